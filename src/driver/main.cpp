@@ -1,0 +1,30 @@
+// gridloft: surface grids of wing panels and bodies of revolution, written in the WGS wireframe
+// layout for aerodynamic panel codes. The program takes no arguments; it asks for its script.
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
+#include "driver/welcome.h"
+#include "geometry/iofailure.h"
+
+namespace {
+
+// The outputs have written what they held by the time a failure reaches here.
+int fail(const char* report) {
+  std::fprintf(stderr, "gridloft: %s\n", report);
+  return gridloft::exitiofailure;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return gridloft::rungridloft(stdin, stdout);
+  } catch (const gridloftutilities::iofailure& failure) {
+    return fail(failure.what());
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory: the grid asked for is too large");
+  } catch (const std::length_error&) {
+    return fail("out of memory: the grid asked for is too large");
+  }
+}

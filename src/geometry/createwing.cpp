@@ -1,0 +1,150 @@
+// The WING command.
+#include "geometry/createwing.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "geometry/fillarray.h"
+#include "geometry/freeformat.h"
+#include "geometry/networkwriter.h"
+#include "geometry/outputfiles.h"
+#include "geometry/parameters.h"
+#include "geometry/wingthickness.h"
+
+namespace gridloftutilities {
+
+float hypot(float a, float b) {
+  const float aa = std::fabs(a);
+  const float bb = std::fabs(b);
+  if (aa == 0.0f && bb == 0.0f) return 0.0f;
+  if (aa > bb) {
+    const float q = bb / aa;
+    return aa * std::sqrt(1.0f + q * q);
+  }
+  const float q = aa / bb;
+  return bb * std::sqrt(1.0f + q * q);
+}
+
+namespace {
+
+// The two ruled surfaces of the panel. side is +1 for the upper surface and -1 for the lower:
+// a point at half-thickness t lies at side * t along the normal (-s, c).
+struct wingsurface {
+  std::span<const float> xroot, xtip, troot, ttip, eta, yspan, zspan;
+  float c, s;
+
+  void station(std::size_t j, float side, bool trailingedgefirst, std::span<float> thick,
+               std::span<float> coor) const {
+    const float e = eta[j];
+    const float w = 1.0f - e;
+    const std::size_t n = xroot.size();
+    for (std::size_t i = 0; i < n; ++i) thick[i] = e * ttip[i] + w * troot[i];
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t i = trailingedgefirst ? n - 1 - k : k;
+      const float x = e * xtip[i] + w * xroot[i];
+      const float t = thick[i];
+      float* point = &coor[3 * k];
+      point[0] = x;
+      if (side > 0.0f) {
+        point[1] = yspan[j] - s * t;
+        point[2] = zspan[j] + c * t;
+      } else {
+        point[1] = yspan[j] + s * t;
+        point[2] = zspan[j] - c * t;
+      }
+    }
+  }
+};
+
+// A closing network: three lines in the plane of one section, displaced in z only. The first
+// line stands at z + first * t, the last at z - first * t.
+void writeclosingnetwork(outputsink& wgs, std::string_view suffix, std::span<const float> x,
+                         std::span<const float> t, float y, float z, float first,
+                         std::span<float> coor) {
+  const std::size_t n = x.size();
+  beginnetwork(wgs, suffix, 3, static_cast<std::int64_t>(n));
+  for (const float sign : {first, 0.0f, -first}) {
+    for (std::size_t i = 0; i < n; ++i) {
+      coor[3 * i] = x[i];
+      coor[3 * i + 1] = y;
+      if (sign > 0.0f) {
+        coor[3 * i + 2] = z + t[i];
+      } else if (sign < 0.0f) {
+        coor[3 * i + 2] = z - t[i];
+      } else {
+        coor[3 * i + 2] = z;
+      }
+    }
+    writenetworkline(wgs, coor);
+  }
+}
+
+}  // namespace
+
+void createwing() {
+  const geometryparameters& p = parameters;
+  if (p.rows < 1 || p.cols < 1) return;
+  const std::string_view name = trimmed(p.name);
+  // Root and tip in one place give no span direction; such a panel is refused rather than
+  // written as a grid of NaN.
+  if (p.tipy == p.rooty && p.tipz == p.rootz) {
+    consoleline(*files.console, "Wing " + std::string(name) +
+                                    " not created: root and tip have the same y and z");
+    return;
+  }
+  consoleline(*files.console, "Creating wing network named " + std::string(name));
+
+  const std::size_t npoints = static_cast<std::size_t>(p.rows) + 1;
+  const std::size_t nstations = static_cast<std::size_t>(p.cols) + 1;
+  std::vector<float> xroot(npoints), xtip(npoints), troot(npoints), ttip(npoints);
+  std::vector<float> eta(nstations), yspan(nstations), zspan(nstations);
+  std::vector<float> thick(npoints), coor(3 * npoints);
+
+  fillarray(p.rootle, p.rootte, xroot, p.iroot);
+  fillarray(p.tiple, p.tipte, xtip, p.itip);
+  fillarray(0.0f, 1.0f, eta, p.ispan);
+
+  const float dy = p.tipy - p.rooty;
+  const float dz = p.tipz - p.rootz;
+  const float h = hypot(dy, dz);
+  const float c = dy / h;
+  const float s = dz / h;
+  for (std::size_t j = 0; j < nstations; ++j) {
+    yspan[j] = p.rooty + eta[j] * dy;
+    zspan[j] = p.rootz + eta[j] * dz;
+  }
+
+  const bool thin = p.tcroot == 0.0f && p.tctip == 0.0f;
+  const bool central = p.rooty == 0.0f && p.tipy == 0.0f;
+  if (!thin) {
+    loadwingthicknessarray(p.sect, xroot, p.tcroot, troot);
+    loadwingthicknessarray(p.sect, xtip, p.tctip, ttip);
+  }
+
+  const wingsurface surface{xroot, xtip, troot, ttip, eta, yspan, zspan, c, s};
+  outputsink& wgs = *files.wgs;
+  const auto lines = static_cast<std::int64_t>(nstations);
+  const auto points = static_cast<std::int64_t>(npoints);
+  if (!thin && !central) {
+    beginnetwork(wgs, "-UPPER", lines, points);
+    for (std::size_t j = 0; j < nstations; ++j) {
+      surface.station(j, 1.0f, true, thick, coor);
+      writenetworkline(wgs, coor);
+    }
+  }
+  beginnetwork(wgs, "-LOWER", lines, points);
+  for (std::size_t j = 0; j < nstations; ++j) {
+    surface.station(j, -1.0f, false, thick, coor);
+    writenetworkline(wgs, coor);
+  }
+  if (p.lefttip && !thin && p.rootle < p.rootte) {
+    writeclosingnetwork(wgs, "-TIP(L)", xroot, troot, p.rooty, p.rootz, 1.0f, coor);
+  }
+  if (p.righttip && !thin && p.tiple < p.tipte) {
+    writeclosingnetwork(wgs, "-TIP(R)", xtip, ttip, p.tipy, p.tipz, -1.0f, coor);
+  }
+}
+
+}  // namespace gridloftutilities

@@ -1,0 +1,66 @@
+// The network record: name line, header line, blocks of points.
+#include "geometry/networkwriter.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "geometry/freeformat.h"
+#include "geometry/parameters.h"
+#include "geometry/pointformat.h"
+
+namespace gridloftutilities {
+
+namespace {
+
+// Local symmetry, rotations, translations, scale factors and global symmetry: always the same.
+constexpr std::string_view headertail = " 0    0 0 0   0 0 0   1 1 1    1";
+static_assert(headertail.size() == 32);
+
+constexpr std::size_t numbersperline = 6;
+
+void writeheaderfield(outputsink& wgs, std::int64_t value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  const std::size_t length = static_cast<std::size_t>(result.ptr - digits);
+  // Up to six characters fill the field; a wider value keeps a blank before it so that two
+  // fields never run together.
+  const std::size_t pad = length < 6 ? 6 - length : 1;
+  for (std::size_t i = 0; i < pad; ++i) wgs.put(' ');
+  wgs.write(std::string_view(digits, length));
+}
+
+}  // namespace
+
+void writeheader(outputsink& wgs, std::int64_t number, std::int64_t lines,
+                 std::int64_t pointsperline) {
+  writeheaderfield(wgs, number);
+  writeheaderfield(wgs, lines);
+  writeheaderfield(wgs, pointsperline);
+  wgs.write(headertail);
+  wgs.endline();
+}
+
+void beginnetwork(outputsink& wgs, std::string_view suffix, std::int64_t lines,
+                  std::int64_t pointsperline) {
+  ++parameters.nets;
+  wgs.put('\'');
+  wgs.write(trimmed(parameters.name));
+  wgs.write(suffix);
+  wgs.put('\'');
+  wgs.endline();
+  writeheader(wgs, parameters.nets, lines, pointsperline);
+}
+
+void writenetworkline(outputsink& wgs, std::span<const float> coor) {
+  constexpr std::size_t fullline = numbersperline * pointfieldwidth + 1;
+  while (!coor.empty()) {
+    const std::size_t count = coor.size() < numbersperline ? coor.size() : numbersperline;
+    char* out = wgs.reserve(fullline);
+    for (std::size_t k = 0; k < count; ++k) out = formatpoint(coor[k], out);
+    *out++ = '\n';
+    wgs.commit(out);
+    coor = coor.subspan(count);
+  }
+}
+
+}  // namespace gridloftutilities
