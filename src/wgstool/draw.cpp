@@ -1,5 +1,6 @@
 // Drawing: a first reading finds how far the model reaches in every view, which fixes the one
-// scale of all four; the second draws every network's lines in both directions, view by view.
+// scale of all four; the second draws every network's lines in both directions, and each view
+// is painted from the back to the front.
 #include "wgstool/draw.h"
 
 #include <algorithm>
@@ -131,26 +132,36 @@ class drawing {
     out.write("</g>\n");
   }
 
-  // One network copy's lines in every view.
-  void network(outputsink& out, const block& b, const wgs::network& grid, std::size_t colour) const {
+  // One network copy's lines in every view, kept until end() paints each view from the back.
+  void network(const block& b, const wgs::network& grid, std::size_t colour) {
     const std::vector<std::size_t> lines = thinned(b.lines, mostlines);
     const std::vector<std::size_t> points = thinned(b.perline, mostpoints);
     const std::vector<std::size_t> columns = thinned(b.perline, mostlines);
     const std::vector<std::size_t> alongcolumns = thinned(b.lines, mostpoints);
-    out.write("<g stroke=\"" + networkcolour(colour) + "\" fill=\"none\" stroke-width=\"1\" "
-              "stroke-linejoin=\"round\">\n");
+    const std::string group = "<g stroke=\"" + networkcolour(colour) +
+                              "\" fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\">\n";
     for (std::size_t i = 0; i < 4; ++i) {
+      layer& drawn = layers_[i].emplace_back();
+      drawn.depth = meandepth(i, grid, lines, points);
+      drawn.svg = group;
       for (std::size_t l : lines) {
-        polyline(out, i, points, [&](std::size_t p) { return grid.at(l, p); });
+        polyline(drawn.svg, i, points, [&](std::size_t p) { return grid.at(l, p); });
       }
       for (std::size_t p : columns) {
-        polyline(out, i, alongcolumns, [&](std::size_t l) { return grid.at(l, p); });
+        polyline(drawn.svg, i, alongcolumns, [&](std::size_t l) { return grid.at(l, p); });
       }
+      drawn.svg += "</g>\n";
     }
-    out.write("</g>\n");
   }
 
-  void end(outputsink& out) const {
+  void end(outputsink& out) {
+    // Far networks first, so that a near one (an upper surface seen from above) stays in sight.
+    for (auto& view : layers_) {
+      std::stable_sort(view.begin(), view.end(),
+                       [](const layer& a, const layer& b) { return a.depth < b.depth; });
+      for (const layer& drawn : view) out.write(drawn.svg);
+      view.clear();
+    }
     const double left = 2 * panelwidth + 16;
     out.write("<g id=\"legend\" font-family=\"sans-serif\" font-size=\"12\">\n<text x=\"" +
               number(left, 0) + "\" y=\"24\" font-size=\"14\">networks</text>\n");
@@ -166,24 +177,46 @@ class drawing {
   }
 
  private:
+  struct layer {
+    double depth = 0;  // towards the viewer
+    std::string svg;
+  };
+
+  double meandepth(std::size_t viewindex, const wgs::network& grid,
+                   const std::vector<std::size_t>& lines, const std::vector<std::size_t>& points) const {
+    const view& v = views_[viewindex];
+    const wgs::point3 towards = wgs::cross(v.right, v.up);
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t l : lines) {
+      for (std::size_t p : points) {
+        const wgs::point3 q = grid.at(l, p);
+        if (!wgs::isfinite(q)) continue;
+        sum += wgs::dot(towards, q);
+        ++count;
+      }
+    }
+    return count == 0 ? 0 : sum / static_cast<double>(count);
+  }
+
   template <class pointat>
-  void polyline(outputsink& out, std::size_t viewindex, const std::vector<std::size_t>& along,
+  void polyline(std::string& svg, std::size_t viewindex, const std::vector<std::size_t>& along,
                 const pointat& at) const {
     if (along.size() < 2) return;
     const view& v = views_[viewindex];
     const frame& f = frames_[viewindex];
-    out.write("<polyline points=\"");
+    svg += "<polyline points=\"";
     bool first = true;
     for (std::size_t k : along) {
       const wgs::point3 p = at(k);
       if (!wgs::isfinite(p)) continue;
-      if (!first) out.put(' ');
+      if (!first) svg += ' ';
       first = false;
-      out.write(number(f.x(v.horizontal(p)), 1));
-      out.put(',');
-      out.write(number(f.y(v.vertical(p)), 1));
+      svg += number(f.x(v.horizontal(p)), 1);
+      svg += ',';
+      svg += number(f.y(v.vertical(p)), 1);
     }
-    out.write("\"/>\n");
+    svg += "\"/>\n";
   }
 
   // Marks along the bottom and the left of the model's extent, numbered in model units.
@@ -260,6 +293,7 @@ class drawing {
   std::array<view, 4> views_;
   std::array<extent, 4> extents_;
   std::array<frame, 4> frames_;
+  std::array<std::vector<layer>, 4> layers_;
   std::vector<legendentry> legend_;
   double largest_ = 0;
   double legendwidth_ = 0;
@@ -283,7 +317,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
     }
   });
 
-  const drawing picture(extents, legend);
+  drawing picture(extents, legend);
   outfile file(output);
   picture.begin(file.sink(), title);
   std::size_t colour = 0;
@@ -291,7 +325,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
   const std::size_t nonfinite = eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
     if (last != 0 && b.number != last) ++colour;
     last = b.number;
-    picture.network(file.sink(), b, grid, colour);
+    picture.network(b, grid, colour);
   });
   picture.end(file.sink());
   file.close();
