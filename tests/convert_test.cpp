@@ -46,8 +46,9 @@ TEST(convert, StlLeavesOutTrianglesWithoutAreaAndKeepsImagesFacingOut) {
   EXPECT_NE(bytes.rfind("solid", 0), 0u) << "a binary header must not look like text STL";
   const auto alone = readstl(bytes);
   EXPECT_EQ(alone.size(), 3u) << "the nose panel gives one triangle, the square two";
-  // Points along a line run in +x and the lines follow each other in +y: the faces look up.
-  for (const triangle& t : alone) EXPECT_EQ(t.normal[2], 1.0f);
+  // The lines follow each other in +y and the points along a line run in +x: the outside, and
+  // so the faces, look down.
+  for (const triangle& t : alone) EXPECT_EQ(t.normal[2], -1.0f);
 
   ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
   const auto mirrored = readstl(readfile(out));
@@ -56,7 +57,7 @@ TEST(convert, StlLeavesOutTrianglesWithoutAreaAndKeepsImagesFacingOut) {
     EXPECT_LT(mirrored[i].corner[0][1], 0.0f) << "the image lies at y < 0";
     // Reflecting in y = 0 keeps a normal in z; a face whose corners were not taken the other way
     // round would come out with its normal turned over.
-    EXPECT_EQ(mirrored[i].normal[2], 1.0f);
+    EXPECT_EQ(mirrored[i].normal[2], -1.0f);
   }
 }
 
@@ -66,7 +67,7 @@ TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
   ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
   const std::string text = readfile(out);
   EXPECT_NE(text.find("\nPOINTS 12 float\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nPOLYGONS 4 20\n4 0 1 3 2\n4 2 3 5 4\n4 6 8 9 7\n4 8 10 11 9\n"),
+  EXPECT_NE(text.find("\nPOLYGONS 4 20\n4 0 2 3 1\n4 2 4 5 3\n4 6 7 9 8\n4 8 9 11 10\n"),
             std::string::npos)
       << "the image's quads go round the other way\n" << text;
   EXPECT_NE(text.find("\nCELL_DATA 4\nSCALARS network int 1\nLOOKUP_TABLE default\n1\n1\n1\n1\n"),

@@ -53,9 +53,8 @@ class legacyvtkwriter final : public modelwriter {
         for (std::size_t p = 0; p + 1 < b.perline; ++p) {
           const std::size_t a = first + l * b.perline + p;
           const std::size_t c = a + b.perline + 1;
-          // Corners in turn around the panel; an image goes round the other way.
-          const std::size_t second = b.inverted ? a + b.perline : a + 1;
-          const std::size_t fourth = b.inverted ? a + 1 : a + b.perline;
+          const std::size_t second = b.inverted ? a + 1 : a + b.perline;
+          const std::size_t fourth = b.inverted ? a + b.perline : a + 1;
           out.write("4 ");
           writecount(out, a, ' ');
           writecount(out, second, ' ');

@@ -1,5 +1,10 @@
 // What convert hands the format writers: the networks of the model one copy at a time, placed by
 // their headers, with the symmetry images after the network they belong to.
+//
+// Writers of faces take a panel's corners in the order point (l, p), (l+1, p), (l+1, p+1),
+// (l, p+1): by the right-hand rule the face then looks to the side that a WGS network's outside
+// is on, the step to the next line crossed with the step to the next point, as every network
+// that gridloft writes is made. A mirror image takes them the other way round.
 #pragma once
 
 #include <cstddef>

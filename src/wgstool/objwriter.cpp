@@ -34,8 +34,8 @@ class objwriter final : public modelwriter {
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
         const std::size_t a = first_ + l * b.perline + p;
-        const std::size_t second = b.inverted ? a + b.perline : a + 1;
-        const std::size_t fourth = b.inverted ? a + 1 : a + b.perline;
+        const std::size_t second = b.inverted ? a + 1 : a + b.perline;
+        const std::size_t fourth = b.inverted ? a + b.perline : a + 1;
         out.write("f ");
         writecount(out, a, ' ');
         writecount(out, second, ' ');

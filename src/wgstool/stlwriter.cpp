@@ -44,8 +44,8 @@ class stlwriter final : public modelwriter {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
         const wgs::point3 a = grid.at(l, p);
         const wgs::point3 c = grid.at(l + 1, p + 1);
-        wgs::point3 second = grid.at(l, p + 1);
-        wgs::point3 fourth = grid.at(l + 1, p);
+        wgs::point3 second = grid.at(l + 1, p);
+        wgs::point3 fourth = grid.at(l, p + 1);
         if (b.inverted) std::swap(second, fourth);
         triangle(a, second, c);
         triangle(a, c, fourth);
