@@ -52,7 +52,8 @@ void linesource::fill() {
 bool linesource::next(std::string_view& line) {
   for (;;) {
     const char* base = buffer_.data();
-    if (const void* found = std::memchr(base + scanned_, '\n', end_ - scanned_)) {
+    const void* found = end_ > scanned_ ? std::memchr(base + scanned_, '\n', end_ - scanned_) : nullptr;
+    if (found != nullptr) {
       const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) - base);
       std::size_t length = stop - begin_;
       if (length > 0 && base[stop - 1] == '\r') --length;

@@ -12,8 +12,14 @@ namespace wgs {
 // none.
 float doublearea(const point3& a, const point3& b, const point3& c, const point3& d);
 
-// Panels whose area is no more than `area`. Panels with a corner that is not finite are left
-// out; they are reported as such.
-std::size_t collapsedpanels(const network& net, float area);
+// Whether a panel has collapsed: its corners are all within `size` of each other (its diagonals
+// are no longer), or it is flat, twice its area no more than `flatness` times the square of
+// its longer diagonal. The second test is free of scale, so a fine grid's small panels pass.
+bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d, float size,
+                    float flatness);
+
+// The collapsed panels of a network. Panels with a corner that is not finite are left out; they
+// are reported as such.
+std::size_t collapsedpanels(const network& net, float size, float flatness);
 
 }  // namespace wgs

@@ -186,10 +186,10 @@ int runcheck(const std::string& path, const checkoptions& options, outputsink& o
       findings.push_back(who + std::to_string(badheader) + " header values are not finite");
     }
     nonfinitecount += bad.count + nonfiniteheader(net.head);
-    // A panel is collapsed when its area is below the square of the tolerance, taken relative to
-    // the network's own size so that small parts are judged by their own scale.
-    const float side = options.tolerance * box.size();
-    const std::size_t collapsed = wgs::collapsedpanels(net, side * side);
+    // The model's size is known only at the end; a panel is judged by its network's, which lets a
+    // small part be judged by its own scale too.
+    const std::size_t collapsed =
+        wgs::collapsedpanels(net, options.tolerance * box.size(), options.tolerance);
     if (collapsed > 0) {
       const std::size_t panels = (net.lines() - 1) * (net.perline() - 1);
       findings.push_back(who + std::to_string(collapsed) + " of " + std::to_string(panels) +
