@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "wgs/abutment.h"
 #include "wgs/bounds.h"
 #include "wgs/edges.h"
 #include "wgs/panels.h"
@@ -68,56 +69,6 @@ std::size_t nonfiniteheader(const wgs::header& h) {
     for (float v : *group) count += std::isfinite(v) ? 0 : 1;
   }
   return count;
-}
-
-// The status of one edge against all others: collapsed, abutting, in a symmetry plane, free.
-struct edgestatus {
-  bool collapsed = false;
-  std::vector<std::size_t> partners;  // indexes into the edge list
-  bool inplane = false;
-};
-
-std::vector<edgestatus> classify(const std::vector<wgs::edge>& edges,
-                                 const std::vector<summary>& networks, float tolerance) {
-  std::vector<edgestatus> status(edges.size());
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    status[i].collapsed = wgs::collapsed(edges[i], tolerance);
-    status[i].inplane = edges[i].localplane <= tolerance || edges[i].globalplane <= tolerance;
-  }
-  // Abutting edges have as many points and ends within the tolerance of each other, so sorting
-  // by point count and by the smaller x of the two ends leaves only near neighbours to compare.
-  std::vector<std::size_t> order;
-  std::vector<float> key(edges.size());
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    const auto& p = edges[i].points;
-    key[i] = std::fmin(p.front().x, p.back().x);
-    if (!status[i].collapsed && !std::isnan(key[i])) order.push_back(i);
-  }
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const std::size_t na = edges[a].points.size();
-    const std::size_t nb = edges[b].points.size();
-    return na != nb ? na < nb : key[a] < key[b];
-  });
-  // The first and last line of a network of one line are the same line, and so on.
-  const auto alongline = [](wgs::side s) {
-    return s == wgs::side::firstline || s == wgs::side::lastline;
-  };
-  const auto sameedge = [&](const wgs::edge& a, const wgs::edge& b) {
-    if (a.network != b.network || alongline(a.where) != alongline(b.where)) return false;
-    const wgs::header& h = networks[a.network - 1].head;
-    return alongline(a.where) ? h.lines == 1 : h.points == 1;
-  };
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const wgs::edge& a = edges[order[i]];
-    for (std::size_t j = i + 1; j < order.size(); ++j) {
-      const wgs::edge& b = edges[order[j]];
-      if (b.points.size() != a.points.size() || key[order[j]] - key[order[i]] > tolerance) break;
-      if (sameedge(a, b) || !wgs::abuts(a, b, tolerance)) continue;
-      status[order[i]].partners.push_back(order[j]);
-      status[order[j]].partners.push_back(order[i]);
-    }
-  }
-  return status;
 }
 
 std::string edgelabel(const wgs::edge& e, const std::vector<summary>& networks) {
@@ -206,7 +157,9 @@ int runcheck(const std::string& path, const checkoptions& options, outputsink& o
   }
 
   const float tolerance = options.tolerance * model.size();
-  const std::vector<edgestatus> status = classify(edges, networks, tolerance);
+  std::vector<wgs::header> headers;
+  for (const summary& s : networks) headers.push_back(s.head);
+  const std::vector<wgs::edgestatus> status = wgs::classifyedges(edges, headers, tolerance);
   std::size_t free = 0;
   std::size_t abutting = 0;
   std::vector<std::string> edgelines;
