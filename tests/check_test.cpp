@@ -125,6 +125,30 @@ TEST(check, SeesTheSeamOfAFullBodyAsAbutting) {
   EXPECT_TRUE(has(r.text, "  network 1 'RING' line 1: free")) << r.text;
 }
 
+TEST(check, ChecksFilesInTheFreeFieldStyleOfOtherPrograms) {
+  // Three numbers to a line, no exponents, the header on two lines, names without apostrophes,
+  // CR LF line ends. The second network stands in x-z; turned back a quarter about x and moved
+  // by 1 in y it goes on from the first network's last line.
+  const std::string path = writefile("otherprogram.wgs",
+                                     "panels from another program\r\n"
+                                     "inboard panel\r\n"
+                                     "1 2 3 0 0 0 0\r\n"
+                                     "0 0 0 1 1 1 0\r\n"
+                                     "0 0 0\r\n1 0 0\r\n2 0 0\r\n"
+                                     "0 1 0\r\n1 1 0\r\n2 1 0\r\n"
+                                     "outboard panel\r\n"
+                                     "2 2 3 0 -90 0 0\r\n"
+                                     "0 1 0 1 1 1 0\r\n"
+                                     "0 0 0\r\n1 0 0\r\n2 0 0\r\n"
+                                     "0 0 1\r\n1 0 1\r\n2 0 1\r\n");
+  const report r = check(path);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(has(r.text, "network 2 'outboard panel': 2 x 3, x 0 .. 2, y 1 .. 2, z 0 .. 0")) << r.text;
+  EXPECT_TRUE(has(r.text, "  network 1 'inboard panel' line 2: abuts network 2 'outboard panel' line 1"))
+      << r.text;
+  EXPECT_EQ(r.text.find("findings:"), std::string::npos) << "every header is whole" << r.text;
+}
+
 TEST(check, MalformedFilesAreThrownWithTheirLine) {
   const std::string path = writefile("short.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0\n");
   EXPECT_THROW(check(path), wgs::malformed);
