@@ -1,0 +1,88 @@
+// Edge extraction and comparison.
+#include "wgs/edges.h"
+
+#include <cmath>
+#include <limits>
+
+#include "wgs/placement.h"
+
+namespace wgs {
+
+std::string edgename(side where, const header& h) {
+  switch (where) {
+    case side::firstline:
+      return "line 1";
+    case side::lastline:
+      return "line " + std::to_string(h.lines);
+    case side::firstcolumn:
+      return "column 1";
+    case side::lastcolumn:
+      break;
+  }
+  return "column " + std::to_string(h.points);
+}
+
+namespace {
+
+// fmax would drop a NaN, and an edge with one must not pass for lying in a plane.
+float further(float distance, float coordinate) {
+  return std::isnan(coordinate) ? std::numeric_limits<float>::infinity()
+                                : std::fmax(distance, std::fabs(coordinate));
+}
+
+}  // namespace
+
+std::array<edge, 4> edgesof(const network& local) {
+  const placement where(local.head);
+  const std::size_t lines = local.lines();
+  const std::size_t perline = local.perline();
+  std::array<edge, 4> result;
+  for (std::size_t i = 0; i < 4; ++i) {
+    edge& e = result[i];
+    e.network = local.number;
+    e.where = allsides[i];
+    const bool alongline = e.where == side::firstline || e.where == side::lastline;
+    const std::size_t n = alongline ? perline : lines;
+    const std::size_t fixed = e.where == side::lastline     ? lines - 1
+                              : e.where == side::lastcolumn ? perline - 1
+                                                            : 0;
+    e.points.reserve(n);
+    const int localaxis = mirroraxis(local.head.localsymmetry);
+    const int globalaxis = mirroraxis(local.head.globalsymmetry);
+    float localdistance = 0;
+    float globaldistance = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const point3 p = alongline ? local.at(fixed, k) : local.at(k, fixed);
+      const point3 q = where.apply(p);
+      e.points.push_back(q);
+      localdistance = further(localdistance, p[localaxis]);
+      globaldistance = further(globaldistance, q[globalaxis]);
+    }
+    constexpr float none = std::numeric_limits<float>::infinity();
+    e.localplane = local.head.localsymmetry == nosymmetry ? none : localdistance;
+    e.globalplane = local.head.globalsymmetry == nosymmetry ? none : globaldistance;
+  }
+  return result;
+}
+
+bool collapsed(const edge& e, float tolerance) {
+  for (const point3& p : e.points) {
+    if (!(separation(p, e.points.front()) <= tolerance)) return false;
+  }
+  return true;
+}
+
+bool abuts(const edge& a, const edge& b, float tolerance) {
+  const std::size_t n = a.points.size();
+  if (n != b.points.size() || n == 0) return false;
+  const auto matches = [&](bool reversed) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const point3& q = b.points[reversed ? n - 1 - k : k];
+      if (!(separation(a.points[k], q) <= tolerance)) return false;
+    }
+    return true;
+  };
+  return matches(false) || matches(true);
+}
+
+}  // namespace wgs

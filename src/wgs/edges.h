@@ -1,0 +1,45 @@
+// The four edges of a network and how they meet the rest of the model. An edge is the first or
+// the last line, or the first or the last point of every line ("column"); each is either
+// collapsed to a point, abuts an edge of another network point for point, lies in the symmetry
+// plane that the network's image is made in, or is free: a gap in the surface.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "wgs/network.h"
+
+namespace wgs {
+
+enum class side { firstline, lastline, firstcolumn, lastcolumn };
+constexpr std::array<side, 4> allsides{side::firstline, side::lastline, side::firstcolumn,
+                                       side::lastcolumn};
+
+struct edge {
+  std::size_t network = 0;  // its place in the file, from 1
+  side where = side::firstline;
+  std::vector<point3> points;
+  // The largest distance of the edge from the plane of the network's local image, taken in the
+  // network's own coordinates, and from that of its global image in the model's; infinite when
+  // the header asks for no such image.
+  float localplane = 0;
+  float globalplane = 0;
+};
+
+// "line 1", "line 11", "column 1", "column 6" for a network of 11 lines of 6 points.
+std::string edgename(side where, const header& h);
+
+// The four edges of a network whose points are given in its own coordinates, placed as the
+// header says.
+std::array<edge, 4> edgesof(const network& local);
+
+// Every point of the edge within `tolerance` of its first.
+bool collapsed(const edge& e, float tolerance);
+
+// The edges have as many points and each point is within `tolerance` of its partner, taken in
+// the same order or in reverse.
+bool abuts(const edge& a, const edge& b, float tolerance);
+
+}  // namespace wgs

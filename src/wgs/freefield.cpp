@@ -1,0 +1,90 @@
+// Reading free-field numbers with std::from_chars: the common form goes straight through, and the
+// Fortran spellings are rewritten into the C form before a second try.
+#include "wgs/freefield.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace wgs {
+
+namespace {
+
+constexpr bool isdigit(char c) { return c >= '0' && c <= '9'; }
+
+// D and Q exponents, an exponent given by its sign alone, a plus sign in front, and values out
+// of the range of float. Longer text than any number needs is not a number.
+bool parseunusual(std::string_view token, float& value) {
+  std::array<char, 72> text{};
+  std::size_t n = 0;
+  std::size_t i = 0;
+  if (token.size() >= text.size() - 1) return false;
+  if (!token.empty() && token[0] == '+') {
+    if (token.size() > 1 && token[1] == '-') return false;
+    i = 1;
+  }
+  bool exponent = false;
+  for (; i < token.size(); ++i) {
+    char c = token[i];
+    if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'e';
+    if (c == 'e' || c == 'E') exponent = true;
+    // "1.5-03": a sign after a digit or a point, with no exponent letter, starts the exponent.
+    if ((c == '+' || c == '-') && !exponent && n > 0 && (isdigit(text[n - 1]) || text[n - 1] == '.')) {
+      text[n++] = 'e';
+      exponent = true;
+    }
+    text[n++] = c;
+  }
+  const char* first = text.data();
+  const char* last = text.data() + n;
+  const char* mantissa = (first != last && *first == '-') ? first + 1 : first;
+  if (mantissa != last && (*mantissa == '+' || *mantissa == '-')) return false;
+  double wide = 0;
+  const auto [end, error] = std::from_chars(first, last, wide);
+  if (end != last) return false;
+  const bool negative = *first == '-';
+  if (error == std::errc::result_out_of_range) {
+    // Beyond even double: a negative exponent means the value is too small, otherwise too large.
+    const char* e = first;
+    while (e != last && *e != 'e' && *e != 'E') ++e;
+    const bool tiny = e != last && e + 1 != last && e[1] == '-';
+    const float magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
+  if (error != std::errc()) return false;
+  if (std::isfinite(wide) && std::fabs(wide) > std::numeric_limits<float>::max()) {
+    value = negative ? -std::numeric_limits<float>::infinity()
+                     : std::numeric_limits<float>::infinity();
+  } else {
+    value = static_cast<float>(wide);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parsereal(std::string_view token, float& value) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  if (first != last) {
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc() && end == last) return true;
+  }
+  return parseunusual(token, value);
+}
+
+bool parseinteger(std::string_view token, long long& value) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return false;
+  }
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last;
+}
+
+}  // namespace wgs

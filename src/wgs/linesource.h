@@ -1,0 +1,46 @@
+// Text lines of a file, read in large blocks so that a file of hundreds of megabytes costs few
+// system calls. A line is handed out without its terminator; LF and CR LF endings both work, and
+// a last line without a terminator still counts.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wgs {
+
+class linesource {
+ public:
+  // Opens the file; throws readfailure if it cannot be opened.
+  explicit linesource(const std::string& path);
+  // Lines of a text held in memory, reported under the given name.
+  linesource(std::string name, std::string_view text);
+
+  // The next line, valid until the next call; false at the end of the text. Throws readfailure
+  // when a read fails.
+  bool next(std::string_view& line);
+
+  // Number of the line last handed out, counted from 1.
+  std::size_t number() const { return number_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  struct closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  void fill();
+
+  std::string name_;
+  std::unique_ptr<std::FILE, closer> file_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;    // start of the unread text in buffer_
+  std::size_t scanned_ = 0;  // text before this offset holds no line end
+  std::size_t end_ = 0;      // end of the text in buffer_
+  bool ended_ = false;       // nothing more to read
+  std::size_t number_ = 0;
+};
+
+}  // namespace wgs

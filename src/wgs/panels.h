@@ -1,0 +1,25 @@
+// The panels of a network: the quadrilaterals between neighbouring points of neighbouring lines.
+#pragma once
+
+#include <cstddef>
+
+#include "wgs/network.h"
+
+namespace wgs {
+
+// Twice the area of a panel, from the cross product of its diagonals: a triangle (two corners
+// in one place, as at a body's nose) keeps its area, a panel folded onto a line or a point has
+// none.
+float doublearea(const point3& a, const point3& b, const point3& c, const point3& d);
+
+// Whether a panel has collapsed: its corners are all within `size` of each other (its diagonals
+// are no longer), or it is flat, twice its area no more than `flatness` times the square of
+// its longer diagonal. The second test is free of scale, so a fine grid's small panels pass.
+bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d, float size,
+                    float flatness);
+
+// The collapsed panels of a network. Panels with a corner that is not finite are left out; they
+// are reported as such.
+std::size_t collapsedpanels(const network& net, float size, float flatness);
+
+}  // namespace wgs

@@ -1,0 +1,242 @@
+// The WGS reader: name lines, headers and free-field points, with a message naming the line for
+// every way a file can break the layout.
+#include "wgs/reader.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "wgs/failures.h"
+#include "wgs/freefield.h"
+
+namespace wgs {
+
+namespace {
+
+// Names and headers are quoted in messages as the file has them, but a very long word is cut.
+std::string quote(std::string_view text) {
+  constexpr std::size_t longest = 40;
+  std::string q = "'";
+  q += text.substr(0, longest);
+  if (text.size() > longest) q += "...";
+  return q + "'";
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isseparator(s.front()) && s.front() != ',') s.remove_prefix(1);
+  while (!s.empty() && isseparator(s.back()) && s.back() != ',') s.remove_suffix(1);
+  return s;
+}
+
+bool blank(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return isseparator(c) && c != ','; });
+}
+
+// A line every value of which is a number.
+bool allnumbers(std::string_view line) {
+  fields f(line);
+  std::string_view token;
+  float v = 0;
+  bool any = false;
+  while (f.next(token)) {
+    if (!parsereal(token, v)) return false;
+    any = true;
+  }
+  return any;
+}
+
+// Reading a network's values grows its storage as they come, so a header that promises more
+// than the file holds costs no more memory than the file.
+constexpr std::size_t reservelimit = std::size_t{1} << 24;
+
+}  // namespace
+
+std::string describe(const network& net) {
+  return "network " + std::to_string(net.number) + " " + quote(net.name);
+}
+
+reader::reader(linesource& source) : source_(source) {
+  std::string_view line;
+  if (!source_.next(line)) fail(1, "the file is empty: a WGS file begins with a title line");
+  title_ = std::string(trim(line));
+}
+
+void reader::fail(std::size_t line, const std::string& message) const {
+  throw malformed(source_.name(), line, message);
+}
+
+bool reader::nextline(std::string_view& line) {
+  if (haspending_) {
+    haspending_ = false;
+    line = pending_;
+    return true;
+  }
+  while (source_.next(line)) {
+    if (!blank(line)) return true;
+  }
+  return false;
+}
+
+bool reader::next(network& net) {
+  std::string_view line;
+  const bool pending = haspending_;
+  if (!nextline(line)) return false;
+  net.number = ++count_;
+  net.nameline = pending ? pendingnumber_ : source_.number();
+  if (allnumbers(line)) {
+    fail(net.nameline, "numbers where the name of network " + std::to_string(count_) + " belongs");
+  }
+  line = trim(line);
+  if (line.size() >= 2 && line.front() == '\'' && line.back() == '\'') {
+    line = line.substr(1, line.size() - 2);
+  }
+  net.name.assign(line);
+  readheader(net);
+  readpoints(net);
+  return true;
+}
+
+void reader::readheader(network& net) {
+  // The identifier and the two counts must be there: read lines until they are.
+  headercount_ = 0;
+  std::string_view line;
+  while (headercount_ < 3) {
+    if (!nextline(line)) {
+      fail(source_.number(), "the file ends in the header of " + describe(net));
+    }
+    if (headercount_ == 0) headerline_ = source_.number();
+    fields f(line);
+    std::string_view token;
+    float v = 0;
+    while (f.next(token)) {
+      if (!parsereal(token, v)) {
+        fail(source_.number(),
+             quote(token) + " where a number of the header of " + describe(net) + " belongs");
+      }
+      if (headercount_ == header::valuecount) {
+        fail(source_.number(), "the header of " + describe(net) + " has more than " +
+                                   std::to_string(header::valuecount) + " values");
+      }
+      headertext_[headercount_++] = std::string(token);
+    }
+  }
+}
+
+void reader::readpoints(network& net) {
+  // Counts first: they say how many values to expect.
+  const auto count = [&](int index, const char* what) {
+    long long n = 0;
+    if (!parseinteger(headertext_[index], n)) {
+      fail(headerline_, "the number of " + std::string(what) + " of " + describe(net) + " is " +
+                            quote(headertext_[index]) + ", not a whole number");
+    }
+    if (n < 1) {
+      fail(headerline_, describe(net) + " has " + headertext_[index] + " " + what +
+                            "; it needs at least 1");
+    }
+    if (n > std::numeric_limits<int>::max()) {
+      fail(headerline_, describe(net) + " has " + headertext_[index] + " " + what +
+                            ", more than can be read");
+    }
+    return static_cast<int>(n);
+  };
+  long long identifier = 0;
+  if (!parseinteger(headertext_[0], identifier)) {
+    fail(headerline_, "the identifier of " + describe(net) + " is " + quote(headertext_[0]) +
+                          ", not a whole number");
+  }
+  const int lines = count(1, "lines");
+  const int perline = count(2, "points per line");
+  const std::size_t wanted = 3 * static_cast<std::size_t>(lines) * static_cast<std::size_t>(perline);
+
+  // Values after the header's first lines. Those of the first few lines are also kept as text,
+  // since they may turn out to be the rest of the header.
+  std::vector<float>& values = net.xyz;
+  values.clear();
+  values.reserve(std::min(wanted, reservelimit));
+  const int room = header::valuecount - headercount_;
+  std::array<std::string, header::valuecount> spare;
+  std::array<std::size_t, header::valuecount + 1> spareends{};  // values at each line's end
+  int sparelines = 0;
+  std::size_t surplusline = 0;  // the line where the values passed what the counts ask for
+
+  std::string_view line;
+  while (source_.next(line)) {
+    fields f(line);
+    std::string_view token;
+    if (!f.next(token)) continue;
+    float v = 0;
+    if (!parsereal(token, v)) {
+      pending_.assign(line);
+      pendingnumber_ = source_.number();
+      haspending_ = true;
+      break;
+    }
+    const std::size_t before = values.size();
+    do {
+      if (!parsereal(token, v)) {
+        fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
+      }
+      values.push_back(v);
+      if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
+    } while (f.next(token));
+    if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
+    if (before <= wanted && values.size() > wanted && surplusline == 0) {
+      surplusline = source_.number();
+    }
+  }
+  const std::size_t endline = haspending_ ? pendingnumber_ : source_.number();
+
+  // The header runs on into the first lines of values when that makes the count come out.
+  std::size_t extra = 0;
+  if (values.size() > wanted) {
+    extra = values.size() - wanted;
+    const auto end = spareends.begin() + sparelines;
+    if (std::find(spareends.begin(), end, extra) == end) {
+      fail(surplusline, describe(net) + " has more values than its " + std::to_string(lines) +
+                            " lines of " + std::to_string(perline) + " points");
+    }
+    for (std::size_t i = 0; i < extra; ++i) headertext_[headercount_++] = spare[i];
+    values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(extra));
+  } else if (values.size() < wanted) {
+    const std::size_t points = values.size() / 3;
+    std::string message = describe(net) + " ends after " + std::to_string(points) + " of its " +
+                          std::to_string(wanted / 3) + " points";
+    if (values.size() % 3 != 0) {
+      message += " and " + std::to_string(values.size() % 3) + " more values";
+    }
+    if (!haspending_) message = "the file ends early: " + message;
+    fail(endline, message);
+  }
+
+  header& h = net.head;
+  h = header{};
+  h.identifier = identifier;
+  h.lines = lines;
+  h.points = perline;
+  h.given = headercount_;
+  for (int i = 3; i < headercount_; ++i) {
+    const std::string& text = headertext_[i];
+    if (i == 3 || i == 13) {
+      long long code = -1;
+      const char* what = i == 3 ? "local symmetry" : "global symmetry";
+      if (!parseinteger(text, code) || code < 0 || code > 3) {
+        fail(headerline_, "the " + std::string(what) + " code of " + describe(net) + " is " +
+                              quote(text) + "; it is 0, 1, 2 or 3");
+      }
+      (i == 3 ? h.localsymmetry : h.globalsymmetry) = static_cast<int>(code);
+      continue;
+    }
+    float v = 0;
+    parsereal(text, v);  // every header text was read as a number already
+    if (i <= 6) {
+      h.rotation[static_cast<std::size_t>(i - 4)] = v;
+    } else if (i <= 9) {
+      h.translation[static_cast<std::size_t>(i - 7)] = v;
+    } else {
+      h.scale[static_cast<std::size_t>(i - 10)] = v;
+    }
+  }
+}
+
+}  // namespace wgs

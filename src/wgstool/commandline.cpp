@@ -1,0 +1,186 @@
+// Argument handling and help for wgstool's subcommands.
+#include "wgstool/commandline.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "wgstool/check.h"
+#include "wgstool/convert.h"
+#include "wgstool/draw.h"
+
+namespace wgstool {
+
+namespace {
+
+using gridloftutilities::outputsink;
+
+constexpr std::string_view overview =
+    "Usage: wgstool COMMAND [ARGUMENTS]\n"
+    "Checks, converts and draws geometry files in the WGS wireframe layout, such as the\n"
+    "gridloft.wgs that gridloft writes.\n"
+    "\n"
+    "Commands:\n"
+    "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
+    "  convert FILE OUT [--mirror]             write the model for another program\n"
+    "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
+    "  help [COMMAND]                          show this text or a command's\n"
+    "\n"
+    "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
+    "file or failed check, 2 usage error or failed read or write.\n";
+
+constexpr std::string_view checkhelp =
+    "Usage: wgstool check FILE [--tolerance T] [--strict]\n"
+    "Reads FILE and prints a line for each network (number, name, lines x points per line,\n"
+    "bounding box), then its findings: header values that were left out, values that are\n"
+    "not finite, collapsed panels (no area; a network's edge collapsed to a point, such as\n"
+    "a body's nose, is fine), names used twice, and for each edge of every network whether\n"
+    "it abuts another edge point for point, lies in the symmetry plane the network's image\n"
+    "is made in, is collapsed to a point, or is free (a gap in the surface). Edges are\n"
+    "named by the network's first or last line ('line 1') or by the first or last point of\n"
+    "every line ('column 1').\n"
+    "\n"
+    "  --tolerance T   points closer than T times the model's size are one point; a panel\n"
+    "                  is collapsed when its corners are that close, or when it is flatter\n"
+    "                  than T: twice its area below T times its longer diagonal squared\n"
+    "                  (default 1e-4)\n"
+    "  --strict        free edges and collapsed panels fail the check too\n"
+    "\n"
+    "Exit status: 0 sound file, 1 malformed file or values not finite (with --strict also\n"
+    "free edges or collapsed panels), 2 usage error or failed read.\n";
+
+constexpr std::string_view converthelp =
+    "Usage: wgstool convert FILE OUT [--mirror]\n"
+    "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
+    "in the format that OUT's extension names:\n"
+    "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
+    "         without the extension, a folder beside OUT\n"
+    "  .vtk   legacy VTK polydata of quadrilaterals, the network number as cell data\n"
+    "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
+    "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
+    "  .xyz   Plot3D multi-block grid, formatted\n"
+    "  .dat   Tecplot ASCII, one ordered zone per network\n"
+    "\n"
+    "  --mirror   also write the symmetry images that the headers' local and global\n"
+    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n";
+
+constexpr std::string_view drawhelp =
+    "Usage: wgstool draw FILE OUT.svg [--mirror]\n"
+    "Draws the model as an SVG picture: top, side and front views and an isometric view to\n"
+    "one scale, every network's lines in both directions in a colour of its own, a legend of\n"
+    "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
+    "with every few lines and points only.\n"
+    "\n"
+    "  --mirror   also draw the symmetry images that the headers ask for\n";
+
+bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
+
+void print(outputsink& out, std::string_view text) {
+  out.write(text);
+  out.flush();
+}
+
+// The positional arguments and the flags after a subcommand, in any order.
+struct parsed {
+  std::vector<std::string> files;
+  bool mirror = false;
+  bool strict = false;
+  bool help = false;
+  float tolerance = checkoptions{}.tolerance;
+};
+
+float parsetolerance(const std::string& text) {
+  float value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value) || !(value > 0)) {
+    throw usageerror("--tolerance needs a positive number, not '" + text + "'");
+  }
+  return value;
+}
+
+parsed parse(std::span<const std::string> arguments, std::string_view command) {
+  parsed p;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (ishelp(a)) {
+      p.help = true;
+    } else if (a == "--mirror" && command != "check") {
+      p.mirror = true;
+    } else if (a == "--strict" && command == "check") {
+      p.strict = true;
+    } else if (a == "--tolerance" && command == "check") {
+      if (i + 1 == arguments.size()) throw usageerror("--tolerance needs a value");
+      p.tolerance = parsetolerance(arguments[++i]);
+    } else if (a.starts_with("--tolerance=") && command == "check") {
+      p.tolerance = parsetolerance(a.substr(12));
+    } else if (a.size() > 1 && a[0] == '-') {
+      throw usageerror("wgstool " + std::string(command) + " has no option " + a);
+    } else {
+      p.files.push_back(a);
+    }
+  }
+  return p;
+}
+
+void expectfiles(const parsed& p, std::size_t count, std::string_view command) {
+  if (p.files.size() != count) {
+    throw usageerror("wgstool " + std::string(command) + " takes " +
+                     (count == 1 ? "one file" : "an input and an output file") + ", not " +
+                     std::to_string(p.files.size()));
+  }
+}
+
+}  // namespace
+
+int run(std::span<const std::string> arguments, outputsink& out) {
+  if (arguments.empty()) throw usageerror("no command given");
+  const std::string& command = arguments[0];
+  if (ishelp(command)) {
+    print(out, overview);
+    return exitsuccess;
+  }
+  if (command == "help") {
+    const std::string_view topic = arguments.size() > 1 ? std::string_view(arguments[1]) : "";
+    if (arguments.size() > 2) throw usageerror("help takes at most one command");
+    if (topic.empty()) print(out, overview);
+    else if (topic == "check") print(out, checkhelp);
+    else if (topic == "convert") print(out, converthelp);
+    else if (topic == "draw") print(out, drawhelp);
+    else throw usageerror("no command " + std::string(topic));
+    return exitsuccess;
+  }
+  const std::span<const std::string> rest = arguments.subspan(1);
+  if (command == "check") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, checkhelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 1, command);
+    return runcheck(p.files[0], checkoptions{p.tolerance, p.strict}, out);
+  }
+  if (command == "convert") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, converthelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 2, command);
+    return runconvert(p.files[0], p.files[1], p.mirror);
+  }
+  if (command == "draw") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, drawhelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 2, command);
+    return rundraw(p.files[0], p.files[1], p.mirror);
+  }
+  throw usageerror("no command " + command);
+}
+
+}  // namespace wgstool

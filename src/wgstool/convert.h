@@ -1,0 +1,13 @@
+// wgstool convert: the model in the format that the output's extension names.
+#pragma once
+
+#include <string>
+
+namespace wgstool {
+
+// Returns the exit status: 0, or 1 when the file has values that are not finite (they are
+// written as they are, and a message says so). Throws usageerror for an unknown extension and
+// what the reader and the output throw; no output is left behind after a failure.
+int runconvert(const std::string& input, const std::string& output, bool mirror);
+
+}  // namespace wgstool

@@ -1,0 +1,63 @@
+// Wavefront OBJ: for every network an object of its points and its panels as quadrilaterals.
+// Vertex numbers run on through the whole file, from 1.
+#include "wgstool/modelwriter.h"
+#include "wgstool/outfile.h"
+#include "wgstool/pointtext.h"
+
+namespace wgstool {
+
+namespace {
+
+class objwriter final : public modelwriter {
+ public:
+  objwriter(const std::string& path, const std::string& title) : file_(path) {
+    std::string comment = title;
+    for (char& c : comment) {
+      if (c == '\n' || c == '\r') c = ' ';
+    }
+    file_.sink().write("# " + comment + "\n");
+  }
+
+  void write(const block& b, const wgs::network& grid) override {
+    auto& out = file_.sink();
+    std::string name = b.name;
+    for (char& c : name) {
+      if (c == ' ' || c == '\t') c = '_';  // a name is one word in OBJ
+    }
+    out.write("o " + (name.empty() ? "network_" + std::to_string(b.number) : name) + "\n");
+    for (std::size_t l = 0; l < b.lines; ++l) {
+      for (std::size_t p = 0; p < b.perline; ++p) {
+        out.write("v ");
+        writepoint(out, grid.at(l, p));
+      }
+    }
+    for (std::size_t l = 0; l + 1 < b.lines; ++l) {
+      for (std::size_t p = 0; p + 1 < b.perline; ++p) {
+        const std::size_t a = first_ + l * b.perline + p;
+        const std::size_t second = b.inverted ? a + 1 : a + b.perline;
+        const std::size_t fourth = b.inverted ? a + b.perline : a + 1;
+        out.write("f ");
+        writecount(out, a, ' ');
+        writecount(out, second, ' ');
+        writecount(out, a + b.perline + 1, ' ');
+        writecount(out, fourth, '\n');
+      }
+    }
+    first_ += b.lines * b.perline;
+  }
+
+  void finish() override { file_.close(); }
+  void discard() override { file_.discard(); }
+
+ private:
+  outfile file_;
+  std::size_t first_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title) {
+  return std::make_unique<objwriter>(path, title);
+}
+
+}  // namespace wgstool

@@ -1,0 +1,157 @@
+// wgstool check on the example aircraft, on hand-made files with findings, and its exit status.
+#include "wgstool/check.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/outputsink.h"
+#include "wgs/failures.h"
+#include "wgstoolfixture.h"
+
+namespace {
+
+using wgstooltest::exampleaircraft;
+using wgstooltest::writefile;
+
+struct report {
+  int status;
+  std::string text;
+};
+
+report check(const std::string& path, wgstool::checkoptions options = {}) {
+  gridloftutilities::memorysink out;
+  const int status = wgstool::runcheck(path, options, out);
+  return {status, out.text()};
+}
+
+bool has(const std::string& text, const std::string& line) {
+  return text.find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
+  ASSERT_FALSE(exampleaircraft().empty()) << "gridloft did not run";
+  const report r = check(exampleaircraft());
+  EXPECT_EQ(r.status, 0);
+  const std::string& t = r.text;
+  EXPECT_TRUE(has(t, "network 1 'FUSELAGE': 25 x 9, x 0 .. 10, y 0 .. 0.8, z -0.8 .. 0.8")) << t;
+  EXPECT_TRUE(has(t, "network 10 'FIN-TIP(R)': 3 x 9, x 9.5 .. 10.2, y 0 .. 0, z 2.165 .. 2.235")) << t;
+  // The body: nose collapsed, base abutting, both long edges on the plane of symmetry.
+  EXPECT_TRUE(has(t, "  network 1 'FUSELAGE' line 1: collapsed to a point")) << t;
+  EXPECT_TRUE(has(t, "  network 1 'FUSELAGE' line 25: abuts network 2 'FUSELAGE-BASE' line 1")) << t;
+  EXPECT_TRUE(has(t, "  network 2 'FUSELAGE-BASE' line 2: collapsed to a point")) << t;
+  EXPECT_TRUE(has(t, "  network 1 'FUSELAGE' column 9: in the symmetry plane y = 0")) << t;
+  // The surfaces of a wing meet at the leading and the trailing edge, the upper surface running
+  // from the trailing edge forward.
+  EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' column 1: abuts network 4 'WING-LOWER' column 9")) << t;
+  EXPECT_TRUE(has(t, "  network 6 'HTAIL-UPPER' line 4: abuts network 8 'HTAIL-TIP(R)' line 3")) << t;
+  EXPECT_TRUE(has(t, "  network 7 'HTAIL-LOWER' line 4: abuts network 8 'HTAIL-TIP(R)' line 1")) << t;
+  // Free: the wing and tail roots, which end inside the body, and the wing tip, whose cap is
+  // displaced in z alone while the dihedral wing's surfaces are displaced along their normal.
+  EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' line 1: free")) << t;
+  EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' line 7: free")) << t;
+  EXPECT_TRUE(has(t, "  network 5 'WING-TIP(R)' line 3: free")) << t;
+  EXPECT_TRUE(has(t, "  network 9 'FIN-LOWER' line 1: free")) << t;
+  EXPECT_TRUE(has(t, "  network 9 'FIN-LOWER' column 1: in the symmetry plane y = 0")) << t;
+  EXPECT_NE(t.find("\n10 networks, 558 points, 14 abutting edges, 10 free edges, 0 collapsed "
+                   "panels, 0 values not finite: passed\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("findings:"), std::string::npos) << "gridloft's files give nothing to find";
+}
+
+TEST(check, StrictFailsOnFreeEdgesAndTheToleranceClosesSmallGaps) {
+  EXPECT_EQ(check(exampleaircraft(), {1e-4f, true}).status, 1);
+  // The wing tip gap is about 0.005 long in a model 10.6 long.
+  const report wide = check(exampleaircraft(), {1e-3f, false});
+  EXPECT_TRUE(has(wide.text, "  network 3 'WING-UPPER' line 7: abuts network 5 'WING-TIP(R)' line 3"))
+      << wide.text;
+}
+
+TEST(check, ReportsFindingsOfHandMadeFiles) {
+  const std::string path = writefile("findings.wgs",
+                                     "hand-made\n"
+                                     // A plate in y = 0 with a NaN; a header of three values.
+                                     "'PLATE'\n1 3 2\n"
+                                     "0 0 0  1 0 0\n"
+                                     "0 0 1  1 0 1\n"
+                                     "0 0 1  NaN 0 1\n"
+                                     // Its local image is made in y = 0 before it is moved
+                                     // to y = 2.
+                                     "'CAP'\n2 2 2 1 0 0 0 0 2 0 1 1 1 0\n"
+                                     "5 0 0  6 0 0\n5 1 0  6 1 0\n"
+                                     // The same name again; its line 1 runs along the line 2
+                                     // of the other the other way.
+                                     "'CAP'\n3 2 2 0 0 0 0 0 0 0 1 1 1 1\n"
+                                     "6 3 0  5 3 0\n6 4 0  5 4 0\n");
+  const report r = check(path);
+  EXPECT_EQ(r.status, 1) << "a value that is not finite fails the check";
+  const std::string& t = r.text;
+  EXPECT_TRUE(has(t, "  network 1 'PLATE': the header gives 3 of its 14 values; the rest take "
+                     "their defaults (no symmetry, no rotation or translation, scale 1)")) << t;
+  EXPECT_TRUE(has(t, "  network 1 'PLATE': 1 values are not finite, the first x = nan at line 3 point 2"))
+      << t;
+  EXPECT_TRUE(has(t, "  the name 'CAP' is used by networks 2, 3")) << t;
+  EXPECT_TRUE(has(t, "  network 1 'PLATE' line 3: free")) << t << "an edge with a NaN is not collapsed";
+  EXPECT_TRUE(has(t, "  network 1 'PLATE' line 1: free")) << t << "no image is asked for";
+  EXPECT_TRUE(has(t, "  network 2 'CAP' line 1: in the local symmetry plane y = 0")) << t;
+  EXPECT_TRUE(has(t, "  network 2 'CAP' line 2: abuts network 3 'CAP' line 1")) << t;
+  EXPECT_TRUE(has(t, "  network 3 'CAP' line 2: free")) << t;
+  EXPECT_TRUE(has(t, "network 2 'CAP': 2 x 2, x 5 .. 6, y 2 .. 3, z 0 .. 0")) << t;
+}
+
+TEST(check, CountsCollapsedPanelsButNotANose) {
+  // Line 1 is a nose (one point three times); lines 2 and 3 coincide, so both panels between
+  // them have no area, while the panels at the nose are triangles.
+  const std::string path = writefile("collapsed.wgs",
+                                     "t\n'B'\n1 4 3 0 0 0 0 0 0 0 1 1 1 0\n"
+                                     "0 0 0  0 0 0  0 0 0\n"
+                                     "1 0 1  1 1 0  1 0 -1\n"
+                                     "1 0 1  1 1 0  1 0 -1\n"
+                                     "2 0 1  2 1 0  2 0 -1\n");
+  const report r = check(path);
+  EXPECT_TRUE(has(r.text, "  network 1 'B': 2 of 6 panels are collapsed (no area)")) << r.text;
+  EXPECT_TRUE(has(r.text, "  network 1 'B' line 1: collapsed to a point")) << r.text;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(check(path, {1e-4f, true}).status, 1);
+}
+
+TEST(check, SeesTheSeamOfAFullBodyAsAbutting) {
+  // A full ring: the last point of every line is the first again.
+  const std::string path = writefile("ring.wgs",
+                                     "t\n'RING'\n1 2 5 0 0 0 0 0 0 0 1 1 1 0\n"
+                                     "0 1 0  0 0 1  0 -1 0  0 0 -1  0 1 0\n"
+                                     "1 1 0  1 0 1  1 -1 0  1 0 -1  1 1 0\n");
+  const report r = check(path);
+  EXPECT_TRUE(has(r.text, "  network 1 'RING' column 1: abuts its own column 5")) << r.text;
+  EXPECT_TRUE(has(r.text, "  network 1 'RING' line 1: free")) << r.text;
+}
+
+TEST(check, ChecksFilesInTheFreeFieldStyleOfOtherPrograms) {
+  // Three numbers to a line, no exponents, the header on two lines, names without apostrophes,
+  // CR LF line ends. The second network stands in x-z; turned back a quarter about x and moved
+  // by 1 in y it goes on from the first network's last line.
+  const std::string path = writefile("otherprogram.wgs",
+                                     "panels from another program\r\n"
+                                     "inboard panel\r\n"
+                                     "1 2 3 0 0 0 0\r\n"
+                                     "0 0 0 1 1 1 0\r\n"
+                                     "0 0 0\r\n1 0 0\r\n2 0 0\r\n"
+                                     "0 1 0\r\n1 1 0\r\n2 1 0\r\n"
+                                     "outboard panel\r\n"
+                                     "2 2 3 0 -90 0 0\r\n"
+                                     "0 1 0 1 1 1 0\r\n"
+                                     "0 0 0\r\n1 0 0\r\n2 0 0\r\n"
+                                     "0 0 1\r\n1 0 1\r\n2 0 1\r\n");
+  const report r = check(path);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(has(r.text, "network 2 'outboard panel': 2 x 3, x 0 .. 2, y 1 .. 2, z 0 .. 0")) << r.text;
+  EXPECT_TRUE(has(r.text, "  network 1 'inboard panel' line 2: abuts network 2 'outboard panel' line 1"))
+      << r.text;
+  EXPECT_EQ(r.text.find("findings:"), std::string::npos) << "every header is whole" << r.text;
+}
+
+TEST(check, MalformedFilesAreThrownWithTheirLine) {
+  const std::string path = writefile("short.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0\n");
+  EXPECT_THROW(check(path), wgs::malformed);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// wgstool convert: what the real readers cannot tell us. Binary STL's count, the triangles
+// left out and the sides of mirrored faces; the counts and winding of the legacy VTK file.
+#include "wgstool/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "wgstoolfixture.h"
+
+namespace {
+
+using wgstooltest::readfile;
+using wgstooltest::scratch;
+using wgstooltest::writefile;
+
+struct triangle {
+  float normal[3];
+  float corner[3][3];
+};
+
+std::vector<triangle> readstl(const std::string& bytes) {
+  std::uint32_t count = 0;
+  std::memcpy(&count, bytes.data() + 80, 4);
+  EXPECT_EQ(bytes.size(), 84 + 50 * static_cast<std::size_t>(count)) << "count and size agree";
+  std::vector<triangle> all(count);
+  for (std::uint32_t i = 0; i < count; ++i) std::memcpy(&all[i], bytes.data() + 84 + 50 * i, 48);
+  return all;
+}
+
+// A square plate in z = 0 above y > 0, with a collapsed first line like a nose: one panel is a
+// triangle, the other a whole square. Global symmetry 1 asks for its image in y = 0.
+const char* const plate =
+    "plate\n'P'\n1 3 2 0 0 0 0 0 0 0 1 1 1 1\n"
+    "0 1 0  0 1 0\n"
+    "0 2 0  1 2 0\n"
+    "0 3 0  1 3 0\n";
+
+TEST(convert, StlLeavesOutTrianglesWithoutAreaAndKeepsImagesFacingOut) {
+  const std::string in = writefile("plate.wgs", plate);
+  const std::string out = (scratch() / "plate.stl").string();
+  ASSERT_EQ(wgstool::runconvert(in, out, false), 0);
+  const std::string bytes = readfile(out);
+  EXPECT_NE(bytes.rfind("solid", 0), 0u) << "a binary header must not look like text STL";
+  const auto alone = readstl(bytes);
+  EXPECT_EQ(alone.size(), 3u) << "the nose panel gives one triangle, the square two";
+  // The lines follow each other in +y and the points along a line run in +x: the outside, and
+  // so the faces, look down.
+  for (const triangle& t : alone) EXPECT_EQ(t.normal[2], -1.0f);
+
+  ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
+  const auto mirrored = readstl(readfile(out));
+  ASSERT_EQ(mirrored.size(), 6u);
+  for (std::size_t i = 3; i < 6; ++i) {
+    EXPECT_LT(mirrored[i].corner[0][1], 0.0f) << "the image lies at y < 0";
+    // Reflecting in y = 0 keeps a normal in z; a face whose corners were not taken the other way
+    // round would come out with its normal turned over.
+    EXPECT_EQ(mirrored[i].normal[2], -1.0f);
+  }
+}
+
+TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
+  const std::string in = writefile("plate2.wgs", plate);
+  const std::string out = (scratch() / "plate.vtk").string();
+  ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
+  const std::string text = readfile(out);
+  EXPECT_NE(text.find("\nPOINTS 12 float\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nPOLYGONS 4 20\n4 0 2 3 1\n4 2 4 5 3\n4 6 7 9 8\n4 8 9 11 10\n"),
+            std::string::npos)
+      << "the image's quads go round the other way\n" << text;
+  EXPECT_NE(text.find("\nCELL_DATA 4\nSCALARS network int 1\nLOOKUP_TABLE default\n1\n1\n1\n1\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST(convert, PlacesNetworksByTheirHeaders) {
+  // Turned a quarter about z, moved 10 along x, scaled by 2: (1, 0, 0) goes to (20, 2, 0).
+  const std::string in = writefile("turned.wgs", "t\n'T'\n1 1 2 0 0 0 90 10 0 0 2 2 2 0\n0 0 0 1 0 0\n");
+  const std::string out = (scratch() / "turned.obj").string();
+  ASSERT_EQ(wgstool::runconvert(in, out, false), 0);
+  EXPECT_EQ(readfile(out), "# t\no T\nv 20 0 0\nv 20 2 0\n");
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The WGS reader on gridloft's layout, on the free-field layouts of other programs, and on
+// every way a file can break the layout.
+#include "wgs/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "wgs/failures.h"
+
+namespace {
+
+std::vector<wgs::network> readall(const std::string& text, std::string* title = nullptr) {
+  wgs::linesource source("test.wgs", text);
+  wgs::reader reader(source);
+  if (title) *title = reader.title();
+  std::vector<wgs::network> nets;
+  wgs::network net;
+  while (reader.next(net)) nets.push_back(net);
+  return nets;
+}
+
+// As gridloft writes it: 13-column numbers, six to a text line, each network line a block.
+const char* const gridloftfile =
+    " Created by gridloft from s.dat on 02:30 22Dec2026\n"
+    "'FIN-LOWER'\n"
+    "     1     2     3 0    0 0 0   0 0 0   1 1 1    1\n"
+    "  0.00000E+00  0.00000E+00  0.00000E+00  5.00000E-01  0.00000E+00 -1.00000E-01\n"
+    "  1.00000E+00  0.00000E+00  0.00000E+00\n"
+    "  0.00000E+00  1.00000E+00  0.00000E+00  5.00000E-01  1.00000E+00 -1.00000E-01\n"
+    "  1.00000E+00  1.00000E+00  0.00000E+00\n"
+    "''\n"
+    "     2     1     1 0    0 0 0   0 0 0   1 1 1    1\n"
+    "          NaN    -Infinity -0.00000E+00\n";
+
+TEST(reader, ReadsGridloftsLayout) {
+  std::string title;
+  const auto nets = readall(gridloftfile, &title);
+  EXPECT_EQ(title, "Created by gridloft from s.dat on 02:30 22Dec2026");
+  ASSERT_EQ(nets.size(), 2u);
+  const wgs::network& fin = nets[0];
+  EXPECT_EQ(fin.name, "FIN-LOWER");
+  EXPECT_EQ(fin.number, 1u);
+  EXPECT_EQ(fin.nameline, 2u);
+  EXPECT_EQ(fin.head.identifier, 1);
+  EXPECT_EQ(fin.head.lines, 2);
+  EXPECT_EQ(fin.head.points, 3);
+  EXPECT_EQ(fin.head.given, 14);
+  EXPECT_EQ(fin.head.globalsymmetry, 1);
+  EXPECT_EQ(fin.head.scale, (std::array<float, 3>{1, 1, 1}));
+  EXPECT_EQ(fin.at(0, 1), (wgs::point3{0.5f, 0, -0.1f}));
+  EXPECT_EQ(fin.at(1, 2), (wgs::point3{1, 1, 0}));
+  EXPECT_EQ(nets[1].name, "") << "two apostrophes alone are a blank name";
+  EXPECT_TRUE(std::isnan(nets[1].at(0, 0).x));
+  EXPECT_TRUE(std::signbit(nets[1].at(0, 0).z));
+}
+
+TEST(reader, ReadsTheFreeFieldStyleOfOtherPrograms) {
+  // Three numbers to a line, no exponents, a header on two lines, a name without apostrophes,
+  // CR LF line ends, blank lines, commas, D exponents, and no terminator on the last line.
+  const std::string text =
+      "wing from another program\r\n"
+      "upper wing\r\n"
+      "  7 2 2 0 0 0 90\r\n"
+      "  1.5 0 0 2 2 2 0\r\n"
+      "0.0 0.0 0.0\r\n"
+      "1.0, 0.0, 0.0\r\n"
+      "\r\n"
+      "0.0\t1.0 0.0\r\n"
+      "1.0D0 1.0D0 0.0\r\n"
+      "'tail' \r\n"
+      "8 1 2\r\n"
+      "1 2 3 4 5 6";
+  const auto nets = readall(text);
+  ASSERT_EQ(nets.size(), 2u);
+  const wgs::header& h = nets[0].head;
+  EXPECT_EQ(nets[0].name, "upper wing");
+  EXPECT_EQ(h.identifier, 7);
+  EXPECT_EQ(h.given, 14);
+  EXPECT_EQ(h.rotation, (std::array<float, 3>{0, 0, 90}));
+  EXPECT_EQ(h.translation, (std::array<float, 3>{1.5f, 0, 0}));
+  EXPECT_EQ(h.scale, (std::array<float, 3>{2, 2, 2}));
+  EXPECT_EQ(h.globalsymmetry, 0);
+  EXPECT_EQ(nets[0].at(1, 1), (wgs::point3{1, 1, 0}));
+  EXPECT_EQ(nets[1].name, "tail");
+  EXPECT_EQ(nets[1].head.given, 3);
+  EXPECT_EQ(nets[1].head.scale, (std::array<float, 3>{1, 1, 1})) << "missing values keep defaults";
+  EXPECT_EQ(nets[1].head.localsymmetry, 0);
+  EXPECT_EQ(nets[1].at(0, 1), (wgs::point3{4, 5, 6}));
+}
+
+TEST(reader, TellsAShortHeaderFromOneOnTwoLinesByTheCount) {
+  // The second text line has three values: they are points when the header of four values
+  // leaves exactly the points' count, and header values otherwise.
+  const auto points = readall("t\nA\n1 1 1 1\n0 0 0\n");
+  EXPECT_EQ(points[0].head.given, 4);
+  const auto header = readall("t\nA\n1 1 1 1\n0 0 45\n7 8 9\n");
+  EXPECT_EQ(header[0].head.given, 7);
+  EXPECT_EQ(header[0].head.rotation[2], 45.0f);
+  EXPECT_EQ(header[0].at(0, 0), (wgs::point3{7, 8, 9}));
+}
+
+TEST(reader, AnApostropheIsStrippedOnlyWhenBothEndsHaveOne) {
+  EXPECT_EQ(readall("t\n'WING\n1 1 1\n0 0 0\n")[0].name, "'WING");
+  EXPECT_EQ(readall("t\nit's\n1 1 1\n0 0 0\n")[0].name, "it's");
+  EXPECT_EQ(readall("t\n  'A B'  \n1 1 1\n0 0 0\n")[0].name, "A B");
+}
+
+TEST(reader, AFileOfATitleAloneHasNoNetworks) {
+  EXPECT_TRUE(readall(" Created by gridloft from s.dat on 02:30 22Dec2026\n").empty());
+}
+
+struct brokenfile {
+  const char* rule;
+  const char* text;
+  std::size_t line;
+  const char* message;
+};
+
+TEST(reader, ReportsEveryBreakOfTheLayoutWithItsLine) {
+  const brokenfile cases[] = {
+      {"empty file", "", 1, "the file is empty"},
+      {"too few points", "t\nA\n1 2 2\n0 0 0 1 0 0\n0 1 0\nB\n1 1 1\n0 0 0\n", 6,
+       "network 1 'A' ends after 3 of its 4 points"},
+      {"truncated in the points", "t\nA\n1 2 2\n0 0 0 1 0 0\n0 1 0 1 1\n", 5,
+       "the file ends early: network 1 'A' ends after 3 of its 4 points and 2 more values"},
+      {"truncated after the name", "t\nA\n1 1 1\n0 0 0\nB\n", 5,
+       "the file ends in the header of network 2 'B'"},
+      {"truncated in the header", "t\nA\n1 1\n", 3, "the file ends in the header of network 1 'A'"},
+      {"a word where a number belongs", "t\nA\n1 1 2\n0 0 0\n1 x 0\n", 5,
+       "'x' where a number belongs (network 1 'A')"},
+      {"a word in the header", "t\nA\n1 one 2 0\n0 0 0 0 0 0\n", 3,
+       "'one' where a number of the header of network 1 'A' belongs"},
+      {"a negative count", "t\nA\n1 -2 2\n", 3, "network 1 'A' has -2 lines; it needs at least 1"},
+      {"a zero count", "t\nA\n1 2 0\n", 3, "network 1 'A' has 0 points per line"},
+      {"a count that is not whole", "t\nA\n1 2 2.5\n", 3,
+       "the number of points per line of network 1 'A' is '2.5', not a whole number"},
+      {"an identifier that is not whole", "t\nA\n1.5 1 1\n0 0 0\n", 3, "the identifier of network 1"},
+      {"a count too large", "t\nA\n1 99999999999 1\n", 3, "more than can be read"},
+      {"too many header values", "t\nA\n1 1 1 0 0 0 0 0 0 0 1 1 1 1 9\n", 3,
+       "the header of network 1 'A' has more than 14 values"},
+      {"too many points", "t\nA\n1 1 1 0 0 0 0 0 0 0 1 1 1 1\n0 0 0\n1 1 1\n", 5,
+       "network 1 'A' has more values than its 1 lines of 1 points"},
+      {"no name line", "t\n1 1 1\n0 0 0\n", 2, "numbers where the name of network 1 belongs"},
+      {"a symmetry code out of range", "t\nA\n1 1 1 4\n0 0 0\n", 3,
+       "the local symmetry code of network 1 'A' is '4'; it is 0, 1, 2 or 3"},
+      {"a global symmetry code out of range", "t\nA\n1 1 1 0 0 0 0 0 0 0 1 1 1 -1\n0 0 0\n", 3,
+       "the global symmetry code of network 1 'A' is '-1'"},
+  };
+  for (const brokenfile& c : cases) {
+    try {
+      readall(c.text);
+      ADD_FAILURE() << c.rule << ": read without complaint";
+    } catch (const wgs::malformed& e) {
+      EXPECT_EQ(e.line(), c.line) << c.rule << ": " << e.what();
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("test.wgs:" + std::to_string(c.line) + ": ", 0), 0u) << c.rule << ": " << what;
+      EXPECT_NE(what.find(c.message), std::string::npos) << c.rule << ": " << what;
+    }
+  }
+}
+
+TEST(reader, ReadsAnyNumberOfNetworksWithoutHoldingThem) {
+  std::string text = "t\n";
+  for (int n = 1; n <= 500; ++n) {
+    text += "'N" + std::to_string(n) + "'\n" + std::to_string(n) + " 1 2\n" + std::to_string(n) +
+            " 0 0 " + std::to_string(n) + " 1 0\n";
+  }
+  wgs::linesource source("many.wgs", text);
+  wgs::reader reader(source);
+  wgs::network net;
+  int count = 0;
+  while (reader.next(net)) {
+    ++count;
+    ASSERT_EQ(net.head.identifier, count);
+    ASSERT_EQ(net.xyz.size(), 6u) << "a network's storage holds that network alone";
+    ASSERT_EQ(net.at(0, 1).x, static_cast<float>(count));
+  }
+  EXPECT_EQ(count, 500);
+}
+
+}  // namespace

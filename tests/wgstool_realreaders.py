@@ -1,0 +1,207 @@
+"""Reads what wgstool convert and draw write with other programs' readers: VTK's own readers
+(XML multiblock, legacy polydata, STL, OBJ, Plot3D, Tecplot), admesh for STL and librsvg for
+the SVG, and compares what they find with the WGS file, read here on its own.
+
+Usage: /usr/bin/python3 wgstool_realreaders.py GRIDLOFT WGSTOOL DATADIR
+(Debian's python3-vtk9 lives in the system Python, not in one a user may have put first.)
+"""
+
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import numpy
+import vtk
+from vtk.util.numpy_support import vtk_to_numpy
+
+GRIDLOFT, WGSTOOL, DATADIR = sys.argv[1:4]
+WORK = tempfile.mkdtemp(prefix="wgstool_realreaders_")
+
+
+def readwgs(path):
+    """Networks of a WGS file in gridloft's layout: (name, lines, points per line, symmetry,
+    [(x, y, z), ...])."""
+    with open(path) as f:
+        lines = f.read().splitlines()[1:]
+    nets = []
+    i = 0
+    while i < len(lines):
+        name = lines[i].strip().strip("'")
+        head = lines[i + 1].split()
+        nl, npl, isymg = int(head[1]), int(head[2]), int(head[13])
+        i += 2
+        values = []
+        while len(values) < 3 * nl * npl:
+            values += [float(v) for v in lines[i].split()]
+            i += 1
+        points = [tuple(values[k:k + 3]) for k in range(0, len(values), 3)]
+        nets.append((name, nl, npl, isymg, points))
+    return nets
+
+
+def bounds(points):
+    return [f(p[a] for p in points) for a in range(3) for f in (min, max)]
+
+
+def panels(net):
+    return (net[1] - 1) * (net[2] - 1)
+
+
+def wgstool(command, wgs, output, *flags):
+    subprocess.run([WGSTOOL, command, wgs, output, *flags], check=True, cwd=WORK)
+    return os.path.join(WORK, output)
+
+
+class readers(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        shutil.copy(os.path.join(DATADIR, "wingbody.dat"), WORK)
+        subprocess.run([GRIDLOFT], input=b"wingbody\n", cwd=WORK, check=True,
+                       stdout=subprocess.DEVNULL)
+        cls.wgs = os.path.join(WORK, "gridloft.wgs")
+        cls.nets = readwgs(cls.wgs)
+        cls.points = [p for net in cls.nets for p in net[4]]
+        cls.bounds = bounds(cls.points)
+        # Every network of gridloft asks for its image in y = 0.
+        cls.mirrored = bounds(cls.points + [(x, -y, z) for x, y, z in cls.points])
+
+    def assertbounds(self, found, expected):
+        for a, b in zip(found, expected):
+            self.assertAlmostEqual(a, b, delta=1e-5 * (1 + abs(b)))
+
+    def test_xml_multiblock(self):
+        for mirror in (False, True):
+            out = wgstool("convert", self.wgs, "model.vtm", *(["--mirror"] if mirror else []))
+            reader = vtk.vtkXMLMultiBlockDataReader()
+            reader.SetFileName(out)
+            reader.Update()
+            blocks = reader.GetOutput()
+            copies = 2 if mirror else 1
+            self.assertEqual(blocks.GetNumberOfBlocks(), copies * len(self.nets))
+            allbounds = []
+            for k in range(blocks.GetNumberOfBlocks()):
+                grid = blocks.GetBlock(k)
+                net = self.nets[k // copies]
+                self.assertEqual(grid.GetClassName(), "vtkStructuredGrid")
+                self.assertEqual(grid.GetDimensions(), (net[2], net[1], 1))
+                name = blocks.GetMetaData(k).Get(vtk.vtkCompositeDataSet.NAME())
+                self.assertEqual(name, net[0] + (" (image y)" if k % copies else ""))
+                if k % copies == 0:
+                    self.assertbounds(grid.GetBounds(), bounds(net[4]))
+                allbounds.append(grid.GetBounds())
+            found = [min(b[0] for b in allbounds), max(b[1] for b in allbounds),
+                     min(b[2] for b in allbounds), max(b[3] for b in allbounds),
+                     min(b[4] for b in allbounds), max(b[5] for b in allbounds)]
+            self.assertbounds(found, self.mirrored if mirror else self.bounds)
+
+    def test_legacy_vtk(self):
+        reader = vtk.vtkPolyDataReader()
+        reader.SetFileName(wgstool("convert", self.wgs, "model.vtk"))
+        reader.Update()
+        poly = reader.GetOutput()
+        self.assertEqual(poly.GetNumberOfPoints(), len(self.points))
+        self.assertEqual(poly.GetNumberOfPolys(), sum(panels(n) for n in self.nets))
+        self.assertbounds(poly.GetBounds(), self.bounds)
+        numbers = vtk_to_numpy(poly.GetCellData().GetArray("network"))
+        expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1), [panels(n) for n in self.nets])
+        self.assertTrue(numpy.array_equal(numbers, expected))
+
+    def test_stl_with_vtk_and_admesh(self):
+        out = wgstool("convert", self.wgs, "model.stl")
+        reader = vtk.vtkSTLReader()
+        reader.SetFileName(out)
+        reader.MergingOff()
+        reader.Update()
+        triangles = reader.GetOutput().GetNumberOfCells()
+        self.assertbounds(reader.GetOutput().GetBounds(), self.bounds)
+        # Two triangles a panel, less those at collapsed edges: the fuselage's nose and the
+        # centre of its base have one triangle a panel, and so do the ends of the tip caps.
+        self.assertLess(triangles, 2 * sum(panels(n) for n in self.nets))
+        self.assertGreater(triangles, 1.5 * sum(panels(n) for n in self.nets))
+
+        report = subprocess.run(["admesh", out], check=True, capture_output=True, text=True).stdout
+        facets = re.search(r"Number of facets\s*:\s*(\d+)", report)
+        self.assertEqual(int(facets.group(1)), triangles)
+        sizes = re.findall(r"Min (\w) =\s*(\S+), Max \w =\s*(\S+)", report)
+        found = [float(v) for _, low, high in sizes for v in (low, high)]
+        self.assertbounds(found, self.bounds)
+        self.assertIn("Binary STL file", report)
+        self.assertEqual(report.count("Degenerate facets     :     0"), 1)
+        # Faces look outwards: admesh finds the enclosed volume positive and turns nothing
+        # over as a whole.
+        self.assertNotIn("volume is negative", report)
+        volume = float(re.search(r"Volume\s*:\s*(\S+)", report).group(1))
+        self.assertGreater(volume, 0)
+
+    def test_obj(self):
+        reader = vtk.vtkOBJReader()
+        reader.SetFileName(wgstool("convert", self.wgs, "model.obj"))
+        reader.Update()
+        poly = reader.GetOutput()
+        self.assertEqual(poly.GetNumberOfPoints(), len(self.points))
+        self.assertEqual(poly.GetNumberOfPolys(), sum(panels(n) for n in self.nets))
+        self.assertbounds(poly.GetBounds(), self.bounds)
+
+    def test_plot3d(self):
+        reader = vtk.vtkMultiBlockPLOT3DReader()
+        reader.SetXYZFileName(wgstool("convert", self.wgs, "model.xyz"))
+        reader.BinaryFileOff()
+        reader.MultiGridOn()
+        reader.HasByteCountOff()
+        reader.IBlankingOff()
+        reader.Update()
+        blocks = reader.GetOutput()
+        self.assertEqual(blocks.GetNumberOfBlocks(), len(self.nets))
+        for k, net in enumerate(self.nets):
+            grid = blocks.GetBlock(k)
+            self.assertEqual(grid.GetDimensions(), (net[2], net[1], 1))
+            self.assertbounds(grid.GetBounds(), bounds(net[4]))
+            first = grid.GetPoint(0)
+            self.assertbounds(first, net[4][0])
+
+    def test_tecplot(self):
+        reader = vtk.vtkTecplotReader()
+        reader.SetFileName(wgstool("convert", self.wgs, "model.dat"))
+        reader.Update()
+        blocks = reader.GetOutput()
+        self.assertEqual(blocks.GetNumberOfBlocks(), len(self.nets))
+        for k, net in enumerate(self.nets):
+            grid = blocks.GetBlock(k)
+            self.assertEqual(grid.GetNumberOfPoints(), net[1] * net[2])
+            self.assertbounds(grid.GetBounds(), bounds(net[4]))
+            self.assertEqual(blocks.GetMetaData(k).Get(vtk.vtkCompositeDataSet.NAME()), net[0])
+
+    def test_svg_renders_every_network_in_its_colour(self):
+        svg = wgstool("draw", self.wgs, "model.svg", "--mirror")
+        png = os.path.join(WORK, "model.png")
+        # At twice the size a line is two pixels wide, so its middle is its colour unmixed.
+        subprocess.run(["rsvg-convert", "--zoom", "2", "-o", png, svg], check=True)
+        with open(svg) as f:
+            text = f.read()
+        legend = text[text.index('<g id="legend"'):]
+        entries = re.findall(r'x="(\d+)" y="\d+" width="14" height="12" fill="#(\w{6})"/>\n'
+                             r'<text[^>]*>\d+ ([^<]*)</text>', legend)
+        self.assertEqual([e[2] for e in entries], [n[0] for n in self.nets])
+        reader = vtk.vtkPNGReader()
+        reader.SetFileName(png)
+        reader.Update()
+        image = reader.GetOutput()
+        width, height, _ = image.GetDimensions()
+        pixels = vtk_to_numpy(image.GetPointData().GetScalars()).reshape(height, width, -1)[:, :, :3]
+        views = pixels[:, : 2 * int(entries[0][0]) - 20].astype(int)  # left of the legend
+        for _, colour, name in entries:
+            rgb = numpy.array([int(colour[i:i + 2], 16) for i in (0, 2, 4)])
+            near = numpy.all(numpy.abs(views - rgb) <= 12, axis=2).sum()
+            self.assertGreater(near, 20, f"{name} (#{colour}) is not to be seen in the views")
+
+
+if __name__ == "__main__":
+    try:
+        unittest.main(argv=[sys.argv[0]], verbosity=2)
+    finally:
+        shutil.rmtree(WORK, ignore_errors=True)
