@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds gridloft and runs every test.
+# Builds gridloft and runs every test, installing the packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tests/dependencies.sh
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -39,12 +39,13 @@ void createbody() {
 
   const std::size_t nstations = static_cast<std::size_t>(p.nfs);
   const std::size_t npoints = static_cast<std::size_t>(p.ntheta) + 1;
-  std::vector<float> fs(nstations);
+  // Arrays around the ring only: the stations are made one at a time, so memory follows one
+  // ring however many stations there are.
   std::vector<float> theta(npoints), stheta(npoints), ctheta(npoints);
   std::vector<float> coor(3 * npoints);
 
   const float xend = p.xnose + p.lbody;
-  fillarray(p.xnose, xend, fs);
+  const pointdistribution fs(p.xnose, xend, nstations);
   fillarray(0.0f, p.asym ? twopi : pi, theta);
   for (std::size_t j = 0; j < npoints; ++j) {
     stheta[j] = std::sin(theta[j]);
@@ -65,12 +66,13 @@ void createbody() {
   const auto points = static_cast<std::int64_t>(npoints);
   beginnetwork(wgs, "", p.nfs, points);
   for (std::size_t i = 0; i < nstations; ++i) {
-    const float d = fs[i] - p.xnose;
+    const float x = fs[i];
+    const float d = x - p.xnose;
     const float r = getbodyradius(d);
     const float yc = getbodyy(d);
     const float zc = getbodyz(d);
     for (std::size_t j = 0; j < npoints; ++j) {
-      coor[3 * j] = fs[i];
+      coor[3 * j] = x;
       coor[3 * j + 1] = yc + r * stheta[j];
       coor[3 * j + 2] = zc + r * ctheta[j];
     }

@@ -32,13 +32,16 @@ namespace {
 // The two ruled surfaces of the panel. side is +1 for the upper surface and -1 for the lower:
 // a point at half-thickness t lies at side * t along the normal (-s, c).
 struct wingsurface {
-  std::span<const float> xroot, xtip, troot, ttip, eta, yspan, zspan;
-  float c, s;
+  std::span<const float> xroot, xtip, troot, ttip;
+  pointdistribution eta;
+  float rooty, rootz, dy, dz, c, s;
 
   void station(std::size_t j, float side, bool trailingedgefirst, std::span<float> thick,
                std::span<float> coor) const {
     const float e = eta[j];
     const float w = 1.0f - e;
+    const float yspan = rooty + e * dy;
+    const float zspan = rootz + e * dz;
     const std::size_t n = xroot.size();
     for (std::size_t i = 0; i < n; ++i) thick[i] = e * ttip[i] + w * troot[i];
     for (std::size_t k = 0; k < n; ++k) {
@@ -48,11 +51,11 @@ struct wingsurface {
       float* point = &coor[3 * k];
       point[0] = x;
       if (side > 0.0f) {
-        point[1] = yspan[j] - s * t;
-        point[2] = zspan[j] + c * t;
+        point[1] = yspan - s * t;
+        point[2] = zspan + c * t;
       } else {
-        point[1] = yspan[j] + s * t;
-        point[2] = zspan[j] - c * t;
+        point[1] = yspan + s * t;
+        point[2] = zspan - c * t;
       }
     }
   }
@@ -98,23 +101,20 @@ void createwing() {
 
   const std::size_t npoints = static_cast<std::size_t>(p.rows) + 1;
   const std::size_t nstations = static_cast<std::size_t>(p.cols) + 1;
+  // Arrays along the chord only: the spanwise stations are made one at a time, so memory
+  // follows one network line however many stations there are.
   std::vector<float> xroot(npoints), xtip(npoints), troot(npoints), ttip(npoints);
-  std::vector<float> eta(nstations), yspan(nstations), zspan(nstations);
   std::vector<float> thick(npoints), coor(3 * npoints);
 
   fillarray(p.rootle, p.rootte, xroot, p.iroot);
   fillarray(p.tiple, p.tipte, xtip, p.itip);
-  fillarray(0.0f, 1.0f, eta, p.ispan);
+  const pointdistribution eta(0.0f, 1.0f, nstations, p.ispan);
 
   const float dy = p.tipy - p.rooty;
   const float dz = p.tipz - p.rootz;
   const float h = hypot(dy, dz);
   const float c = dy / h;
   const float s = dz / h;
-  for (std::size_t j = 0; j < nstations; ++j) {
-    yspan[j] = p.rooty + eta[j] * dy;
-    zspan[j] = p.rootz + eta[j] * dz;
-  }
 
   const bool thin = p.tcroot == 0.0f && p.tctip == 0.0f;
   const bool central = p.rooty == 0.0f && p.tipy == 0.0f;
@@ -123,7 +123,7 @@ void createwing() {
     loadwingthicknessarray(p.sect, xtip, p.tctip, ttip);
   }
 
-  const wingsurface surface{xroot, xtip, troot, ttip, eta, yspan, zspan, c, s};
+  const wingsurface surface{xroot, xtip, troot, ttip, eta, p.rooty, p.rootz, dy, dz, c, s};
   outputsink& wgs = *files.wgs;
   const auto lines = static_cast<std::int64_t>(nstations);
   const auto points = static_cast<std::int64_t>(npoints);

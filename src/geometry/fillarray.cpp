@@ -23,21 +23,17 @@ float spaced(float t, int kind) {
 
 }  // namespace
 
+float pointdistribution::operator[](std::size_t k) const {
+  // The ends are copies, never computed through the spacing, and with one value it is a.
+  if (k == 0) return a_;
+  if (k + 1 == n_) return b_;
+  const float t = spaced(static_cast<float>(k) * step_, kind_);
+  return a_ + (b_ - a_) * t;
+}
+
 void fillarray(float a, float b, std::span<float> array, int kind) {
-  const std::size_t n = array.size();
-  if (n == 0) return;
-  // The last value first, then the first, so that a single element holds a.
-  array[n - 1] = b;
-  array[0] = a;
-  if (n <= 2) return;
-  // The reciprocal is formed once and multiplied by i, so the fractions are those of the
-  // program's rule to the last bit, not i / (n - 1).
-  const float step = 1.0f / static_cast<float>(n - 1);
-  const float range = b - a;
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const float t = spaced(static_cast<float>(i) * step, kind);
-    array[i] = a + range * t;
-  }
+  const pointdistribution values(a, b, array.size(), kind);
+  for (std::size_t k = 0; k < array.size(); ++k) array[k] = values[k];
 }
 
 }  // namespace gridloftutilities

@@ -24,7 +24,7 @@ void writeheaderfield(outputsink& wgs, std::int64_t value) {
   const std::size_t length = static_cast<std::size_t>(result.ptr - digits);
   // Up to six characters fill the field; a wider value keeps a blank before it so that two
   // fields never run together.
-  const std::size_t pad = length < 6 ? 6 - length : 1;
+  const std::size_t pad = length <= 6 ? 6 - length : 1;
   for (std::size_t i = 0; i < pad; ++i) wgs.put(' ');
   wgs.write(std::string_view(digits, length));
 }

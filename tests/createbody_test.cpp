@@ -1,0 +1,173 @@
+// Bodies of revolution: the angle tables, the rings from nose to base, the base network, and the
+// limits of the counts.
+#include "geometry/createbody.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scriptrun.h"
+
+namespace {
+
+using gridlofttest::fields;
+using gridlofttest::runscript;
+
+std::string header(int number, int lines, int points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%6d%6d%6d", number, lines, points);
+  return text + std::string(" 0    0 0 0   0 0 0   1 1 1    1\n");
+}
+
+// One network line of points, six numbers to a text line.
+std::string ring(const std::vector<float>& coor) {
+  std::string text;
+  for (std::size_t k = 0; k < coor.size(); k += 6) {
+    for (std::size_t i = k; i < k + 6 && i < coor.size(); ++i) text += fields({coor[i]});
+    text += "\n";
+  }
+  return text;
+}
+
+// The debug lines that follow the BODY line's own two lines.
+std::string angletables(const std::string& dbg) {
+  const std::size_t at = dbg.find(" theta\n");
+  return at == std::string::npos ? std::string() : dbg.substr(at);
+}
+
+TEST(createbody, DefaultBody) {
+  const auto out = runscript("NAME FUSELAGE\nBODY\n");
+  EXPECT_EQ(out.console, " Creating body network named FUSELAGE\n");
+  EXPECT_EQ(angletables(out.dbg),
+            " theta\n"
+            "   0.00000000      0.628318548       1.25663710       1.88495576       2.51327419"
+            "       3.14159274    \n"
+            " stheta   0.00000000      0.587785244      0.951056540      0.951056480      0.587785184"
+            "       0.00000000    \n"
+            " ctheta   1.00000000      0.809017003      0.309016973     -0.309017152     -0.809017062"
+            "      -1.00000000    \n");
+
+  const float step = 1.0f / 5.0f;
+  std::vector<float> s(6), c(6);
+  for (int j = 0; j < 6; ++j) {
+    const float theta = j == 5 ? 3.1415927f : 3.1415927f * (static_cast<float>(j) * step);
+    s[j] = std::sin(theta);
+    c[j] = std::cos(theta);
+  }
+  s[5] = 0;
+  c[0] = 1;
+  c[5] = -1;
+  std::string expected = "'FUSELAGE'\n" + header(1, 11, 6);
+  const float xstep = 1.0f / 10.0f;
+  for (int i = 0; i < 11; ++i) {
+    const float x = i == 10 ? 2.0f : 0.0f + 2.0f * (static_cast<float>(i) * xstep);
+    float r = 1.0f;
+    if (x < 1.0f) r = 0.0f + (1.0f - 0.0f) * (x * (2.0f - x));
+    std::vector<float> coor;
+    for (int j = 0; j < 6; ++j) coor.insert(coor.end(), {x, 0.0f + r * s[j], 0.0f + r * c[j]});
+    expected += ring(coor);
+  }
+  EXPECT_EQ(out.wgs, expected);
+  // The first ring, at the pointed nose, is six copies of the origin; the ring at x = 1 ends
+  // exactly at the bottom.
+  EXPECT_EQ(out.wgs.substr(out.wgs.find('\n', 12) + 1, 79), ring({0, 0, 0, 0, 0, 0}).substr(0, 79));
+  EXPECT_NE(out.wgs.find(fields({1, 0, -1}) + "\n"), std::string::npos);
+}
+
+TEST(createbody, BaseClosesTheLastRingTowardsTheAxis) {
+  const auto out = runscript(
+      "NAME B\nNFS 2\nNTHETA 1\nRBASE 0.5\nLTAIL 1\nLNOSE 1\nYAXIS 1\nYBASE 0.25\nZBASE -1\n"
+      "WING\nBASENET\nBODY\n");
+  const std::size_t body = out.wgs.find("'B'\n");
+  ASSERT_NE(body, std::string::npos);
+  // Station 2 at x = 2: the base of the tail, radius 0.5, centre (1.25, -1).
+  const std::string lastring = ring({2, 1.25f, -0.5f, 2, 1.25f, -1.5f});
+  EXPECT_EQ(out.wgs.substr(body),
+            "'B'\n" + header(2, 2, 2) + ring({0, 1, 0, 0, 1, 0}) + lastring +
+                "'B-BASE'\n" + header(3, 2, 2) + lastring + ring({2, 1.25f, -1, 2, 1.25f, -1}));
+}
+
+TEST(createbody, RingsOfFewPoints) {
+  const struct {
+    const char* script;
+    std::vector<float> lastring;
+  } cases[] = {
+      {"NFS 1\nLNOSE 0\nNTHETA 1\nBODY\n", {0, 0, 1, 0, 0, -1}},
+      {"NFS 1\nLNOSE 0\nNTHETA 1\nASYM\nBODY\n", {0, 0, 1, 0, 0, 1}},
+      {"NFS 1\nLNOSE 0\nNTHETA 0\nBODY\n", {0, 0, -1}},
+      {"NFS 1\nLNOSE 0\nNTHETA 0\nASYM\nBODY\n", {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    const auto out = runscript(c.script);
+    EXPECT_EQ(out.wgs.substr(out.wgs.find('\n', 3) + 1), ring(c.lastring)) << c.script;
+  }
+}
+
+TEST(createbody, FullCircleForcesOnlyItsEnds) {
+  const auto out = runscript("ASYM\nNTHETA 4\nNFS 0\nBODY\n");
+  const std::string tables = angletables(out.dbg);
+  EXPECT_NE(tables.find(" stheta   0.00000000       1.00000000      -8.74227766E-08  -1.00000000    "
+                        "   0.00000000    \n"),
+            std::string::npos)
+      << tables;
+  EXPECT_NE(tables.find(" ctheta   1.00000000      -4.37113883E-08  -1.00000000       1.19248806E-08"
+                        "   1.00000000    \n"),
+            std::string::npos)
+      << tables;
+  // No stations: a header of 0 lines and nothing after it.
+  EXPECT_EQ(out.wgs, "''\n" + header(1, 0, 5));
+}
+
+TEST(createbody, NoBaseWithoutAStation) {
+  const auto out = runscript("NAME N\nNFS 0\nBASENET\nBODY\nWING\n");
+  EXPECT_EQ(out.wgs.substr(0, 4 + 51 + 10 + 51), "'N'\n" + header(1, 0, 6) + "'N-LOWER'\n" + header(2, 5, 5));
+}
+
+TEST(createbody, RefusesNegativeCounts) {
+  for (const char* counts : {"NFS -1\n", "NTHETA -1\n", "NFS -2147483648\nNTHETA -5\n"}) {
+    const auto out = runscript(std::string("NAME Pod\n") + counts + "BODY\nBODY\n");
+    EXPECT_EQ(out.console,
+              " Body Pod not created: NFS and NTHETA must not be negative\n"
+              " Body Pod not created: NFS and NTHETA must not be negative\n");
+    EXPECT_EQ(out.wgs, "");
+    EXPECT_EQ(angletables(out.dbg), "");
+  }
+}
+
+TEST(createbody, LastStationOfAnOffsetBodyMayLieBeyondTheBase) {
+  // 3.3 + 2 - 3.3 is one unit in the last place above 2 in float: the last ring takes the base
+  // radius, 0, instead of the mid-body radius.
+  const auto out = runscript("XNOSE 3.3\nNFS 2\nNTHETA 1\nLNOSE 0\nBODY\n");
+  const float xend = 3.3f + 2.0f;
+  EXPECT_GT(xend - 3.3f, 2.0f);
+  EXPECT_EQ(out.wgs.substr(out.wgs.find('\n', 3) + 1),
+            ring({3.3f, 0, 1, 3.3f, 0, -1}) + ring({xend, 0, 0, xend, 0, 0}));
+}
+
+TEST(createbody, NamesOfTheExtremeLengths) {
+  const auto blank = runscript("NAME\nBASENET\nNFS 1\nBODY\n");
+  EXPECT_EQ(blank.console, " Creating body network named \n");
+  EXPECT_NE(blank.wgs.find("''\n"), std::string::npos);
+  EXPECT_NE(blank.wgs.find("'-BASE'\n"), std::string::npos);
+  const std::string name(80, 'N');
+  const auto wide = runscript("NAME " + name + "\nBASENET\nNFS 1\nBODY\n");
+  const std::string quote = "'";
+  EXPECT_EQ(wide.wgs.substr(0, 83), quote + name + "'\n");
+  EXPECT_NE(wide.wgs.find(quote + name + "-BASE'\n"), std::string::npos);
+}
+
+TEST(createbody, NumbersContinueAcrossCommands) {
+  const auto out = runscript("TCROOT 0.1\nWING\nBASENET\nBODY\n");
+  const struct {
+    int lines, points;
+  } counts[] = {{5, 5}, {5, 5}, {11, 6}, {2, 6}};
+  std::size_t at = 0;
+  for (int n = 1; n <= 4; ++n) {
+    at = out.wgs.find(header(n, counts[n - 1].lines, counts[n - 1].points), at);
+    EXPECT_NE(at, std::string::npos) << n;
+  }
+}
+
+}  // namespace
