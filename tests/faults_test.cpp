@@ -290,33 +290,45 @@ TEST_F(faults, ScriptsWithOddBytes) {
   }
 }
 
-TEST_F(faults, CountsNearTheIntegerLimitUnderAMemoryLimit) {
-#ifdef GRIDLOFT_SANITIZED
-  GTEST_SKIP() << "the sanitizer runtime needs more address space than the limit allows";
-#endif
+TEST_F(faults, CountsNearTheIntegerLimitEndWithAReport) {
   struct countcase {
     std::string_view setting;
     std::string_view command;
+    // Counts of points along a network line ask for memory at once; counts of lines are made
+    // one at a time and run into the limit on the file's size instead.
+    bool memory;
   };
-  for (const countcase& c : {countcase{"ROWS 2147483647", "WING"},
-                             countcase{"COLS 2147483647", "WING"},
-                             countcase{"NFS 2147483647", "BODY"},
-                             countcase{"NTHETA 2147483647", "BODY"},
+  for (const countcase& c : {countcase{"ROWS 2147483647", "WING", true},
+                             countcase{"COLS 2147483647", "WING", false},
+                             countcase{"NFS 2147483647", "BODY", false},
+                             countcase{"NTHETA 2147483647", "BODY", true},
                              // Some of the arrays fit and the next one does not.
-                             countcase{"ROWS 50000000", "WING"}}) {
+                             countcase{"ROWS 50000000", "WING", true}}) {
     SCOPED_TRACE(c.setting);
+#ifdef GRIDLOFT_SANITIZED
+    // The sanitizer runtime needs more address space than a memory limit leaves, and its
+    // allocator ends the program on a failed allocation instead of throwing.
+    if (c.memory) continue;
+#endif
     const std::string script = "NAME FIRST\nWING\nBODY\nNAME HUGE\n" + std::string(c.setting) +
                                "\n" + std::string(c.command) + "\nNAME AFTER\nWING\n";
-    const outcome r = runscript(script, {.setup = "ulimit -v 1048576", .stdoutpath = ""});
+    // A write beyond the size limit then fails as it would on a full disk, instead of raising
+    // the signal that would kill the program.
+    const std::string limits = c.memory ? "ulimit -v 1048576" : "ulimit -f 65536 && trap '' XFSZ";
+    const outcome r = runscript(script, {.setup = limits, .stdoutpath = ""});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("memory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.memory ? "memory" : "gridloft.wgs"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("AFTER"), std::string::npos) << r.out;
-    // The networks written before the request stand complete, and nothing follows them.
-    const std::string wgs = records();
-    EXPECT_EQ(countof(wgs, "\n'"), 1u) << "'FIRST-LOWER' and 'FIRST' alone";
-    EXPECT_TRUE(wgs.starts_with("'FIRST-LOWER'\n")) << wgs.substr(0, 40);
-    EXPECT_NE(wgs.find("\n'FIRST'\n"), std::string::npos);
+    // The networks written before the request stand complete.
+    const std::string wgs = readfile("gridloft.wgs");
+    const std::size_t titleend = wgs.find('\n') + 1;
+    const std::size_t huge = wgs.find("\n'HUGE", titleend);
+    const std::string before = wgs.substr(titleend, huge == std::string::npos ? huge : huge + 1 - titleend);
+    EXPECT_EQ(wgslayout::fault(before), "");
+    EXPECT_TRUE(before.starts_with("'FIRST-LOWER'\n")) << before.substr(0, 40);
+    EXPECT_EQ(countof(before, "\n'"), 1u) << "'FIRST-LOWER' and 'FIRST' alone";
+    EXPECT_NE(before.find("\n'FIRST'\n"), std::string::npos);
     EXPECT_NE(readfile("gridloft.dbg").find(" Processing:" + std::string(c.setting) + "\n"),
               std::string::npos);
   }
