@@ -165,6 +165,18 @@ TEST_F(faults, FullConsoleEndsTheRunWithAReport) {
   EXPECT_NE(r.err.find("standard output"), std::string::npos) << r.err;
 }
 
+TEST_F(faults, ClosedConsoleStreamsEndTheRunWithAReport) {
+  writefile("script.dat", smallscript);
+  for (const auto& [setup, stream] : {std::pair{"exec 0<&-", "standard input"},
+                                      std::pair{"exec 1>&-", "standard output"}}) {
+    SCOPED_TRACE(setup);
+    const outcome r = run("script\n", {.setup = setup, .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(stream), std::string::npos) << r.err;
+    EXPECT_EQ(entries(), std::vector<std::string>{"script.dat"});
+  }
+}
+
 TEST_F(faults, GeometryFileThatCannotBeCreated) {
   fs::create_directory(in("gridloft.wgs"));
   const outcome r = runscript(smallscript);
