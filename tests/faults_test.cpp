@@ -248,25 +248,19 @@ struct bytescase {
   std::size_t errors;
 };
 
-std::string operator*(std::string_view text, std::size_t times) {
-  std::string result;
-  for (std::size_t i = 0; i < times; ++i) result += text;
-  return result;
-}
-
 TEST_F(faults, ScriptsWithOddBytes) {
   using namespace std::string_literals;
-  const std::string megabyte = std::string("A") * (1u << 20);
+  const std::string megabyte = std::string(1u << 20, 'A');
   const std::vector<bytescase> cases = {
       {"a line of a megabyte",
        "NAME " + megabyte + "\nWING\n",
-       {"'" + std::string("A") * 80 + "-LOWER'"},
-       {" Processing:NAME " + std::string("A") * 250},
+       {"'" + std::string(80, 'A') + "-LOWER'"},
+       {" Processing:NAME " + std::string(250, 'A')},
        0},
-      {"a value token of a megabyte", "ROWS " + std::string("1") * (1u << 20) + "\nWING\n",
+      {"a value token of a megabyte", "ROWS " + std::string(1u << 20, '1') + "\nWING\n",
        {"     1     5     5" + std::string(wgslayout::headertail)}, {}, 1},
       {"a last line of a megabyte without an ending", "WING\nNAME " + megabyte,
-       {"'-LOWER'"}, {" Processing:NAME " + std::string("A") * 250}, 0},
+       {"'-LOWER'"}, {" Processing:NAME " + std::string(250, 'A')}, 0},
       {"NUL bytes",
        "NAME A\0B\nROWS\0 2\nROWS 2\0\nWING\n"s,
        {"'A\0B-LOWER'"s, "     1     5     5" + std::string(wgslayout::headertail)},
