@@ -8,3 +8,64 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The same suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks
+# included, but for the long exhaustive tests. Every report is fatal, and every report also goes
+# to a file, so that one made by the program inside a test that expects a failed run is still
+# seen as what it is.
+started=$SECONDS
+reports="$PWD/build-sanitize/reports"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLOFT_SANITIZE=ON -DGRIDLOFT_BENCHMARKS=OFF
+cmake --build build-sanitize -j "$jobs"
+rm -rf "$reports"
+mkdir -p "$reports"
+status=0
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:exitcode=86:log_path=$reports/asan" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86:log_path=$reports/ubsan" \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE exhaustive || status=$?
+if [ -n "$(ls -A "$reports")" ]; then
+  cat "$reports"/*
+  echo "sanitizer reports: see above" >&2
+  status=1
+fi
+[ "$status" -eq 0 ] || exit "$status"
+echo "sanitizer suite: $((SECONDS - started)) s"
+
+# The fuzz targets, each for a bounded time (GRIDLOFT_FUZZ_SECONDS, 60 by default), side by
+# side, from their seeds and the examples. A crash, a sanitizer report, a leak or a timeout
+# fails; the input that caused it is left in build-fuzz/artifacts. fuzz/README.md tells how to
+# run them for longer.
+started=$SECONDS
+fuzzseconds=${GRIDLOFT_FUZZ_SECONDS:-60}
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLOFT_FUZZ=ON -DBUILD_TESTING=OFF \
+  -DGRIDLOFT_BENCHMARKS=OFF
+cmake --build build-fuzz -j "$jobs"
+mkdir -p build-fuzz/corpus/script build-fuzz/corpus/value build-fuzz/artifacts
+fuzz() {
+  local target=$1
+  shift
+  ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    "build-fuzz/fuzz_$target" -max_total_time="$fuzzseconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
+    -dict="fuzz/$target.dict" "$@" > "build-fuzz/$target.log" 2>&1
+}
+fuzz script -max_len=8192 build-fuzz/corpus/script fuzz/seeds/script examples &
+scriptfuzzer=$!
+fuzz value build-fuzz/corpus/value fuzz/seeds/value &
+valuefuzzer=$!
+status=0
+for target in script value; do
+  pid=$scriptfuzzer
+  [ "$target" = value ] && pid=$valuefuzzer
+  if wait "$pid"; then
+    sed -n "s/^#[0-9]*[[:space:]]*DONE[[:space:]]*/fuzz_$target: /p" "build-fuzz/$target.log"
+  else
+    tail -n 80 "build-fuzz/$target.log"
+    echo "fuzz_$target failed: see above and build-fuzz/artifacts" >&2
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] || exit "$status"
+echo "fuzzing: $((SECONDS - started)) s"

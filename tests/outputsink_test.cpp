@@ -30,6 +30,16 @@ TEST(outputsink, KeepsOrderAcrossBufferRefills) {
   EXPECT_EQ(out.text(), expected);
 }
 
+// A blank name trims to a view without storage; copying from its null pointer was undefined
+// behaviour, seen by the sanitized build on every network written before a NAME line.
+TEST(outputsink, EmptyTextWithoutStorageWritesNothing) {
+  memorysink out("small", 256);
+  out.write("a");
+  out.write(std::string_view());
+  out.write("b");
+  EXPECT_EQ(out.text(), "ab");
+}
+
 TEST(filesink, ReportsAFullDeviceWithTheFileName) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);

@@ -22,6 +22,9 @@ class outputsink {
   const std::string& name() const { return name_; }
 
   void write(std::string_view text) {
+    // An empty view may have no storage at all (a blank name trimmed to nothing), and memcpy
+    // must not be handed a null pointer even for no bytes.
+    if (text.empty()) return;
     if (text.size() > static_cast<std::size_t>(end_ - pos_)) {
       writelong(text);
       return;

@@ -1,0 +1,382 @@
+// The built program under faults and hostile input, end to end: output files that cannot be
+// written or created, the end of standard input, scripts with odd bytes, counts that ask for more
+// memory than there is, and values beyond the float range. Each test runs the program in a
+// directory of its own and looks at its exit status, its console, its report and its files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "wgslayout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view closingmessage = " File gridloft.wgs added to your directory";
+
+struct outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+struct runoptions {
+  // Shell commands run before the program starts, such as a memory limit.
+  std::string setup;
+  // Where standard output goes, if not to a file of the test.
+  std::string stdoutpath;
+};
+
+std::size_t countof(std::string_view text, std::string_view what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos;
+       at = text.find(what, at + what.size())) {
+    ++count;
+  }
+  return count;
+}
+
+class faults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "gridloft-faults-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    rundir_ = root_ / "run";
+    fs::create_directory(rundir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  fs::path in(const std::string& name) const { return rundir_ / name; }
+
+  void writefile(const std::string& name, std::string_view bytes) const {
+    std::ofstream file(in(name), std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << name;
+  }
+
+  static std::string readpath(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  std::string readfile(const std::string& name) const { return readpath(in(name)); }
+
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(rundir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  // Runs the program in the test's directory with answers on standard input.
+  outcome run(std::string_view answers, const runoptions& options = {}) const {
+    const fs::path input = root_ / "console.in";
+    const fs::path output = root_ / "console.out";
+    const fs::path errors = root_ / "console.err";
+    {
+      std::ofstream file(input, std::ios::binary);
+      file.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+    }
+    const std::string out = options.stdoutpath.empty() ? output.string() : options.stdoutpath;
+    std::string command = "cd '" + rundir_.string() + "' && (";
+    if (!options.setup.empty()) command += options.setup + " && ";
+    command += "exec '" GRIDLOFT_BINARY "') < '" + input.string() + "' > '" + out + "' 2> '" +
+               errors.string() + "'";
+    const int status = std::system(command.c_str());
+    outcome result;
+    if (status != -1 && WIFEXITED(status)) {
+      result.status = WEXITSTATUS(status);
+    } else if (status != -1 && WIFSIGNALED(status)) {
+      result.status = 128 + WTERMSIG(status);
+    }
+    result.out = readpath(output);
+    result.err = readpath(errors);
+    return result;
+  }
+
+  // A script named script.dat, and a run that answers the prompt with its name.
+  outcome runscript(std::string_view script, const runoptions& options = {}) const {
+    writefile("script.dat", script);
+    return run("script\n", options);
+  }
+
+  // The geometry file's records after the title line; fails the test if they are malformed.
+  std::string records() const {
+    const std::string wgs = readfile("gridloft.wgs");
+    EXPECT_TRUE(wgs.starts_with(" Created by gridloft from script.dat on ")) << wgs.substr(0, 80);
+    const std::size_t titleend = wgs.find('\n');
+    if (titleend == std::string::npos) {
+      ADD_FAILURE() << "no title line";
+      return {};
+    }
+    std::string rest = wgs.substr(titleend + 1);
+    EXPECT_EQ(wgslayout::fault(rest), "");
+    return rest;
+  }
+
+  fs::path root_;
+  fs::path rundir_;
+};
+
+// A script whose geometry file outgrows the sinks' buffer, so its writes fail in mid-run.
+constexpr std::string_view largewing = "ROWS 400\nCOLS 400\nWING\nNAME LATER\nWING\n";
+// The same for the debug listing: the body's angle tables are four long lines.
+constexpr std::string_view largebody = "NTHETA 100000\nNFS 2\nBODY\nNAME LATER\nWING\n";
+constexpr std::string_view smallscript = "NAME FIN\nTCROOT 0.1\nWING\nBODY\n";
+
+struct fullcase {
+  std::string_view file;
+  std::string_view script;
+};
+
+TEST_F(faults, FullDiskEndsTheRunWithAReportNamingTheFile) {
+  for (const fullcase& c : {fullcase{"gridloft.wgs", smallscript},
+                            fullcase{"gridloft.wgs", largewing},
+                            fullcase{"gridloft.dbg", smallscript},
+                            fullcase{"gridloft.dbg", largebody}}) {
+    SCOPED_TRACE(std::string(c.file) + " with script " + std::string(c.script));
+    std::error_code ignored;
+    fs::remove(in("gridloft.wgs"), ignored);
+    fs::remove(in("gridloft.dbg"), ignored);
+    fs::create_symlink("/dev/full", in(std::string(c.file)));
+    const outcome r = runscript(c.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
+    // A failure in mid-run ends it there: the later wing is never started.
+    EXPECT_EQ(r.out.find("LATER"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(faults, FullConsoleEndsTheRunWithAReport) {
+  writefile("script.dat", smallscript);
+  const outcome r = run("script\n", {.setup = "", .stdoutpath = "/dev/full"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("standard output"), std::string::npos) << r.err;
+}
+
+TEST_F(faults, ClosedConsoleStreamsEndTheRunWithAReport) {
+  writefile("script.dat", smallscript);
+  for (const auto& [setup, stream] : {std::pair{"exec 0<&-", "standard input"},
+                                      std::pair{"exec 1>&-", "standard output"}}) {
+    SCOPED_TRACE(setup);
+    const outcome r = run("script\n", {.setup = setup, .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(stream), std::string::npos) << r.err;
+    EXPECT_EQ(entries(), std::vector<std::string>{"script.dat"});
+  }
+}
+
+TEST_F(faults, GeometryFileThatCannotBeCreated) {
+  fs::create_directory(in("gridloft.wgs"));
+  const outcome r = runscript(smallscript);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.ends_with(" Reading from script.dat\n Unable to open output WGS file\n"))
+      << r.out;
+  EXPECT_FALSE(fs::exists(in("gridloft.dbg")));
+}
+
+TEST_F(faults, DebugListingThatCannotBeCreated) {
+  fs::create_directory(in("gridloft.dbg"));
+  const outcome r = runscript(smallscript);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.ends_with(" Reading from script.dat\n Unable to open debugging file\n"))
+      << r.out;
+  // The geometry file holds its title line alone.
+  const std::string wgs = readfile("gridloft.wgs");
+  EXPECT_TRUE(wgs.starts_with(" Created by gridloft from script.dat on ")) << wgs;
+  EXPECT_EQ(countof(wgs, "\n"), 1u) << wgs;
+  EXPECT_TRUE(wgs.ends_with("\n"));
+}
+
+TEST_F(faults, EndOfInputAtThePromptCreatesNoFile) {
+  struct promptcase {
+    std::string_view answers;
+    std::size_t failedtries;
+  };
+  // No answer at all, one failed try, and a failed try whose answer has no line ending.
+  for (const promptcase& c : {promptcase{"", 0}, promptcase{"nosuch\n", 1},
+                              promptcase{"nosuch\nother.dat", 2}}) {
+    SCOPED_TRACE(c.answers);
+    const outcome r = run(c.answers);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(countof(r.out, " Unable to open this file.  Try again\n"), c.failedtries);
+    EXPECT_TRUE(r.out.ends_with(" Enter the name of the input file: \n")) << r.out;
+    EXPECT_TRUE(entries().empty());
+  }
+}
+
+TEST_F(faults, ScriptNameThatIsADirectory) {
+  fs::create_directory(in("wing"));
+  outcome r = run("wing\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(countof(r.out, " Unable to open this file.  Try again\n"), 1u) << r.out;
+  EXPECT_EQ(entries(), std::vector<std::string>{"wing"});
+
+  // The next try, with ".dat", still opens.
+  writefile("wing.dat", "WING\n");
+  r = run("wing\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(" Reading from wing.dat\n"), std::string::npos) << r.out;
+}
+
+TEST_F(faults, ScriptThatCannotBeRead) {
+  // The kernel opens this file but fails every read at its start.
+  const outcome r = run("/proc/self/mem\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("/proc/self/mem"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
+}
+
+struct bytescase {
+  std::string_view what;
+  std::string script;
+  // Lines expected in the geometry file, in the debug listing, and the number of "Error" lines.
+  std::vector<std::string> wgslines;
+  std::vector<std::string> dbglines;
+  std::size_t errors;
+};
+
+TEST_F(faults, ScriptsWithOddBytes) {
+  using namespace std::string_literals;
+  const std::string megabyte = std::string(1u << 20, 'A');
+  const std::vector<bytescase> cases = {
+      {"a line of a megabyte",
+       "NAME " + megabyte + "\nWING\n",
+       {"'" + std::string(80, 'A') + "-LOWER'"},
+       {" Processing:NAME " + std::string(250, 'A')},
+       0},
+      {"a value token of a megabyte", "ROWS " + std::string(1u << 20, '1') + "\nWING\n",
+       {"     1     5     5" + std::string(wgslayout::headertail)}, {}, 1},
+      {"a last line of a megabyte without an ending", "WING\nNAME " + megabyte,
+       {"'-LOWER'"}, {" Processing:NAME " + std::string(250, 'A')}, 0},
+      {"NUL bytes",
+       "NAME A\0B\nROWS\0 2\nROWS 2\0\nWING\n"s,
+       {"'A\0B-LOWER'"s, "     1     5     5" + std::string(wgslayout::headertail)},
+       {" Processing:ROWS\0 2"s, std::string(11, ' ') + "0  token number for:ROWS\0"s},
+       1},
+      {"invalid UTF-8", "NAME \xff\xfe\xc3(\x80\nWING\n", {"'\xff\xfe\xc3(\x80-LOWER'"}, {}, 0},
+      // A lone carriage return is part of the line, so ROWS reads "2\rCOLS" and fails.
+      {"bare carriage returns", "ROWS 2\rCOLS 3\nWING\n",
+       {"     1     5     5" + std::string(wgslayout::headertail)},
+       {" Processing:ROWS 2\rCOLS 3"}, 1},
+      {"carriage return and line feed endings", "ROWS 2\r\nCOLS 3\r\nWING\r\n",
+       {"     1     4     3" + std::string(wgslayout::headertail)},
+       {" Processing:ROWS 2", " Processing:COLS 3", " Processing:WING"}, 0},
+      {"a last line without an ending", "ROWS 2\nWING",
+       {"     1     5     3" + std::string(wgslayout::headertail)}, {" Processing:WING"}, 0},
+  };
+  for (const bytescase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const outcome r = runscript(c.script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.ends_with(std::string(closingmessage) + "\n"));
+    EXPECT_EQ(countof(r.out, "\n Error\n"), c.errors) << r.out;
+    const std::string wgs = records();
+    for (const std::string& line : c.wgslines) {
+      EXPECT_EQ(countof("\n" + wgs, "\n" + line + "\n"), 1u) << line;
+    }
+    const std::string dbg = readfile("gridloft.dbg");
+    for (const std::string& line : c.dbglines) {
+      EXPECT_NE(dbg.find("\n" + line + "\n"), std::string::npos) << line;
+    }
+    // Every line of the listing is a free-format line, whatever bytes the script held.
+    EXPECT_EQ(countof(dbg, "\n"), countof(dbg, "\n ") + 1);
+  }
+}
+
+TEST_F(faults, CountsNearTheIntegerLimitEndWithAReport) {
+  struct countcase {
+    std::string_view setting;
+    std::string_view command;
+    // Counts of points along a network line ask for memory at once; counts of lines are made
+    // one at a time and run into the limit on the file's size instead.
+    bool memory;
+  };
+  for (const countcase& c : {countcase{"ROWS 2147483647", "WING", true},
+                             countcase{"COLS 2147483647", "WING", false},
+                             countcase{"NFS 2147483647", "BODY", false},
+                             countcase{"NTHETA 2147483647", "BODY", true},
+                             // Some of the arrays fit and the next one does not.
+                             countcase{"ROWS 50000000", "WING", true}}) {
+    SCOPED_TRACE(c.setting);
+#ifdef GRIDLOFT_SANITIZED
+    // The sanitizer runtime needs more address space than a memory limit leaves, and its
+    // allocator ends the program on a failed allocation instead of throwing.
+    if (c.memory) continue;
+#endif
+    const std::string script = "NAME FIRST\nWING\nBODY\nNAME HUGE\n" + std::string(c.setting) +
+                               "\n" + std::string(c.command) + "\nNAME AFTER\nWING\n";
+    // A write beyond the size limit then fails as it would on a full disk, instead of raising
+    // the signal that would kill the program.
+    const std::string limits = c.memory ? "ulimit -v 1048576" : "ulimit -f 65536 && trap '' XFSZ";
+    const outcome r = runscript(script, {.setup = limits, .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.memory ? "memory" : "gridloft.wgs"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("AFTER"), std::string::npos) << r.out;
+    // The networks written before the request stand complete.
+    const std::string wgs = readfile("gridloft.wgs");
+    const std::size_t titleend = wgs.find('\n') + 1;
+    const std::size_t huge = wgs.find("\n'HUGE", titleend);
+    const std::string before = wgs.substr(titleend, huge == std::string::npos ? huge : huge + 1 - titleend);
+    EXPECT_EQ(wgslayout::fault(before), "");
+    EXPECT_TRUE(before.starts_with("'FIRST-LOWER'\n")) << before.substr(0, 40);
+    EXPECT_EQ(countof(before, "\n'"), 1u) << "'FIRST-LOWER' and 'FIRST' alone";
+    EXPECT_NE(before.find("\n'FIRST'\n"), std::string::npos);
+    EXPECT_NE(readfile("gridloft.dbg").find(" Processing:" + std::string(c.setting) + "\n"),
+              std::string::npos);
+  }
+}
+
+TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {
+  // Every real parameter that reaches the geometry file, with the value it goes back to.
+  const std::vector<std::pair<std::string_view, std::string_view>> reals = {
+      {"ROOTLE", "0"}, {"ROOTTE", "1"}, {"ROOTY", "0"},  {"ROOTZ", "0"},  {"TIPLE", "0"},
+      {"TIPTE", "1"},  {"TIPY", "1"},   {"TIPZ", "0"},   {"TCROOT", "0.1"}, {"TCTIP", "0.1"},
+      {"XNOSE", "0"},  {"LBODY", "2"},  {"LNOSE", "1"},  {"LTAIL", "0.5"}, {"RADIUS", "1"},
+      {"RNOSE", "0"},  {"RBASE", "0.2"}, {"YAXIS", "0"}, {"ZAXIS", "0"},  {"YNOSE", "0.1"},
+      {"ZNOSE", "0.1"}, {"YBASE", "0.1"}, {"ZBASE", "0.1"}};
+  struct extremecase {
+    std::string_view value;
+    // What the points show once the value has reached them; nothing to look for after an
+    // underflow, whose zero or subnormal looks like any other number.
+    std::string_view shown;
+  };
+  for (const extremecase& c : {extremecase{"1e39", "  Infinity"}, extremecase{"-1e39", "-Infinity"},
+                               extremecase{"1e-50", ""}, extremecase{"inf", "  Infinity"},
+                               extremecase{"-Infinity", "-Infinity"}, extremecase{"nan", "NaN"}}) {
+    SCOPED_TRACE(c.value);
+    const std::string value(c.value);
+    std::string script = "LEFTTIP\nRIGHTTIP\nBASENET\n";
+    for (const auto& [keyword, initial] : reals) {
+      script += std::string(keyword) + " " + std::string(initial) + "\n";
+    }
+    for (const auto& [keyword, initial] : reals) {
+      script += "NAME " + std::string(keyword) + "\n" + std::string(keyword) + " " + value +
+                "\nWING\nBODY\n" + std::string(keyword) + " " + std::string(initial) + "\n";
+    }
+    script += "ASYM\nYNOSE " + value + "\nRADIUS " + value + "\nBODY\n";
+    const outcome r = runscript(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.ends_with(std::string(closingmessage) + "\n"));
+    const std::string wgs = records();
+    // A value read without "Error" reaches the points, an overflow as an infinity.
+    if (r.out.find(" Error\n") == std::string::npos) {
+      EXPECT_NE(wgs.find(c.shown), std::string::npos) << c.shown;
+    }
+  }
+}
+
+}  // namespace
