@@ -61,7 +61,9 @@ filesink::~filesink() {
   if (stream_ == nullptr) return;
   try {
     flush();
-  } catch (const iofailure&) {
+  } catch (...) {
+    // A second failure on the way out, even one of memory for its report, must not end the
+    // program before the first is reported.
   }
   if (owned_) {
     std::fclose(stream_);
