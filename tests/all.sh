@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds gridloft and runs every test.
+# Builds gridloft and runs every test, the exhaustive check of the point formatter included
+# (a few minutes of every core). For a quick run during development leave that one out:
+#   ctest --test-dir build -LE exhaustive
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
