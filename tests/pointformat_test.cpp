@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -115,5 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
                     hardvalue{"infinity", std::numeric_limits<float>::infinity(), "     Infinity"},
                     hardvalue{"minus infinity", -std::numeric_limits<float>::infinity(),
                               "    -Infinity"}));
+
+// A quick run's stand-in for the exhaustive check: a prime stride through all bit patterns meets
+// every binade and every digit position, against the C library's correctly rounded conversion.
+TEST(formatpoint, AgreesWithTheCLibraryOnASpreadOfBitPatterns) {
+  constexpr std::uint64_t stride = 20011;
+  int mismatches = 0;
+  for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32) && mismatches < 5; bits += stride) {
+    const float value = frombits(static_cast<std::uint32_t>(bits));
+    if (value - value != 0.0f) continue;  // not finite: the table above covers these
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%13.5E", static_cast<double>(value));
+    const std::string actual = field(value);
+    if (actual != expected) {
+      ++mismatches;
+      ADD_FAILURE() << "bit pattern " << std::hex << bits << ": expected \"" << expected
+                    << "\", got \"" << actual << "\"";
+    }
+  }
+}
 
 }  // namespace

@@ -22,8 +22,8 @@ __extension__ typedef unsigned __int128 uint128;
 
 constexpr int lowesttenpower = -45;
 
-// 10^-45 .. 10^39, each the double nearest to it.
-constexpr std::array<double, 85> tenpowers = {
+// 10^-45 .. 10^50, each the double nearest to it.
+constexpr std::array<double, 96> tenpowers = {
     1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38,  //
     1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30,  //
     1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22,  //
@@ -34,7 +34,8 @@ constexpr std::array<double, 85> tenpowers = {
     1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,   //
     1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,   //
     1e27,  1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,   //
-    1e35,  1e36,  1e37,  1e38,  1e39,
+    1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,   //
+    1e43,  1e44,  1e45,  1e46,  1e47,  1e48,  1e49,  1e50,
 };
 
 constexpr double tenpower(int n) { return tenpowers[static_cast<std::size_t>(n - lowesttenpower)]; }
@@ -84,6 +85,30 @@ constexpr bool floorlog10pow2holds() {
 }
 static_assert(floorlog10pow2holds());
 
+// For each binade of normal floats (by biased exponent), the decimal exponent of its lowest
+// value and the bits of the smallest float at or above the next power of ten: the magnitude's
+// bits, compared as integers, then give the exponent of every value in the binade.
+struct binade {
+  std::uint32_t nextpower;
+  std::int32_t exponent;
+};
+
+constexpr std::array<binade, 255> binades = [] {
+  std::array<binade, 255> table{};
+  for (int biased = 1; biased <= 254; ++biased) {
+    const int exponent = floorlog10pow2(biased - 127);
+    std::uint32_t nextpower = 0x7f800000u;  // 10^39 is beyond every float
+    if (exponent + 1 <= 38) {
+      const double power = tenpower(exponent + 1);
+      const auto nearest = static_cast<float>(power);
+      nextpower = std::bit_cast<std::uint32_t>(nearest);
+      if (static_cast<double>(nearest) < power) ++nextpower;
+    }
+    table[static_cast<std::size_t>(biased)] = {nextpower, exponent};
+  }
+  return table;
+}();
+
 constexpr std::array<char, 200> digitpairs = [] {
   std::array<char, 200> table{};
   for (std::size_t i = 0; i < 100; ++i) {
@@ -93,20 +118,20 @@ constexpr std::array<char, 200> digitpairs = [] {
   return table;
 }();
 
-// a / 2^shift rounded to an integer, ties to even; a negative shift multiplies exactly.
+// a / 2^shift rounded to an integer, ties to even; a negative shift multiplies exactly. Adding
+// just under half, or exactly half for an odd quotient, carries into the quotient precisely
+// when the value rounds up, with no branch on the digits.
 template <class unsigned_t>
 std::uint32_t roundshifted(unsigned_t a, int shift) {
   if (shift <= 0) return static_cast<std::uint32_t>(a << -shift);
-  const unsigned_t quotient = a >> shift;
-  const unsigned_t rest = a & ((unsigned_t{1} << shift) - 1);
-  const unsigned_t half = unsigned_t{1} << (shift - 1);
-  const bool up = rest > half || (rest == half && (quotient & 1) != 0);
-  return static_cast<std::uint32_t>(quotient) + (up ? 1u : 0u);
+  const unsigned_t odd = (a >> shift) & 1;
+  const unsigned_t halfbelow = (unsigned_t{1} << (shift - 1)) - 1;
+  return static_cast<std::uint32_t>((a + halfbelow + odd) >> shift);
 }
 
 // a / b rounded to an integer, ties to even, from an estimate within one of the quotient.
 std::uint32_t roundquotient(uint128 a, uint128 b, double estimate) {
-  auto quotient = static_cast<std::uint64_t>(estimate);
+  auto quotient = static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
   uint128 product = quotient * b;
   if (product > a) {
     --quotient;
@@ -118,8 +143,9 @@ std::uint32_t roundquotient(uint128 a, uint128 b, double estimate) {
     rest -= b;
   }
   const uint128 twice = rest << 1;
-  const bool up = twice > b || (twice == b && (quotient & 1) != 0);
-  return static_cast<std::uint32_t>(quotient) + (up ? 1u : 0u);
+  const auto above = static_cast<std::uint64_t>(twice > b);
+  const auto tie = static_cast<std::uint64_t>(twice == b);
+  return static_cast<std::uint32_t>(quotient + (above | (tie & quotient & 1)));
 }
 
 char* copyfield(const char (&text)[pointfieldwidth + 1], char* out) {
@@ -144,15 +170,26 @@ char* formatpoint(float value, char* out) {
   std::uint32_t digits = 0;
   int exponent = 0;
   if (biased != 0 || fraction != 0) {
-    const std::uint32_t m = biased != 0 ? fraction | 0x800000u : fraction;
-    const int e = biased != 0 ? static_cast<int>(biased) - 150 : -149;
-    const int top = e + std::bit_width(m) - 1;
-    const double magnitude = static_cast<double>(value < 0 ? -value : value);
-    exponent = floorlog10pow2(top);
-    if (magnitude >= tenpower(exponent + 1)) ++exponent;
+    const std::uint32_t magnitudebits = bits & 0x7fffffffu;
+    std::uint32_t m = fraction | 0x800000u;
+    int e = static_cast<int>(biased) - 150;
+    if (biased != 0) {
+      const binade& b = binades[biased];
+      exponent = b.exponent + (magnitudebits >= b.nextpower ? 1 : 0);
+    } else {
+      // A subnormal spans seven decades: its exponent comes from its leading bit.
+      m = fraction;
+      e = -149;
+      exponent = floorlog10pow2(e + std::bit_width(m) - 1);
+      if (static_cast<double>(std::bit_cast<float>(magnitudebits)) >= tenpower(exponent + 1)) {
+        ++exponent;
+      }
+    }
 
     const int k = exponent - 5;
     if (k <= 0) {
+      // Up to 10^6: v * 10^j = m * 5^j / 2^s, the remainder in the bits shifted out; in 64 bits
+      // down to 10^-12, the range of nearly every coordinate.
       const int j = -k;
       const int shift = -(e + j);
       if (j <= narrowfivepower) {
@@ -162,6 +199,8 @@ char* formatpoint(float value, char* out) {
         digits = roundshifted<uint128>(m * fivepowers[static_cast<std::size_t>(j)], shift);
       }
     } else {
+      // From 10^6 up: v / 10^k = (m * 2^(e-k)) / 5^k, the power of two on whichever side it is
+      // whole.
       uint128 a = m;
       uint128 b = fivepowers[static_cast<std::size_t>(k)];
       if (e >= k) {
@@ -169,6 +208,7 @@ char* formatpoint(float value, char* out) {
       } else {
         b <<= k - e;
       }
+      const double magnitude = std::bit_cast<float>(magnitudebits);
       digits = roundquotient(a, b, magnitude * tenpower(-k));
     }
     // 999999.5 and up rounds to the next power of ten.
@@ -178,16 +218,23 @@ char* formatpoint(float value, char* out) {
     }
   }
 
-  const std::uint32_t lead = digits / 10000;
-  const std::uint32_t tail = digits % 10000;
-  const auto magnitudeofexponent = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+  // Two digits at a time from a 32.32 fixed-point fraction: digits * 429497 / 2^32 exceeds
+  // digits / 10^4 by less than 6.3e-5, which the three steps below never carry past a digit.
+  constexpr std::uint64_t low32 = 0xffffffffu;
+  std::uint64_t fixed = std::uint64_t{digits} * 429497u;
+  const auto lead = static_cast<std::size_t>(fixed >> 32);
+  fixed = (fixed & low32) * 100;
+  const auto middle = static_cast<std::size_t>(fixed >> 32);
+  fixed = (fixed & low32) * 100;
+  const auto last = static_cast<std::size_t>(fixed >> 32);
+  const auto magnitudeofexponent = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
   out[0] = ' ';
   out[1] = negative ? '-' : ' ';
   out[2] = digitpairs[2 * lead];
   out[3] = '.';
   out[4] = digitpairs[2 * lead + 1];
-  std::memcpy(out + 5, &digitpairs[2 * (tail / 100)], 2);
-  std::memcpy(out + 7, &digitpairs[2 * (tail % 100)], 2);
+  std::memcpy(out + 5, &digitpairs[2 * middle], 2);
+  std::memcpy(out + 7, &digitpairs[2 * last], 2);
   out[9] = 'E';
   out[10] = exponent < 0 ? '-' : '+';
   std::memcpy(out + 11, &digitpairs[2 * magnitudeofexponent], 2);
