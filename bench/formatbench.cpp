@@ -2,6 +2,7 @@
 // same six significant digits, on the same values in the same run. One iteration is one number.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -49,13 +50,16 @@ void bits_snprintf(benchmark::State& s) { run(s, bits, clibrary); }
 void bits_tochars_float(benchmark::State& s) { run(s, bits, tocharsfloat); }
 void bits_tochars_double(benchmark::State& s) { run(s, bits, tocharsdouble); }
 
-BENCHMARK(mix_formatpoint);
-BENCHMARK(mix_snprintf);
-BENCHMARK(mix_tochars_float);
-BENCHMARK(mix_tochars_double);
-BENCHMARK(bits_formatpoint);
-BENCHMARK(bits_snprintf);
-BENCHMARK(bits_tochars_float);
-BENCHMARK(bits_tochars_double);
+// On a shared machine the least time of the repetitions is the one least disturbed.
+double least(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+BENCHMARK(mix_formatpoint)->ComputeStatistics("min", least);
+BENCHMARK(mix_snprintf)->ComputeStatistics("min", least);
+BENCHMARK(mix_tochars_float)->ComputeStatistics("min", least);
+BENCHMARK(mix_tochars_double)->ComputeStatistics("min", least);
+BENCHMARK(bits_formatpoint)->ComputeStatistics("min", least);
+BENCHMARK(bits_snprintf)->ComputeStatistics("min", least);
+BENCHMARK(bits_tochars_float)->ComputeStatistics("min", least);
+BENCHMARK(bits_tochars_double)->ComputeStatistics("min", least);
 
 }  // namespace

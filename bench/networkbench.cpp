@@ -3,6 +3,7 @@
 // buffer size of the geometry file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ void networkwriter(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(sink.delivered));
 }
 
-BENCHMARK(networkwriter)->Unit(benchmark::kMillisecond);
+double least(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+BENCHMARK(networkwriter)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", least);
 
 }  // namespace

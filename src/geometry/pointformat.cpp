@@ -65,10 +65,6 @@ constexpr std::array<uint128, highestfivepower + 1> fivepowers = [] {
   return table;
 }();
 
-// m * 5^j stays within 64 bits up to this j.
-constexpr int narrowfivepower = 17;
-static_assert(fivepowers[narrowfivepower] * (uint128{1} << 24) < (uint128{1} << 64));
-
 // floor(p * log10(2)) for the leading-bit positions of floats, without floating point.
 constexpr int floorlog10pow2(int p) { return (p * 78913) >> 18; }
 
@@ -85,10 +81,17 @@ constexpr bool floorlog10pow2holds() {
 }
 static_assert(floorlog10pow2holds());
 
-// For each binade of normal floats (by biased exponent), the decimal exponent of its lowest
-// value and the bits of the smallest float at or above the next power of ten: the magnitude's
-// bits, compared as integers, then give the exponent of every value in the binade.
+// m * 5^j stays within 64 bits up to this j.
+constexpr int narrowfivepower = 17;
+static_assert(fivepowers[narrowfivepower] * (uint128{1} << 24) < (uint128{1} << 64));
+
+// For each binade of normal floats (by biased exponent): the decimal exponent of its lowest
+// value and the bits of the smallest float at or above the next power of ten, so that the
+// magnitude's bits, compared as integers, give the exponent of every value in the binade. With
+// them the two powers of five that scale the binade's values to six digits, one for each
+// exponent, where they fit the 64-bit case (10^-12 up to 10^6), and 0 where they do not.
 struct binade {
+  std::array<std::uint64_t, 2> five;
   std::uint32_t nextpower;
   std::int32_t exponent;
 };
@@ -96,15 +99,22 @@ struct binade {
 constexpr std::array<binade, 255> binades = [] {
   std::array<binade, 255> table{};
   for (int biased = 1; biased <= 254; ++biased) {
-    const int exponent = floorlog10pow2(biased - 127);
-    std::uint32_t nextpower = 0x7f800000u;  // 10^39 is beyond every float
-    if (exponent + 1 <= 38) {
-      const double power = tenpower(exponent + 1);
+    binade& b = table[static_cast<std::size_t>(biased)];
+    b.exponent = floorlog10pow2(biased - 127);
+    b.nextpower = 0x7f800000u;  // 10^39 is beyond every float
+    if (b.exponent + 1 <= 38) {
+      const double power = tenpower(b.exponent + 1);
       const auto nearest = static_cast<float>(power);
-      nextpower = std::bit_cast<std::uint32_t>(nearest);
-      if (static_cast<double>(nearest) < power) ++nextpower;
+      b.nextpower = std::bit_cast<std::uint32_t>(nearest);
+      if (static_cast<double>(nearest) < power) ++b.nextpower;
     }
-    table[static_cast<std::size_t>(biased)] = {nextpower, exponent};
+    for (int up = 0; up <= 1; ++up) {
+      const int j = 5 - (b.exponent + up);
+      b.five[static_cast<std::size_t>(up)] =
+          j >= 0 && j <= narrowfivepower
+              ? static_cast<std::uint64_t>(fivepowers[static_cast<std::size_t>(j)])
+              : 0;
+    }
   }
   return table;
 }();
@@ -118,12 +128,11 @@ constexpr std::array<char, 200> digitpairs = [] {
   return table;
 }();
 
-// a / 2^shift rounded to an integer, ties to even; a negative shift multiplies exactly. Adding
-// just under half, or exactly half for an odd quotient, carries into the quotient precisely
-// when the value rounds up, with no branch on the digits.
+// a / 2^shift rounded to an integer, ties to even; shift is at least 1. Adding just under half,
+// or exactly half for an odd quotient, carries into the quotient precisely when the value
+// rounds up, with no branch on the digits.
 template <class unsigned_t>
 std::uint32_t roundshifted(unsigned_t a, int shift) {
-  if (shift <= 0) return static_cast<std::uint32_t>(a << -shift);
   const unsigned_t odd = (a >> shift) & 1;
   const unsigned_t halfbelow = (unsigned_t{1} << (shift - 1)) - 1;
   return static_cast<std::uint32_t>((a + halfbelow + odd) >> shift);
@@ -153,69 +162,84 @@ char* copyfield(const char (&text)[pointfieldwidth + 1], char* out) {
   return out + pointfieldwidth;
 }
 
-}  // namespace
+struct decimal {
+  std::uint32_t digits;  // 100000 to 1000000, or 0 for zero
+  int exponent;
+};
 
-char* formatpoint(float value, char* out) {
+// The values off the common path: zero, subnormals, below 10^-12 and from 10^6 up.
+decimal widedecimal(std::uint32_t magnitudebits) {
+  if (magnitudebits == 0) return {0, 0};
+  const std::uint32_t biased = magnitudebits >> 23;
+  const std::uint32_t fraction = magnitudebits & 0x7fffffu;
+  const double magnitude = std::bit_cast<float>(magnitudebits);
+  std::uint32_t m = fraction | 0x800000u;
+  int e = static_cast<int>(biased) - 150;
+  int exponent = 0;
+  if (biased != 0) {
+    const binade& b = binades[biased];
+    exponent = b.exponent + (magnitudebits >= b.nextpower ? 1 : 0);
+  } else {
+    // A subnormal spans seven decades: its exponent comes from its leading bit.
+    m = fraction;
+    e = -149;
+    exponent = floorlog10pow2(e + std::bit_width(m) - 1);
+    if (magnitude >= tenpower(exponent + 1)) ++exponent;
+  }
+
+  const int k = exponent - 5;
+  if (k <= 0) {
+    // v * 10^j = m * 5^j / 2^s, the remainder in the bits shifted out.
+    const int j = -k;
+    return {roundshifted<uint128>(m * fivepowers[static_cast<std::size_t>(j)], -(e + j)),
+            exponent};
+  }
+  // v / 10^k = (m * 2^(e-k)) / 5^k, the power of two on whichever side it is whole.
+  uint128 a = m;
+  uint128 b = fivepowers[static_cast<std::size_t>(k)];
+  if (e >= k) {
+    a <<= e - k;
+  } else {
+    b <<= k - e;
+  }
+  return {roundquotient(a, b, magnitude * tenpower(-k)), exponent};
+}
+
+// The formatter itself, inlined into both entry points so that a run of numbers costs no call
+// per number.
+[[gnu::always_inline]] inline char* formatone(float value, char* out) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const bool negative = (bits >> 31) != 0;
-  const std::uint32_t biased = (bits >> 23) & 0xffu;
-  const std::uint32_t fraction = bits & 0x7fffffu;
+  const std::uint32_t magnitudebits = bits & 0x7fffffffu;
+  const std::uint32_t biased = magnitudebits >> 23;
 
   if (biased == 0xffu) {
-    if (fraction != 0) return copyfield("          NaN", out);
+    if ((bits & 0x7fffffu) != 0) return copyfield("          NaN", out);
     return copyfield(negative ? "    -Infinity" : "     Infinity", out);
   }
 
-  // Six digits from 100000 to 999999 and the exponent of the first; zero is all zeros.
-  std::uint32_t digits = 0;
-  int exponent = 0;
-  if (biased != 0 || fraction != 0) {
-    const std::uint32_t magnitudebits = bits & 0x7fffffffu;
-    std::uint32_t m = fraction | 0x800000u;
-    int e = static_cast<int>(biased) - 150;
-    if (biased != 0) {
-      const binade& b = binades[biased];
-      exponent = b.exponent + (magnitudebits >= b.nextpower ? 1 : 0);
-    } else {
-      // A subnormal spans seven decades: its exponent comes from its leading bit.
-      m = fraction;
-      e = -149;
-      exponent = floorlog10pow2(e + std::bit_width(m) - 1);
-      if (static_cast<double>(std::bit_cast<float>(magnitudebits)) >= tenpower(exponent + 1)) {
-        ++exponent;
-      }
-    }
-
-    const int k = exponent - 5;
-    if (k <= 0) {
-      // Up to 10^6: v * 10^j = m * 5^j / 2^s, the remainder in the bits shifted out; in 64 bits
-      // down to 10^-12, the range of nearly every coordinate.
-      const int j = -k;
-      const int shift = -(e + j);
-      if (j <= narrowfivepower) {
-        const auto five = static_cast<std::uint64_t>(fivepowers[static_cast<std::size_t>(j)]);
-        digits = roundshifted<std::uint64_t>(m * five, shift);
-      } else {
-        digits = roundshifted<uint128>(m * fivepowers[static_cast<std::size_t>(j)], shift);
-      }
-    } else {
-      // From 10^6 up: v / 10^k = (m * 2^(e-k)) / 5^k, the power of two on whichever side it is
-      // whole.
-      uint128 a = m;
-      uint128 b = fivepowers[static_cast<std::size_t>(k)];
-      if (e >= k) {
-        a <<= e - k;
-      } else {
-        b <<= k - e;
-      }
-      const double magnitude = std::bit_cast<float>(magnitudebits);
-      digits = roundquotient(a, b, magnitude * tenpower(-k));
-    }
-    // 999999.5 and up rounds to the next power of ten.
-    if (digits == 1000000) {
-      digits = 100000;
-      ++exponent;
-    }
+  // Nearly every coordinate lies from 10^-12 to 10^6, where v * 10^j = m * 5^j / 2^s fits in
+  // 64 bits and the remainder is in the bits shifted out.
+  decimal d;
+  const binade& b = binades[biased];
+  const bool up = magnitudebits >= b.nextpower;
+  const std::uint64_t five = b.five[up ? 1 : 0];
+  // Zero and the subnormals (biased 0) have no powers in the table and take the wide path too.
+  if (five != 0) {
+    d.exponent = b.exponent + (up ? 1 : 0);
+    const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+    // s = -(e + j) with e = biased - 150 and j = 5 - exponent.
+    const int shift = 145 - static_cast<int>(biased) + d.exponent;
+    d.digits = roundshifted<std::uint64_t>(m * five, shift);
+  } else {
+    d = widedecimal(magnitudebits);
+  }
+  std::uint32_t digits = d.digits;
+  int exponent = d.exponent;
+  // 999999.5 and up rounds to the next power of ten.
+  if (digits == 1000000) {
+    digits = 100000;
+    ++exponent;
   }
 
   // Two digits at a time from a 32.32 fixed-point fraction: digits * 429497 / 2^32 exceeds
@@ -239,6 +263,15 @@ char* formatpoint(float value, char* out) {
   out[10] = exponent < 0 ? '-' : '+';
   std::memcpy(out + 11, &digitpairs[2 * magnitudeofexponent], 2);
   return out + pointfieldwidth;
+}
+
+}  // namespace
+
+char* formatpoint(float value, char* out) { return formatone(value, out); }
+
+char* formatpoints(std::span<const float> values, char* out) {
+  for (const float value : values) out = formatone(value, out);
+  return out;
 }
 
 }  // namespace gridloftutilities
