@@ -168,7 +168,7 @@ struct decimal {
 };
 
 // The values off the common path: zero, subnormals, below 10^-12 and from 10^6 up.
-decimal widedecimal(std::uint32_t magnitudebits) {
+[[gnu::always_inline]] inline decimal widedecimal(std::uint32_t magnitudebits) {
   if (magnitudebits == 0) return {0, 0};
   const std::uint32_t biased = magnitudebits >> 23;
   const std::uint32_t fraction = magnitudebits & 0x7fffffu;
