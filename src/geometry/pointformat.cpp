@@ -1,9 +1,11 @@
 // The 13-column point number, made from the float's bits with integer arithmetic.
 //
-// A finite nonzero float is m * 2^e with m below 2^24. Its decimal exponent E follows from the
-// position of its leading bit and one comparison with a power of ten. The six digits are then
-// v / 10^(E-5) rounded to an integer, the remainder deciding exactly, ties to even:
-// - below 10^6 the quotient is m * 5^j / 2^s, so the bits shifted out are the remainder;
+// A finite nonzero float is m * 2^e with m below 2^24. Its decimal exponent E comes from a table
+// of the binades of normal floats and one integer comparison (for a subnormal, from its leading
+// bit and one comparison). The six digits are then v / 10^(E-5) rounded to an integer, the
+// remainder deciding exactly, ties to even:
+// - below 10^6 the quotient is m * 5^j / 2^s, so the bits shifted out are the remainder; from
+//   10^-12 up this fits in 64 bits, and nearly every coordinate takes that path;
 // - from 10^6 up it is (m * 2^a) / (5^k * 2^b), estimated in double and corrected against the
 //   exact remainder.
 // The largest intermediate, m * 5^j for the smallest normal floats, stays below 2^127.
