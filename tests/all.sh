@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds gridloft and runs every test, installing the packages it needs first.
+# Builds gridloft and runs every test, installing the packages it needs first. The exhaustive
+# check of the point formatter takes a few minutes of every core; for a quick run during
+# development leave it out:
+#   ctest --test-dir build -LE exhaustive
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tests/dependencies.sh

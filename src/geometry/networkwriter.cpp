@@ -56,7 +56,7 @@ void writenetworkline(outputsink& wgs, std::span<const float> coor) {
   while (!coor.empty()) {
     const std::size_t count = coor.size() < numbersperline ? coor.size() : numbersperline;
     char* out = wgs.reserve(fullline);
-    for (std::size_t k = 0; k < count; ++k) out = formatpoint(coor[k], out);
+    out = formatpoints(coor.first(count), out);
     *out++ = '\n';
     wgs.commit(out);
     coor = coor.subspan(count);
