@@ -78,12 +78,11 @@ char* formatrealitem(float value, char* out) {
   }
   const auto result =
       std::to_chars(text, text + sizeof text, exact, std::chars_format::scientific, 8);
-  std::string_view digits(text, static_cast<std::size_t>(result.ptr - text));
   // to_chars writes e-05; the field wants E-05.
-  std::string formatted(digits);
-  const std::size_t e = formatted.find('e');
-  if (e != std::string::npos) formatted[e] = 'E';
-  return rightaligned(formatted, 16, out);
+  for (char* c = text; c != result.ptr; ++c) {
+    if (*c == 'e') *c = 'E';
+  }
+  return rightaligned(std::string_view(text, static_cast<std::size_t>(result.ptr - text)), 16, out);
 }
 
 void consoleline(outputsink& console, std::string_view message) {
