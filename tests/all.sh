@@ -10,7 +10,9 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
+# "100% tests passed, 0 tests failed out of 205": the count for the closing line.
+passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest.log)
 
 # The same suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks
 # included, but for the long exhaustive tests. Every report is fatal, and every report also goes
@@ -26,7 +28,8 @@ mkdir -p "$reports"
 status=0
 ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:exitcode=86:log_path=$reports/asan" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86:log_path=$reports/ubsan" \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE exhaustive || status=$?
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE exhaustive \
+  | tee build-sanitize/ctest.log || status=$?
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/*
   echo "sanitizer reports: see above" >&2
@@ -34,6 +37,7 @@ if [ -n "$(ls -A "$reports")" ]; then
 fi
 [ "$status" -eq 0 ] || exit "$status"
 echo "sanitizer suite: $((SECONDS - started)) s"
+passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-sanitize/ctest.log)))
 
 # The fuzz targets, each for a bounded time (GRIDLOFT_FUZZ_SECONDS, 60 by default), side by
 # side, from their seeds and the examples. A crash, a sanitizer report, a leak or a timeout
@@ -72,3 +76,5 @@ for target in script value; do
 done
 [ "$status" -eq 0 ] || exit "$status"
 echo "fuzzing: $((SECONDS - started)) s"
+passed=$((passed + 2))
+echo "tests: $passed passed, 0 failed"
