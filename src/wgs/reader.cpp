@@ -122,6 +122,16 @@ void reader::readheader(network& net) {
   }
 }
 
+void reader::endnetwork(std::string_view line) {
+  pending_.assign(line);
+  pendingnumber_ = source_.number();
+  haspending_ = true;
+}
+
+void reader::notanumber(const network& net, std::string_view token) const {
+  fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
+}
+
 void reader::readpoints(network& net) {
   // Counts first: they say how many values to expect.
   const auto count = [&](int index, const char* what) {
@@ -162,25 +172,28 @@ void reader::readpoints(network& net) {
 
   std::string_view line;
   while (source_.next(line)) {
-    fields f(line);
-    std::string_view token;
-    if (!f.next(token)) continue;
-    float v = 0;
-    if (!parsereal(token, v)) {
-      pending_.assign(line);
-      pendingnumber_ = source_.number();
-      haspending_ = true;
+    const std::size_t before = values.size();
+    if (before < static_cast<std::size_t>(room)) {
+      // Still within reach of the header: keep the texts.
+      fields f(line);
+      std::string_view token;
+      if (!f.next(token)) continue;
+      float v = 0;
+      if (!parsereal(token, v)) {
+        endnetwork(line);
+        break;
+      }
+      do {
+        if (!parsereal(token, v)) notanumber(net, token);
+        values.push_back(v);
+        if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
+      } while (f.next(token));
+      if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
+    } else if (const std::string_view bad = appendreals(line, values); !bad.empty()) {
+      if (values.size() != before) notanumber(net, bad);
+      endnetwork(line);
       break;
     }
-    const std::size_t before = values.size();
-    do {
-      if (!parsereal(token, v)) {
-        fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
-      }
-      values.push_back(v);
-      if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
-    } while (f.next(token));
-    if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
     if (before <= wanted && values.size() > wanted && surplusline == 0) {
       surplusline = source_.number();
     }
