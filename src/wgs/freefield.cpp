@@ -82,6 +82,10 @@ bool parsereal(std::string_view token, float& value) {
 std::string_view appendreals(std::string_view line, std::vector<float>& values) {
   const char* p = line.data();
   const char* const last = p + line.size();
+  const std::size_t before = values.size();
+  values.resize(before + line.size() / fieldwidth);
+  if (quickfields(p, last, values.data() + before)) return {};
+  values.resize(before);
   for (;;) {
     while (p != last && isseparator(*p)) ++p;
     if (p == last) return {};

@@ -1,6 +1,7 @@
 // The panels of a network: the quadrilaterals between neighbouring points of neighbouring lines.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 #include "wgs/network.h"
@@ -15,8 +16,16 @@ float doublearea(const point3& a, const point3& b, const point3& c, const point3
 // Whether a panel has collapsed: its corners are all within `size` of each other (its diagonals
 // are no longer), or it is flat, twice its area no more than `flatness` times the square of
 // its longer diagonal. The second test is free of scale, so a fine grid's small panels pass.
-bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d, float size,
-                    float flatness);
+inline bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d,
+                           float size, float flatness) {
+  const point3 first = c - a;
+  const point3 second = d - b;
+  // As fmax, which the compiler leaves to a library call, a NaN length giving way to the other.
+  const float one = length(first);
+  const float other = length(second);
+  const float longer = one < other || std::isnan(one) ? other : one;
+  return longer <= size || length(cross(first, second)) <= flatness * longer * longer;
+}
 
 // The collapsed panels of a network. Panels with a corner that is not finite are left out; they
 // are reported as such.

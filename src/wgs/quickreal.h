@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,21 +23,23 @@ constexpr std::array<real, n> powersoften() {
   return p;
 }
 
-// 10^0 .. 10^10 are exact in float (5^10 < 2^24), 10^0 .. 10^22 in double (5^22 < 2^53).
-inline constexpr auto floatpowers = powersoften<float, 11>();
+// 10^0 .. 10^22 are exact in double (5^22 < 2^53).
 inline constexpr auto doublepowers = powersoften<double, 23>();
 
-// 10^s as a factor and a divisor for s from -10 to 10: one of the pair is 1.
-inline constexpr auto fieldfactor = [] {
-  std::array<float, 21> f{};
-  for (std::size_t i = 0; i < f.size(); ++i) f[i] = i >= 10 ? floatpowers[i - 10] : 1.0f;
-  return f;
-}();
-inline constexpr auto fielddivisor = [] {
-  std::array<float, 21> d{};
-  for (std::size_t i = 0; i < d.size(); ++i) d[i] = i < 10 ? floatpowers[10 - i] : 1.0f;
-  return d;
-}();
+// 10^s for s from -10 to 10 in double, the negative powers rounded.
+inline constexpr std::array<double, 21> scales{1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2,
+                                               1e-1,  1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,   1e9,  1e10};
+
+// w * 10^s rounded to float, for w <= 2^24 and s from -10 to 10, by a multiplication alone.
+// For s >= 0 the product is exact in double (w 5^s < 2^48) and the cast is the one rounding.
+// For s < 0 the double w * 10^s is off from w / 10^-s by less than 2^-51 of it, from the
+// rounding of 10^s and of the product. A point halfway between two floats is never w / 10^-s
+// itself, and the nearest is at least 2^-25 5^-10 of it away (more than 2^-49), so the double
+// rounds to the float that w / 10^-s rounds to.
+inline float scaled(std::uint32_t w, int s) {
+  return static_cast<float>(static_cast<double>(w) * scales[static_cast<std::size_t>(s + 10)]);
+}
 
 // The largest digits w for which w * 5^e, and so w * 10^e, is exact in double.
 inline constexpr auto exactproduct = [] {
@@ -95,10 +98,7 @@ inline bool quickreal(const char* first, const char* last, float& value) {
   if (w == 0) {
     magnitude = 0;
   } else if (w <= (std::uint64_t{1} << 24) && scale >= -10 && scale <= 10) {
-    // Both operands exact: one rounding, the correct one.
-    const float digits = static_cast<float>(w);
-    magnitude = scale < 0 ? digits / quick::floatpowers[static_cast<std::size_t>(-scale)]
-                          : digits * quick::floatpowers[static_cast<std::size_t>(scale)];
+    magnitude = quick::scaled(static_cast<std::uint32_t>(w), scale);
   } else if (scale >= 0 && scale <= 22 && w <= quick::exactproduct[static_cast<std::size_t>(scale)]) {
     // The product is exact in double, so rounding it to float is the only rounding.
     magnitude = static_cast<float>(static_cast<double>(w) * quick::doublepowers[static_cast<std::size_t>(scale)]);
@@ -132,12 +132,42 @@ inline const char* quickfield(const char* p, const char* last, float& value) {
   const int exponent = static_cast<int>(e1 * 10 + e2);
   const int scale = (f[8] == '-' ? -exponent : exponent) - 5;
   if (scale < -10 || scale > 10) return quickreal(p, f + 11, value) ? f + 11 : nullptr;
-  // One of the two operations is exact (a product with 1 or a quotient by 1), so the other is
-  // the only rounding, as in quickreal.
-  const std::size_t k = static_cast<std::size_t>(scale + 10);
-  const float magnitude = static_cast<float>(w) * quick::fieldfactor[k] / quick::fielddivisor[k];
+  const float magnitude = quick::scaled(w, scale);
   value = negative ? -magnitude : magnitude;
   return f + 11;
+}
+
+// gridloft writes its points in fields of 13 characters, "  4.00000E+00" and " -5.00000E-01",
+// so a line of its points is a row of these fields, each read with quickfield.
+inline constexpr std::size_t fieldwidth = 13;
+
+// Reads a line made of whole fields of gridloft's width into out, room for a value per field;
+// false, with out left in any state, when any field is of another shape. The field is taken at
+// fixed places, so the loop has no branch on the text: a blank, a blank or a minus, then
+// "d.dddddE+dd" as for quickfield.
+inline bool quickfields(const char* p, const char* last, float* out) {
+  if (p == last || static_cast<std::size_t>(last - p) % fieldwidth != 0) return false;
+  bool ok = true;
+  for (; p != last; p += fieldwidth, ++out) {
+    const auto at = [p](int i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0'; };
+    const unsigned d0 = at(2), d1 = at(4), d2 = at(5), d3 = at(6), d4 = at(7), d5 = at(8);
+    const unsigned e1 = at(11), e2 = at(12);
+    const bool digits = !((d0 > 9) | (d1 > 9) | (d2 > 9) | (d3 > 9) | (d4 > 9) | (d5 > 9) | (e1 > 9) | (e2 > 9));
+    const bool negative = p[1] == '-';
+    const bool down = p[10] == '-';
+    const bool shape = (p[0] == ' ') & ((p[1] == ' ') | negative) & (p[3] == '.') &
+                       ((p[9] | 0x20) == 'e') & ((p[10] == '+') | down);
+    const unsigned w = ((((d0 * 10 + d1) * 10 + d2) * 10 + d3) * 10 + d4) * 10 + d5;
+    const int exponent = static_cast<int>(e1 * 10 + e2);
+    const int scale = (down ? -exponent : exponent) - 5;
+    const bool reach = (scale >= -10) & (scale <= 10);
+    ok &= digits & shape & reach;
+    // Out of reach the value is not used, but the table must not be read outside its bounds.
+    const float magnitude = quick::scaled(w, reach ? scale : 0);
+    const std::uint32_t sign = static_cast<std::uint32_t>(negative) << 31;
+    *out = std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) | sign);
+  }
+  return ok;
 }
 
 }  // namespace wgs

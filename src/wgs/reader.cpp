@@ -45,8 +45,9 @@ bool allnumbers(std::string_view line) {
   return any;
 }
 
-// Reading a network's values grows its storage as they come, so a header that promises more
-// than the file holds costs no more memory than the file.
+// Storage for a network's values is sized by its header only as far as the rest of the file
+// could hold them (a digit and a separator each); beyond that it grows as they come, so a header
+// that promises more than the file holds costs no more memory than the file.
 constexpr std::size_t reservelimit = std::size_t{1} << 24;
 
 }  // namespace
@@ -163,7 +164,7 @@ void reader::readpoints(network& net) {
   // since they may turn out to be the rest of the header.
   std::vector<float>& values = net.xyz;
   values.clear();
-  values.reserve(std::min(wanted, reservelimit));
+  values.reserve(std::min(wanted, std::max(reservelimit, source_.unread() / 2 + 1)));
   const int room = header::valuecount - headercount_;
   std::array<std::string, header::valuecount> spare;
   std::array<std::size_t, header::valuecount + 1> spareends{};  // values at each line's end
