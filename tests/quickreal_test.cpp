@@ -7,10 +7,13 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <system_error>
 
 namespace {
@@ -67,6 +70,62 @@ TEST(quickfield, ReadsGridloftsFieldAsFromCharsDoes) {
   // Exponents from E-06 to about E+20 are read quickly, a third of all floats, and every
   // coordinate of a model in metres or millimetres; the rest go to from_chars.
   EXPECT_GT(quick, tried / 4);
+}
+
+TEST(quickfields, ReadsLinesOfFieldsAsFromCharsDoes) {
+  // Lines of one to eight fields of sampled floats from E-05 to E+15, the exponents within its
+  // reach, each field through the vector way but the last, which goes word by word.
+  std::mt19937 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const int count = 1 + i % 8;
+    std::string line;
+    std::vector<float> expected;
+    for (int k = 0; k < count; ++k) {
+      float v = 0;
+      do {
+        v = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+      } while (!std::isfinite(v) || std::fabs(v) < 1e-5f || std::fabs(v) >= 1e16f);
+      char text[32];
+      std::snprintf(text, sizeof text, "%13.5E", static_cast<double>(v));
+      line += text;
+      expected.push_back(fromchars(text + std::string_view(text).find_first_not_of(' ')).value);
+    }
+    float got[8];
+    ASSERT_TRUE(wgs::quickfields(line.data(), line.data() + line.size(), got)) << line;
+    for (int k = 0; k < count; ++k) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(expected[k])) << line;
+    }
+  }
+}
+
+TEST(quickfields, RefusesALineWithAnyOtherField) {
+  const std::string good = "  4.00000E+00 -5.00000E-01  3.19156E-04";
+  float got[3];
+  ASSERT_TRUE(wgs::quickfields(good.data(), good.data() + good.size(), got));
+  EXPECT_EQ(got[1], -0.5f);
+  // Each place of each field spoilt in turn, in the first field (read by vector) and the last
+  // (read word by word); a blank for a digit, a digit for a blank, a letter for the E...
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    for (char c : {' ', '0', '9', '/', ':', '-', '+', 'E', 'e', 'D', '.', '\0'}) {
+      std::string bad = good;
+      if (bad[at] == c) continue;
+      bad[at] = c;
+      // A digit for a digit, a minus or a blank before the digits, 'e' for 'E' or either sign
+      // for the exponent's still make a field.
+      const std::size_t place = at % wgs::fieldwidth;
+      const bool digitplace = place == 2 || (place >= 4 && place <= 8) || place >= 11;
+      if ((digitplace && c >= '0' && c <= '9') || (place == 1 && (c == '-' || c == ' ')) || (place == 9 && c == 'e') ||
+          (place == 10 && (c == '-' || c == '+'))) {
+        continue;
+      }
+      EXPECT_FALSE(wgs::quickfields(bad.data(), bad.data() + bad.size(), got)) << "'" << bad << "'";
+    }
+  }
+  // Fields of gridloft's width only, and exponents within reach.
+  for (const std::string& bad : {std::string(" 4.00000E+00"), std::string("   4.00000E+00"),
+                                std::string("  4.00000E-07"), std::string("  4.00000E+16")}) {
+    EXPECT_FALSE(wgs::quickfields(bad.data(), bad.data() + bad.size(), got)) << bad;
+  }
 }
 
 TEST(quickfield, TakesOnlyItsOwnShape) {

@@ -82,10 +82,16 @@ bool parsereal(std::string_view token, float& value) {
 std::string_view appendreals(std::string_view line, std::vector<float>& values) {
   const char* p = line.data();
   const char* const last = p + line.size();
-  const std::size_t before = values.size();
-  values.resize(before + line.size() / fieldwidth);
-  if (quickfields(p, last, values.data() + before)) return {};
-  values.resize(before);
+  // A line of gridloft's fields is read into a small buffer first: growing the values by a
+  // resize would clear them only to be overwritten.
+  constexpr std::size_t most = 32;
+  if (line.size() <= most * fieldwidth) {
+    std::array<float, most> read;
+    if (quickfields(p, last, read.data())) {
+      values.insert(values.end(), read.begin(), read.begin() + static_cast<std::ptrdiff_t>(line.size() / fieldwidth));
+      return {};
+    }
+  }
   for (;;) {
     while (p != last && isseparator(*p)) ++p;
     if (p == last) return {};

@@ -1,6 +1,7 @@
 // The panels of a network: the quadrilaterals between neighbouring points of neighbouring lines.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -20,10 +21,11 @@ inline bool collapsedpanel(const point3& a, const point3& b, const point3& c, co
                            float size, float flatness) {
   const point3 first = c - a;
   const point3 second = d - b;
-  // As fmax, which the compiler leaves to a library call, a NaN length giving way to the other.
-  const float one = length(first);
-  const float other = length(second);
-  const float longer = one < other || std::isnan(one) ? other : one;
+  // The longer diagonal from the larger square, since the square root keeps the order: one root
+  // fewer and no branch. A NaN gives way to the other, as with fmax.
+  const float one = dot(first, first);
+  const float other = dot(second, second);
+  const float longer = std::sqrt(std::isnan(other) ? one : std::max(other, one));
   return longer <= size || length(cross(first, second)) <= flatness * longer * longer;
 }
 

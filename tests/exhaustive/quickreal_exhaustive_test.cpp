@@ -1,6 +1,6 @@
-// The quick reader of gridloft's field over every finite float: the "%13.5E" text of each, as the
-// C library writes it, must read back through quickfield (or be refused by it) exactly as
-// std::from_chars reads it. Split over all cores; a mismatch names the lowest bit pattern.
+// The quick readers of gridloft's field over every finite float: the "%13.5E" text of each, as
+// the C library writes it, must read back through quickfield (or be refused by it) and through
+// the whole-line quickfields exactly as std::from_chars reads it. Split over all cores; a mismatch names the lowest bit pattern.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +44,24 @@ outcome checkpatterns(std::uint64_t first, std::uint64_t last) {
         std::bit_cast<std::uint32_t>(quick) != std::bit_cast<std::uint32_t>(reference)) {
       result.mismatch = bits;
       return result;
+    }
+    // The whole-line reader takes the same field with a vector load when more follows it and
+    // word by word when it ends the line: a line of two fields goes both ways. It reads the
+    // exponents from E-05 to E+15 and must refuse the rest.
+    if (n == 13) {
+      char line[26];
+      std::memcpy(line, text, 13);
+      std::memcpy(line + 13, text, 13);
+      float both[2] = {0, 0};
+      const int exponent = (text[11] - '0') * 10 + (text[12] - '0');
+      const int scale = (text[10] == '-' ? -exponent : exponent) - 5;
+      const bool reach = scale >= -10 && scale <= 10;
+      const bool read = wgs::quickfields(line, line + 26, both);
+      if (read != reach || (read && (std::bit_cast<std::uint32_t>(both[0]) != std::bit_cast<std::uint32_t>(reference) ||
+                                     std::bit_cast<std::uint32_t>(both[1]) != std::bit_cast<std::uint32_t>(reference)))) {
+        result.mismatch = bits;
+        return result;
+      }
     }
     ++result.quick;
   }
