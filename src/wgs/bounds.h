@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "wgs/point.h"
@@ -28,6 +30,23 @@ struct bounds {
     if (b.empty()) return;
     add(b.low);
     add(b.high);
+  }
+
+  // Every point of a list of x, y, z.
+  void addall(const float* xyz, std::size_t points) {
+    float lx = low.x, ly = low.y, lz = low.z, hx = high.x, hy = high.y, hz = high.z;
+    for (std::size_t i = 0; i < points; ++i, xyz += 3) {
+      const float x = xyz[0], y = xyz[1], z = xyz[2];
+      if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(z))) continue;
+      lx = std::min(lx, x);
+      ly = std::min(ly, y);
+      lz = std::min(lz, z);
+      hx = std::max(hx, x);
+      hy = std::max(hy, y);
+      hz = std::max(hz, z);
+    }
+    low = {lx, ly, lz};
+    high = {hx, hy, hz};
   }
 
   // The length of the box's diagonal, the model size that tolerances are relative to.

@@ -1,5 +1,5 @@
-// Reading free-field numbers with std::from_chars: the common form goes straight through, and the
-// Fortran spellings are rewritten into the C form before a second try.
+// Reading free-field numbers: the plain decimals that fill most files the quick way, the rest with
+// std::from_chars, and the Fortran spellings rewritten into the C form before a second try.
 #include "wgs/freefield.h"
 
 #include <array>
@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "wgs/quickreal.h"
 
 namespace wgs {
 
@@ -69,11 +71,41 @@ bool parseunusual(std::string_view token, float& value) {
 bool parsereal(std::string_view token, float& value) {
   const char* first = token.data();
   const char* last = first + token.size();
+  if (quickreal(first, last, value)) return true;
   if (first != last) {
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc() && end == last) return true;
   }
   return parseunusual(token, value);
+}
+
+std::string_view appendreals(std::string_view line, std::vector<float>& values) {
+  const char* p = line.data();
+  const char* const last = p + line.size();
+  // A line of gridloft's fields is read into a small buffer first: growing the values by a
+  // resize would clear them only to be overwritten.
+  constexpr std::size_t most = 32;
+  if (line.size() <= most * fieldwidth) {
+    std::array<float, most> read;
+    if (quickfields(p, last, read.data())) {
+      values.insert(values.end(), read.begin(), read.begin() + static_cast<std::ptrdiff_t>(line.size() / fieldwidth));
+      return {};
+    }
+  }
+  for (;;) {
+    while (p != last && isseparator(*p)) ++p;
+    if (p == last) return {};
+    float v = 0;
+    const char* end = quickfield(p, last, v);
+    if (end == nullptr || (end != last && !isseparator(*end))) {
+      end = p;
+      while (end != last && !isseparator(*end)) ++end;
+      const std::string_view token(p, static_cast<std::size_t>(end - p));
+      if (!parsereal(token, v)) return token;
+    }
+    values.push_back(v);
+    p = end;
+  }
 }
 
 bool parseinteger(std::string_view token, long long& value) {

@@ -22,6 +22,12 @@ linesource::linesource(const std::string& path) : name_(path) {
   if (!file_) throw readfailure("cannot open " + path + reason(errno));
   // The blocks are read straight into buffer_; a stream buffer would only copy them once more.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  // A pipe has no size; then only what has been read counts.
+  if (std::fseek(file_.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(file_.get());
+    if (size > 0) size_ = static_cast<std::size_t>(size);
+    if (std::fseek(file_.get(), 0, SEEK_SET) != 0) throw readfailure("cannot read " + path + reason(errno));
+  }
   buffer_.resize(blocksize);
 }
 
@@ -43,6 +49,7 @@ void linesource::fill() {
   const std::size_t wanted = buffer_.size() - end_;
   const std::size_t got = std::fread(buffer_.data() + end_, 1, wanted, file_.get());
   end_ += got;
+  taken_ += got;
   if (got < wanted) {
     if (std::ferror(file_.get())) throw readfailure("cannot read " + name_ + reason(errno));
     ended_ = true;

@@ -23,6 +23,10 @@ class linesource {
   // when a read fails.
   bool next(std::string_view& line);
 
+  // Bytes of the text not handed out yet, as far as is known: for a pipe only what has been read
+  // ahead. A reader can size its storage by it without trusting what the text claims.
+  std::size_t unread() const { return (size_ > taken_ ? size_ - taken_ : 0) + (end_ - begin_); }
+
   // Number of the line last handed out, counted from 1.
   std::size_t number() const { return number_; }
   const std::string& name() const { return name_; }
@@ -41,6 +45,8 @@ class linesource {
   std::size_t end_ = 0;      // end of the text in buffer_
   bool ended_ = false;       // nothing more to read
   std::size_t number_ = 0;
+  std::size_t size_ = 0;   // of the file, when it can be told
+  std::size_t taken_ = 0;  // bytes read from the file
 };
 
 }  // namespace wgs

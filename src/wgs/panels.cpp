@@ -9,24 +9,32 @@ float doublearea(const point3& a, const point3& b, const point3& c, const point3
   return length(cross(c - a, d - b));
 }
 
-bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d, float size,
-                    float flatness) {
-  const point3 first = c - a;
-  const point3 second = d - b;
-  const float longer = std::fmax(length(first), length(second));
-  return longer <= size || length(cross(first, second)) <= flatness * longer * longer;
+namespace {
+
+point3 pointat(const float* v) { return {v[0], v[1], v[2]}; }
+
+// x * 0 is 0 for a finite x and NaN for the rest, so one sum tells whether all four corners are
+// finite, without a branch for each coordinate.
+bool finite(const point3& a, const point3& b, const point3& c, const point3& d) {
+  const auto zero = [](const point3& p) { return p.x * 0.0f + p.y * 0.0f + p.z * 0.0f; };
+  return zero(a) + zero(b) + zero(c) + zero(d) == 0.0f;
 }
 
+}  // namespace
+
 std::size_t collapsedpanels(const network& net, float size, float flatness) {
+  // Two neighbouring lines at a time, walked with pointers: a network of millions of panels.
+  const std::size_t n = net.perline();
   std::size_t count = 0;
   for (std::size_t l = 0; l + 1 < net.lines(); ++l) {
-    for (std::size_t p = 0; p + 1 < net.perline(); ++p) {
-      const point3 a = net.at(l, p);
-      const point3 b = net.at(l, p + 1);
-      const point3 c = net.at(l + 1, p + 1);
-      const point3 d = net.at(l + 1, p);
-      if (!isfinite(a) || !isfinite(b) || !isfinite(c) || !isfinite(d)) continue;
-      if (collapsedpanel(a, b, c, d, size, flatness)) ++count;
+    const float* line = net.xyz.data() + 3 * l * n;
+    const float* next = line + 3 * n;
+    for (std::size_t p = 0; p + 1 < n; ++p) {
+      const point3 a = pointat(line + 3 * p);
+      const point3 b = pointat(line + 3 * p + 3);
+      const point3 c = pointat(next + 3 * p + 3);
+      const point3 d = pointat(next + 3 * p);
+      if (finite(a, b, c, d) && collapsedpanel(a, b, c, d, size, flatness)) ++count;
     }
   }
   return count;

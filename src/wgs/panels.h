@@ -1,6 +1,8 @@
 // The panels of a network: the quadrilaterals between neighbouring points of neighbouring lines.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "wgs/network.h"
@@ -15,8 +17,17 @@ float doublearea(const point3& a, const point3& b, const point3& c, const point3
 // Whether a panel has collapsed: its corners are all within `size` of each other (its diagonals
 // are no longer), or it is flat, twice its area no more than `flatness` times the square of
 // its longer diagonal. The second test is free of scale, so a fine grid's small panels pass.
-bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d, float size,
-                    float flatness);
+inline bool collapsedpanel(const point3& a, const point3& b, const point3& c, const point3& d,
+                           float size, float flatness) {
+  const point3 first = c - a;
+  const point3 second = d - b;
+  // The longer diagonal from the larger square, since the square root keeps the order: one root
+  // fewer and no branch. A NaN gives way to the other, as with fmax.
+  const float one = dot(first, first);
+  const float other = dot(second, second);
+  const float longer = std::sqrt(std::isnan(other) ? one : std::max(other, one));
+  return longer <= size || length(cross(first, second)) <= flatness * longer * longer;
+}
 
 // The collapsed panels of a network. Panels with a corner that is not finite are left out; they
 // are reported as such.

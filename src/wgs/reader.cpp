@@ -45,8 +45,9 @@ bool allnumbers(std::string_view line) {
   return any;
 }
 
-// Reading a network's values grows its storage as they come, so a header that promises more
-// than the file holds costs no more memory than the file.
+// Storage for a network's values is sized by its header only as far as the rest of the file
+// could hold them (a digit and a separator each); beyond that it grows as they come, so a header
+// that promises more than the file holds costs no more memory than the file.
 constexpr std::size_t reservelimit = std::size_t{1} << 24;
 
 }  // namespace
@@ -122,6 +123,16 @@ void reader::readheader(network& net) {
   }
 }
 
+void reader::endnetwork(std::string_view line) {
+  pending_.assign(line);
+  pendingnumber_ = source_.number();
+  haspending_ = true;
+}
+
+void reader::notanumber(const network& net, std::string_view token) const {
+  fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
+}
+
 void reader::readpoints(network& net) {
   // Counts first: they say how many values to expect.
   const auto count = [&](int index, const char* what) {
@@ -153,7 +164,7 @@ void reader::readpoints(network& net) {
   // since they may turn out to be the rest of the header.
   std::vector<float>& values = net.xyz;
   values.clear();
-  values.reserve(std::min(wanted, reservelimit));
+  values.reserve(std::min(wanted, std::max(reservelimit, source_.unread() / 2 + 1)));
   const int room = header::valuecount - headercount_;
   std::array<std::string, header::valuecount> spare;
   std::array<std::size_t, header::valuecount + 1> spareends{};  // values at each line's end
@@ -162,25 +173,28 @@ void reader::readpoints(network& net) {
 
   std::string_view line;
   while (source_.next(line)) {
-    fields f(line);
-    std::string_view token;
-    if (!f.next(token)) continue;
-    float v = 0;
-    if (!parsereal(token, v)) {
-      pending_.assign(line);
-      pendingnumber_ = source_.number();
-      haspending_ = true;
+    const std::size_t before = values.size();
+    if (before < static_cast<std::size_t>(room)) {
+      // Still within reach of the header: keep the texts.
+      fields f(line);
+      std::string_view token;
+      if (!f.next(token)) continue;
+      float v = 0;
+      if (!parsereal(token, v)) {
+        endnetwork(line);
+        break;
+      }
+      do {
+        if (!parsereal(token, v)) notanumber(net, token);
+        values.push_back(v);
+        if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
+      } while (f.next(token));
+      if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
+    } else if (const std::string_view bad = appendreals(line, values); !bad.empty()) {
+      if (values.size() != before) notanumber(net, bad);
+      endnetwork(line);
       break;
     }
-    const std::size_t before = values.size();
-    do {
-      if (!parsereal(token, v)) {
-        fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
-      }
-      values.push_back(v);
-      if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
-    } while (f.next(token));
-    if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
     if (before <= wanted && values.size() > wanted && surplusline == 0) {
       surplusline = source_.number();
     }

@@ -33,6 +33,9 @@ class reader {
   [[noreturn]] void fail(std::size_t line, const std::string& message) const;
   void readheader(network& net);
   void readpoints(network& net);
+  // The line that ends a network's points, kept to be the next one's name.
+  void endnetwork(std::string_view line);
+  [[noreturn]] void notanumber(const network& net, std::string_view token) const;
 
   linesource& source_;
   std::string title_;

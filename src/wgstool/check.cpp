@@ -105,9 +105,7 @@ int runcheck(const std::string& path, const checkoptions& options, outputsink& o
     for (wgs::edge& e : wgs::edgesof(net)) edges.push_back(std::move(e));
     wgs::applyplacement(net);
     wgs::bounds box;
-    for (std::size_t l = 0; l < net.lines(); ++l) {
-      for (std::size_t p = 0; p < net.perline(); ++p) box.add(net.at(l, p));
-    }
+    box.addall(net.xyz.data(), net.lines() * net.perline());
     model.add(box);
     points += net.lines() * net.perline();
     networks.push_back({net.name, net.head});
