@@ -30,6 +30,18 @@ TEST(parsereal, ReadsTheSpellingsOfOtherPrograms) {
   }
 }
 
+// Just above the halfway point between 1 and the next float: a double would hold the halfway
+// point itself, and rounding that to float again would give 1.
+TEST(parsereal, RoundsOtherSpellingsOnceToTheNearestFloat) {
+  const float above = std::nextafter(1.0f, 2.0f);
+  for (const char* text : {"+1.0000000596046447753906250001", "1.0000000596046447753906250001D0",
+                           "1.0000000596046447753906250001+0"}) {
+    float v = 0;
+    ASSERT_TRUE(wgs::parsereal(text, v)) << text;
+    EXPECT_EQ(v, above) << text;
+  }
+}
+
 TEST(parsereal, ReadsTheNonFiniteWordsGridloftWrites) {
   float v = 0;
   ASSERT_TRUE(wgs::parsereal("NaN", v));
@@ -50,6 +62,8 @@ TEST(parsereal, ValuesBeyondFloatBecomeInfinityOrZero) {
   EXPECT_EQ(v, std::numeric_limits<float>::infinity());
   ASSERT_TRUE(wgs::parsereal("1e-999", v));
   EXPECT_EQ(v, 0.0f);
+  ASSERT_TRUE(wgs::parsereal("1000000000000000000000000000000000000000000000000D-1", v));
+  EXPECT_EQ(v, std::numeric_limits<float>::infinity());
   ASSERT_TRUE(wgs::parsereal("-1e-60", v));
   EXPECT_EQ(v, 0.0f);
   EXPECT_TRUE(std::signbit(v));

@@ -43,26 +43,30 @@ bool parseunusual(std::string_view token, float& value) {
   const char* last = text.data() + n;
   const char* mantissa = (first != last && *first == '-') ? first + 1 : first;
   if (mantissa != last && (*mantissa == '+' || *mantissa == '-')) return false;
-  double wide = 0;
-  const auto [end, error] = std::from_chars(first, last, wide);
+  // Straight to float: through double first, a decimal just beyond a halfway point between two
+  // floats could be rounded twice and land on the wrong one.
+  float narrow = 0;
+  const auto [end, error] = std::from_chars(first, last, narrow);
   if (end != last) return false;
-  const bool negative = *first == '-';
-  if (error == std::errc::result_out_of_range) {
-    // Beyond even double: a negative exponent means the value is too small, otherwise too large.
-    const char* e = first;
-    while (e != last && *e != 'e' && *e != 'E') ++e;
-    const bool tiny = e != last && e + 1 != last && e[1] == '-';
-    const float magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
-    value = negative ? -magnitude : magnitude;
+  if (error == std::errc()) {
+    value = narrow;
     return true;
   }
-  if (error != std::errc()) return false;
-  if (std::isfinite(wide) && std::fabs(wide) > std::numeric_limits<float>::max()) {
-    value = negative ? -std::numeric_limits<float>::infinity()
-                     : std::numeric_limits<float>::infinity();
+  if (error != std::errc::result_out_of_range) return false;
+  // Beyond the range of float: zero or infinity, as the value's size in double says, or beyond
+  // even double, as the sign of its exponent says.
+  bool tiny = false;
+  double wide = 0;
+  const auto [wideend, wideerror] = std::from_chars(first, last, wide);
+  if (wideerror == std::errc() && wideend == last) {
+    tiny = std::fabs(wide) < 1.0;
   } else {
-    value = static_cast<float>(wide);
+    const char* e = first;
+    while (e != last && *e != 'e' && *e != 'E') ++e;
+    tiny = e != last && e + 1 != last && e[1] == '-';
   }
+  const float magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
+  value = *first == '-' ? -magnitude : magnitude;
   return true;
 }
 
