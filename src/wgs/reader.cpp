@@ -194,7 +194,7 @@ void reader::notanumber(const network& net, std::string_view token) const {
 }
 
 void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline) {
-  std::vector<float>& values = net.xyz;
+  pointvalues& values = net.xyz;
   for (;;) {
     const std::string_view text = source_.ahead();
     if (text.empty()) return;
@@ -205,27 +205,41 @@ void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline
       partvalues_[i].clear();
       found[i] = readlines(pieces[i], partvalues_[i]);
     });
-    // In order, up to the first part that a line which is not numbers ends.
+    // The parts up to the first that a line which is not numbers ends.
+    std::size_t kept = 0;
     std::size_t lines = 0;
-    for (std::size_t i = 0; i < parts; ++i) {
-      const partread& r = found[i];
+    std::vector<std::size_t> firstline{source_.number()};  // before each part
+    std::vector<std::size_t> offset{values.size()};         // of each part's values
+    for (; kept < parts; ++kept) {
+      const partread& r = found[kept];
       lines += r.lines;
       if (r.partial) {
         source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
         notanumber(net, r.bad);
       }
-      const std::size_t before = values.size();
-      values.insert(values.end(), partvalues_[i].begin(), partvalues_[i].end());
-      if (surplusline == 0 && before <= wanted && values.size() > wanted) {
+      firstline.push_back(firstline.back() + r.lines);
+      offset.push_back(offset.back() + partvalues_[kept].size());
+      if (r.stopline.data() != nullptr) {
+        ++kept;
+        break;
+      }
+    }
+    for (std::size_t i = 0; i < kept && surplusline == 0; ++i) {
+      if (offset[i] <= wanted && offset[i + 1] > wanted) {
         // Rare enough (a header run on into the values, or too many values) to read again.
         std::vector<float> again;
-        surplusline = source_.number() + lines - r.lines + readlines(pieces[i], again, wanted - before).surplusline;
+        surplusline = firstline[i] + readlines(pieces[i], again, wanted - offset[i]).surplusline;
       }
-      if (r.stopline.data() != nullptr) {
-        source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
-        endnetwork(r.stopline);
-        return;
-      }
+    }
+    // Storage that is new is touched first here, and so by all the threads.
+    values.resize(offset[kept]);
+    inparallel(kept, [&](std::size_t i) {
+      std::copy(partvalues_[i].begin(), partvalues_[i].end(), values.begin() + static_cast<std::ptrdiff_t>(offset[i]));
+    });
+    if (const partread& r = found[kept - 1]; r.stopline.data() != nullptr) {
+      source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
+      endnetwork(r.stopline);
+      return;
     }
     source_.skip(text.size(), lines);
   }
@@ -260,7 +274,7 @@ void reader::readpoints(network& net) {
 
   // Values after the header's first lines. Those of the first few lines are also kept as text,
   // since they may turn out to be the rest of the header.
-  std::vector<float>& values = net.xyz;
+  pointvalues& values = net.xyz;
   values.clear();
   values.reserve(std::min(wanted, std::max(reservelimit, source_.unread() / 2 + 1)));
   const int room = header::valuecount - headercount_;
