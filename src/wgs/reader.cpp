@@ -285,24 +285,22 @@ void reader::readpoints(network& net) {
 
   std::string_view line;
   while (values.size() < static_cast<std::size_t>(room) && source_.next(line)) {
+    // Still within reach of the header: keep the texts.
     const std::size_t before = values.size();
-    {
-      // Still within reach of the header: keep the texts.
-      fields f(line);
-      std::string_view token;
-      if (!f.next(token)) continue;
-      float v = 0;
-      if (!parsereal(token, v)) {
-        endnetwork(line);
-        break;
-      }
-      do {
-        if (!parsereal(token, v)) notanumber(net, token);
-        values.push_back(v);
-        if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
-      } while (f.next(token));
-      if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
+    fields f(line);
+    std::string_view token;
+    if (!f.next(token)) continue;
+    float v = 0;
+    if (!parsereal(token, v)) {
+      endnetwork(line);
+      break;
     }
+    do {
+      if (!parsereal(token, v)) notanumber(net, token);
+      values.push_back(v);
+      if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
+    } while (f.next(token));
+    if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
     if (before <= wanted && values.size() > wanted && surplusline == 0) {
       surplusline = source_.number();
     }
