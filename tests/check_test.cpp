@@ -98,6 +98,29 @@ TEST(check, ReportsFindingsOfHandMadeFiles) {
   EXPECT_TRUE(has(t, "network 2 'CAP': 2 x 2, x 5 .. 6, y 2 .. 3, z 0 .. 0")) << t;
 }
 
+TEST(check, ALargeNetworkSharedOutOverThreadsReportsAsOnOne) {
+  // 600 lines of 400 points, enough for the points and the panels to be cut into parts: two
+  // lines that repeat the one before them, values that are not finite in two parts, and z = -0
+  // in the first lines, which must stay the box's bounds as a single pass finds them first.
+  std::string text = "large plate\n'PLATE'\n1 600 400 0 0 0 0 0 0 0 1 1 1 0\n";
+  for (int l = 0; l < 600; ++l) {
+    const std::string y = std::to_string(l == 100 || l == 450 ? l - 1 : l);
+    for (int p = 0; p < 400; ++p) {
+      const std::string x = l == 50 && p == 2 ? "NaN" : std::to_string(p);
+      const std::string z = l == 500 && p == 6 ? "Infinity" : l < 10 ? "-0" : "0";
+      text += x + " " + y + " " + z + "  ";
+    }
+    text += "\n";
+  }
+  const report r = check(writefile("largeplate.wgs", text));
+  const std::string& t = r.text;
+  EXPECT_TRUE(has(t, "network 1 'PLATE': 600 x 400, x 0 .. 399, y 0 .. 599, z -0 .. -0")) << t;
+  EXPECT_TRUE(has(t, "  network 1 'PLATE': 2 values are not finite, the first x = nan at line 51 point 3")) << t;
+  EXPECT_TRUE(has(t, "  network 1 'PLATE': 798 of 239001 panels are collapsed (no area)")) << t;
+  EXPECT_TRUE(has(t, "1 networks, 240000 points, 0 abutting edges, 4 free edges, 798 collapsed panels, 2 "
+                     "values not finite: failed")) << t;
+}
+
 TEST(check, CountsCollapsedPanelsButNotANose) {
   // Line 1 is a nose (one point three times); lines 2 and 3 coincide, so both panels between
   // them have no area, while the panels at the nose are triangles.

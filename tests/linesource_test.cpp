@@ -27,7 +27,7 @@ TEST(linesource, TakesLfAndCrLfAndALastLineWithoutTerminator) {
 
 TEST(linesource, ReadsAFileWithLinesLongerThanABlock) {
   const auto path = std::filesystem::temp_directory_path() / "linesource_test_long.txt";
-  const std::string longline(9'000'000, '7');  // twice the reading block and more
+  const std::string longline(36'000'000, '7');  // twice the reading block and more
   {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);

@@ -28,6 +28,23 @@ TEST(panels, CountsCollapsedPanelsOfANetwork) {
   EXPECT_EQ(wgs::collapsedpanels(net, 0, 0), 1u) << "a panel with a NaN corner is reported as such";
 }
 
+TEST(panels, ALargeNetworkCountsTheSameOnManyThreads) {
+  // 500 lines of 300 points in z = 0; lines 101 and 401 repeat the line before them, so the
+  // panels on each side of a thread's run of lines count once.
+  wgs::network net;
+  net.head.lines = 500;
+  net.head.points = 300;
+  for (int l = 0; l < 500; ++l) {
+    for (int p = 0; p < 300; ++p) {
+      const int y = l == 100 || l == 400 ? l - 1 : l;
+      net.xyz.insert(net.xyz.end(), {static_cast<float>(p), static_cast<float>(y), 0.0f});
+    }
+  }
+  for (unsigned threads : {1u, 2u, 3u, 8u, 64u}) {
+    EXPECT_EQ(wgs::collapsedpanels(net, 0, 0, threads), 2u * 299) << threads << " threads";
+  }
+}
+
 TEST(panels, FlatnessIsFreeOfScale) {
   // A unit square is flat by no measure; a sliver a thousand times longer than wide is flat at
   // a flatness of 1e-2 but not at 1e-4, whatever its size.

@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "wgs/failures.h"
+#include "wgs/freefield.h"
 
 namespace {
 
-std::vector<wgs::network> readall(const std::string& text, std::string* title = nullptr) {
+std::vector<wgs::network> readall(const std::string& text, std::string* title = nullptr,
+                                  unsigned threads = 1) {
   wgs::linesource source("test.wgs", text);
-  wgs::reader reader(source);
+  wgs::reader reader(source, threads);
   if (title) *title = reader.title();
   std::vector<wgs::network> nets;
   wgs::network net;
@@ -178,6 +182,115 @@ TEST(reader, ReadsAnyNumberOfNetworksWithoutHoldingThem) {
     ASSERT_EQ(net.at(0, 1).x, static_cast<float>(count));
   }
   EXPECT_EQ(count, 500);
+}
+
+// A network of 300 lines of 400 points, megabytes of text that several threads share, in
+// gridloft's fields and in others, a CR LF and a blank line among them, its header run on into
+// a second line; then a small one. As text lines, so that a case can break one.
+// The text of value v of line l.
+std::string largevalue(int l, int v) {
+  const double value = static_cast<double>(static_cast<float>(l * 1201 + v) * 1e-3f - 7.0f);
+  char field[32];
+  if (l % 50 == 7) {
+    std::snprintf(field, sizeof field, v % 2 == 0 ? "%g," : "%.4fD0 ", value);
+  } else {
+    std::snprintf(field, sizeof field, "%13.5E", value);
+  }
+  return field;
+}
+
+std::vector<std::string> largefile() {
+  std::vector<std::string> lines{"large", "'BIG'", "1 300 400", "0 0 0 0 0 0 0 1 1 1 0"};
+  for (int l = 0; l < 300; ++l) {
+    std::string text;
+    for (int v = 0; v < 3 * 400; ++v) {
+      text += largevalue(l, v);
+      if (v % 6 == 5) {
+        lines.push_back(text + (l == 123 ? "\r" : ""));
+        text.clear();
+      }
+    }
+    if (l == 200) lines.emplace_back("   ");
+  }
+  for (const char* line : {"'SMALL'", "2 1 1", "1 2 3"}) lines.emplace_back(line);
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(reader, ALargeNetworkReadsTheSameOnManyThreadsAsOnOne) {
+  const std::vector<std::string> lines = largefile();
+  const std::string text = joined(lines);
+  ASSERT_GT(text.size(), std::size_t{8} << 16) << "too small to be split for eight threads";
+  const auto serial = readall(text, nullptr, 1);
+  const auto parallel = readall(text, nullptr, 8);
+  ASSERT_EQ(serial.size(), 2u);
+  ASSERT_EQ(parallel.size(), 2u);
+  for (std::size_t n = 0; n < 2; ++n) {
+    EXPECT_EQ(parallel[n].name, serial[n].name);
+    EXPECT_EQ(parallel[n].nameline, serial[n].nameline);
+    EXPECT_EQ(parallel[n].head.given, serial[n].head.given);
+    EXPECT_EQ(parallel[n].head.scale, serial[n].head.scale);
+    ASSERT_EQ(parallel[n].xyz.size(), serial[n].xyz.size());
+    EXPECT_EQ(std::memcmp(parallel[n].xyz.data(), serial[n].xyz.data(), 4 * serial[n].xyz.size()), 0);
+  }
+  const wgs::network& big = parallel[0];
+  EXPECT_EQ(big.head.given, 14) << "the header's second line is not taken for points";
+  ASSERT_EQ(big.xyz.size(), 3u * 300 * 400);
+  // Values in both spellings in their places, as the reader reads their text alone.
+  for (const auto& [l, v] : {std::pair{0, 0}, {57, 1}, {57, 1198}, {123, 1199}, {201, 0}, {299, 1199}}) {
+    float value = 0;
+    std::string field = largevalue(l, v);
+    while (wgs::isseparator(field.back())) field.pop_back();
+    ASSERT_TRUE(wgs::parsereal(field.substr(field.find_first_not_of(' ')), value)) << field;
+    EXPECT_EQ(big.xyz[static_cast<std::size_t>(1200 * l + v)], value) << "line " << l << " value " << v;
+  }
+  EXPECT_EQ(parallel[1].nameline, lines.size() - 2);
+}
+
+TEST(reader, ALargeNetworkBreaksWithTheSameLineOnManyThreads) {
+  // Line numbers are counted from 1; text line 4 is the header's second line.
+  struct breakage {
+    const char* rule;
+    std::size_t broken;
+    std::string replacement;
+    std::size_t line;  // that the message names
+    const char* message;
+  };
+  const std::vector<std::string> lines = largefile();
+  const std::size_t last = lines.size() - 3;  // the last line of BIG's points
+  // Until the count settles it, the header's second line counts with the points: with its 11
+  // values the points pass their number on the line before the last.
+  const std::size_t passed = last - 1;
+  const char* const toomany = "network 1 'BIG' has more values than its 300 lines of 400 points";
+  const breakage cases[] = {
+      {"a word in the middle of a line", 40000, "  1.00000E+00 x.5", 40000, "'x.5' where a number belongs"},
+      {"a word that ends the points", 50001, "NEXT", 50001,
+       "network 1 'BIG' ends after 99993 of its 120000 points and 2 more values"},
+      {"a line too many", 30000, lines[29999] + "\n" + lines[29999], passed, toomany},
+      {"a value too many at the end", last, lines[last - 1] + " 1", passed, toomany},
+  };
+  for (const breakage& c : cases) {
+    std::vector<std::string> broken = lines;
+    broken[c.broken - 1] = c.replacement;
+    const std::string text = joined(broken);
+    std::string messages[2];
+    for (unsigned threads : {1u, 8u}) {
+      try {
+        readall(text, nullptr, threads);
+        ADD_FAILURE() << c.rule << ": read without complaint on " << threads << " threads";
+      } catch (const wgs::malformed& e) {
+        EXPECT_EQ(e.line(), c.line) << c.rule << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.rule << ": " << e.what();
+        messages[threads == 1 ? 0 : 1] = e.what();
+      }
+    }
+    EXPECT_EQ(messages[0], messages[1]) << c.rule;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Block reading and line splitting for linesource.
 #include "wgs/linesource.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,7 +11,7 @@ namespace wgs {
 
 namespace {
 
-constexpr std::size_t blocksize = std::size_t{4} << 20;
+constexpr std::size_t blocksize = std::size_t{16} << 20;
 
 std::string reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : ""; }
 
@@ -81,6 +82,24 @@ bool linesource::next(std::string_view& line) {
     }
     fill();
   }
+}
+
+std::string_view linesource::ahead() {
+  if (!ended_ && end_ - begin_ < buffer_.size() / 2) fill();
+  for (;;) {
+    const char* base = buffer_.data();
+    if (ended_) return {base + begin_, end_ - begin_};
+    for (std::size_t stop = end_; stop > begin_; --stop) {
+      if (base[stop - 1] == '\n') return {base + begin_, stop - begin_};
+    }
+    fill();
+  }
+}
+
+void linesource::skip(std::size_t bytes, std::size_t lines) {
+  begin_ += bytes;
+  scanned_ = std::max(scanned_, begin_);
+  number_ += lines;
 }
 
 }  // namespace wgs

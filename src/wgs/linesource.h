@@ -23,6 +23,14 @@ class linesource {
   // when a read fails.
   bool next(std::string_view& line);
 
+  // The whole lines ahead, terminators included, as many as the buffer holds (it is refilled
+  // first when less than half of it is left); at the end of the text also a last line without
+  // a terminator. Empty at the end. Valid until the next call of next or ahead. Throws
+  // readfailure when a read fails.
+  std::string_view ahead();
+  // Passes over the first `bytes` of what ahead returned, which hold `lines` lines.
+  void skip(std::size_t bytes, std::size_t lines);
+
   // Bytes of the text not handed out yet, as far as is known: for a pipe only what has been read
   // ahead. A reader can size its storage by it without trusting what the text claims.
   std::size_t unread() const { return (size_ > taken_ ? size_ - taken_ : 0) + (end_ - begin_); }

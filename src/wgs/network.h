@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wgs/point.h"
@@ -33,12 +35,28 @@ struct header {
   int given = 0;  // values the file gave; the rest keep the defaults above
 };
 
+// An allocator that leaves new floats as they are instead of setting them to zero, so that
+// growing a network's storage does not touch memory that its values are about to fill.
+template <typename value>
+struct uninitialized : std::allocator<value> {
+  template <typename other>
+  void construct(other* p) {
+    std::uninitialized_default_construct_n(p, 1);
+  }
+  template <typename other, typename... arguments>
+  void construct(other* p, arguments&&... args) {
+    std::construct_at(p, std::forward<arguments>(args)...);
+  }
+};
+
+using pointvalues = std::vector<float, uninitialized<float>>;
+
 struct network {
   std::size_t number = 0;    // place in the file, from 1
   std::size_t nameline = 0;  // text line of the name
   std::string name;
   header head;
-  std::vector<float> xyz;  // x, y, z of every point, line after line
+  pointvalues xyz;  // x, y, z of every point, line after line
 
   std::size_t lines() const { return static_cast<std::size_t>(head.lines); }
   std::size_t perline() const { return static_cast<std::size_t>(head.points); }

@@ -1,7 +1,12 @@
 // Panel areas.
 #include "wgs/panels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "wgs/parallel.h"
 
 namespace wgs {
 
@@ -20,13 +25,13 @@ bool finite(const point3& a, const point3& b, const point3& c, const point3& d) 
   return zero(a) + zero(b) + zero(c) + zero(d) == 0.0f;
 }
 
-}  // namespace
-
-std::size_t collapsedpanels(const network& net, float size, float flatness) {
+// Panels between lines [first, last) and the line after each.
+std::size_t collapsedbetween(const network& net, std::size_t first, std::size_t last, float size,
+                             float flatness) {
   // Two neighbouring lines at a time, walked with pointers: a network of millions of panels.
   const std::size_t n = net.perline();
   std::size_t count = 0;
-  for (std::size_t l = 0; l + 1 < net.lines(); ++l) {
+  for (std::size_t l = first; l < last; ++l) {
     const float* line = net.xyz.data() + 3 * l * n;
     const float* next = line + 3 * n;
     for (std::size_t p = 0; p + 1 < n; ++p) {
@@ -38,6 +43,21 @@ std::size_t collapsedpanels(const network& net, float size, float flatness) {
     }
   }
   return count;
+}
+
+}  // namespace
+
+std::size_t collapsedpanels(const network& net, float size, float flatness, unsigned threads) {
+  // A thread takes a run of lines; below this many panels a thread costs more than it saves.
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;
+  const std::size_t rows = net.lines() - 1;
+  const std::size_t parts =
+      std::min<std::size_t>({std::max(1u, threads), rows * net.perline() / smallestpart + 1, rows});
+  std::vector<std::size_t> counts(parts);
+  inparallel(parts, [&](std::size_t i) {
+    counts[i] = collapsedbetween(net, rows * i / parts, rows * (i + 1) / parts, size, flatness);
+  });
+  return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
 }
 
 }  // namespace wgs

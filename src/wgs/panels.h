@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "wgs/network.h"
+#include "wgs/parallel.h"
 
 namespace wgs {
 
@@ -30,7 +31,8 @@ inline bool collapsedpanel(const point3& a, const point3& b, const point3& c, co
 }
 
 // The collapsed panels of a network. Panels with a corner that is not finite are left out; they
-// are reported as such.
-std::size_t collapsedpanels(const network& net, float size, float flatness);
+// are reported as such. A large network is shared out over up to `threads` threads.
+std::size_t collapsedpanels(const network& net, float size, float flatness,
+                            unsigned threads = defaultthreads());
 
 }  // namespace wgs

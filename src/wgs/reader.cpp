@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "wgs/failures.h"
@@ -50,13 +51,72 @@ bool allnumbers(std::string_view line) {
 // that promises more than the file holds costs no more memory than the file.
 constexpr std::size_t reservelimit = std::size_t{1} << 24;
 
+// Text is split over threads in parts of at least this size, below which a thread costs more
+// than it saves.
+constexpr std::size_t smallestpart = std::size_t{1} << 16;
+
+// What reading a part of the points' text found.
+struct partread {
+  std::size_t lines = 0;         // read, the stopping line included
+  std::size_t surplusline = 0;   // of the part, from 1: where the values passed `limit`
+  std::string_view stopline;     // the line that is not all numbers, if any
+  std::string_view bad;          // its first value that is not a number
+  bool partial = false;          // values came before it on that line
+  const char* next = nullptr;    // the text after the last line read
+};
+
+// The values of whole lines of `text` appended to `values`, up to the first line with a value
+// that is not a number.
+partread readlines(std::string_view text, std::vector<float>& values,
+                   std::size_t limit = std::numeric_limits<std::size_t>::max()) {
+  partread r;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const std::size_t start = values.size();
+  while (p != end) {
+    const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    std::string_view line(p, static_cast<std::size_t>((newline != nullptr ? newline : end) - p));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    p = newline != nullptr ? newline + 1 : end;
+    ++r.lines;
+    const std::size_t before = values.size();
+    if (const std::string_view bad = appendreals(line, values); !bad.empty()) {
+      r.stopline = line;
+      r.bad = bad;
+      r.partial = values.size() != before;
+      break;
+    }
+    if (r.surplusline == 0 && values.size() - start > limit) r.surplusline = r.lines;
+  }
+  r.next = p;
+  return r;
+}
+
+// Cuts text into parts of whole lines.
+std::vector<std::string_view> splitlines(std::string_view text, std::size_t parts) {
+  std::vector<std::string_view> result;
+  std::size_t from = 0;
+  for (std::size_t i = 1; i <= parts; ++i) {
+    std::size_t to = text.size();
+    if (i < parts) {
+      to = std::max(from, text.size() / parts * i);
+      const std::size_t newline = text.find('\n', to);
+      to = newline == std::string_view::npos ? text.size() : newline + 1;
+    }
+    result.push_back(text.substr(from, to - from));
+    from = to;
+  }
+  return result;
+}
+
 }  // namespace
 
 std::string describe(const network& net) {
   return "network " + std::to_string(net.number) + " " + quote(net.name);
 }
 
-reader::reader(linesource& source) : source_(source) {
+reader::reader(linesource& source, unsigned threads)
+    : source_(source), threads_(std::max(1u, threads)), partvalues_(threads_) {
   std::string_view line;
   if (!source_.next(line)) fail(1, "the file is empty: a WGS file begins with a title line");
   title_ = std::string(trim(line));
@@ -133,6 +193,58 @@ void reader::notanumber(const network& net, std::string_view token) const {
   fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
 }
 
+void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline) {
+  pointvalues& values = net.xyz;
+  for (;;) {
+    const std::string_view text = source_.ahead();
+    if (text.empty()) return;
+    const std::size_t parts = std::min<std::size_t>(threads_, text.size() / smallestpart + 1);
+    const std::vector<std::string_view> pieces = splitlines(text, parts);
+    std::vector<partread> found(parts);
+    inparallel(parts, [&](std::size_t i) {
+      partvalues_[i].clear();
+      found[i] = readlines(pieces[i], partvalues_[i]);
+    });
+    // The parts up to the first that a line which is not numbers ends.
+    std::size_t kept = 0;
+    std::size_t lines = 0;
+    std::vector<std::size_t> firstline{source_.number()};  // before each part
+    std::vector<std::size_t> offset{values.size()};         // of each part's values
+    for (; kept < parts; ++kept) {
+      const partread& r = found[kept];
+      lines += r.lines;
+      if (r.partial) {
+        source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
+        notanumber(net, r.bad);
+      }
+      firstline.push_back(firstline.back() + r.lines);
+      offset.push_back(offset.back() + partvalues_[kept].size());
+      if (r.stopline.data() != nullptr) {
+        ++kept;
+        break;
+      }
+    }
+    for (std::size_t i = 0; i < kept && surplusline == 0; ++i) {
+      if (offset[i] <= wanted && offset[i + 1] > wanted) {
+        // Rare enough (a header run on into the values, or too many values) to read again.
+        std::vector<float> again;
+        surplusline = firstline[i] + readlines(pieces[i], again, wanted - offset[i]).surplusline;
+      }
+    }
+    // Storage that is new is touched first here, and so by all the threads.
+    values.resize(offset[kept]);
+    inparallel(kept, [&](std::size_t i) {
+      std::copy(partvalues_[i].begin(), partvalues_[i].end(), values.begin() + static_cast<std::ptrdiff_t>(offset[i]));
+    });
+    if (const partread& r = found[kept - 1]; r.stopline.data() != nullptr) {
+      source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
+      endnetwork(r.stopline);
+      return;
+    }
+    source_.skip(text.size(), lines);
+  }
+}
+
 void reader::readpoints(network& net) {
   // Counts first: they say how many values to expect.
   const auto count = [&](int index, const char* what) {
@@ -162,7 +274,7 @@ void reader::readpoints(network& net) {
 
   // Values after the header's first lines. Those of the first few lines are also kept as text,
   // since they may turn out to be the rest of the header.
-  std::vector<float>& values = net.xyz;
+  pointvalues& values = net.xyz;
   values.clear();
   values.reserve(std::min(wanted, std::max(reservelimit, source_.unread() / 2 + 1)));
   const int room = header::valuecount - headercount_;
@@ -172,33 +284,28 @@ void reader::readpoints(network& net) {
   std::size_t surplusline = 0;  // the line where the values passed what the counts ask for
 
   std::string_view line;
-  while (source_.next(line)) {
+  while (values.size() < static_cast<std::size_t>(room) && source_.next(line)) {
+    // Still within reach of the header: keep the texts.
     const std::size_t before = values.size();
-    if (before < static_cast<std::size_t>(room)) {
-      // Still within reach of the header: keep the texts.
-      fields f(line);
-      std::string_view token;
-      if (!f.next(token)) continue;
-      float v = 0;
-      if (!parsereal(token, v)) {
-        endnetwork(line);
-        break;
-      }
-      do {
-        if (!parsereal(token, v)) notanumber(net, token);
-        values.push_back(v);
-        if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
-      } while (f.next(token));
-      if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
-    } else if (const std::string_view bad = appendreals(line, values); !bad.empty()) {
-      if (values.size() != before) notanumber(net, bad);
+    fields f(line);
+    std::string_view token;
+    if (!f.next(token)) continue;
+    float v = 0;
+    if (!parsereal(token, v)) {
       endnetwork(line);
       break;
     }
+    do {
+      if (!parsereal(token, v)) notanumber(net, token);
+      values.push_back(v);
+      if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
+    } while (f.next(token));
+    if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
     if (before <= wanted && values.size() > wanted && surplusline == 0) {
       surplusline = source_.number();
     }
   }
+  if (!haspending_ && values.size() >= static_cast<std::size_t>(room)) readbulk(net, wanted, surplusline);
   const std::size_t endline = haspending_ ? pendingnumber_ : source_.number();
 
   // The header runs on into the first lines of values when that makes the count come out.

@@ -11,16 +11,19 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wgs/linesource.h"
 #include "wgs/network.h"
+#include "wgs/parallel.h"
 
 namespace wgs {
 
 class reader {
  public:
-  // Reads the title line; throws malformed for an empty file.
-  explicit reader(linesource& source);
+  // Reads the title line; throws malformed for an empty file. The points of a large network are
+  // read on up to `threads` threads, with the same values and messages as on one.
+  explicit reader(linesource& source, unsigned threads = defaultthreads());
 
   const std::string& title() const { return title_; }
 
@@ -36,6 +39,9 @@ class reader {
   // The line that ends a network's points, kept to be the next one's name.
   void endnetwork(std::string_view line);
   [[noreturn]] void notanumber(const network& net, std::string_view token) const;
+  // The points' lines past the header's reach, a buffer of them at a time, each cut into parts
+  // for the threads.
+  void readbulk(network& net, std::size_t wanted, std::size_t& surplusline);
 
   linesource& source_;
   std::string title_;
@@ -43,6 +49,8 @@ class reader {
   std::size_t pendingnumber_ = 0;
   bool haspending_ = false;
   std::size_t count_ = 0;
+  unsigned threads_;
+  std::vector<std::vector<float>> partvalues_;  // each thread's values, kept for the next buffer
 
   // The header's texts and where its lines end, for the decision how far it runs.
   std::string headertext_[header::valuecount];

@@ -12,6 +12,7 @@
 #include "wgs/bounds.h"
 #include "wgs/edges.h"
 #include "wgs/panels.h"
+#include "wgs/parallel.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/numbertext.h"
@@ -49,9 +50,10 @@ struct nonfinite {
   float value = 0;
 };
 
-nonfinite findnonfinite(const wgs::network& net) {
+// Values [first, last) of the network's list.
+nonfinite findnonfinite(const wgs::network& net, std::size_t first, std::size_t last) {
   nonfinite found;
-  for (std::size_t i = 0; i < net.xyz.size(); ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     if (std::isfinite(net.xyz[i])) continue;
     if (found.count++ == 0) {
       found.line = i / 3 / net.perline() + 1;
@@ -61,6 +63,34 @@ nonfinite findnonfinite(const wgs::network& net) {
     }
   }
   return found;
+}
+
+// The box of a network's points and its values that are not finite, a run of points to each
+// thread. Parts are joined in order, so the result is the one pass would give, down to which
+// of 0 and -0 bounds the box.
+struct pointscan {
+  wgs::bounds box;
+  nonfinite bad;
+};
+
+pointscan scanpoints(const wgs::network& net) {
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;
+  const std::size_t points = net.lines() * net.perline();
+  const std::size_t parts = std::min<std::size_t>(wgs::defaultthreads(), points / smallestpart + 1);
+  std::vector<pointscan> found(parts);
+  wgs::inparallel(parts, [&](std::size_t i) {
+    const std::size_t first = points * i / parts;
+    const std::size_t last = points * (i + 1) / parts;
+    found[i].box.addall(net.xyz.data() + 3 * first, last - first);
+    found[i].bad = findnonfinite(net, 3 * first, 3 * last);
+  });
+  pointscan all;
+  for (const pointscan& part : found) {
+    all.box.add(part.box);
+    if (all.bad.count == 0) all.bad = part.bad;
+    else all.bad.count += part.bad.count;
+  }
+  return all;
 }
 
 std::size_t nonfiniteheader(const wgs::header& h) {
@@ -104,8 +134,7 @@ int runcheck(const std::string& path, const checkoptions& options, outputsink& o
   while (reader.next(net)) {
     for (wgs::edge& e : wgs::edgesof(net)) edges.push_back(std::move(e));
     wgs::applyplacement(net);
-    wgs::bounds box;
-    box.addall(net.xyz.data(), net.lines() * net.perline());
+    const auto [box, bad] = scanpoints(net);
     model.add(box);
     points += net.lines() * net.perline();
     networks.push_back({net.name, net.head});
@@ -125,7 +154,6 @@ int runcheck(const std::string& path, const checkoptions& options, outputsink& o
                          " values; the rest take their defaults (no symmetry, no rotation or "
                          "translation, scale 1)");
     }
-    const nonfinite bad = findnonfinite(net);
     if (bad.count > 0) {
       findings.push_back(who + std::to_string(bad.count) + " values are not finite, the first " +
                          axisnames[bad.axis] + " = " + shortreal(bad.value) + " at line " +
