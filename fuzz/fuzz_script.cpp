@@ -15,8 +15,6 @@
 #include "geometry/freeformat.h"
 #include "geometry/outputfiles.h"
 #include "geometry/parameters.h"
-#include "parse/keywords.h"
-#include "parse/parse.h"
 #include "wgslayout.h"
 
 namespace {
@@ -50,22 +48,12 @@ std::int64_t gridcost(std::string_view script) {
   gridloft::linereader reader("script", script);
   std::string line;
   std::string valuetext(gridloft::linelength, ' ');
-  std::string keywordtext;
   std::int64_t cost = 0;
   while (cost <= pointbudget && reader.readline(line, gridloft::linelength)) {
     line.resize(gridloft::linelength, ' ');
     if (trimmed(line).empty()) continue;
-    std::array<std::size_t, 2> first{};
-    std::array<std::size_t, 2> last{};
-    std::size_t count = 0;
-    parse::parseline(line, count, first, last);
-    const std::string_view view(line);
-    setfixedtext(keywordtext, gridloft::linelength, view.substr(first[0] - 1, last[0] - first[0] + 1));
-    if (count == 2) {
-      setfixedtext(valuetext, gridloft::linelength, view.substr(first[1] - 1, last[1] - first[1] + 1));
-    }
     const gridloft::command& c =
-        gridloft::commands[static_cast<std::size_t>(parse::testkeyword(keywordtext, parse::dict))];
+        gridloft::commands[static_cast<std::size_t>(gridloft::splitline(line, valuetext).keyword)];
     if (c.what == gridloft::action::integer) {
       gridloft::readinteger(valuetext, counts.*c.integer);
     } else if (c.what == gridloft::action::wing) {

@@ -13,13 +13,8 @@
 namespace {
 
 using gridlofttest::fields;
+using gridlofttest::header;
 using gridlofttest::runscript;
-
-std::string header(int number, int lines, int points) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%6d%6d%6d", number, lines, points);
-  return text + std::string(" 0    0 0 0   0 0 0   1 1 1    1\n");
-}
 
 // One network line of points, six numbers to a text line.
 std::string ring(const std::vector<float>& coor) {

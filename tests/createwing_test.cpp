@@ -12,15 +12,8 @@
 namespace {
 
 using gridlofttest::fields;
+using gridlofttest::header;
 using gridlofttest::runscript;
-
-constexpr const char* tail = " 0    0 0 0   0 0 0   1 1 1    1\n";
-
-std::string header(int number, int lines, int points) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%6d%6d%6d", number, lines, points);
-  return text + std::string(tail);
-}
 
 // The names of the networks in a geometry file, in order.
 std::string networknames(const std::string& wgs) {

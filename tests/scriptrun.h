@@ -57,4 +57,11 @@ inline std::string fields(std::initializer_list<float> values) {
   return text;
 }
 
+// The expected header line of a network, with the fixed tail.
+inline std::string header(int number, int lines, int points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%6d%6d%6d", number, lines, points);
+  return text + std::string(" 0    0 0 0   0 0 0   1 1 1    1\n");
+}
+
 }  // namespace gridlofttest

@@ -68,6 +68,22 @@ readstatus carryout(int keyword, std::string_view line, std::size_t keywordend,
 
 }  // namespace
 
+keywordtoken splitline(std::string_view line, std::string& valuetext) {
+  std::array<std::size_t, 2> first{};
+  std::array<std::size_t, 2> last{};
+  std::size_t count = 0;
+  parse::parseline(line, count, first, last);
+  keywordtoken found;
+  found.token = line.substr(first[0] - 1, last[0] - first[0] + 1);
+  found.end = last[0];
+  // The keyword text is the token padded to a line's length; the table compares its first 8.
+  std::string keywordtext;
+  setfixedtext(keywordtext, linelength, found.token);
+  found.keyword = parse::testkeyword(keywordtext, parse::dict);
+  if (count == 2) setfixedtext(valuetext, linelength, line.substr(first[1] - 1, last[1] - first[1] + 1));
+  return found;
+}
+
 void processscript(linereader& script) {
   outputsink& dbg = *files.dbg;
   outputsink& console = *files.console;
@@ -75,26 +91,16 @@ void processscript(linereader& script) {
   // The value text keeps the second token of the latest line that had one. It starts blank, so
   // a value keyword before any such line reads nothing and is reported.
   std::string valuetext(linelength, ' ');
-  std::string keywordtext;
   while (script.readline(line, linelength)) {
     line.resize(linelength, ' ');
     const std::string_view significant = trimmed(line);
     freeline(dbg).text("Processing:").text(significant).end();
     if (significant.empty()) continue;
 
-    std::array<std::size_t, 2> first{};
-    std::array<std::size_t, 2> last{};
-    std::size_t count = 0;
-    parse::parseline(line, count, first, last);
-    const std::string_view token = std::string_view(line).substr(first[0] - 1, last[0] - first[0] + 1);
-    setfixedtext(keywordtext, linelength, token);
-    const int keyword = parse::testkeyword(keywordtext, parse::dict);
-    if (count == 2) {
-      setfixedtext(valuetext, linelength, std::string_view(line).substr(first[1] - 1, last[1] - first[1] + 1));
-    }
-    freeline(dbg).integer(keyword).text(" token number for:").text(token).end();
+    const keywordtoken found = splitline(line, valuetext);
+    freeline(dbg).integer(found.keyword).text(" token number for:").text(found.token).end();
 
-    if (carryout(keyword, line, last[0], valuetext) != readok) consoleline(console, "Error");
+    if (carryout(found.keyword, line, found.end, valuetext) != readok) consoleline(console, "Error");
   }
 }
 
