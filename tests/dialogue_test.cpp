@@ -2,9 +2,6 @@
 // run files and their title lines, the closing message and the exit statuses.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <regex>
 #include <string>
 
@@ -127,21 +124,19 @@ TEST(dialogue, StampIsLocalTime) {
   EXPECT_LE(difference, 331);
 }
 
-// Runs a shell command in the directory, for the cases where gridloft shares its standard input
-// with the script or with another program; gives back the exit status of the command.
-int shell(const rundirectory& dir, const std::string& command) {
-  const std::string line = "cd '" + dir.path().string() + "' && G='" GRIDLOFT_BINARY "' && " + command;
-  const int wait = std::system(line.c_str());
-  return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+// Runs a shell command in the folder, for the cases where gridloft shares its standard input
+// with the script or with another program; $G is gridloft. Gives back the command's status.
+int shell(const tempfolder& dir, const std::string& command) {
+  return dir.run("/bin/sh", "-c '" + command + "'", {.environment = "G='" GRIDLOFT_BINARY "'"}).status;
 }
 
 TEST(dialogue, ScriptHandedOverThroughAPipeAnsweredAsStandardInput) {
-  rundirectory dir;
+  tempfolder dir;
   const std::string script = "NAME FIN\nROWS 3\nTIPZ 2\nTCROOT 0.1\nWING\nNAME PLATE\nWING\n";
   dir.write("fin.dat", script);
   // The same script named at the prompt is the reference: the pipe must give the very same file
   // but for the name in the title line.
-  ASSERT_EQ(dir.run("fin.dat\n").status, 0);
+  ASSERT_EQ(dir.rungridloft("fin.dat\n").status, 0);
   const std::string byname = dir.read("gridloft.wgs");
   ASSERT_NE(byname.find("'PLATE-LOWER'"), std::string::npos) << "the reference made its networks";
 
@@ -169,7 +164,7 @@ TEST(dialogue, InputAfterTheAnswersIsLeftForTheNextProgram) {
   for (const auto& c : cases) {
     for (const char* how : {"{ \"$G\" > out 2> err; cat > left; } < answers",
                             "cat answers | { \"$G\" > out 2> err; cat > left; }"}) {
-      rundirectory dir;
+      tempfolder dir;
       dir.write(c.opened, "NAME W\nWING\n");
       dir.write("answers", c.answers + rest);
       EXPECT_EQ(shell(dir, how), 0) << how;
