@@ -23,12 +23,15 @@ constexpr std::string_view overview =
     "\n"
     "Commands:\n"
     "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
-    "  convert FILE OUT [--mirror]             write the model for another program\n"
-    "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
+    "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
+    "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
-    "file or failed check, 2 usage error or failed read or write.\n";
+    "file or failed check, 2 usage error or failed read or write.\n"
+    "An output is written under a temporary name and put in place when complete. It is\n"
+    "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
+    "--force.\n";
 
 constexpr std::string_view checkhelp =
     "Usage: wgstool check FILE [--tolerance T] [--strict]\n"
@@ -51,7 +54,7 @@ constexpr std::string_view checkhelp =
     "free edges or collapsed panels), 2 usage error or failed read.\n";
 
 constexpr std::string_view converthelp =
-    "Usage: wgstool convert FILE OUT [--mirror]\n"
+    "Usage: wgstool convert FILE OUT [--mirror] [--force]\n"
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
     "in the format that OUT's extension names:\n"
     "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
@@ -60,19 +63,22 @@ constexpr std::string_view converthelp =
     "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
     "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
     "  .xyz   Plot3D multi-block grid, formatted\n"
-    "  .dat   Tecplot ASCII, one ordered zone per network\n"
+    "  .tec   Tecplot ASCII, one ordered zone per network; .dat is taken as Tecplot\n"
+    "         too, but .tec keeps it apart from gridloft's scripts\n"
     "\n"
     "  --mirror   also write the symmetry images that the headers' local and global\n"
-    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n";
+    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n"
+    "  --force    replace OUT (and a .vtm's folder) even when wgstool did not write it\n";
 
 constexpr std::string_view drawhelp =
-    "Usage: wgstool draw FILE OUT.svg [--mirror]\n"
+    "Usage: wgstool draw FILE OUT.svg [--mirror] [--force]\n"
     "Draws the model as an SVG picture: top, side and front views and an isometric view to\n"
     "one scale, every network's lines in both directions in a colour of its own, a legend of\n"
     "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
     "with every few lines and points only.\n"
     "\n"
-    "  --mirror   also draw the symmetry images that the headers ask for\n";
+    "  --mirror   also draw the symmetry images that the headers ask for\n"
+    "  --force    replace OUT.svg even when wgstool did not draw it\n";
 
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
@@ -85,6 +91,7 @@ void print(outputsink& out, std::string_view text) {
 struct parsed {
   std::vector<std::string> files;
   bool mirror = false;
+  bool force = false;
   bool strict = false;
   bool help = false;
   float tolerance = checkoptions{}.tolerance;
@@ -109,6 +116,8 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       p.help = true;
     } else if (a == "--mirror" && command != "check") {
       p.mirror = true;
+    } else if (a == "--force" && command != "check") {
+      p.force = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
     } else if (a == "--tolerance" && command == "check") {
@@ -169,7 +178,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runconvert(p.files[0], p.files[1], p.mirror);
+    return runconvert(p.files[0], p.files[1], p.mirror, p.force);
   }
   if (command == "draw") {
     const parsed p = parse(rest, command);
@@ -178,7 +187,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return rundraw(p.files[0], p.files[1], p.mirror);
+    return rundraw(p.files[0], p.files[1], p.mirror, p.force);
   }
   throw usageerror("no command " + command);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "wgs/network.h"
 
@@ -47,7 +48,7 @@ class modelwriter {
 std::unique_ptr<modelwriter> makewriter(const std::string& path, const std::string& title);
 
 // The extensions makewriter knows, for the message about an unknown one.
-constexpr const char* knownextensions = ".vtm, .vtk, .stl, .obj, .xyz or .dat";
+constexpr const char* knownextensions = ".vtm, .vtk, .stl, .obj, .xyz, .tec or .dat";
 
 // Writers for each format.
 std::unique_ptr<modelwriter> makevtmwriter(const std::string& path);
@@ -56,5 +57,18 @@ std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::s
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path);
 std::unique_ptr<modelwriter> maketecplotwriter(const std::string& path, const std::string& title);
+
+// For each format, whether the first bytes of a file are the header that its writer writes
+// (see mayreplace.h): only such a file is replaced without --force.
+bool ownvtm(std::string_view head);
+bool ownvts(std::string_view head);  // a piece in the .vtm's folder
+bool ownlegacyvtk(std::string_view head);
+bool ownstl(std::string_view head);
+bool ownobj(std::string_view head);
+bool ownplot3d(std::string_view head);
+bool owntecplot(std::string_view head);
+
+// The folder of a .vtm's pieces: its path without the extension.
+std::string vtmpiecefolder(const std::string& path);
 
 }  // namespace wgstool

@@ -1,7 +1,8 @@
 // Wavefront OBJ: for every network an object of its points and its panels as quadrilaterals.
 // Vertex numbers run on through the whole file, from 1.
+#include "wgstool/atomicoutput.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -46,15 +47,23 @@ class objwriter final : public modelwriter {
     first_ += b.lines * b.perline;
   }
 
-  void finish() override { file_.close(); }
-  void discard() override { file_.discard(); }
+  void finish() override { file_.commit(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
   std::size_t first_ = 1;
 };
 
 }  // namespace
+
+// A comment line with the title, then nothing, or an object that starts with its points.
+bool ownobj(std::string_view head) {
+  if (!headline(head, 0).starts_with("# ")) return false;
+  const std::size_t end = head.find('\n');
+  if (end == std::string_view::npos || end + 1 == head.size()) return true;
+  return headline(head, 1).starts_with("o ") && headline(head, 2).starts_with("v ");
+}
 
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title) {
   return std::make_unique<objwriter>(path, title);
