@@ -92,8 +92,26 @@ void installhandler() {
   });
 }
 
+// Holds back the cleaned signals while a temporary is made and entered in the list, or put in
+// place and taken out of it: an interrupt in between would otherwise leave it behind.
+class signalsheld {
+ public:
+  signalsheld() {
+    installhandler();
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : cleanedsignals) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~signalsheld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  signalsheld(const signalsheld&) = delete;
+  signalsheld& operator=(const signalsheld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 int addpending(const std::string& path, bool folder) {
-  installhandler();
   for (int i = 0; i < pendingslots; ++i) {
     const char* none = nullptr;
     if (pendingoutputs[i].path.compare_exchange_strong(none, filling)) {
@@ -132,6 +150,7 @@ std::string followlink(const std::string& path) {
 }  // namespace
 
 atomicoutput::atomicoutput(std::string path) : path_(std::move(path)), target_(followlink(path_)) {
+  const signalsheld held;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0; ++attempt) {
     temporary_ = temporaryname(target_, attempt);
@@ -180,6 +199,7 @@ void atomicoutput::complete() {
 
 void atomicoutput::commit() {
   complete();
+  const signalsheld held;
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     abandon();
@@ -200,6 +220,7 @@ void atomicoutput::abandon() noexcept {
 }
 
 atomicfolder::atomicfolder(std::string path) : path_(std::move(path)) {
+  const signalsheld held;
   for (unsigned attempt = 0;; ++attempt) {
     temporary_ = temporaryname(fs::path(path_), attempt);
     if (mkdir(temporary_.c_str(), 0777) == 0) break;
@@ -220,6 +241,8 @@ std::unique_ptr<gridloftutilities::filesink> atomicfolder::piece(const std::stri
 }
 
 void atomicfolder::commit() {
+  // Held until the earlier folder, moved aside, is gone too.
+  const signalsheld held;
   std::error_code error;
   std::string aside;
   if (fs::exists(fs::symlink_status(path_, error))) {
