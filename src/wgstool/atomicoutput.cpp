@@ -158,6 +158,11 @@ atomicoutput::atomicoutput(std::string path) : path_(std::move(path)), target_(f
     if (fd < 0 && (errno != EEXIST || attempt > 1000)) throw makeiofailure("cannot create", path_, errno);
   }
   slot_ = addpending(temporary_, false);
+  // A file that is replaced keeps its permissions.
+  struct stat earlier {};
+  if (stat(target_.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+    fchmod(fd, earlier.st_mode & 07777);
+  }
   errno = 0;
   stream_ = fdopen(fd, "wb");
   if (stream_ == nullptr) {

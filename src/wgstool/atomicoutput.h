@@ -28,8 +28,9 @@ namespace wgstool {
 
 class atomicoutput {
  public:
-  // Creates the temporary file beside `path`. A `path` that is a symbolic link names the file
-  // the link points to, which is the one replaced; the link stays.
+  // Creates the temporary file beside `path`, with the permissions of the file it replaces (or
+  // those the umask leaves of 0666). A `path` that is a symbolic link names the file the link
+  // points to, which is the one replaced; the link stays.
   explicit atomicoutput(std::string path);
   ~atomicoutput();
   atomicoutput(const atomicoutput&) = delete;
