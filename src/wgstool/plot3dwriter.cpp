@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
-#include "wgstool/modelwriter.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -79,7 +79,7 @@ bool ownplot3d(std::string_view head) {
   return true;
 }
 
-std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path) {
+std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path, const std::string& /*title*/) {
   return std::make_unique<plot3dwriter>(path);
 }
 

@@ -1,8 +1,8 @@
 // Tecplot ASCII: one ordered zone for every network, its points one to a text line, the point
 // along a line (I) running fastest.
 #include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
-#include "wgstool/modelwriter.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {

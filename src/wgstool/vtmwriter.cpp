@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
-#include "wgstool/modelwriter.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -24,7 +24,7 @@ constexpr std::string_view gridline =
 class vtmwriter final : public modelwriter {
  public:
   explicit vtmwriter(const std::string& path)
-      : path_(path), stem_(fs::path(path).stem().string()), folder_(vtmpiecefolder(path)) {}
+      : path_(path), stem_(fs::path(path).stem().string()), folder_(piecefolder(path)) {}
 
   void write(const block& b, const wgs::network& grid) override {
     const std::string file = stem_ + "_" + std::to_string(entries_.size()) + ".vts";
@@ -82,8 +82,6 @@ class vtmwriter final : public modelwriter {
 
 }  // namespace
 
-std::string vtmpiecefolder(const std::string& path) { return fs::path(path).replace_extension().string(); }
-
 bool ownvtm(std::string_view head) {
   return headline(head, 0) == prolog && headline(head, 1) == multiblockline &&
          headline(head, 2) == "  <vtkMultiBlockDataSet>";
@@ -93,7 +91,7 @@ bool ownvts(std::string_view head) {
   return headline(head, 0) == prolog && headline(head, 1) == gridline;
 }
 
-std::unique_ptr<modelwriter> makevtmwriter(const std::string& path) {
+std::unique_ptr<modelwriter> makevtmwriter(const std::string& path, const std::string& /*title*/) {
   return std::make_unique<vtmwriter>(path);
 }
 
