@@ -9,6 +9,7 @@
 #include "wgstool/check.h"
 #include "wgstool/convert.h"
 #include "wgstool/draw.h"
+#include "wgstool/lint.h"
 
 namespace wgstool {
 
@@ -25,6 +26,7 @@ constexpr std::string_view overview =
     "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
     "  convert FILE OUT [--mirror]             write the model for another program\n"
     "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
+    "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -74,6 +76,21 @@ constexpr std::string_view drawhelp =
     "\n"
     "  --mirror   also draw the symmetry images that the headers ask for\n";
 
+constexpr std::string_view linthelp =
+    "Usage: wgstool lint SCRIPT... [--quiet]\n"
+    "Reads each gridloft script exactly as gridloft does (found as named, with .dat or with\n"
+    ".glf) and reports, as SCRIPT:LINE: warning: message, what gridloft will do that was\n"
+    "probably not meant: first words that look like keywords but make the line a comment,\n"
+    "keywords that take the number of an earlier line, values that cannot be read (gridloft\n"
+    "prints \" Error\" naming no line), keywords without effect, and at each WING and BODY\n"
+    "values that make no sense or a crank that will not close. Notes under a warning point\n"
+    "to the lines involved; a note of its own tells something worth knowing that is not a\n"
+    "mistake. No grid is written. The last line counts the warnings of each script.\n"
+    "\n"
+    "  --quiet   print only that last line\n"
+    "\n"
+    "Exit status: 0 no warnings, 1 warnings, 2 usage error or a script that cannot be read.\n";
+
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
 void print(outputsink& out, std::string_view text) {
@@ -87,6 +104,7 @@ struct parsed {
   bool mirror = false;
   bool strict = false;
   bool help = false;
+  bool quiet = false;
   float tolerance = checkoptions{}.tolerance;
 };
 
@@ -116,6 +134,8 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       p.tolerance = parsetolerance(arguments[++i]);
     } else if (a.starts_with("--tolerance=") && command == "check") {
       p.tolerance = parsetolerance(a.substr(12));
+    } else if (a == "--quiet" && command == "lint") {
+      p.quiet = true;
     } else if (a.size() > 1 && a[0] == '-') {
       throw usageerror("wgstool " + std::string(command) + " has no option " + a);
     } else {
@@ -149,6 +169,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "check") print(out, checkhelp);
     else if (topic == "convert") print(out, converthelp);
     else if (topic == "draw") print(out, drawhelp);
+    else if (topic == "lint") print(out, linthelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -179,6 +200,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     expectfiles(p, 2, command);
     return rundraw(p.files[0], p.files[1], p.mirror);
+  }
+  if (command == "lint") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, linthelp);
+      return exitsuccess;
+    }
+    if (p.files.empty()) throw usageerror("wgstool lint takes one or more scripts");
+    return runlint(p.files, p.quiet, out);
   }
   throw usageerror("no command " + command);
 }
