@@ -236,8 +236,9 @@ class linter final : public gridloft::scriptobserver {
       if (failed) {
         finding& f = report(line.number, quoted(line.valuetext) + " " +
                                              whyunread(line.valuetext, integer, name) + ": " + kept);
-        const char first = line.valuetext.front();
-        if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) {
+        // A word for a value: the line is most likely prose that begins with a keyword.
+        if (std::all_of(line.valuetext.begin(), line.valuetext.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); })) {
           f.notes.push_back({line.number, "a line whose first word is a keyword is carried out; "
                                           "begin a comment with a mark such as '!'"});
         }
@@ -351,7 +352,11 @@ class linter final : public gridloft::scriptobserver {
       return;
     }
     const double gap = crankgap(inner, p);
-    if (!(gap > 0)) return;
+    // Panels meant to meet can still differ by float rounding: a few units in the last place of
+    // the crank's coordinates are no gap.
+    const double scale = std::max({std::fabs(inner.tiple), std::fabs(inner.tipte), std::fabs(inner.tipy),
+                                   std::fabs(inner.tipz)});
+    if (!(gap > 1e-6 * scale)) return;
     const std::string apart = shown(gap, "%.3g");
     if (p.tcroot != inner.tctip) {
       finding& f = report(line, "TCROOT " + shown(p.tcroot) + " differs from the previous panel's tip ratio TCTIP " +

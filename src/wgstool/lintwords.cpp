@@ -43,9 +43,13 @@ std::string_view resembledkeyword(std::string_view word) {
     const std::string_view keyword = keywordname(slot);
     if (keyword.empty()) continue;
     std::size_t distance = editdistance(word, keyword);
-    // A word that begins with a keyword is a lengthened keyword, as near as a typo.
-    if (word.size() > keyword.size() && startswithnocase(word, keyword)) distance = std::min<std::size_t>(distance, 1);
-    const std::size_t reach = keyword.size() <= 4 ? 1 : 2;
+    std::size_t reach = keyword.size() <= 4 ? 1 : 2;
+    // A word that begins with a keyword is a lengthened keyword, within reach however long, but
+    // no nearer than two edits: SECTONS is SECTION misspelt sooner than SECT lengthened.
+    if (word.size() > keyword.size() && startswithnocase(word, keyword)) {
+      distance = std::min<std::size_t>(distance, 2);
+      reach = 2;
+    }
     if (distance <= reach && distance < bestdistance) {
       best = keyword;
       bestdistance = distance;
