@@ -125,7 +125,7 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
     const std::string& a = arguments[i];
     if (ishelp(a)) {
       p.help = true;
-    } else if (a == "--mirror" && command != "check") {
+    } else if (a == "--mirror" && command != "check" && command != "lint") {
       p.mirror = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
