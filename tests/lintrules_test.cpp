@@ -156,8 +156,10 @@ const std::vector<lintcase> cases = {
     {"a name used twice", "NAME FIN\nWING\nNAME FIN\nTIPY 2\nWING\n",
      {"5: warning: the name 'FIN' is also used by the component of line 2: their networks have the same names",
       "2: note: the earlier component"}},
-    {"two components without a name", "BODY\nWING\n",
-     {"2: warning: this component has no name, as the one of line 1: their networks have the same names",
+    {"components without a name", "BODY\nWING\nTIPY 2\nWING\n",
+     {"2: warning: this component has no name, as the one of line 1: the two cannot be told apart by name",
+      "1: note: the earlier component",
+      "4: warning: this component has no name, as the one of line 1: the two cannot be told apart by name",
       "1: note: the earlier component"}},
     {"names that break network names", "NAME O'NEIL\nBODY\nNAME " + longname + "\nWING\n",
      {"2: warning: the name 'O'NEIL' holds an apostrophe, which ends its network names early in gridloft.wgs",
@@ -166,6 +168,17 @@ const std::vector<lintcase> cases = {
       "3: note: NAME set here"}},
     {"a name that fits a body but not a wing's tip network", "NAME " + longname + "\nBODY\n", {}},
 };
+
+// Components too large to be worth building, apart from the table so that the test against
+// gridloft does not write their hundreds of megabytes. 1000 x 1000 points on one surface of a
+// thin panel are the most that is still built; 2 x 1000 x 1000 on a thick one and 100000 x 101
+// on a body are over. A point takes 39.5 bytes of the file (3 numbers of 13 columns, a line end
+// after every 6 numbers).
+const lintcase large = {
+    "components too large to build",
+    "ROWS 999\nCOLS 999\nNAME THIN\nWING\nNAME THICK\nTCROOT 0.1\nWING\nNFS 100000\nNTHETA 100\nNAME B\nBODY\n",
+    {"7: warning: this component makes 2000000 points, about 79 MB of gridloft.wgs",
+     "11: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs"}};
 
 std::vector<std::string> rendered(const wgstool::lintresult& result) {
   std::vector<std::string> lines;
@@ -180,6 +193,7 @@ TEST(lintrules, EveryCaseGivesExactlyItsFindings) {
   for (const lintcase& c : cases) {
     EXPECT_EQ(rendered(wgstool::lintscript(c.script)), c.findings) << c.what;
   }
+  EXPECT_EQ(rendered(wgstool::lintscript(large.script)), large.findings) << large.what;
 }
 
 std::string readfile(const std::filesystem::path& path) {

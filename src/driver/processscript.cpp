@@ -38,16 +38,16 @@ void shift() {
 
 // Carries out one command; returns the read status of its value, if it reads one.
 readstatus carryout(int keyword, std::string_view line, std::size_t keywordend,
-                    std::string_view valuetext) {
+                    std::string_view valuetext, scriptobserver* observer) {
   const command& c = commands[static_cast<std::size_t>(keyword)];
   switch (c.what) {
     case action::nothing:
       break;
     case action::body:
-      createbody();
+      if (observer == nullptr || observer->build(keyword, parameters)) createbody();
       break;
     case action::wing:
-      createwing();
+      if (observer == nullptr || observer->build(keyword, parameters)) createwing();
       break;
     case action::name:
       setname(line, keywordend);
@@ -111,7 +111,7 @@ void processscript(linereader& script, scriptobserver* observer) {
     const keywordtoken found = splitline(line, valuetext);
     freeline(dbg).integer(found.keyword).text(" token number for:").text(found.token).end();
 
-    const readstatus status = carryout(found.keyword, line, found.end, valuetext);
+    const readstatus status = carryout(found.keyword, line, found.end, valuetext, observer);
     if (status != readok) consoleline(console, "Error");
     if (observer != nullptr) {
       observer->interpreted({number, significant, found.token, found.keyword, found.ownvalue,

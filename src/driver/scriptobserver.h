@@ -30,6 +30,10 @@ class scriptobserver {
   // exception thrown here ends the interpretation.
   virtual void interpreted(const interpretedline& line,
                            const gridloftutilities::geometryparameters& parameters) = 0;
+  // Called before a WING or BODY line (its keyword number given) builds its component from these
+  // parameters: false leaves it unbuilt, its networks unwritten. The line is still reported to
+  // interpreted() after.
+  virtual bool build(int keyword, const gridloftutilities::geometryparameters& parameters) = 0;
 };
 
 }  // namespace gridloft

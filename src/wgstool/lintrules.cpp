@@ -105,9 +105,29 @@ std::string whyunread(std::string_view text, bool integer, std::string_view para
   return "is not a number";
 }
 
+// Components beyond this many points are not built: lint does not need their grids, and
+// warns about them instead of spending minutes on a mistyped ROWS.
+constexpr std::int64_t largestbuilt = 1'000'000;
+
+// The points of the surface networks of a WING or BODY line's component: a wing's upper
+// surface is left out when it is thin or central, as the generator leaves it out.
+std::int64_t pointsof(int keyword, const geometryparameters& p) {
+  if (gridloft::commands[static_cast<std::size_t>(keyword)].what == action::wing) {
+    if (p.rows < 1 || p.cols < 1) return 0;
+    const bool onesurface = (p.tcroot == 0.0f && p.tctip == 0.0f) || (p.rooty == 0.0f && p.tipy == 0.0f);
+    return (onesurface ? 1 : 2) * (std::int64_t{p.rows} + 1) * (std::int64_t{p.cols} + 1);
+  }
+  if (p.nfs < 0 || p.ntheta < 0) return 0;
+  return std::int64_t{p.nfs} * (std::int64_t{p.ntheta} + 1);
+}
+
 class linter final : public gridloft::scriptobserver {
  public:
   lintresult result;
+
+  bool build(int keyword, const geometryparameters& p) override {
+    return pointsof(keyword, p) <= largestbuilt;
+  }
 
   void interpreted(const interpretedline& line, const geometryparameters& p) override {
     result.keywords.push_back(line.token.empty() ? -1 : line.keyword);
@@ -216,15 +236,27 @@ class linter final : public gridloft::scriptobserver {
         nameline_ = line.number;
         break;
       case action::wing:
+        large(line, p);
         wing(line.number, p);
         break;
       case action::body:
+        large(line, p);
         body(line.number, p);
         break;
       case action::shift:
       case action::nothing:
         break;
     }
+  }
+
+  void large(const interpretedline& line, const geometryparameters& p) {
+    const std::int64_t points = pointsof(line.keyword, p);
+    if (points <= largestbuilt) return;
+    // Three numbers of 13 columns a point, six numbers to a text line.
+    const double megabytes = static_cast<double>(points) * (39.0 + 1.0 / 2.0) / 1e6;
+    report(line.number, "this component makes " + std::to_string(points) + " points, about " +
+                            shown(megabytes, "%.0f") + " MB of gridloft.wgs");
+    forgetrepeat();
   }
 
   // value: the parameter's value after the line.
@@ -308,7 +340,7 @@ class linter final : public gridloft::scriptobserver {
 
     const bool lefttip = p.lefttip && thick && p.rootle < p.rootte;
     const bool righttip = p.righttip && thick && p.tiple < p.tipte;
-    component(line, p, lefttip || righttip ? 7 : 6);
+    component(line, p, lefttip || righttip ? 7 : 6, true);
     previous_ = panel{p, line, righttip};
   }
 
@@ -420,7 +452,7 @@ class linter final : public gridloft::scriptobserver {
       notesetat(f, &gp::rbase, "RBASE");
       forgetrepeat();
     }
-    component(line, p, p.makebase && p.nfs > 0 ? 5 : 0);
+    component(line, p, p.makebase && p.nfs > 0 ? 5 : 0, false);
   }
 
   void negative(std::size_t line, float value, float gp::* member, std::string_view name, std::string_view what) {
@@ -431,14 +463,17 @@ class linter final : public gridloft::scriptobserver {
   }
 
   // The name of a component that writes networks, the longest of its suffixes being this long.
-  void component(std::size_t line, const geometryparameters& p, std::size_t suffix) {
+  void component(std::size_t line, const geometryparameters& p, std::size_t suffix, bool wing) {
     const std::string name(gridloftutilities::trimmed(p.name));
-    const auto [first, added] = names_.try_emplace(name, line);
+    const auto [first, added] = names_.try_emplace(name, named{line, wing});
     if (!added) {
+      // A wing's networks have suffixes, a body's has none, so only two of a kind clash.
       finding& f = report(line, (name.empty() ? std::string("this component has no name, as the one of line ")
                                               : "the name " + quoted(name) + " is also used by the component of line ") +
-                                    std::to_string(first->second) + ": their networks have the same names");
-      f.notes.push_back({first->second, "the earlier component"});
+                                    std::to_string(first->second.line) +
+                                    (first->second.wing == wing ? ": their networks have the same names"
+                                                                : ": the two cannot be told apart by name"));
+      f.notes.push_back({first->second.line, "the earlier component"});
     }
     if (!warnednames_.insert(name).second) return;
     if (name.size() + suffix > 80) {
@@ -467,7 +502,11 @@ class linter final : public gridloft::scriptobserver {
   std::size_t righttipline_ = 0;
   std::size_t nameline_ = 0;
   std::optional<panel> previous_;
-  std::map<std::string, std::size_t> names_;
+  struct named {
+    std::size_t line;
+    bool wing;
+  };
+  std::map<std::string, named> names_;
   std::set<std::string> warnednames_;
   std::set<std::string> told_;
 };
