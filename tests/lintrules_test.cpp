@@ -247,9 +247,9 @@ TEST(lintrules, KeywordNumbersAgreeWithGridloftsDebugListing) {
     scripts.push_back(readfile(source / example));
   }
   for (const std::string& script : scripts) {
-    const gridlofttest::rundirectory dir;
+    const testrun::tempfolder dir;
     dir.write("script.dat", script);
-    const gridlofttest::programresult run = dir.run("script.dat\n");
+    const testrun::programresult run = dir.rungridloft("script.dat\n");
     ASSERT_EQ(run.status, 0) << script;
     const std::vector<int> listed = listedkeywords(dir.read("gridloft.dbg"));
     EXPECT_EQ(wgstool::lintscript(script).keywords, listed) << script;

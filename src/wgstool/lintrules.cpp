@@ -244,6 +244,7 @@ class linter final : public gridloft::scriptobserver {
         body(line.number, p);
         break;
       case action::shift:
+      case action::ignore:
       case action::nothing:
         break;
     }
