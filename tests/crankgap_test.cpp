@@ -54,7 +54,8 @@ double writtengap(const std::string& script) {
     for (std::size_t i = 0; i < inner.perline(); ++i) {
       const wgs::point3 a = inner.at(inner.lines() - 1, i);
       const wgs::point3 b = outer.at(0, i);
-      largest = std::max(largest, std::hypot(double{a.x} - b.x, double{a.y} - b.y, double{a.z} - b.z));
+      largest =
+          std::max(largest, std::hypot(double{a.x} - b.x, double{a.y} - b.y, double{a.z} - b.z));
     }
   }
   return largest;
@@ -79,7 +80,8 @@ TEST(crankgap, AgreesWithTheWrittenGridOnACrankedTransportWing) {
   const std::string inner =
       "SECT 5\nROWS 16\nCOLS 6\nIROOT 2\nITIP 2\nROOTLE 13.0\nROOTTE 21.5\nROOTY 1.9\nROOTZ -0.9\n"
       "TIPLE 16.6\nTIPTE 21.0\nTIPY 7.0\nTIPZ -0.6\nTCROOT 0.15\nTCTIP 0.12\n";
-  const std::string outer = "TCROOT 0.12\nTIPLE 23.2\nTIPTE 25.0\nTIPY 17.5\nTIPZ 0.1\nTCTIP 0.10\n";
+  const std::string outer =
+      "TCROOT 0.12\nTIPLE 23.2\nTIPTE 25.0\nTIPY 17.5\nTIPZ 0.1\nTCTIP 0.10\n";
   const panels p = parametersof(inner, outer);
   const double gap = wgstool::crankgap(p.inner, p.outer);
   EXPECT_NEAR(gap, writtengap(twopanels(inner, outer)), 2e-4);
@@ -88,7 +90,8 @@ TEST(crankgap, AgreesWithTheWrittenGridOnACrankedTransportWing) {
 }
 
 TEST(crankgap, NothingOpensWhenOnlyTheChordsAndTheSpanChange) {
-  const std::string inner = "ROWS 6\nTCROOT 0.08\nTCTIP 0.08\nTIPLE 0.5\nTIPTE 1.5\nTIPY 2\nTIPZ 0.2\n";
+  const std::string inner =
+      "ROWS 6\nTCROOT 0.08\nTCTIP 0.08\nTIPLE 0.5\nTIPTE 1.5\nTIPY 2\nTIPZ 0.2\n";
   const std::string outer = "TIPLE 1\nTIPTE 1.7\nTIPY 4\nTIPZ 0.4\n";
   const panels p = parametersof(inner, outer);
   EXPECT_EQ(wgstool::crankgap(p.inner, p.outer), 0.0);

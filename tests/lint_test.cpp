@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "programrun.h"
 
@@ -27,12 +27,14 @@ TEST(lint, ReportsEveryScriptAndCountsItsWarnings) {
   dir.write("good.glf", good);
   const testrun::programresult run = lint(dir, "bad good");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out,
-            "bad.dat:1: warning: 'ROOTLEE' is no keyword, so gridloft takes the line for a comment\n"
-            "bad.dat:1: note: did you mean 'ROOTLE'?\n"
-            "bad.dat:2: warning: '4.5' is not a whole number, which ROWS needs: gridloft prints \" Error\" and ROWS "
-            "keeps its value 4\n"
-            "2 warnings: bad.dat 2, good.glf 0\n");
+  EXPECT_EQ(
+      run.out,
+      "bad.dat:1: warning: 'ROOTLEE' is no keyword, so gridloft takes the line for a comment\n"
+      "bad.dat:1: note: did you mean 'ROOTLE'?\n"
+      "bad.dat:2: warning: '4.5' is not a whole number, which ROWS needs: gridloft prints \" "
+      "Error\" and ROWS "
+      "keeps its value 4\n"
+      "2 warnings: bad.dat 2, good.glf 0\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bad.dat", "good.glf"}));
 
@@ -44,7 +46,8 @@ TEST(lint, ReportsEveryScriptAndCountsItsWarnings) {
 TEST(lint, TheBundledExamplesLintClean) {
   const tempfolder dir;
   for (const char* name : {"fighter.dat", "missile.dat", "wingbody.dat"}) {
-    std::filesystem::copy_file(std::filesystem::path(GRIDLOFT_SOURCE_DIR) / "examples" / name, dir.path() / name);
+    std::filesystem::copy_file(std::filesystem::path(GRIDLOFT_SOURCE_DIR) / "examples" / name,
+                               dir.path() / name);
   }
   const testrun::programresult run = lint(dir, "fighter missile wingbody --quiet");
   EXPECT_EQ(run.status, 0);
@@ -58,8 +61,10 @@ TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {
   const testrun::programresult run = lint(dir, "missing folder good");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out,
-            "missing: error: cannot read the script (tried it as named, with .dat and with .glf): no such file\n"
-            "folder: error: cannot read the script (tried it as named, with .dat and with .glf): is a directory\n"
+            "missing: error: cannot read the script (tried it as named, with .dat and with .glf): "
+            "no such file\n"
+            "folder: error: cannot read the script (tried it as named, with .dat and with .glf): "
+            "is a directory\n"
             "0 warnings: good.dat 0\n");
 }
 
@@ -81,15 +86,17 @@ TEST(lint, FindsTheScriptGridloftWouldRead) {
     const char* typed;
     const char* read;
   };
-  for (const trial& t : {trial{{"w", "w.dat", "w.glf"}, "w", "w"}, trial{{"w.dat", "w.glf"}, "w", "w.dat"},
-                         trial{{"w.glf"}, "w", "w.glf"}, trial{{"w.dat"}, "w.dat", "w.dat"}}) {
+  for (const trial& t :
+       {trial{{"w", "w.dat", "w.glf"}, "w", "w"}, trial{{"w.dat", "w.glf"}, "w", "w.dat"},
+        trial{{"w.glf"}, "w", "w.glf"}, trial{{"w.dat"}, "w.dat", "w.dat"}}) {
     const tempfolder dir;
     // Only the file gridloft would read has a warning.
     for (const std::string& name : t.files) dir.write(name, name == t.read ? bad : good);
     const testrun::programresult run = lint(dir, std::string(t.typed) + " --quiet");
     EXPECT_EQ(run.out, "2 warnings: " + std::string(t.read) + " 2\n") << t.typed;
     const testrun::programresult gridloft = dir.rungridloft(std::string(t.typed) + "\n");
-    EXPECT_NE(gridloft.out.find(" Reading from " + std::string(t.read) + "\n"), std::string::npos) << gridloft.out;
+    EXPECT_NE(gridloft.out.find(" Reading from " + std::string(t.read) + "\n"), std::string::npos)
+        << gridloft.out;
   }
 }
 

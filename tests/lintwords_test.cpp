@@ -16,10 +16,11 @@ TEST(lintwords, EditDistanceCountsEachInsertionDeletionSubstitutionAndSwapOnce) 
     const char* b;
     std::size_t distance;
   };
-  for (const pair& p : {pair{"ROOTLE", "ROOTLE", 0}, pair{"rootle", "ROOTLE", 0}, pair{"ROOTLEE", "ROOTLE", 1},
-                        pair{"ROTLE", "ROOTLE", 1}, pair{"ROOTLX", "ROOTLE", 1}, pair{"ROOTEL", "ROOTLE", 1},
-                        pair{"SECTONS", "SECTION", 2}, pair{"", "WING", 4}, pair{"WING", "", 4},
-                        pair{"TIPY", "YTIP", 2}, pair{"BASENETWORK", "BASENET", 4}}) {
+  for (const pair& p :
+       {pair{"ROOTLE", "ROOTLE", 0}, pair{"rootle", "ROOTLE", 0}, pair{"ROOTLEE", "ROOTLE", 1},
+        pair{"ROTLE", "ROOTLE", 1}, pair{"ROOTLX", "ROOTLE", 1}, pair{"ROOTEL", "ROOTLE", 1},
+        pair{"SECTONS", "SECTION", 2}, pair{"", "WING", 4}, pair{"WING", "", 4},
+        pair{"TIPY", "YTIP", 2}, pair{"BASENETWORK", "BASENET", 4}}) {
     EXPECT_EQ(editdistance(p.a, p.b), p.distance) << p.a << " " << p.b;
     EXPECT_EQ(editdistance(p.b, p.a), p.distance) << p.b << " " << p.a;
   }
@@ -34,13 +35,15 @@ TEST(lintwords, OnlyStatementsAndCapitalsAreJudged) {
     const char* keyword;
   };
   for (const trial& t : {
-           trial{"ROOTLEE", false, false, missedkeyword::resembles, "ROOTLE"},  // capitals, prose after
-           trial{"Rootlee", false, false, missedkeyword::none, ""},             // prose
-           trial{"Rootlee", false, true, missedkeyword::resembles, "ROOTLE"},   // a statement
+           trial{"ROOTLEE", false, false, missedkeyword::resembles,
+                 "ROOTLE"},                                          // capitals, prose after
+           trial{"Rootlee", false, false, missedkeyword::none, ""},  // prose
+           trial{"Rootlee", false, true, missedkeyword::resembles, "ROOTLE"},  // a statement
            trial{"wings", true, false, missedkeyword::resembles, "WING"},
            trial{"TIPS", false, false, missedkeyword::resembles, "TIPY"},
            trial{"Tips", false, false, missedkeyword::none, ""},
-           trial{"WINGSPAN", true, false, missedkeyword::resembles, "WING"},  // lengthened, however far
+           trial{"WINGSPAN", true, false, missedkeyword::resembles,
+                 "WING"},  // lengthened, however far
            trial{"SPANWISE", true, false, missedkeyword::none, ""},
            trial{"SPANWISE", false, true, missedkeyword::numbered, ""},
            trial{"!", true, false, missedkeyword::none, ""},

@@ -13,13 +13,13 @@ namespace gridloft {
 
 // What the interpreter made of one script line. The views live only for the call.
 struct interpretedline {
-  std::size_t number = 0;     // counted from 1
-  std::string_view text;      // the line as kept (its first 255 characters), trailing blanks off
-  std::string_view token;     // the first token; empty for a blank line
-  int keyword = 0;            // the keyword number: 0 for a blank line or a token of no keyword
-  bool ownvalue = false;      // the line has a second token, which became the value text
-  std::string_view valuetext; // the value text after the line, trailing blanks off
-  readstatus status = readok; // of the value the keyword read; readok if it reads none
+  std::size_t number = 0;      // counted from 1
+  std::string_view text;       // the line as kept (its first 255 characters), trailing blanks off
+  std::string_view token;      // the first token; empty for a blank line
+  int keyword = 0;             // the keyword number: 0 for a blank line or a token of no keyword
+  bool ownvalue = false;       // the line has a second token, which became the value text
+  std::string_view valuetext;  // the value text after the line, trailing blanks off
+  readstatus status = readok;  // of the value the keyword read; readok if it reads none
 };
 
 class scriptobserver {

@@ -57,7 +57,9 @@ void writeline(outputsink& out, const std::string& text) {
   out.put('\n');
 }
 
-std::string counted(std::size_t n) { return std::to_string(n) + (n == 1 ? " warning" : " warnings"); }
+std::string counted(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " warning" : " warnings");
+}
 
 }  // namespace
 
@@ -69,14 +71,18 @@ int runlint(std::span<const std::string> scripts, bool quiet, outputsink& out) {
     std::string error;
     const std::optional<script> found = findscript(given, error);
     if (!found) {
-      writeline(out, given + ": error: cannot read the script (tried it as named, with .dat and with .glf): " + error);
+      writeline(
+          out,
+          given + ": error: cannot read the script (tried it as named, with .dat and with .glf): " +
+              error);
       unreadable = true;
       continue;
     }
     const lintresult result = lintscript(found->text);
     if (!quiet) {
       for (const finding& f : result.findings) {
-        writeline(out, found->name + ":" + std::to_string(f.line) + (f.warning ? ": warning: " : ": note: ") + f.text);
+        writeline(out, found->name + ":" + std::to_string(f.line) +
+                           (f.warning ? ": warning: " : ": note: ") + f.text);
         for (const lintnote& n : f.notes) {
           writeline(out, found->name + ":" + std::to_string(n.line) + ": note: " + n.text);
         }

@@ -22,17 +22,15 @@ bool alluppercase(std::string_view word) {
 }
 
 bool equalnocase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return upper(x) == upper(y); });
 }
 
 bool startswithnocase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalnocase(text.substr(0, prefix.size()), prefix);
 }
 
-std::string_view keywordname(std::string_view slot) {
-  return slot.substr(0, slot.find(' '));
-}
+std::string_view keywordname(std::string_view slot) { return slot.substr(0, slot.find(' ')); }
 
 // The keyword that word equals, begins with, or lies within reach of: two edits, one for a
 // keyword of four letters or fewer. The nearest wins, the earlier in the table among equals.
@@ -69,8 +67,10 @@ std::size_t editdistance(std::string_view a, std::string_view b) {
     current[0] = i;
     for (std::size_t j = 1; j <= n; ++j) {
       const bool same = upper(a[i - 1]) == upper(b[j - 1]);
-      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
-      if (i > 1 && j > 1 && upper(a[i - 1]) == upper(b[j - 2]) && upper(a[i - 2]) == upper(b[j - 1])) {
+      current[j] =
+          std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && upper(a[i - 1]) == upper(b[j - 2]) &&
+          upper(a[i - 2]) == upper(b[j - 1])) {
         current[j] = std::min(current[j], before[j - 2] + 1);
       }
     }
