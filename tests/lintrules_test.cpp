@@ -239,6 +239,10 @@ const std::vector<lintcase> cases = {
       "4: warning: the name '" + longname +
           "' makes network names of 81 characters, longer than 80",
       "3: note: NAME set here"}},
+    {"a name cut to its 80 characters",
+     "NAME   " + longname + " PANEL ONE\n",
+     {"1: warning: the name is 85 characters long: gridloft keeps the first 80, '" + longname +
+      " PANE'"}},
     {"a name that fits a body but not a wing's tip network", "NAME " + longname + "\nBODY\n", {}},
 };
 

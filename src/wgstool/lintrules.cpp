@@ -170,6 +170,7 @@ class linter final : public gridloft::scriptobserver {
         break;
       case action::name:
         lines_.name = line.number;
+        namelength(line);
         break;
       case action::wing:
         components_.wing(line.number, p);
@@ -182,6 +183,18 @@ class linter final : public gridloft::scriptobserver {
       case action::nothing:
         break;
     }
+  }
+
+  // The name is the rest of the line, which gridloft cuts after 80 characters.
+  void namelength(const interpretedline& line) {
+    const std::size_t end =
+        static_cast<std::size_t>(line.token.data() - line.text.data()) + line.token.size();
+    std::string_view rest = line.text.substr(end);
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    if (rest.size() <= gridloftutilities::namelength) return;
+    log_.report(line.number, "the name is " + std::to_string(rest.size()) +
+                                 " characters long: gridloft keeps the first 80, " +
+                                 quoted(rest.substr(0, gridloftutilities::namelength)));
   }
 
   // value: the parameter's value after the line.
