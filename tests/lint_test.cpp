@@ -79,6 +79,16 @@ TEST(lint, UsageErrorsExitWithTwo) {
   }
 }
 
+TEST(lint, HelpDescribesTheCommand) {
+  const tempfolder dir;
+  const testrun::programresult help = dir.run(WGSTOOL_BINARY, "lint --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: wgstool lint SCRIPT... [--quiet]\n", 0), 0u) << help.out;
+  EXPECT_EQ(dir.run(WGSTOOL_BINARY, "help lint").out, help.out);
+  EXPECT_NE(dir.run(WGSTOOL_BINARY, "--help").out.find("\n  lint SCRIPT... [--quiet] "),
+            std::string::npos);
+}
+
 // The name is tried as given, then with .dat, then with .glf: the same file as gridloft opens.
 TEST(lint, FindsTheScriptGridloftWouldRead) {
   struct trial {

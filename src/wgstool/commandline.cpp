@@ -31,7 +31,7 @@ constexpr std::string_view overview =
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
-    "file or failed check, 2 usage error or failed read or write.\n";
+    "file, failed check or lint warnings, 2 usage error or failed read or write.\n";
 
 constexpr std::string_view checkhelp =
     "Usage: wgstool check FILE [--tolerance T] [--strict]\n"
