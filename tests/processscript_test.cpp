@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "driver/scriptobserver.h"
 #include "geometry/freeformat.h"
 #include "scriptrun.h"
 
@@ -185,6 +187,72 @@ TEST(processscript, RepeatedCommandsDifferOnlyInTheirNetworkNumbers) {
   ASSERT_EQ(first.substr(0, 16), "'W-LOWER'\n     1");
   again.replace(10, 6, "     1");
   EXPECT_EQ(first, again);
+}
+
+// An observer that writes down what it is told, and builds components only when asked to.
+class recorder final : public gridloft::scriptobserver {
+ public:
+  explicit recorder(bool builds) : builds_(builds) {}
+  std::vector<std::string> seen;
+  std::vector<int> asked;
+
+  void interpreted(const gridloft::interpretedline& l, const gridloftutilities::geometryparameters& p) override {
+    seen.push_back(std::to_string(l.number) + "|" + std::string(l.text) + "|" + std::string(l.token) + "|" +
+                   std::to_string(l.keyword) + "|" + (l.ownvalue ? "own" : "lent") + "|" +
+                   std::string(l.valuetext) + "|" + (l.status == gridloft::readok ? "ok" : "failed") + "|" +
+                   std::to_string(p.rows));
+  }
+  bool build(int keyword, const gridloftutilities::geometryparameters&) override {
+    asked.push_back(keyword);
+    return builds_;
+  }
+
+ private:
+  bool builds_;
+};
+
+gridlofttest::runoutput observed(std::string_view script, recorder& observer) {
+  gridlofttest::memoryoutputs outputs;
+  gridloft::linereader reader("script", script);
+  gridloft::processscript(reader, &observer);
+  return outputs.take();
+}
+
+const std::string watched = "  rows 8  later words\n\nNAME Outer Panel\nROWS\ncols 4.5\nWING\nBODY\n";
+
+TEST(processscript, AnObserverSeesEveryLineAsItWasCarriedOut) {
+  recorder observer(true);
+  observed(watched, observer);
+  // Blank lines are seen too; the value text is the latest second token; the parameters are
+  // those after the line.
+  EXPECT_EQ(observer.seen, (std::vector<std::string>{
+                               "1|  rows 8  later words|rows|21|own|8|ok|8",
+                               "2|||0|lent|8|ok|8",
+                               "3|NAME Outer Panel|NAME|3|own|Outer|ok|8",
+                               "4|ROWS|ROWS|21|lent|Outer|failed|8",
+                               "5|cols 4.5|cols|22|own|4.5|failed|8",
+                               "6|WING|WING|2|lent|4.5|ok|8",
+                               "7|BODY|BODY|1|lent|4.5|ok|8",
+                           }));
+  EXPECT_EQ(observer.asked, (std::vector<int>{2, 1}));
+}
+
+TEST(processscript, AnObserverChangesNoOutputUnlessItDeclinesAComponent) {
+  const gridlofttest::runoutput plain = runscript(watched);
+  recorder building(true);
+  const gridlofttest::runoutput watchedbuilding = observed(watched, building);
+  EXPECT_EQ(watchedbuilding.console, plain.console);
+  EXPECT_EQ(watchedbuilding.wgs, plain.wgs);
+  EXPECT_EQ(watchedbuilding.dbg, plain.dbg);
+
+  // Declined, the components write nothing, not even their console line or angle tables; the
+  // lines are read and listed as before.
+  recorder declining(false);
+  const gridlofttest::runoutput declined = observed(watched, declining);
+  EXPECT_EQ(declined.wgs, "");
+  EXPECT_EQ(declined.console, " Error\n Error\n");
+  EXPECT_EQ(declined.dbg, runscript("  rows 8  later words\n\nNAME Outer Panel\nROWS\ncols 4.5\nWING\n").dbg +
+                              " Processing:BODY\n           1  token number for:BODY\n");
 }
 
 }  // namespace

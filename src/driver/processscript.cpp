@@ -38,17 +38,17 @@ void shift() {
 
 // Carries out one command; returns the read status of its value, if it reads one.
 readstatus carryout(int keyword, std::string_view line, std::size_t keywordend,
-                    std::string_view valuetext) {
+                    std::string_view valuetext, scriptobserver* observer) {
   const command& c = commands[static_cast<std::size_t>(keyword)];
   switch (c.what) {
     case action::nothing:
     case action::ignore:
       break;
     case action::body:
-      createbody();
+      if (observer == nullptr || observer->build(keyword, parameters)) createbody();
       break;
     case action::wing:
-      createwing();
+      if (observer == nullptr || observer->build(keyword, parameters)) createwing();
       break;
     case action::name:
       setname(line, keywordend);
@@ -81,27 +81,44 @@ keywordtoken splitline(std::string_view line, std::string& valuetext) {
   std::string keywordtext;
   setfixedtext(keywordtext, linelength, found.token);
   found.keyword = parse::testkeyword(keywordtext, parse::dict);
-  if (count == 2) setfixedtext(valuetext, linelength, line.substr(first[1] - 1, last[1] - first[1] + 1));
+  if (count == 2) {
+    setfixedtext(valuetext, linelength, line.substr(first[1] - 1, last[1] - first[1] + 1));
+    found.ownvalue = true;
+  }
   return found;
 }
 
-void processscript(linereader& script) {
+void processscript(linereader& script, scriptobserver* observer) {
   outputsink& dbg = *files.dbg;
   outputsink& console = *files.console;
   std::string line;
   // The value text keeps the second token of the latest line that had one. It starts blank, so
   // a value keyword before any such line reads nothing and is reported.
   std::string valuetext(linelength, ' ');
+  std::size_t number = 0;
   while (script.readline(line, linelength)) {
+    ++number;
     line.resize(linelength, ' ');
     const std::string_view significant = trimmed(line);
     freeline(dbg).text("Processing:").text(significant).end();
-    if (significant.empty()) continue;
+    if (significant.empty()) {
+      if (observer != nullptr) {
+        observer->interpreted({number, significant, {}, 0, false, trimmed(valuetext), readok},
+                              parameters);
+      }
+      continue;
+    }
 
     const keywordtoken found = splitline(line, valuetext);
     freeline(dbg).integer(found.keyword).text(" token number for:").text(found.token).end();
 
-    if (carryout(found.keyword, line, found.end, valuetext) != readok) consoleline(console, "Error");
+    const readstatus status = carryout(found.keyword, line, found.end, valuetext, observer);
+    if (status != readok) consoleline(console, "Error");
+    if (observer != nullptr) {
+      observer->interpreted({number, significant, found.token, found.keyword, found.ownvalue,
+                             trimmed(valuetext), status},
+                            parameters);
+    }
   }
 }
 

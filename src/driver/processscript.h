@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "driver/linereader.h"
+#include "driver/scriptobserver.h"
 
 namespace gridloft {
 
@@ -18,6 +19,7 @@ struct keywordtoken {
   std::string_view token;
   std::size_t end = 0;
   int keyword = 0;
+  bool ownvalue = false;  // the line has a second token, now the value text
 };
 
 // Splits a line that is not blank, padded to its 255 characters, as the interpreter does: finds
@@ -25,6 +27,7 @@ struct keywordtoken {
 keywordtoken splitline(std::string_view line, std::string& valuetext);
 
 // Reads script from its current line to its end, writing to the outputs of gridloftutilities.
-void processscript(linereader& script);
+// An observer, if given, sees every line once it is carried out.
+void processscript(linereader& script, scriptobserver* observer = nullptr);
 
 }  // namespace gridloft

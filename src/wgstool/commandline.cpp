@@ -10,6 +10,7 @@
 #include "wgstool/convert.h"
 #include "wgstool/draw.h"
 #include "wgstool/formats.h"
+#include "wgstool/lint.h"
 
 namespace wgstool {
 
@@ -26,10 +27,11 @@ constexpr std::string_view overview =
     "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
     "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
     "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
+    "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
-    "file or failed check, 2 usage error or failed read or write.\n"
+    "file, failed check or lint warnings, 2 usage error or failed read or write.\n"
     "An output is written under a temporary name and put in place when complete. It is\n"
     "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
     "--force.\n";
@@ -79,6 +81,21 @@ constexpr std::string_view drawhelp =
     "  --mirror   also draw the symmetry images that the headers ask for\n"
     "  --force    replace OUT.svg even when wgstool did not draw it\n";
 
+constexpr std::string_view linthelp =
+    "Usage: wgstool lint SCRIPT... [--quiet]\n"
+    "Reads each gridloft script exactly as gridloft does (found as named, with .dat or with\n"
+    ".glf) and reports, as SCRIPT:LINE: warning: message, what gridloft will do that was\n"
+    "probably not meant: first words that look like keywords but make the line a comment,\n"
+    "keywords that take the number of an earlier line, values that cannot be read (gridloft\n"
+    "prints \" Error\" naming no line), keywords without effect, and at each WING and BODY\n"
+    "values that make no sense or a crank that will not close. Notes under a warning point\n"
+    "to the lines involved; a note of its own tells something worth knowing that is not a\n"
+    "mistake. No grid is written. The last line counts the warnings of each script.\n"
+    "\n"
+    "  --quiet   print only that last line\n"
+    "\n"
+    "Exit status: 0 no warnings, 1 warnings, 2 usage error or a script that cannot be read.\n";
+
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
 void print(outputsink& out, std::string_view text) {
@@ -93,6 +110,7 @@ struct parsed {
   bool force = false;
   bool strict = false;
   bool help = false;
+  bool quiet = false;
   float tolerance = checkoptions{}.tolerance;
 };
 
@@ -113,9 +131,9 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
     const std::string& a = arguments[i];
     if (ishelp(a)) {
       p.help = true;
-    } else if (a == "--mirror" && command != "check") {
+    } else if (a == "--mirror" && command != "check" && command != "lint") {
       p.mirror = true;
-    } else if (a == "--force" && command != "check") {
+    } else if (a == "--force" && command != "check" && command != "lint") {
       p.force = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
@@ -124,6 +142,8 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       p.tolerance = parsetolerance(arguments[++i]);
     } else if (a.starts_with("--tolerance=") && command == "check") {
       p.tolerance = parsetolerance(a.substr(12));
+    } else if (a == "--quiet" && command == "lint") {
+      p.quiet = true;
     } else if (a.size() > 1 && a[0] == '-') {
       throw usageerror("wgstool " + std::string(command) + " has no option " + a);
     } else {
@@ -157,6 +177,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "check") print(out, checkhelp);
     else if (topic == "convert") print(out, converthelp());
     else if (topic == "draw") print(out, drawhelp);
+    else if (topic == "lint") print(out, linthelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -187,6 +208,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     expectfiles(p, 2, command);
     return rundraw(p.files[0], p.files[1], p.mirror, p.force);
+  }
+  if (command == "lint") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, linthelp);
+      return exitsuccess;
+    }
+    if (p.files.empty()) throw usageerror("wgstool lint takes one or more scripts");
+    return runlint(p.files, p.quiet, out);
   }
   throw usageerror("no command " + command);
 }

@@ -1,0 +1,27 @@
+// The first words of script lines that gridloft takes for comments but that look meant as
+// keywords: misspelt (ROOTLEE), lengthened past the 8 characters that count (BASENETWORK), glued
+// to their number (ROOTTE=3) or simply followed by a number. Prose and punctuation stay quiet.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace wgstool {
+
+// The number of single-character insertions, deletions, substitutions and swaps of neighbours
+// that turn a into b, letters compared without regard to case.
+std::size_t editdistance(std::string_view a, std::string_view b);
+
+struct missedkeyword {
+  enum kind { none, resembles, glued, numbered } why = none;
+  std::string_view word;     // the part of the token that looks like a keyword
+  std::string_view keyword;  // the keyword it resembles, or empty (numbered only)
+};
+
+// Judges the first token of a line that matched no keyword. followedbynumber: the line's second
+// token reads as a number; alone: the line has no second token. A word in lower or mixed case is
+// judged only on a line shaped like a statement (alone or followed by a number), so that prose
+// such as "Tip chord is short" gives nothing.
+missedkeyword lookslikekeyword(std::string_view token, bool alone, bool followedbynumber);
+
+}  // namespace wgstool

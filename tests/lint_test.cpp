@@ -1,0 +1,113 @@
+// wgstool lint as a user runs it: the report's lines, the closing count per script, --quiet, the
+// exit statuses, the script found under the names gridloft tries, and no file written.
+#include "wgstool/lint.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "programrun.h"
+
+namespace {
+
+using testrun::tempfolder;
+
+testrun::programresult lint(const tempfolder& dir, const std::string& arguments) {
+  return dir.run(WGSTOOL_BINARY, "lint " + arguments);
+}
+
+const std::string bad = "ROOTLEE 3\nROWS 4.5\nWING\n";
+const std::string good = "! a thin panel\nNAME PLATE\nWING\n";
+
+TEST(lint, ReportsEveryScriptAndCountsItsWarnings) {
+  const tempfolder dir;
+  dir.write("bad.dat", bad);
+  dir.write("good.glf", good);
+  const testrun::programresult run = lint(dir, "bad good");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(
+      run.out,
+      "bad.dat:1: warning: 'ROOTLEE' is no keyword, so gridloft takes the line for a comment\n"
+      "bad.dat:1: note: did you mean 'ROOTLE'?\n"
+      "bad.dat:2: warning: '4.5' is not a whole number, which ROWS needs: gridloft prints \" "
+      "Error\" and ROWS "
+      "keeps its value 4\n"
+      "2 warnings: bad.dat 2, good.glf 0\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bad.dat", "good.glf"}));
+
+  const testrun::programresult quiet = lint(dir, "--quiet bad.dat");
+  EXPECT_EQ(quiet.status, 1);
+  EXPECT_EQ(quiet.out, "2 warnings: bad.dat 2\n");
+}
+
+TEST(lint, TheBundledExamplesLintClean) {
+  const tempfolder dir;
+  for (const char* name : {"fighter.dat", "missile.dat", "wingbody.dat"}) {
+    std::filesystem::copy_file(std::filesystem::path(GRIDLOFT_SOURCE_DIR) / "examples" / name,
+                               dir.path() / name);
+  }
+  const testrun::programresult run = lint(dir, "fighter missile wingbody --quiet");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "0 warnings: fighter.dat 0, missile.dat 0, wingbody.dat 0\n");
+}
+
+TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {
+  const tempfolder dir;
+  dir.write("good.dat", good);
+  std::filesystem::create_directory(dir.path() / "folder");
+  const testrun::programresult run = lint(dir, "missing folder good");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "missing: error: cannot read the script (tried it as named, with .dat and with .glf): "
+            "no such file\n"
+            "folder: error: cannot read the script (tried it as named, with .dat and with .glf): "
+            "is a directory\n"
+            "0 warnings: good.dat 0\n");
+}
+
+TEST(lint, UsageErrorsExitWithTwo) {
+  const tempfolder dir;
+  dir.write("good.dat", good);
+  for (const char* arguments : {"", "--strict good", "--mirror good"}) {
+    const testrun::programresult run = lint(dir, arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_NE(run.err.find("Try 'wgstool --help'"), std::string::npos) << arguments;
+  }
+}
+
+TEST(lint, HelpDescribesTheCommand) {
+  const tempfolder dir;
+  const testrun::programresult help = dir.run(WGSTOOL_BINARY, "lint --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: wgstool lint SCRIPT... [--quiet]\n", 0), 0u) << help.out;
+  EXPECT_EQ(dir.run(WGSTOOL_BINARY, "help lint").out, help.out);
+  EXPECT_NE(dir.run(WGSTOOL_BINARY, "--help").out.find("\n  lint SCRIPT... [--quiet] "),
+            std::string::npos);
+}
+
+// The name is tried as given, then with .dat, then with .glf: the same file as gridloft opens.
+TEST(lint, FindsTheScriptGridloftWouldRead) {
+  struct trial {
+    std::vector<std::string> files;
+    const char* typed;
+    const char* read;
+  };
+  for (const trial& t :
+       {trial{{"w", "w.dat", "w.glf"}, "w", "w"}, trial{{"w.dat", "w.glf"}, "w", "w.dat"},
+        trial{{"w.glf"}, "w", "w.glf"}, trial{{"w.dat"}, "w.dat", "w.dat"}}) {
+    const tempfolder dir;
+    // Only the file gridloft would read has a warning.
+    for (const std::string& name : t.files) dir.write(name, name == t.read ? bad : good);
+    const testrun::programresult run = lint(dir, std::string(t.typed) + " --quiet");
+    EXPECT_EQ(run.out, "2 warnings: " + std::string(t.read) + " 2\n") << t.typed;
+    const testrun::programresult gridloft = dir.rungridloft(std::string(t.typed) + "\n");
+    EXPECT_NE(gridloft.out.find(" Reading from " + std::string(t.read) + "\n"), std::string::npos)
+        << gridloft.out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,342 @@
+// What lint reports about scripts: a table of snippets, each with every finding it must give,
+// written out by hand from what gridloft does with the script; scripts that must give none; and
+// lint's keyword number of every line against the one the real gridloft lists in its debug
+// listing for the same script.
+#include "wgstool/lintrules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "programrun.h"
+
+namespace {
+
+struct lintcase {
+  const char* what;
+  std::string script;
+  std::vector<std::string> findings;  // "LINE: warning: text" or "LINE: note: text"
+};
+
+const std::string thickpanel = "TCROOT 0.1\nTCTIP 0.1\n";
+const std::string longname(75, 'A');
+
+const std::vector<lintcase> cases = {
+    {"misspelt keywords make comments",
+     "ROOTLEE 3\nSECTONS 2\nWINGS\n",
+     {"1: warning: 'ROOTLEE' is no keyword, so gridloft takes the line for a comment",
+      "1: note: did you mean 'ROOTLE'?",
+      "2: warning: 'SECTONS' is no keyword, so gridloft takes the line for a comment",
+      "2: note: did you mean 'SECTION'?",
+      "3: warning: 'WINGS' is no keyword, so gridloft takes the line for a comment",
+      "3: note: did you mean 'WING'?"}},
+    {"a keyword lengthened past its 8 characters",
+     "BASENETWORK\nSECTIONS 2\n",
+     {"1: warning: 'BASENETWORK' is no keyword, so gridloft takes the line for a comment",
+      "1: note: only the first 8 characters count, and 'BASENETW' is no keyword",
+      "1: note: did you mean 'BASENET'?",
+      "2: warning: 'SECTIONS' is no keyword, so gridloft takes the line for a comment",
+      "2: note: did you mean 'SECTION'?"}},
+    {"a keyword glued to its number",
+     "ROOTTE=3\nNFS\t11\nrootle: 2\nTCROOT=\n",
+     {"1: warning: 'ROOTTE=3' is one word to gridloft, which takes the line for a comment",
+      "1: note: only a blank separates a keyword from its number: write 'ROOTTE 3'",
+      "2: warning: 'NFS\t11' is one word to gridloft, which takes the line for a comment",
+      "2: note: only a blank separates a keyword from its number: write 'NFS 11'",
+      "3: warning: 'rootle:' is one word to gridloft, which takes the line for a comment",
+      "3: note: only a blank separates a keyword from its number: write 'ROOTLE 2'",
+      "4: warning: 'TCROOT=' is one word to gridloft, which takes the line for a comment",
+      "4: note: only a blank separates a keyword from its number: write 'TCROOT' alone or with "
+      "its number after a blank"}},
+    {"an unknown word followed by a number",
+     "WIDTH 3\nSpan 10 m\n",
+     {"1: warning: 'WIDTH' is no keyword, so gridloft takes the line for a comment and does not "
+      "read '3'",
+      "2: warning: 'Span' is no keyword, so gridloft takes the line for a comment",
+      "2: note: did you mean 'ISPAN'?"}},
+    {"plain comments",
+     "! a remark\n# another\n-- dashes\nTip chord is short\nThe wing follows\nWing: outer "
+     "panel\n\n",
+     {}},
+    {"a matching keyword longer than 8 characters",
+     "RIGHTTIPS\nrighttipped\n",
+     {"1: note: gridloft reads 'RIGHTTIPS' as 'RIGHTTIP': only the first 8 characters of a keyword "
+      "count",
+      "2: note: gridloft reads 'righttipped' as 'RIGHTTIP': only the first 8 characters of a "
+      "keyword count"}},
+    {"a keyword takes the number of an earlier line",
+     "COLS 8\nTIPY\n",
+     {"2: warning: 'TIPY' has no number of its own: gridloft reads '8' from line 1, so TIPY is now "
+      "8",
+      "1: note: the latest line with a second word"}},
+    {"a borrowed value that is no number",
+     "NAME Outer Panel\n! spacing\nROWS\n",
+     // The comment line's second word is the latest value text.
+     {"3: warning: 'ROWS' has no number of its own: gridloft reads 'spacing' from line 2, which is "
+      "not a number: "
+      "gridloft prints \" Error\" and ROWS keeps its value 4",
+      "2: note: the latest line with a second word"}},
+    {"a borrowed value from a name",
+     "NAME Outer Panel\nROWS\n",
+     {"2: warning: 'ROWS' has no number of its own: gridloft reads 'Outer' from line 1, which is "
+      "not a number: "
+      "gridloft prints \" Error\" and ROWS keeps its value 4",
+      "1: note: the latest line with a second word"}},
+    {"no earlier line lends a number",
+     "BASENET\nTIPY\n",
+     {"2: warning: 'TIPY' has no number, and no earlier line has a second word to lend it one: "
+      "gridloft prints "
+      "\" Error\" and TIPY keeps its value 1"}},
+    {"values that cannot be read",
+     "TCROOT O.12\nTCROOT 0.1.2\nROWS 4.5\nNFS 3000000000\nNTHETA 1e1\nSHAPE of nose\n",
+     {"1: warning: 'O.12' is not a number: gridloft prints \" Error\" and TCROOT keeps its value 0",
+      "2: warning: '0.1.2' is not a number: gridloft prints \" Error\" and TCROOT keeps its value "
+      "0",
+      "3: warning: '4.5' is not a whole number, which ROWS needs: gridloft prints \" Error\" and "
+      "ROWS keeps its value 4",
+      "4: warning: '3000000000' is out of range for NFS (a whole number from -2147483648 to "
+      "2147483647): gridloft "
+      "prints \" Error\" and NFS keeps its value 11",
+      "5: warning: '1e1' is not a whole number, which NTHETA needs: gridloft prints \" Error\" and "
+      "NTHETA keeps its value 5",
+      "6: warning: 'of' is not a number: gridloft prints \" Error\" and SHAPE keeps its value 1",
+      "6: note: a line whose first word is a keyword is carried out; begin a comment with a mark "
+      "such as '!'"}},
+    {"a value that keeps the old one on purpose, and values that end at a comma",
+     "ROWS ,8\nCOLS 6,7\nTIPY 2;x\n",
+     {}},
+    {"keywords without effect",
+     "XCAMBER 0.02\nRTABLE\nNXBODY 30\nXSTART 1\nCPFRACT 0.4\nZCAMBER\n",
+     {"1: warning: 'XCAMBER' is accepted and has no effect on the grid",
+      "2: warning: 'RTABLE' is accepted and has no effect on the grid",
+      "3: warning: 'NXBODY' is accepted and has no effect on the grid",
+      "4: warning: 'XSTART' is accepted and has no effect on the grid",
+      "5: warning: 'CPFRACT' is accepted and has no effect on the grid",
+      "6: warning: 'ZCAMBER' is accepted and has no effect on the grid"}},
+    {"a thickness ratio written as a percentage, told at its first wing only",
+     "TCROOT 12\nTCTIP 0.1\nWING\nNAME B\nTIPY 3\nWING\n",
+     {"3: warning: TCROOT is 12, a section 12 times as thick as its chord: the ratio is a "
+      "fraction, as 0.12 for 12 per cent",
+      "1: note: TCROOT set here"}},
+    {"a negative thickness ratio",
+     "TCTIP -0.1\nWING\n",
+     {"2: warning: TCTIP is -0.1: a negative ratio puts the upper surface below the lower",
+      "1: note: TCTIP set here"}},
+    {"leading edges behind trailing edges",
+     "ROOTLE 2\nROOTTE 1\nTIPLE 1\nWING\n",
+     {"4: warning: the root leading edge ROOTLE 2 is not ahead of the trailing edge ROOTTE 1: the "
+      "root section has no "
+      "thickness and no -TIP(L)",
+      "1: note: ROOTLE set here", "2: note: ROOTTE set here",
+      "4: warning: the tip leading edge TIPLE 1 is not ahead of the trailing edge TIPTE 1: the tip "
+      "section has no "
+      "thickness and no -TIP(R)",
+      "3: note: TIPLE set here"}},
+    {"section codes outside 0 to 5 on thick panels",
+     "SECTION 7\n" + thickpanel +
+         "WING\nNAME B\nSECT -1\nWING\nNAME C\nSECT 9\nTCROOT 0\nTCTIP 0\nWING\n",
+     {"4: warning: SECTION 7 is no section shape: gridloft makes the parabolic arc of SECTION 1",
+      "1: note: SECTION set here",
+      "7: warning: SECTION -1 is no section shape: gridloft makes sections without thickness, as "
+      "SECTION 0 does",
+      "6: note: SECTION set here"}},
+    {"a panel skipped without a message",
+     "ROWS 0\nWING\nROWS 4\nCOLS -2\nWING\n",
+     {"2: warning: ROWS is 0: gridloft skips this panel without a message",
+      "1: note: ROWS set here",
+      "5: warning: COLS is -2: gridloft skips this panel without a message",
+      "4: note: COLS set here"}},
+    {"a panel without span",
+     "TIPY 0\nWING\n",
+     {"2: warning: root and tip are both at y 0, z 0: the panel has no span and gridloft does not "
+      "create it"}},
+    {"a tip flag given before the first panel closes the crank",
+     "NAME IN\n" + thickpanel + "RIGHTTIP\nWING\nNAME OUT\nSHIFT\nTIPY 2\nWING\n",
+     {"9: warning: the previous panel's -TIP(R) (line 5) closes this crank: RIGHTTIP stays on for "
+      "every later wing",
+      "4: note: RIGHTTIP set here; give it just before the WING of the outermost panel"}},
+    {"a root flag still on closes the crank",
+     "NAME IN\n" + thickpanel + "LEFTTIP\nWING\nNAME OUT\nSHIFT\nTIPY 2\nWING\n",
+     {"9: warning: this panel's -TIP(L) closes the crank to the previous panel (line 5): LEFTTIP "
+      "stays on for every later wing",
+      "4: note: LEFTTIP set here"}},
+    {"a tip flag given for the outermost panel only",
+     "NAME IN\n" + thickpanel + "WING\nNAME OUT\nSHIFT\nTIPY 2\nRIGHTTIP\nWING\n",
+     {}},
+    {"the thickness steps at a crank",
+     "NAME IN\nROWS 2\nCOLS 1\n" + thickpanel +
+         "WING\nNAME OUT\nSHIFT\nTCROOT 0.06\nTIPY 2\nWING\n",
+     // Unit chord, parabolic arc: (0.1 - 0.06) x 0.5 at mid-chord.
+     {"11: warning: TCROOT 0.06 differs from the previous panel's tip ratio TCTIP 0.1 (line 6): "
+      "the surfaces step by "
+      "up to 0.02 at the crank",
+      "9: note: TCROOT set here"}},
+    {"the dihedral changes at a crank between thick panels",
+     "NAME IN\nROWS 2\nCOLS 1\n" + thickpanel + "WING\nNAME OUT\nSHIFT\nTIPY 2\nTIPZ 1\nWING\n",
+     // Half-thickness 0.05 at mid-chord, normals 45 degrees apart: 0.05 x 2 sin 22.5 degrees.
+     {"11: note: the dihedral changes from 0.00 to 45.00 degrees at this crank: each panel offsets "
+      "its thickness "
+      "along its own normal, so the surfaces stand up to 0.0383 apart here",
+      "11: note: 'wgstool weld' closes such gaps in gridloft.wgs"}},
+    {"the dihedral changes at a crank between thin panels",
+     "NAME IN\nWING\nNAME OUT\nSHIFT\nTIPY 2\nTIPZ 1\nWING\n",
+     {}},
+    {"the chordwise points differ at a crank",
+     "NAME IN\n" + thickpanel + "WING\nNAME OUT\nSHIFT\nROWS 8\nTIPY 2\nWING\n",
+     {"9: warning: ROWS is 8 here and 4 on the previous panel (line 4): their points at the crank "
+      "cannot meet point for point",
+      "7: note: ROWS set here"}},
+    {"the spacing differs at a crank",
+     "NAME IN\n" + thickpanel + "WING\nNAME OUT\nSHIFT\nIROOT 2\nTIPY 2\nWING\n",
+     // Cosine spacing of 5 points on a unit chord puts the second point at 0.1464 instead of 0.25,
+     // where the parabolic arc's half-thickness is 0.1 x 2 x 0.1464 x 0.8536 = 0.025 against
+     // 0.0375: 0.1036 apart in x and 0.0125 in z, 0.104 in all.
+     {"9: warning: the panels' points at this crank stand up to 0.104 apart: the previous panel "
+      "(line 4) has SECTION "
+      "1 and ITIP 0, this one SECTION 1 and IROOT 2"}},
+    {"a nose and a tail longer than the body",
+     "LNOSE 1.5\nLTAIL 1\nBODY\n",
+     {"3: warning: LNOSE 1.5 and LTAIL 1 together are longer than LBODY 2: nose and tail overlap "
+      "and the body has no "
+      "middle part"}},
+    {"negative lengths and radii",
+     "RNOSE -0.1\nLTAIL -1\nBODY\n",
+     {"3: warning: LTAIL is -1, a negative length", "2: note: LTAIL set here",
+      "3: warning: RNOSE is -0.1, a negative radius", "1: note: RNOSE set here"}},
+    {"bodies refused or degenerate",
+     "NFS -1\nBODY\nNFS 1\nNTHETA 0\nNAME B\nBODY\n",
+     {"2: warning: NFS is -1: gridloft does not create the body", "1: note: NFS set here",
+      "6: warning: NFS is 1: the body network has a single station, a degenerate network",
+      "3: note: NFS set here",
+      "6: warning: NTHETA is 0: every ring has one point, a degenerate network",
+      "4: note: NTHETA set here"}},
+    {"a base wider than the body",
+     "RBASE 1.2\nLTAIL 0.5\nBODY\n",
+     {"3: warning: RBASE 1.2 is larger than RADIUS 1: the body widens towards its base",
+      "1: note: RBASE set here"}},
+    {"a name used twice",
+     "NAME FIN\nWING\nNAME FIN\nTIPY 2\nWING\n",
+     {"5: warning: the name 'FIN' is also used by the component of line 2: their networks have the "
+      "same names",
+      "2: note: the earlier component"}},
+    {"components without a name",
+     "BODY\nWING\nTIPY 2\nWING\n",
+     {"2: warning: this component has no name, as the one of line 1: the two cannot be told apart "
+      "by name",
+      "1: note: the earlier component",
+      "4: warning: this component has no name, as the one of line 1: the two cannot be told apart "
+      "by name",
+      "1: note: the earlier component"}},
+    {"names that break network names",
+     "NAME O'NEIL\nBODY\nNAME " + longname + "\nWING\n",
+     {"2: warning: the name 'O'NEIL' holds an apostrophe, which ends its network names early in "
+      "gridloft.wgs",
+      "1: note: NAME set here",
+      "4: warning: the name '" + longname +
+          "' makes network names of 81 characters, longer than 80",
+      "3: note: NAME set here"}},
+    {"a name cut to its 80 characters",
+     "NAME   " + longname + " PANEL ONE\n",
+     {"1: warning: the name is 85 characters long: gridloft keeps the first 80, '" + longname +
+      " PANE'"}},
+    {"a name that fits a body but not a wing's tip network", "NAME " + longname + "\nBODY\n", {}},
+};
+
+// Components too large to be worth building, apart from the table so that the test against
+// gridloft does not write their hundreds of megabytes. 1000 x 1000 points on one surface of a
+// thin panel are the most that is still built; 2 x 1000 x 1000 on a thick one and 100000 x 101
+// on a body are over. A point takes 39.5 bytes of the file (3 numbers of 13 columns, a line end
+// after every 6 numbers).
+const lintcase large = {
+    "components too large to build",
+    "ROWS 999\nCOLS 999\nNAME THIN\nWING\nNAME THICK\nTCROOT 0.1\nWING\nNFS 100000\nNTHETA "
+    "100\nNAME B\nBODY\n",
+    {"7: warning: this component makes 2000000 points, about 79 MB of gridloft.wgs",
+     "11: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs"}};
+
+std::vector<std::string> rendered(const wgstool::lintresult& result) {
+  std::vector<std::string> lines;
+  for (const wgstool::finding& f : result.findings) {
+    lines.push_back(std::to_string(f.line) + (f.warning ? ": warning: " : ": note: ") + f.text);
+    for (const wgstool::lintnote& n : f.notes)
+      lines.push_back(std::to_string(n.line) + ": note: " + n.text);
+  }
+  return lines;
+}
+
+TEST(lintrules, EveryCaseGivesExactlyItsFindings) {
+  for (const lintcase& c : cases) {
+    EXPECT_EQ(rendered(wgstool::lintscript(c.script)), c.findings) << c.what;
+  }
+  EXPECT_EQ(rendered(wgstool::lintscript(large.script)), large.findings) << large.what;
+}
+
+std::string readfile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::filesystem::path source(GRIDLOFT_SOURCE_DIR);
+
+// The bundled examples and realistic commented scripts: no warning. The transport's cranked wing
+// changes its dihedral, which is told as a note of its own.
+TEST(lintrules, CarefulScriptsGiveNoWarning) {
+  const std::vector<std::filesystem::path> clean = {
+      source / "examples/fighter.dat", source / "examples/missile.dat",
+      source / "tests/data/lint/bizjet.dat", source / "tests/data/lint/glider.glf"};
+  for (const std::filesystem::path& path : clean) {
+    EXPECT_EQ(rendered(wgstool::lintscript(readfile(path))), std::vector<std::string>{}) << path;
+  }
+  const wgstool::lintresult wingbody =
+      wgstool::lintscript(readfile(source / "examples/wingbody.dat"));
+  EXPECT_EQ(wingbody.warnings(), 0u);
+  ASSERT_EQ(wingbody.findings.size(), 1u);
+  EXPECT_EQ(wingbody.findings[0].line, 49u);
+  EXPECT_TRUE(
+      wingbody.findings[0].text.starts_with("the dihedral changes from 3.37 to 3.81 degrees"));
+}
+
+// The keyword numbers of a debug listing, one per script line: -1 for a line that got no token
+// line (a blank one).
+std::vector<int> listedkeywords(const std::string& dbg) {
+  std::istringstream in(dbg);
+  std::string line;
+  std::getline(in, line);  // the title
+  std::vector<int> keywords;
+  while (std::getline(in, line)) {
+    if (line.starts_with(" Processing:")) {
+      keywords.push_back(-1);
+    } else if (line.size() > 12 && line.substr(12).starts_with("  token number for:") &&
+               !keywords.empty() && keywords.back() == -1) {
+      keywords.back() = std::stoi(line.substr(1, 11));
+    }
+  }
+  return keywords;
+}
+
+TEST(lintrules, KeywordNumbersAgreeWithGridloftsDebugListing) {
+  std::vector<std::string> scripts;
+  for (const lintcase& c : cases) scripts.push_back(c.script);
+  for (const char* example :
+       {"examples/wingbody.dat", "examples/fighter.dat", "examples/missile.dat",
+        "tests/data/lint/bizjet.dat", "tests/data/lint/glider.glf"}) {
+    scripts.push_back(readfile(source / example));
+  }
+  for (const std::string& script : scripts) {
+    const testrun::tempfolder dir;
+    dir.write("script.dat", script);
+    const testrun::programresult run = dir.rungridloft("script.dat\n");
+    ASSERT_EQ(run.status, 0) << script;
+    const std::vector<int> listed = listedkeywords(dir.read("gridloft.dbg"));
+    EXPECT_EQ(wgstool::lintscript(script).keywords, listed) << script;
+    EXPECT_FALSE(listed.empty());
+  }
+}
+
+}  // namespace
