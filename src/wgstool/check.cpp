@@ -38,6 +38,11 @@ constexpr const char* axisnames[] = {"x", "y", "z"};
 
 std::string planename(int axis) { return std::string(axisnames[axis]) + " = 0"; }
 
+// "1 line", "3 lines".
+std::string count(long long n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 std::string numberlist(const std::vector<std::size_t>& numbers) {
   std::string list;
   for (std::size_t n : numbers) list += (list.empty() ? "" : ", ") + std::to_string(n);
@@ -155,10 +160,10 @@ void modelfindings(record& r, float tolerance) {
   const wgs::networksurvey& n = r.survey;
   switch (wgs::degenerate(n, tolerance)) {
     case wgs::degeneracy::toofew:
-      r.findings.push_back("degenerate: " + std::to_string(n.head.lines) + " lines of " +
-                           std::to_string(n.head.points) +
-                           " points; panel codes refuse a network of fewer than 2 lines or 2 "
-                           "points per line");
+      r.findings.push_back("degenerate: " + count(n.head.lines, "line") + " of " +
+                           count(n.head.points, "point") +
+                           "; panel codes refuse a network of fewer than 2 lines or 2 points "
+                           "per line");
       r.degenerate = true;
       break;
     case wgs::degeneracy::onepoint:
@@ -207,10 +212,11 @@ std::string crossingfinding(const wgs::crossing& c) {
            planename(c.axis) + ", which its header asks to image: readers draw it twice, " +
            "overlapping; edges on that plane are judged as if no image were made there";
   }
-  return "the model reaches across the plane of symmetry " + planename(c.axis) +
-         " that the headers ask to image (networks " + numberlist(c.networks) +
-         "): readers draw them twice, overlapping; edges on that plane are judged as if no "
-         "image were made there";
+  const bool one = c.networks.size() == 1;
+  return "the model reaches across the plane of symmetry " + planename(c.axis) + " that " +
+         (one ? "network " : "networks ") + numberlist(c.networks) + (one ? " asks" : " ask") +
+         " to image: readers draw " + (one ? "it" : "them") +
+         " twice, overlapping; edges on that plane are judged as if no image were made there";
 }
 
 std::string tolerancetext(const wgs::edgetolerance& t, const wgs::tolerancerule& rule) {
