@@ -445,6 +445,23 @@ modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tole
   return model;
 }
 
+bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks) {
+  if (networks.empty()) return false;
+  const auto member = [&](std::size_t n) {
+    return std::find(networks.begin(), networks.end(), n) != networks.end();
+  };
+  for (std::size_t n : networks) {
+    if (n == 0 || n > m.edges.size()) return false;
+    for (const edgejudgement& e : m.edges[n - 1]) {
+      if (!closes(e.status)) return false;
+      for (const edgeref& w : e.with) {
+        if (!member(w.network)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 degeneracy degenerate(const networksurvey& n, float tolerance) {
   if (n.head.lines < 2 || n.head.points < 2) return degeneracy::toofew;
   if (!n.box.empty() && n.box.size() <= tolerance) return degeneracy::onepoint;
