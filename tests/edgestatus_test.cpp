@@ -190,6 +190,15 @@ TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
   EXPECT_EQ(m.crossings[0].axis, 1);
   EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1})) << "the one reaching across";
   EXPECT_EQ(judgement(m, 2, side::firstline).status, edgestate::free);
+  // A local plane is judged in the network's own coordinates: this one reaches across its
+  // local y = 0 before it is moved to y = 5.
+  wgs::network moved = make(1, strip({-1, 1}, 3));
+  moved.head.localsymmetry = wgs::mirrory;
+  moved.head.translation = {0, 5, 0};
+  m = wgs::judgeedges(surveys({moved}), 1e-4f);
+  ASSERT_EQ(m.crossings.size(), 1u);
+  EXPECT_TRUE(m.crossings[0].local);
+  EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1}));
   // A network lying in its own plane of symmetry is its own image: its edges are not closed by it.
   auto flat = surveys({make(1, {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}}}, wgs::mirrory)});
   bool local = true;

@@ -74,8 +74,8 @@ struct edgetolerance {
   float smallestdiameter = 0;   // of the model's panels; infinite when it has no panel of size
   bool capped = false;          // the value asked for was more than the cap, which is used
   double asked = 0;             // the distance the rule asked for before the cap
-  // Without a panel of some size there is no diameter: a relative value is then taken of the
-  // model's size (its box's diagonal), an absolute one as it is.
+  // Without a panel of some size there is no diameter: the model's size (its box's diagonal)
+  // then stands in for it, for the relative value and the cap alike.
   bool ofmodelsize = false;
   float modelsize = 0;  // the diagonal of the model's box
 };
