@@ -162,6 +162,28 @@ TEST(judgeedges, AnEdgeHalfJoinedIsPartialWithItsOpenStretch) {
   EXPECT_EQ(judgement(m, 3, side::firstline).status, edgestate::free);
 }
 
+TEST(judgeedges, ACapMeetingItsSurfaceNearItsEndsOnlyIsPartialWithItsGap) {
+  // The surface's tip line rises to a ridge of 0.25 at x = 2; the cap's line is the same but
+  // for the ridge point, d = 2^-6 higher. Sides 1 and 4 lie on the surface; sides 2 and 3, points
+  // 2..4, are open. The ridge vertex is the nearest point to the cap's (both sides of the ridge
+  // fall away from it), so the open stretch stands off by d at most, d / 5 on the mean.
+  const float d = 0.015625f;
+  const std::vector<wgs::point3> tip{{0, 1, 0}, {1, 1, 0.125f}, {2, 1, 0.25f}, {3, 1, 0.125f}, {4, 1, 0}};
+  std::vector<wgs::point3> root{{0, 0, 0}, {1, 0, 0.125f}, {2, 0, 0.25f}, {3, 0, 0.125f}, {4, 0, 0}};
+  std::vector<wgs::point3> cap = tip;
+  cap[2].z += d;
+  std::vector<wgs::point3> middle = tip;
+  for (wgs::point3& p : middle) p.z = 0;
+  const auto all = surveys({make(1, {root, tip}), make(2, {cap, middle})});
+  const auto m = wgs::judgeedges(all, 1e-4f);
+  const auto& c = judgement(m, 2, side::firstline);
+  ASSERT_EQ(c.status, edgestate::partial);
+  EXPECT_EQ(c.open, (std::vector<wgs::stretch>{{2, 4}}));
+  EXPECT_EQ(c.with, (std::vector<wgs::edgeref>{{1, side::lastline}}));
+  EXPECT_DOUBLE_EQ(c.maxgap, d);
+  EXPECT_DOUBLE_EQ(c.meangap, d / 5.0);
+}
+
 TEST(judgeedges, AnEdgeAbutsSeveralEdgesInTurn) {
   // Network 1's line 2 (x = 0 .. 4) is covered by network 2 (x = 0 .. 2) and network 3
   // (x = 2 .. 4), met in that order along it.

@@ -406,6 +406,15 @@ modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tole
         j.open.push_back({k + 1, last + 2});  // sides k..last join points k+1 .. last+2
         k = last + 1;
       }
+      // The open stretch may still run alongside the partner, as at a cap that meets its
+      // surface near the leading and trailing edges only: how far it stands off then.
+      for (const auto& [k, m] : firstside) {
+        if (meetings[m].alongside) {
+          j.maxgap = meetings[m].maxgap;
+          j.meangap = meetings[m].sumgap / static_cast<double>(count);
+          break;
+        }
+      }
     } else {
       const meeting* best = nullptr;
       for (const meeting& m : meetings) {

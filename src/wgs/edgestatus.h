@@ -111,7 +111,8 @@ struct edgejudgement {
   std::size_t partnerpoints = 0;  // the points of the (first) partner, for abuts, partial and gap
   std::vector<stretch> open;      // partial: the stretches that do not abut
   // gap: the largest and the mean distance of the edge's points from the partner edge (as a
-  // polyline); 0 otherwise.
+  // polyline); partial: the same from the first partner when the whole edge runs alongside it
+  // (the open stretch stands off it by a gap); 0 otherwise.
   double maxgap = 0;
   double meangap = 0;
   // symmetry: the plane's axis (0 x, 1 y, 2 z) and whether it is the network's local plane.

@@ -73,7 +73,10 @@ std::string edgewords(const context& c, const wgs::edgeref& self, const wgs::edg
              planename(j.planeaxis);
     case wgs::edgestate::partial:
       return "partial: abuts " + c.partners(self, j.with) + ", open at points " +
-             stretches(j.open);
+             stretches(j.open) +
+             (j.maxgap > 0 ? " up to " + shortreal(static_cast<float>(j.maxgap)) + " (mean " +
+                                 shortreal(static_cast<float>(j.meangap)) + ") off it"
+                           : "");
     case wgs::edgestate::gap:
       return "gap of up to " + shortreal(static_cast<float>(j.maxgap)) + " (mean " +
              shortreal(static_cast<float>(j.meangap)) + ") beside " + c.partners(self, j.with) +
@@ -227,7 +230,7 @@ void writejsonreport(const checkreport& report, outputsink& out) {
         for (const wgs::stretch& o : e.open) j.beginarray().number(o.first).number(o.second).endarray();
         j.endarray();
       }
-      if (e.status == wgs::edgestate::gap) {
+      if (e.status == wgs::edgestate::gap || (e.status == wgs::edgestate::partial && e.maxgap > 0)) {
         j.key("max_gap").number(static_cast<float>(e.maxgap));
         j.key("mean_gap").number(static_cast<float>(e.meangap));
       }
