@@ -1,6 +1,5 @@
 // Judging the edges of a whole model: every abutment found once, partial joins with their open
-// stretch, gaps with their distances worked out by hand, the tolerance rule, symmetry planes
-// and the findings about whole networks.
+// stretch, gaps with their distances worked out by hand, symmetry planes, closed components.
 #include "wgs/edgestatus.h"
 
 #include <gtest/gtest.h>
@@ -8,43 +7,16 @@
 #include <algorithm>
 #include <random>
 
+#include "edgefixture.h"
+
 namespace {
 
 using wgs::edgestate;
 using wgs::side;
 
-// A network of the given lines, each a list of points.
-wgs::network make(std::size_t number, const std::vector<std::vector<wgs::point3>>& lines,
-                  int globalsymmetry = 0) {
-  wgs::network net;
-  net.number = number;
-  net.name = std::to_string(number);  // "N" + would trip g++ 12's false -Wrestrict warning
-  net.name.insert(0, 1, 'N');
-  net.head.lines = static_cast<int>(lines.size());
-  net.head.points = static_cast<int>(lines.front().size());
-  net.head.globalsymmetry = globalsymmetry;
-  net.xyz.resize(3 * lines.size() * lines.front().size());
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    for (std::size_t p = 0; p < lines[l].size(); ++p) net.set(l, p, lines[l][p]);
-  }
-  return net;
-}
-
-// A flat strip in z = 0 of lines at the given y, points at x = 0, 1, 2, ...
-std::vector<std::vector<wgs::point3>> strip(std::vector<float> ys, int perline) {
-  std::vector<std::vector<wgs::point3>> lines;
-  for (float y : ys) {
-    lines.emplace_back();
-    for (int p = 0; p < perline; ++p) lines.back().push_back({static_cast<float>(p), y, 0});
-  }
-  return lines;
-}
-
-std::vector<wgs::networksurvey> surveys(std::vector<wgs::network> nets) {
-  std::vector<wgs::networksurvey> all;
-  for (wgs::network& n : nets) all.push_back(wgs::survey(n));
-  return all;
-}
+using edgefixture::make;
+using edgefixture::strip;
+using edgefixture::surveys;
 
 std::size_t at(side s) {
   return static_cast<std::size_t>(std::find(wgs::allsides.begin(), wgs::allsides.end(), s) -
@@ -258,57 +230,6 @@ TEST(closedcomponent, OnlyWhenEveryEdgeClosesWithinTheComponent) {
   const auto box = wgs::judgeedges(surveys({make(1, upper), make(2, lower)}), 1e-4f);
   EXPECT_TRUE(wgs::closedcomponent(box, {1, 2}));
   EXPECT_FALSE(wgs::closedcomponent(box, {1}));
-}
-
-TEST(choosetolerance, IsAThousandthOfTheSmallestPanelDiameterCappedAtATenth) {
-  // Panels 1 x 1 (diagonal sqrt 2) and 3 x 4 (diagonal 5): the smallest diameter is sqrt 2.
-  const auto all = surveys({make(1, strip({0, 1}, 2)),
-                            make(2, {{{0, 0, 5}, {3, 0, 5}}, {{0, 4, 5}, {3, 4, 5}}})});
-  const float root2 = std::sqrt(2.0f);
-  struct rulecase {
-    wgs::tolerancerule rule;
-    double value;
-    bool capped;
-  };
-  for (const rulecase& c : {rulecase{{}, 0.001 * root2, false},
-                            rulecase{{true, 0.05}, 0.05 * root2, false},
-                            rulecase{{true, 0.5}, 0.1 * root2, true},
-                            rulecase{{false, 0.01}, 0.01, false},
-                            rulecase{{false, 1}, 0.1 * root2, true}}) {
-    const wgs::edgetolerance t = wgs::choosetolerance(all, c.rule);
-    EXPECT_FLOAT_EQ(t.smallestdiameter, root2);
-    EXPECT_FLOAT_EQ(t.value, static_cast<float>(c.value)) << c.rule.value;
-    EXPECT_EQ(t.capped, c.capped) << c.rule.value;
-  }
-  // A model without a panel (one line) takes the relative value of its size, the diagonal of
-  // its box: from (0, 0, 0) to (3, 4, 0), 5.
-  const auto line = surveys({make(1, {{{0, 0, 0}, {3, 4, 0}}})});
-  const wgs::edgetolerance t = wgs::choosetolerance(line, {});
-  EXPECT_TRUE(t.ofmodelsize);
-  EXPECT_FLOAT_EQ(t.value, 0.005f);
-}
-
-TEST(degenerate, NetworksThatPanelCodesRefuseOrThatHaveNoSurface) {
-  struct degeneratecase {
-    const char* what;
-    std::vector<std::vector<wgs::point3>> lines;
-    wgs::degeneracy expected;
-  };
-  const std::vector<degeneratecase> cases{
-      {"one line", {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}, wgs::degeneracy::toofew},
-      {"one point per line", {{{0, 0, 0}}, {{0, 1, 0}}}, wgs::degeneracy::toofew},
-      {"one point", {{{1, 1, 1}, {1, 1, 1}}, {{1, 1, 1}, {1, 1, 1.00001f}}}, wgs::degeneracy::onepoint},
-      // Points along x, the last line folded back over the first: on one line, though the
-      // edges' far point is not the first line's end.
-      {"one line in space", {{{0, 0, 0}, {1, 0, 0}}, {{3, 0, 0}, {2, 0, 0.00001f}}}, wgs::degeneracy::oneline},
-      {"a surface", {{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}}, wgs::degeneracy::none},
-      {"a nose and a ring", {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{1, 0, 1}, {1, 1, 0}, {1, 0, -1}}},
-       wgs::degeneracy::none},
-  };
-  for (const degeneratecase& c : cases) {
-    const auto all = surveys({make(1, c.lines)});
-    EXPECT_EQ(wgs::degenerate(all[0], 1e-4f), c.expected) << c.what;
-  }
 }
 
 }  // namespace
