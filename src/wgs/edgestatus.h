@@ -62,12 +62,12 @@ networksurvey survey(network& net);
 // The edge tolerance as panel codes take it: 0.001 of the smallest panel diameter of the model
 // by default; or a fraction of that diameter (relative), or a distance (absolute), both capped
 // at 0.1 of that diameter.
-struct tolerancerule {
-  bool relative = true;
-  double value = 0.001;
-};
 constexpr double defaultrelativetolerance = 0.001;
 constexpr double largestrelativetolerance = 0.1;
+struct tolerancerule {
+  bool relative = true;
+  double value = defaultrelativetolerance;
+};
 
 struct edgetolerance {
   float value = 0;              // the distance within which two edge points are one point
