@@ -1,6 +1,6 @@
-// wgstool check. The networks are read one at a time: each gets its report line at once, and
-// only its four edges are kept, so that at the end every edge can be matched against all the
-// others.
+// wgstool check. The networks are read one at a time: each is reported at once, and only its
+// four edges and a few figures are kept, so that at the end every edge can be judged against all
+// the others (wgs/edgestatus.h) with the tolerance that the smallest panel gives.
 #include "wgstool/check.h"
 
 #include <algorithm>
@@ -8,13 +8,12 @@
 #include <map>
 #include <vector>
 
-#include "wgs/abutment.h"
 #include "wgs/bounds.h"
-#include "wgs/edges.h"
 #include "wgs/panels.h"
 #include "wgs/parallel.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
+#include "wgstool/checkreport.h"
 #include "wgstool/numbertext.h"
 
 namespace wgstool {
@@ -23,24 +22,7 @@ namespace {
 
 using gridloftutilities::outputsink;
 
-void line(outputsink& out, const std::string& text) {
-  out.write(text);
-  out.endline();
-}
-
-std::string range(const char* axis, const wgs::bounds& b, int a) {
-  return std::string(axis) + " " + shortreal(b.low[a]) + " .. " + shortreal(b.high[a]);
-}
-
-std::string quoted(const std::string& name) { return "'" + name + "'"; }
-
 constexpr const char* axisnames[] = {"x", "y", "z"};
-
-// What check keeps of a network once its points are gone.
-struct summary {
-  std::string name;
-  wgs::header head;
-};
 
 struct nonfinite {
   std::size_t count = 0;
@@ -101,136 +83,185 @@ std::size_t nonfiniteheader(const wgs::header& h) {
   return count;
 }
 
-std::string edgelabel(const wgs::edge& e, const std::vector<summary>& networks) {
-  const summary& s = networks[e.network - 1];
-  return "network " + std::to_string(e.network) + " " + quoted(s.name) + " " +
-         wgs::edgename(e.where, s.head);
+// The findings of a network that reading it gives.
+void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& bad) {
+  auto& f = r.findings;
+  if (net.head.given < wgs::header::valuecount) {
+    f.push_back("the header gives " + std::to_string(net.head.given) + " of its " +
+                std::to_string(wgs::header::valuecount) +
+                " values; the rest take their defaults (no symmetry, no rotation or "
+                "translation, scale 1)");
+  }
+  if (bad.count > 0) {
+    f.push_back(std::to_string(bad.count) + " values are not finite, the first " +
+                axisnames[bad.axis] + " = " + shortreal(bad.value) + " at line " +
+                std::to_string(bad.line) + " point " + std::to_string(bad.point));
+  }
+  if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
+    f.push_back(std::to_string(badheader) + " header values are not finite");
+  }
+  if (r.collapsedpanels > 0) {
+    const std::size_t panels = (net.lines() - 1) * (net.perline() - 1);
+    f.push_back(std::to_string(r.collapsedpanels) + " of " + std::to_string(panels) +
+                " panels are collapsed (no area)");
+  }
+  // Names that readers of the file mistake.
+  const std::string& name = net.name;
+  if (name.find_first_not_of(" \t") == std::string::npos) {
+    f.push_back("the name is blank");
+  } else if (name.front() == '-') {
+    f.push_back("the name " + quoted(name) +
+                " is a suffix alone, with nothing before it to say what it belongs to");
+  }
+  if (name.find('\'') != std::string::npos) {
+    f.push_back("the name contains an apostrophe, which ends it for readers that take the name "
+                "between apostrophes");
+  }
 }
 
-std::string planename(const wgs::header& h, const wgs::edge& e, float tolerance) {
-  const int code = e.globalplane <= tolerance ? h.globalsymmetry : h.localsymmetry;
-  const char* which = e.globalplane <= tolerance ? "" : "local ";
-  return std::string("in the ") + which + "symmetry plane " + axisnames[wgs::mirroraxis(code)] +
-         " = 0";
+// What reading the whole model tells about a network: whether panel codes can take it at all
+// and whether it is its own image.
+void modelfindings(checkednetwork& r, float tolerance) {
+  const wgs::networksurvey& n = r.survey;
+  switch (wgs::degenerate(n, tolerance)) {
+    case wgs::degeneracy::toofew:
+      r.findings.push_back("degenerate: " + count(n.head.lines, "line") + " of " +
+                           count(n.head.points, "point") +
+                           "; panel codes refuse a network of fewer than 2 lines or 2 points "
+                           "per line");
+      r.degenerate = true;
+      break;
+    case wgs::degeneracy::onepoint:
+      r.findings.push_back("degenerate: all its points are one point");
+      r.degenerate = true;
+      break;
+    case wgs::degeneracy::oneline:
+      r.findings.push_back("degenerate: all its points lie on one straight line");
+      r.degenerate = true;
+      break;
+    case wgs::degeneracy::none:
+      break;
+  }
+  bool local = false;
+  if (const int axis = wgs::ownplane(n, tolerance, local); axis >= 0) {
+    r.findings.push_back(std::string("lies entirely in its own ") + (local ? "local " : "") +
+                         "plane of symmetry " + planename(axis) + ": its image is itself");
+  }
+}
+
+// Names used twice, and names that a converter keeping only their first 10 characters would
+// make alike.
+std::vector<std::string> namefindings(const std::vector<checkednetwork>& records) {
+  std::vector<std::string> found;
+  std::map<std::string, std::vector<std::size_t>> names;
+  std::map<std::string, std::vector<std::size_t>> prefixes;
+  for (const checkednetwork& r : records) {
+    names[r.survey.name].push_back(r.survey.number);
+    prefixes[r.survey.name.substr(0, 10)].push_back(r.survey.number);
+  }
+  for (const auto& [name, numbers] : names) {
+    if (numbers.size() < 2) continue;
+    found.push_back("the name " + quoted(name) + " is used by networks " + numberlist(numbers));
+  }
+  for (const auto& [prefix, numbers] : prefixes) {
+    if (names[records[numbers.front() - 1].survey.name].size() == numbers.size()) continue;
+    found.push_back("networks " + numberlist(numbers) + " share the first 10 characters of " +
+                    "their names, " + quoted(prefix) + ", which is all that some converters keep");
+  }
+  return found;
+}
+
+std::string crossingfinding(const wgs::crossing& c) {
+  if (c.local) {
+    return "network " + numberlist(c.networks) + " reaches across its local plane of symmetry " +
+           planename(c.axis) + ", which its header asks to image: readers draw it twice, " +
+           "overlapping; edges on that plane are judged as if no image were made there";
+  }
+  const bool one = c.networks.size() == 1;
+  return "the model reaches across the plane of symmetry " + planename(c.axis) + " that " +
+         (one ? "network " : "networks ") + numberlist(c.networks) + (one ? " asks" : " ask") +
+         " to image: readers draw " + (one ? "it" : "them") +
+         " twice, overlapping; edges on that plane are judged as if no image were made there";
 }
 
 }  // namespace
 
-int runcheck(const std::string& path, const checkoptions& options, outputsink& out) {
+checkreport gathercheck(const std::string& path, const checkoptions& options,
+                        const checkprogress& progress) {
   wgs::linesource source(path);
   wgs::reader reader(source);
-  line(out, path + ": " + quoted(reader.title()));
-
-  std::vector<summary> networks;
-  std::vector<wgs::edge> edges;
-  std::vector<std::string> findings;
-  std::map<std::string, std::vector<std::size_t>> names;
-  wgs::bounds model;
-  std::size_t points = 0;
-  std::size_t nonfinitecount = 0;
-  std::size_t collapsedcount = 0;
-
+  checkreport report;
+  report.path = path;
+  report.title = reader.title();
+  if (progress.title) progress.title(report.title);
+  report.rule = options.tolerance;
+  checkcounts& t = report.counts;
   wgs::network net;
   while (reader.next(net)) {
-    for (wgs::edge& e : wgs::edgesof(net)) edges.push_back(std::move(e));
+    checkednetwork r;
+    r.survey = wgs::surveyedges(net);
     wgs::applyplacement(net);
     const auto [box, bad] = scanpoints(net);
-    model.add(box);
-    points += net.lines() * net.perline();
-    networks.push_back({net.name, net.head});
-    names[net.name].push_back(net.number);
-
-    std::string report = "network " + std::to_string(net.number) + " " + quoted(net.name) + ": " +
-                         std::to_string(net.head.lines) + " x " + std::to_string(net.head.points);
-    if (!box.empty()) {
-      report += ", " + range("x", box, 0) + ", " + range("y", box, 1) + ", " + range("z", box, 2);
-    }
-    line(out, report);
-
-    const std::string who = wgs::describe(net) + ": ";
-    if (net.head.given < wgs::header::valuecount) {
-      findings.push_back(who + "the header gives " + std::to_string(net.head.given) + " of its " +
-                         std::to_string(wgs::header::valuecount) +
-                         " values; the rest take their defaults (no symmetry, no rotation or "
-                         "translation, scale 1)");
-    }
-    if (bad.count > 0) {
-      findings.push_back(who + std::to_string(bad.count) + " values are not finite, the first " +
-                         axisnames[bad.axis] + " = " + shortreal(bad.value) + " at line " +
-                         std::to_string(bad.line) + " point " + std::to_string(bad.point));
-    }
-    if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
-      findings.push_back(who + std::to_string(badheader) + " header values are not finite");
-    }
-    nonfinitecount += bad.count + nonfiniteheader(net.head);
-    // The model's size is known only at the end; a panel is judged by its network's, which lets a
-    // small part be judged by its own scale too.
-    const std::size_t collapsed =
-        wgs::collapsedpanels(net, options.tolerance * box.size(), options.tolerance);
-    if (collapsed > 0) {
-      const std::size_t panels = (net.lines() - 1) * (net.perline() - 1);
-      findings.push_back(who + std::to_string(collapsed) + " of " + std::to_string(panels) +
-                         " panels are collapsed (no area)");
-    }
-    collapsedcount += collapsed;
+    r.survey.box = box;
+    r.points = net.lines() * net.perline();
+    // A panel is judged by its network's size, which lets a small part be judged by its own
+    // scale too.
+    const wgs::panelsurvey panels =
+        wgs::surveypanels(net, panelflatness * box.size(), panelflatness);
+    r.collapsedpanels = panels.collapsed;
+    r.survey.smallestdiameter = panels.smallestdiameter;
+    wgs::measureoffline(r.survey, net);
+    r.nonfinite = bad.count + nonfiniteheader(net.head);
+    readfindings(r, net, bad);
+    if (progress.network) progress.network(r);
+    t.points += r.points;
+    t.nonfinite += r.nonfinite;
+    t.collapsedpanels += r.collapsedpanels;
+    report.networks.push_back(std::move(r));
   }
 
-  for (const auto& [name, numbers] : names) {
-    if (numbers.size() < 2) continue;
-    std::string list;
-    for (std::size_t n : numbers) list += (list.empty() ? "" : ", ") + std::to_string(n);
-    findings.push_back("the name " + quoted(name) + " is used by networks " + list);
-  }
+  std::vector<wgs::networksurvey> surveys;
+  surveys.reserve(report.networks.size());
+  for (const checkednetwork& r : report.networks) surveys.push_back(r.survey);
+  report.tolerance = wgs::choosetolerance(surveys, options.tolerance);
+  report.edges = wgs::judgeedges(surveys, report.tolerance.value);
+  surveys.clear();
 
-  const float tolerance = options.tolerance * model.size();
-  std::vector<wgs::header> headers;
-  for (const summary& s : networks) headers.push_back(s.head);
-  const std::vector<wgs::edgestatus> status = wgs::classifyedges(edges, headers, tolerance);
-  std::size_t free = 0;
-  std::size_t abutting = 0;
-  std::vector<std::string> edgelines;
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    const wgs::edge& e = edges[i];
-    std::string text = edgelabel(e, networks) + ": ";
-    if (status[i].collapsed) {
-      text += "collapsed to a point";
-    } else if (!status[i].partners.empty()) {
-      ++abutting;
-      text += "abuts ";
-      for (std::size_t k = 0; k < status[i].partners.size(); ++k) {
-        const wgs::edge& partner = edges[status[i].partners[k]];
-        if (k > 0) text += " and ";
-        if (partner.network == e.network) {
-          text += "its own " + wgs::edgename(partner.where, networks[e.network - 1].head);
-        } else {
-          text += edgelabel(partner, networks);
-        }
-      }
-    } else if (status[i].inplane) {
-      text += planename(networks[e.network - 1].head, e, tolerance);
-    } else {
-      ++free;
-      text += "free";
-    }
-    edgelines.push_back(text);
+  for (checkednetwork& r : report.networks) {
+    modelfindings(r, report.tolerance.value);
+    if (r.degenerate) ++t.degenerate;
   }
+  report.findings = namefindings(report.networks);
+  for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c));
 
-  if (!findings.empty()) {
-    line(out, "findings:");
-    for (const std::string& f : findings) line(out, "  " + f);
+  for (const auto& edges : report.edges.edges) {
+    for (const wgs::edgejudgement& e : edges) ++t.edges[static_cast<std::size_t>(e.status)];
   }
-  if (!edgelines.empty()) {
-    line(out, "edges (tolerance " + shortreal(tolerance) + "):");
-    for (const std::string& e : edgelines) line(out, "  " + e);
-  }
+  const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
+                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels >
+                      0;
+  report.status = t.nonfinite > 0 || (options.strict && faults) ? 1 : 0;
+  return report;
+}
 
-  const int result = nonfinitecount > 0 || (options.strict && (free > 0 || collapsedcount > 0)) ? 1 : 0;
-  line(out, std::to_string(networks.size()) + " networks, " + std::to_string(points) + " points, " +
-                std::to_string(abutting) + " abutting edges, " + std::to_string(free) +
-                " free edges, " + std::to_string(collapsedcount) + " collapsed panels, " +
-                std::to_string(nonfinitecount) + " values not finite: " +
-                (result == 0 ? "passed" : "failed"));
-  return result;
+int runcheck(const std::string& path, const checkoptions& options, outputsink& out) {
+  if (options.json) {
+    const checkreport report = gathercheck(path, options);
+    writejsonreport(report, out);
+    return report.status;
+  }
+  checkprogress progress;
+  progress.title = [&](const std::string& title) {
+    out.write(path + ": " + quoted(title));
+    out.endline();
+  };
+  progress.network = [&](const checkednetwork& n) {
+    out.write(networkline(n));
+    out.endline();
+  };
+  const checkreport report = gathercheck(path, options, progress);
+  writetextreport(report, out);
+  return report.status;
 }
 
 }  // namespace wgstool
