@@ -9,6 +9,7 @@
 #include "wgstool/check.h"
 #include "wgstool/convert.h"
 #include "wgstool/draw.h"
+#include "wgstool/weld.h"
 
 namespace wgstool {
 
@@ -24,6 +25,7 @@ constexpr std::string_view overview =
     "Commands:\n"
     "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
     "  convert FILE OUT [--mirror]             write the model for another program\n"
+    "  weld IN.wgs OUT.wgs [--distance D]      close small gaps between edges alongside\n"
     "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
@@ -61,9 +63,35 @@ constexpr std::string_view converthelp =
     "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
     "  .xyz   Plot3D multi-block grid, formatted\n"
     "  .dat   Tecplot ASCII, one ordered zone per network\n"
+    "  .wgs   WGS in gridloft's record layout and number field, the networks as they are\n"
+    "         (a file that gridloft wrote comes out byte for byte as it was)\n"
     "\n"
     "  --mirror   also write the symmetry images that the headers' local and global\n"
-    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n";
+    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x); to .wgs as\n"
+    "             networks of their own, named like 'WING (image y)', every code then 0\n"
+    "  --symmetry N       .wgs only: set every header's global symmetry code to N (0 to 3)\n"
+    "                     before anything else, 0 for a full-span model whose headers say 1\n"
+    "  --apply-placement  .wgs only: apply the headers' rotation, translation and scale to\n"
+    "                     the points, every header then the identity\n";
+
+constexpr std::string_view weldhelp =
+    "Usage: wgstool weld IN.wgs OUT.wgs [--distance D]\n"
+    "Closes the small gaps that a panel code sees as open edges: where an edge runs\n"
+    "alongside another network's edge (every point within a tenth of the local panel size)\n"
+    "without abutting it, as at a crank between panels of different dihedral or a tip cap\n"
+    "off its surface, each point is paired with the point it runs alongside and both move\n"
+    "to their midpoint. Where three or more edges meet at a point they end on one point,\n"
+    "the mean of the places they come from. Edges with different point counts, or points\n"
+    "that do not pair one for one, are left as they are and listed; collapsed edges stay\n"
+    "collapsed; every other point keeps its exact value. Points within a thousandth of the\n"
+    "smallest panel diameter are one point. Prints each welded pair of edges with the\n"
+    "points moved and the largest move, then a summary, and always writes OUT.wgs (a copy\n"
+    "when nothing needs welding) in gridloft's record layout.\n"
+    "\n"
+    "  --distance D   weld gaps up to D only; a larger gap is left and listed\n"
+    "\n"
+    "Exit status: 0 written, 1 malformed file or values not finite, 2 usage error or failed\n"
+    "read or write (OUT.wgs then left as it was).\n";
 
 constexpr std::string_view drawhelp =
     "Usage: wgstool draw FILE OUT.svg [--mirror]\n"
@@ -88,7 +116,28 @@ struct parsed {
   bool strict = false;
   bool help = false;
   float tolerance = checkoptions{}.tolerance;
+  int symmetry = -1;
+  bool applyplacement = false;
+  float distance = -1;
 };
+
+int parsesymmetry(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '3') {
+    throw usageerror("--symmetry needs a code 0, 1, 2 or 3, not '" + text + "'");
+  }
+  return text[0] - '0';
+}
+
+float parsedistance(const std::string& text) {
+  float value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value) || !(value >= 0)) {
+    throw usageerror("--distance needs a number of 0 or more, not '" + text + "'");
+  }
+  return value;
+}
 
 float parsetolerance(const std::string& text) {
   float value = 0;
@@ -107,7 +156,15 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
     const std::string& a = arguments[i];
     if (ishelp(a)) {
       p.help = true;
-    } else if (a == "--mirror" && command != "check") {
+    } else if (a == "--symmetry" && command == "convert") {
+      if (i + 1 == arguments.size()) throw usageerror("--symmetry needs a value");
+      p.symmetry = parsesymmetry(arguments[++i]);
+    } else if (a == "--apply-placement" && command == "convert") {
+      p.applyplacement = true;
+    } else if (a == "--distance" && command == "weld") {
+      if (i + 1 == arguments.size()) throw usageerror("--distance needs a value");
+      p.distance = parsedistance(arguments[++i]);
+    } else if (a == "--mirror" && command != "check" && command != "weld") {
       p.mirror = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
@@ -149,6 +206,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "check") print(out, checkhelp);
     else if (topic == "convert") print(out, converthelp);
     else if (topic == "draw") print(out, drawhelp);
+    else if (topic == "weld") print(out, weldhelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -169,7 +227,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runconvert(p.files[0], p.files[1], p.mirror);
+    return runconvert(p.files[0], p.files[1], wgsoptions{p.mirror, p.symmetry, p.applyplacement});
   }
   if (command == "draw") {
     const parsed p = parse(rest, command);
@@ -179,6 +237,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     expectfiles(p, 2, command);
     return rundraw(p.files[0], p.files[1], p.mirror);
+  }
+  if (command == "weld") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, weldhelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 2, command);
+    return runweld(p.files[0], p.files[1], weldoptions{p.distance}, out);
   }
   throw usageerror("no command " + command);
 }

@@ -41,7 +41,17 @@ std::unique_ptr<modelwriter> makewriter(const std::string& path, const std::stri
   return nullptr;
 }
 
+int runconvert(const std::string& input, const std::string& output, const wgsoptions& options) {
+  if (extensionof(output) == ".wgs") return convertwgs(input, output, options);
+  if (options.symmetry >= 0 || options.applyplacement) {
+    throw usageerror("--symmetry and --apply-placement are options of a .wgs output, not of " +
+                     output);
+  }
+  return runconvert(input, output, options.mirror);
+}
+
 int runconvert(const std::string& input, const std::string& output, bool mirror) {
+  if (extensionof(output) == ".wgs") return convertwgs(input, output, wgsoptions{mirror});
   if (!knownformat(output)) {
     throw usageerror("cannot tell the format of " + output + " from its extension; use " +
                      knownextensions);

@@ -47,7 +47,7 @@ class modelwriter {
 std::unique_ptr<modelwriter> makewriter(const std::string& path, const std::string& title);
 
 // The extensions makewriter knows, for the message about an unknown one.
-constexpr const char* knownextensions = ".vtm, .vtk, .stl, .obj, .xyz or .dat";
+constexpr const char* knownextensions = ".vtm, .vtk, .stl, .obj, .xyz, .dat or .wgs";
 
 // Writers for each format.
 std::unique_ptr<modelwriter> makevtmwriter(const std::string& path);
