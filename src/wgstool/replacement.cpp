@@ -82,7 +82,7 @@ void replacement::commit() {
   }
 }
 
-void replacement::discard() {
+void replacement::discard() noexcept {
   sink_.reset();
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;

@@ -31,10 +31,10 @@ class replacement {
   // Writes the rest, puts it on disk and renames it over the target; throws iofailure when any
   // step fails, the temporary file then removed.
   void commit();
+  // Removes the temporary file; the target is not touched. Never throws.
+  void discard() noexcept;
 
  private:
-  void discard();
-
   std::string path_;
   std::string temporary_;
   std::FILE* stream_ = nullptr;

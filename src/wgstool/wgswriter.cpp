@@ -7,7 +7,9 @@
 #include "geometry/networkwriter.h"
 #include "geometry/pointformat.h"
 #include "wgs/freefield.h"
+#include "wgstool/formats.h"
 #include "wgstool/numbertext.h"
+#include "wgstool/replacement.h"
 
 namespace wgstool {
 
@@ -70,6 +72,46 @@ void wgswriter::write(std::string_view name, const wgs::header& head, std::span<
   for (std::size_t l = 0; l < static_cast<std::size_t>(head.lines); ++l) {
     gridloftutilities::writenetworkline(out_, xyz.subspan(l * perline, perline));
   }
+}
+
+namespace {
+
+class wgsmodelwriter final : public modelwriter {
+ public:
+  wgsmodelwriter(const std::string& path, const std::string& title)
+      : file_(path), writer_(file_.sink(), title) {}
+
+  void write(const block& b, const wgs::network& grid) override {
+    wgs::header head = grid.head;
+    head.lines = static_cast<int>(b.lines);
+    head.points = static_cast<int>(b.perline);
+    if (!b.inverted) {
+      writer_.write(b.name, head, grid.xyz);
+      return;
+    }
+    reversed_.resize(grid.xyz.size());
+    for (std::size_t l = 0; l < b.lines; ++l) {
+      for (std::size_t p = 0; p < b.perline; ++p) {
+        const std::size_t from = 3 * (l * b.perline + p);
+        const std::size_t to = 3 * (l * b.perline + b.perline - 1 - p);
+        for (std::size_t axis = 0; axis < 3; ++axis) reversed_[to + axis] = grid.xyz[from + axis];
+      }
+    }
+    writer_.write(b.name, head, reversed_);
+  }
+  void finish() override { file_.commit(); }
+  void discard() override { file_.discard(); }
+
+ private:
+  replacement file_;
+  wgswriter writer_;
+  std::vector<float> reversed_;
+};
+
+}  // namespace
+
+std::unique_ptr<modelwriter> makewgswriter(const std::string& path, const std::string& title) {
+  return std::make_unique<wgsmodelwriter>(path, title);
 }
 
 }  // namespace wgstool

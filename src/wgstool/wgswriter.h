@@ -43,4 +43,9 @@ class wgswriter {
   std::size_t count_ = 0;
 };
 
+// convert's writer of .wgs outputs (its factory is in formats.h) writes each block as a network
+// of its own under the block's name, with the header of the network it is given; a mirror image
+// has its points taken in reverse along each line, so that its outside stays on the side that a
+// network's outside is on. The file replaces an earlier one only when finished.
+
 }  // namespace wgstool
