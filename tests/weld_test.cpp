@@ -302,8 +302,15 @@ TEST(weld, TheExampleAircraft) {
       EXPECT_LE(distance(n0, line, point, n1, line, point), gap / 2 + fieldslack(n1, line, point))
           << example << " " << n0.name << " line " << line << " point " << point;
     }
+    EXPECT_FALSE(moved.empty()) << example << ": every example has a crank or a cap to close";
     const auto again = dir.run(WGSTOOL_BINARY, "weld welded.wgs twice.wgs");
     EXPECT_NE(again.out.find(" 0 points moved"), std::string::npos) << example << "\n" << again.out;
+    // check finds gaps before, and none after.
+    const auto checkedbefore = dir.run(WGSTOOL_BINARY, "check gridloft.wgs --json");
+    EXPECT_EQ(checkedbefore.out.find("\"gap\": 0,"), std::string::npos) << example;
+    const auto checked = dir.run(WGSTOOL_BINARY, "check welded.wgs --json");
+    EXPECT_NE(checked.out.find("\"partial\": 0, \"gap\": 0,"), std::string::npos)
+        << example << "\n" << checked.out;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "wgs/weldplan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -10,13 +11,11 @@ namespace wgs {
 
 namespace {
 
-float distance(const point3& a, const point3& b) { return length(a - b); }
-
 // Whether point k of `a` pairs with point j of `b`: nearer to each other than to either one's
 // neighbours along its edge.
 bool unambiguous(const edge& a, std::size_t k, const edge& b, std::size_t j) {
-  const float d = distance(a.points[k], b.points[j]);
-  if (!(d == d)) return false;  // not finite: pairs with nothing
+  const double d = distance(a.points[k], b.points[j]);
+  if (!(d < HUGE_VAL)) return false;  // not finite: pairs with nothing
   const std::size_t n = a.points.size();
   for (const std::size_t other : {j - 1, j + 1}) {
     if (other < n && !(d < distance(a.points[k], b.points[other]))) return false;
@@ -88,8 +87,8 @@ std::optional<pointpairing> pairpoints(const edge& a, const edge& b) {
     for (std::size_t k = 0; k < n && paired; ++k) {
       const std::size_t j = reversed ? n - 1 - k : k;
       paired = unambiguous(a, k, b, j) && unambiguous(b, j, a, k);
-      const float d = distance(a.points[k], b.points[j]);
-      p.largest = std::max(p.largest, d);
+      const double d = distance(a.points[k], b.points[j]);
+      p.largest = std::max(p.largest, static_cast<float>(d));
       sum += d;
     }
     if (!paired) continue;

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "wgs/edges.h"
-#include "wgs/openpairs.h"
+#include "wgs/edgestatus.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgs/weldplan.h"
@@ -30,11 +31,13 @@ void line(outputsink& out, const std::string& text) {
   out.endline();
 }
 
+// What the first reading keeps: every network's survey (name, header, placed edges) and the
+// edges in one list, network n's four at 4 (n - 1) in the order of wgs::allsides.
 struct model {
+  std::vector<wgs::networksurvey> surveys;
   std::vector<std::string> names;
   std::vector<wgs::header> headers;
   std::vector<wgs::edge> edges;
-  float smallestdiameter = HUGE_VALF;
 };
 
 model readedges(const std::string& input) {
@@ -43,13 +46,17 @@ model readedges(const std::string& input) {
   model m;
   wgs::network net;
   while (reader.next(net)) {
-    for (wgs::edge& e : wgs::edgesof(net)) m.edges.push_back(std::move(e));
-    m.names.push_back(net.name);
-    m.headers.push_back(net.head);
-    wgs::applyplacement(net);
-    m.smallestdiameter = std::fmin(m.smallestdiameter, wgs::smallestpaneldiameter(net));
+    m.surveys.push_back(wgs::survey(net));
+    const wgs::networksurvey& s = m.surveys.back();
+    for (const wgs::edge& e : s.edges) m.edges.push_back(e);
+    m.names.push_back(s.name);
+    m.headers.push_back(s.head);
   }
   return m;
+}
+
+std::size_t edgeindex(const wgs::edgeref& r) {
+  return 4 * (r.network - 1) + static_cast<std::size_t>(r.where);
 }
 
 std::string edgelabel(const model& m, const wgs::edge& e) {
@@ -65,32 +72,45 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
             outputsink& out) {
   refusesamefile(output, std::span(&input, 1));
   const model m = readedges(input);
-  const float tolerance =
-      std::isfinite(m.smallestdiameter) ? wgs::abutmentfraction * m.smallestdiameter : 0.0f;
+  const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
   line(out, input + ": " + std::to_string(m.names.size()) + " networks, tolerance " +
                 shortreal(tolerance) + " (a thousandth of the smallest panel diameter)");
 
-  // The open pairs: those that can be welded point for point within the distance, and the rest,
-  // which are left and listed.
+  // Every edge that check finds open beside another (gap) or joined to it over a part only
+  // (partial), with each edge it names: welded point for point within the distance, or left and
+  // listed.
+  const wgs::modeljudgement judged = wgs::judgeedges(m.surveys, tolerance);
+  std::vector<std::pair<std::size_t, std::size_t>> open;
+  for (std::size_t n = 0; n < judged.edges.size(); ++n) {
+    for (std::size_t s = 0; s < 4; ++s) {
+      const wgs::edgejudgement& j = judged.edges[n][s];
+      if (j.status != wgs::edgestate::gap && j.status != wgs::edgestate::partial) continue;
+      for (const wgs::edgeref& partner : j.with) {
+        const std::size_t a = 4 * n + s;
+        const std::size_t b = edgeindex(partner);
+        if (a == b) continue;
+        const std::pair<std::size_t, std::size_t> key{std::min(a, b), std::max(a, b)};
+        if (std::find(open.begin(), open.end(), key) == open.end()) open.push_back(key);
+      }
+    }
+  }
   std::vector<wgs::weldpair> pairs;
   std::vector<std::string> leftalone;
-  for (const wgs::openpair& open : wgs::findopenpairs(m.edges, m.headers, tolerance)) {
-    const wgs::edge& a = m.edges[open.a];
-    const wgs::edge& b = m.edges[open.b];
+  for (const auto& [ia, ib] : open) {
+    const wgs::edge& a = m.edges[ia];
+    const wgs::edge& b = m.edges[ib];
     const std::string both = edgelabel(m, a) + " and " + edgelabel(m, b);
-    if (!open.pairing) {
-      leftalone.push_back(
-          both + ": " +
-          (a.points.size() != b.points.size()
-               ? std::to_string(a.points.size()) + " points against " +
-                     std::to_string(b.points.size()) + ", not point for point"
-               : "their points do not pair one for one") +
-          ", gap up to " + shortreal(open.largest));
-    } else if (options.distance >= 0 && open.pairing->largest > options.distance) {
-      leftalone.push_back(both + ": gap " + shortreal(open.pairing->largest) +
+    const std::optional<wgs::pointpairing> pairing = wgs::pairpoints(a, b);
+    if (a.points.size() != b.points.size()) {
+      leftalone.push_back(both + ": " + std::to_string(a.points.size()) + " points against " +
+                          std::to_string(b.points.size()) + ", not point for point");
+    } else if (!pairing) {
+      leftalone.push_back(both + ": their points do not pair one for one");
+    } else if (options.distance >= 0 && pairing->largest > options.distance) {
+      leftalone.push_back(both + ": gap " + shortreal(pairing->largest) +
                           " is larger than --distance " + shortreal(options.distance));
     } else {
-      pairs.push_back({open.a, open.b, *open.pairing});
+      pairs.push_back({ia, ib, *pairing});
     }
   }
 
