@@ -69,15 +69,20 @@ TEST(wgswriter, WritesOtherHeadersInFullAndTheReaderTakesThemBack) {
 }
 
 // A field read into a float and written again: for every six-digit value of the decades tried,
-// whole (all 900000 digit strings), of either sign, the text that comes back is the text that
-// went in. Six decimal digits survive a float in the range of normal floats (from 1.17549E-38,
+// whole (all 900000 digit strings; every eleventh under the sanitizers), of either sign, the
+// text that comes back is the text that went in. Six decimal digits survive a float in the range of normal floats (from 1.17549E-38,
 // six digits a float always tells apart), which is why a weld leaves the points it does not
 // move exactly as they were.
 TEST(wgswriter, TheNumberFieldGivesBackEveryValueItReads) {
   const int decades[] = {-38, -5, 0, 1, 2, 37};
+#ifdef GRIDLOFT_SANITIZED
+  constexpr int stride = 11;  // the sanitizers make each step some twenty times slower
+#else
+  constexpr int stride = 1;
+#endif
   std::size_t tried = 0;
   for (const int decade : decades) {
-    for (int mantissa = 100000; mantissa <= 999999; ++mantissa) {
+    for (int mantissa = 100000; mantissa <= 999999; mantissa += stride) {
       if (decade == -38 && mantissa < 117550) continue;  // below the smallest normal float
       for (const char* sign : {"", "-"}) {
         // d.dddddE+xx written out digit by digit: snprintf would take most of the time.
@@ -100,7 +105,7 @@ TEST(wgswriter, TheNumberFieldGivesBackEveryValueItReads) {
       }
     }
   }
-  EXPECT_GT(tried, 10000000u);
+  EXPECT_GT(tried, 10000000u / stride);
 }
 
 }  // namespace
