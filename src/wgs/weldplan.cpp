@@ -120,8 +120,10 @@ weldresult planwelds(const std::vector<edge>& edges, const std::vector<header>& 
   const std::size_t count = s.at.size();
 
   // Joins that do not depend on the pairs: points within the tolerance of each other, found in
-  // order of x, and the points of collapsed edges.
-  std::vector<std::pair<std::size_t, std::size_t>> fixedjoins;
+  // order of x, and the points of collapsed edges. They are made once, into a set of clusters
+  // that every round below starts from; a pair is compared only when its points are not yet in
+  // one cluster, so a nose of thousands of coincident points costs no list of all its pairs.
+  unionfind fixed(count);
   std::vector<std::size_t> byx;
   for (std::size_t i = 0; i < count; ++i) {
     if (isfinite(s.at[i])) byx.push_back(i);
@@ -129,19 +131,20 @@ weldresult planwelds(const std::vector<edge>& edges, const std::vector<header>& 
   std::sort(byx.begin(), byx.end(), [&](std::size_t a, std::size_t b) { return s.at[a].x < s.at[b].x; });
   for (std::size_t i = 0; i < byx.size(); ++i) {
     for (std::size_t j = i + 1; j < byx.size() && s.at[byx[j]].x - s.at[byx[i]].x <= tolerance; ++j) {
-      if (distance(s.at[byx[i]], s.at[byx[j]]) <= tolerance) fixedjoins.emplace_back(byx[i], byx[j]);
+      if (fixed.find(byx[i]) != fixed.find(byx[j]) && distance(s.at[byx[i]], s.at[byx[j]]) <= tolerance) {
+        fixed.join(byx[i], byx[j]);
+      }
     }
   }
   for (std::size_t i = 0; i < edges.size(); ++i) {
     if (!collapsed(edges[i], tolerance)) continue;
-    for (const std::size_t slot : s.ofedge[i]) fixedjoins.emplace_back(s.ofedge[i].front(), slot);
+    for (const std::size_t slot : s.ofedge[i]) fixed.join(s.ofedge[i].front(), slot);
   }
 
   weldresult result;
   std::vector<bool> refused(pairs.size(), false);
   for (;;) {
-    unionfind clusters(count);
-    for (const auto& [a, b] : fixedjoins) clusters.join(a, b);
+    unionfind clusters = fixed;
     std::vector<bool> welded(count, false);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       if (refused[i]) continue;
