@@ -10,12 +10,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <system_error>
+
+#include "scriptrun.h"
 
 namespace {
 
@@ -136,6 +140,54 @@ TEST(quickfields, RefusesALineWithAnyOtherField) {
                                 std::string("  4.00000E-07"), std::string("  4.00000E+16")}) {
     EXPECT_FALSE(wgs::quickfields(bad.data(), bad.data() + bad.size(), got)) << bad;
   }
+}
+
+TEST(quickfields, EveryPointLineOfGridloftWithinReachTakesTheQuickWay) {
+  // The example transport's geometry file as gridloft writes it. A point line whose fields all
+  // have exponents from E-05 to E+15 must be read by the vector way, value for value as
+  // from_chars reads it; if the number field changed its width or shape, the reader would fall
+  // back to its slow way without a word, and this fails instead. In this file 786 of its 812
+  // point lines are such lines (counted from the file's text with a script of its own).
+  std::ifstream script(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/wingbody.dat", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(script), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(text.empty());
+  const std::string wgs = gridlofttest::runscript(text).wgs;
+  std::size_t pointlines = 0;
+  std::size_t inreach = 0;
+  std::size_t start = wgs.find('\n') + 1;  // after the title
+  bool afterheader = false;
+  while (start < wgs.size()) {
+    const std::size_t end = wgs.find('\n', start);
+    const std::string line = wgs.substr(start, end - start);
+    start = end + 1;
+    if (line.starts_with('\'')) {
+      afterheader = false;
+      continue;
+    }
+    if (!afterheader) {  // the header line after a name
+      afterheader = true;
+      continue;
+    }
+    ++pointlines;
+    ASSERT_EQ(line.size() % wgs::fieldwidth, 0u) << line;
+    bool reach = true;
+    std::vector<float> expected;
+    for (std::size_t at = 0; at < line.size(); at += wgs::fieldwidth) {
+      const std::string field = line.substr(at, wgs::fieldwidth);
+      const int exponent = std::stoi(field.substr(field.size() - 3));
+      reach = reach && exponent >= -5 && exponent <= 15;
+      expected.push_back(fromchars(field.substr(field.find_first_not_of(' '))).value);
+    }
+    if (!reach) continue;
+    ++inreach;
+    float got[6];
+    ASSERT_TRUE(wgs::quickfields(line.data(), line.data() + line.size(), got)) << line;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(expected[k])) << line;
+    }
+  }
+  EXPECT_EQ(pointlines, 812u);
+  EXPECT_EQ(inreach, 786u);
 }
 
 TEST(quickfield, TakesOnlyItsOwnShape) {
