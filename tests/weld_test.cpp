@@ -211,6 +211,12 @@ const char* const threeplates =
     "'B'\n2 2 2\n0 0 .003 1 0 .002\n0 1 .003 1 1 .003\n"
     "'C'\n3 2 2\n.003 0 0 2 0 1\n.003 1 0 2 1 1\n";
 
+// Two plates, the second moved 0.002 up by its header: welded in the model's coordinates, it is
+// written placed, its header then the identity, its first line at z = 0.001.
+const char* const placed =
+    "placed\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0 1 1 0\n"
+    "'B'\n2 2 2 0 0 0 0 0 0 .002 1 1 1 0\n0 1 0 1 1 0\n0 2 0 1 2 0\n";
+
 TEST(weld, HandMadeCases) {
   testrun::tempfolder dir;
   dir.write("unequal.wgs", unequal);
@@ -235,6 +241,17 @@ TEST(weld, HandMadeCases) {
   EXPECT_EQ(welded.networks[1].text(0, 0), corner);
   EXPECT_EQ(welded.networks[2].text(0, 0), corner);
   EXPECT_EQ(welded.networks[0].text(0, 0), "  0.00000E+00 -1.00000E+00  0.00000E+00") << "untouched";
+
+  dir.write("placed.wgs", placed);
+  const auto moved = dir.run(WGSTOOL_BINARY, "weld placed.wgs out.wgs");
+  EXPECT_EQ(moved.status, 0) << moved.err;
+  EXPECT_NE(moved.out.find("network 2 'B' is written placed"), std::string::npos) << moved.out;
+  const wgsfields::file written = wgsfields::parse(dir.read("out.wgs"));
+  ASSERT_EQ(written.networks.size(), 2u);
+  EXPECT_EQ(written.networks[1].header, "     2     2     2 0    0 0 0   0 0 0   1 1 1    0");
+  EXPECT_EQ(written.networks[1].text(0, 1), "  1.00000E+00  1.00000E+00  1.00000E-03");
+  EXPECT_EQ(written.networks[1].text(1, 0), "  0.00000E+00  2.00000E+00  2.00000E-03");
+  EXPECT_EQ(written.networks[0].text(1, 1), "  1.00000E+00  1.00000E+00  1.00000E-03");
 }
 
 TEST(weld, BadInputAndSafety) {
