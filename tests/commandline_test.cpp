@@ -35,6 +35,7 @@ TEST(commandline, UsageErrorsExitWithTwo) {
                          "check",
                          "check a.wgs b.wgs",
                          "check FILE --mirror",
+                         "check FILE --force",
                          "check FILE --tolerance",
                          "check FILE --tolerance -1",
                          "check FILE --tolerance=abc",

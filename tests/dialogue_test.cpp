@@ -124,4 +124,56 @@ TEST(dialogue, StampIsLocalTime) {
   EXPECT_LE(difference, 331);
 }
 
+// Runs a shell command in the folder, for the cases where gridloft shares its standard input
+// with the script or with another program; $G is gridloft. Gives back the command's status.
+int shell(const tempfolder& dir, const std::string& command) {
+  return dir.run("/bin/sh", "-c '" + command + "'", {.environment = "G='" GRIDLOFT_BINARY "'"}).status;
+}
+
+TEST(dialogue, ScriptHandedOverThroughAPipeAnsweredAsStandardInput) {
+  tempfolder dir;
+  const std::string script = "NAME FIN\nROWS 3\nTIPZ 2\nTCROOT 0.1\nWING\nNAME PLATE\nWING\n";
+  dir.write("fin.dat", script);
+  // The same script named at the prompt is the reference: the pipe must give the very same file
+  // but for the name in the title line.
+  ASSERT_EQ(dir.rungridloft("fin.dat\n").status, 0);
+  const std::string byname = dir.read("gridloft.wgs");
+  ASSERT_NE(byname.find("'PLATE-LOWER'"), std::string::npos) << "the reference made its networks";
+
+  ASSERT_EQ(shell(dir, "(echo /dev/stdin; cat fin.dat) | \"$G\" > out 2> err"), 0) << dir.read("err");
+  EXPECT_EQ(dir.read("out"), banner + prompt + " Reading from /dev/stdin\n Creating wing network named FIN\n"
+                                 " Creating wing network named PLATE\n" + closing);
+  const std::string piped = dir.read("gridloft.wgs");
+  EXPECT_TRUE(std::regex_match(piped.substr(0, piped.find('\n') + 1), titleline("/dev/stdin")));
+  EXPECT_EQ(piped.substr(piped.find('\n')), byname.substr(byname.find('\n')));
+}
+
+TEST(dialogue, InputAfterTheAnswersIsLeftForTheNextProgram) {
+  // The answers as a regular file (read in blocks and seeked back) and through a pipe (read a
+  // byte at a time); a second try, a CR LF ending and an answer longer than a block of the
+  // regular-file reader all stop exactly after their line ending.
+  const std::string rest = "rest of the input\nsecond line\n";
+  const struct {
+    std::string answers;
+    std::string opened;
+  } cases[] = {
+      {"s\n", "s"},
+      {"nothing\r\ns\r\n", "s"},
+      {std::string(132, 'n') + std::string(5000, 'x') + "\n", std::string(132, 'n')},
+  };
+  for (const auto& c : cases) {
+    for (const char* how : {"{ \"$G\" > out 2> err; cat > left; } < answers",
+                            "cat answers | { \"$G\" > out 2> err; cat > left; }"}) {
+      tempfolder dir;
+      dir.write(c.opened, "NAME W\nWING\n");
+      dir.write("answers", c.answers + rest);
+      EXPECT_EQ(shell(dir, how), 0) << how;
+      EXPECT_NE(dir.read("out").find(" Reading from " + c.opened + "\n Creating wing network named W\n"),
+                std::string::npos)
+          << how << "\n" << dir.read("out");
+      EXPECT_EQ(dir.read("left"), rest) << how << ", answers " << c.answers.substr(0, 20);
+    }
+  }
+}
+
 }  // namespace

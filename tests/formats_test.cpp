@@ -19,6 +19,7 @@ using wgstool::outputformats;
 std::unique_ptr<wgstool::modelwriter> nowriter(const std::string&, const std::string&) {
   return nullptr;
 }
+bool noheader(std::string_view) { return false; }
 
 std::string upper(std::string_view text) {
   std::string u(text);
@@ -41,8 +42,9 @@ TEST(formats, EveryExtensionOfARowChoosesThatRowInAnyCase) {
 }
 
 TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
-  // Typed out from the help and the message that wgstool gave before it had a table.
-  EXPECT_EQ(wgstool::extensionlist(), ".vtm, .vtk, .stl, .obj, .xyz, .dat or .wgs");
+  // Typed out from the help and the message that wgstool gave before it had a table, with
+  // Tecplot's .tec, recommended, before .dat.
+  EXPECT_EQ(wgstool::extensionlist(), ".vtm, .vtk, .stl, .obj, .xyz, .tec, .dat or .wgs");
   EXPECT_EQ(wgstool::formathelp(),
             "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
             "         without the extension, a folder beside OUT\n"
@@ -50,7 +52,8 @@ TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
             "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
             "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
             "  .xyz   Plot3D multi-block grid, formatted\n"
-            "  .dat   Tecplot ASCII, one ordered zone per network\n"
+            "  .tec, .dat  Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
+            "              apart from gridloft's scripts, which are often named .dat\n"
             "  .wgs   WGS in gridloft's record layout and number field, headers kept unless an option\n"
             "         changes them (a file that gridloft wrote comes out byte for byte as it was)\n");
 }
@@ -58,9 +61,9 @@ TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
 // A format with two extensions, one whose list is longer than the column of descriptions, and
 // a lone one.
 constexpr outputformat aliases[] = {
-    {".dat .tec", "Tecplot\nsecond line", nowriter},
-    {".longname .ln", "long", nowriter},
-    {".a", "single", nowriter},
+    {".dat .tec", "Tecplot\nsecond line", nowriter, noheader},
+    {".longname .ln", "long", nowriter, noheader},
+    {".a", "single", nowriter, noheader},
 };
 static_assert(wgstool::soundformattable(aliases));
 
@@ -79,14 +82,15 @@ TEST(formats, AFormatWithSeveralExtensions) {
 }
 
 // The check the header runs over the table, on tables it must refuse.
-constexpr outputformat twiceinarow[] = {{".dat .dat", "x", nowriter}};
-constexpr outputformat twiceintworows[] = {{".dat", "x", nowriter}, {".stl .dat", "y", nowriter}};
-constexpr outputformat uppercase[] = {{".STL", "x", nowriter}};
-constexpr outputformat nodot[] = {{"stl", "x", nowriter}};
-constexpr outputformat dotalone[] = {{". .stl", "x", nowriter}};
-constexpr outputformat twospaces[] = {{".dat  .tec", "x", nowriter}};
-constexpr outputformat nofactory[] = {{".dat", "x", nullptr}};
-constexpr outputformat nodescription[] = {{".dat", "", nowriter}};
+constexpr outputformat twiceinarow[] = {{".dat .dat", "x", nowriter, noheader}};
+constexpr outputformat twiceintworows[] = {{".dat", "x", nowriter, noheader}, {".stl .dat", "y", nowriter, noheader}};
+constexpr outputformat uppercase[] = {{".STL", "x", nowriter, noheader}};
+constexpr outputformat nodot[] = {{"stl", "x", nowriter, noheader}};
+constexpr outputformat dotalone[] = {{". .stl", "x", nowriter, noheader}};
+constexpr outputformat twospaces[] = {{".dat  .tec", "x", nowriter, noheader}};
+constexpr outputformat nofactory[] = {{".dat", "x", nullptr, noheader}};
+constexpr outputformat nodescription[] = {{".dat", "", nowriter, noheader}};
+constexpr outputformat noownheader[] = {{".dat", "x", nowriter, nullptr}};
 static_assert(!wgstool::soundformattable(twiceinarow));
 static_assert(!wgstool::soundformattable(twiceintworows));
 static_assert(!wgstool::soundformattable(uppercase));
@@ -95,6 +99,7 @@ static_assert(!wgstool::soundformattable(dotalone));
 static_assert(!wgstool::soundformattable(twospaces));
 static_assert(!wgstool::soundformattable(nofactory));
 static_assert(!wgstool::soundformattable(nodescription));
+static_assert(!wgstool::soundformattable(noownheader));
 
 TEST(formats, WgstoolWritesEveryFormatOfTheTableAndNamesItInHelpAndMessage) {
   const std::string model = wgstooltest::exampleaircraft();

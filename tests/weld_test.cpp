@@ -276,16 +276,27 @@ TEST(weld, BadInputAndSafety) {
   }
   EXPECT_EQ(dir.read("gridloft.wgs"), original);
 
+  // An existing file that is not a WGS file in gridloft's layout is replaced with --force only.
+  dir.write("notes.wgs", "my notes\n");
+  const auto refused = dir.run(WGSTOOL_BINARY, "weld gridloft.wgs notes.wgs");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("give --force"), std::string::npos) << refused.err;
+  EXPECT_EQ(dir.read("notes.wgs"), "my notes\n");
+  EXPECT_EQ(dir.run(WGSTOOL_BINARY, "weld gridloft.wgs notes.wgs --force").status, 0);
+  EXPECT_NE(dir.read("notes.wgs"), "my notes\n");
+
   // A write that fails part way (a file-size limit of 4 KiB, the signal ignored so that the
   // write reports it): the earlier output stays as it was, and no temporary file is left.
-  dir.write("out.wgs", "an earlier output\n");
+  ASSERT_EQ(dir.run(WGSTOOL_BINARY, "weld gridloft.wgs out.wgs").status, 0);
+  const std::string earlier = dir.read("out.wgs");
   const auto full = dir.run(WGSTOOL_BINARY, "weld gridloft.wgs out.wgs",
                             {.setup = "trap '' XFSZ && ulimit -f 4"});
   EXPECT_EQ(full.status, 2) << full.out;
   EXPECT_NE(full.err.find("cannot write out.wgs"), std::string::npos) << full.err;
-  EXPECT_EQ(dir.read("out.wgs"), "an earlier output\n");
+  EXPECT_EQ(dir.read("out.wgs"), earlier);
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bad.wgs", "crank.dat", "gridloft.dbg",
-                                                     "gridloft.wgs", "link.wgs", "out.wgs"}));
+                                                     "gridloft.wgs", "link.wgs", "notes.wgs",
+                                                     "out.wgs"}));
 }
 
 // On the example aircraft: every point that moved went by at most half the gap it closed, and

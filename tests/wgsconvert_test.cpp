@@ -111,13 +111,16 @@ TEST(convertwgs, NeverOverItsInputAndNeverHalfWritten) {
   }
   EXPECT_EQ(dir.read("gridloft.wgs"), original);
 
-  // The file is about 60 KB; a limit of 8 KiB stops it part way.
-  dir.write("copy.wgs", "an earlier output\n");
+  // The file is about 60 KB; a limit of 8 KiB stops it part way. The earlier output is one that
+  // convert wrote, cut to its first network, so that it differs from the new one.
+  ASSERT_EQ(dir.run(WGSTOOL_BINARY, "convert gridloft.wgs copy.wgs").status, 0);
+  const std::string earlier = dir.read("copy.wgs").substr(0, 2000);
+  dir.write("copy.wgs", earlier);
   const auto full = dir.run(WGSTOOL_BINARY, "convert gridloft.wgs copy.wgs",
                             {.setup = "trap '' XFSZ && ulimit -f 8"});
   EXPECT_EQ(full.status, 2);
   EXPECT_NE(full.err.find("cannot write copy.wgs"), std::string::npos) << full.err;
-  EXPECT_EQ(dir.read("copy.wgs"), "an earlier output\n");
+  EXPECT_EQ(dir.read("copy.wgs"), earlier);
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"alias.wgs", "copy.wgs", "gridloft.dbg",
                                                      "gridloft.wgs", "wingbody.dat"}));
 }

@@ -25,13 +25,16 @@ constexpr std::string_view overview =
     "\n"
     "Commands:\n"
     "  check FILE [OPTIONS]                    report networks, edges, gaps and findings\n"
-    "  convert FILE OUT [--mirror]             write the model for another program\n"
+    "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
     "  weld IN.wgs OUT.wgs [--distance D]      close small gaps between edges alongside\n"
-    "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
+    "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
-    "file or failed check, 2 usage error or failed read or write.\n";
+    "file or failed check, 2 usage error or failed read or write.\n"
+    "An output is written under a temporary name and put in place when complete. It is\n"
+    "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
+    "--force.\n";
 
 constexpr std::string_view checkhelp =
     "Usage: wgstool check FILE [--tolerance T | --tolerance-relative F] [--strict] [--json]\n"
@@ -63,7 +66,7 @@ constexpr std::string_view checkhelp =
 
 // The formats between these two parts come from the table of formats.
 constexpr std::string_view converthelpstart =
-    "Usage: wgstool convert FILE OUT [--mirror] [--symmetry N] [--apply-placement]\n"
+    "Usage: wgstool convert FILE OUT [--mirror] [--symmetry N] [--apply-placement] [--force]\n"
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
     "in the format that OUT's extension names:\n";
 constexpr std::string_view converthelpend =
@@ -74,10 +77,11 @@ constexpr std::string_view converthelpend =
     "  --symmetry N       .wgs only: set every header's global symmetry code to N (0 to 3)\n"
     "                     before anything else, 0 for a full-span model whose headers say 1\n"
     "  --apply-placement  .wgs only: apply the headers' rotation, translation and scale to\n"
-    "                     the points, every header then the identity\n";
+    "                     the points, every header then the identity\n"
+    "  --force    replace OUT (and a .vtm's folder) even when wgstool did not write it\n";
 
 constexpr std::string_view weldhelp =
-    "Usage: wgstool weld IN.wgs OUT.wgs [--distance D]\n"
+    "Usage: wgstool weld IN.wgs OUT.wgs [--distance D] [--force]\n"
     "Closes the small gaps that a panel code sees as open edges: where an edge runs\n"
     "alongside another network's edge (every point within a tenth of the local panel size)\n"
     "without abutting it, as at a crank between panels of different dihedral or a tip cap\n"
@@ -91,6 +95,7 @@ constexpr std::string_view weldhelp =
     "when nothing needs welding) in gridloft's record layout.\n"
     "\n"
     "  --distance D   weld gaps up to D only; a larger gap is left and listed\n"
+    "  --force        replace OUT.wgs even when it is not a WGS file in gridloft's layout\n"
     "\n"
     "Exit status: 0 written, 1 malformed file or values not finite, 2 usage error or failed\n"
     "read or write (OUT.wgs then left as it was).\n";
@@ -100,13 +105,14 @@ std::string converthelp() {
 }
 
 constexpr std::string_view drawhelp =
-    "Usage: wgstool draw FILE OUT.svg [--mirror]\n"
+    "Usage: wgstool draw FILE OUT.svg [--mirror] [--force]\n"
     "Draws the model as an SVG picture: top, side and front views and an isometric view to\n"
     "one scale, every network's lines in both directions in a colour of its own, a legend of\n"
     "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
     "with every few lines and points only.\n"
     "\n"
-    "  --mirror   also draw the symmetry images that the headers ask for\n";
+    "  --mirror   also draw the symmetry images that the headers ask for\n"
+    "  --force    replace OUT.svg even when wgstool did not draw it\n";
 
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
@@ -119,6 +125,7 @@ void print(outputsink& out, std::string_view text) {
 struct parsed {
   std::vector<std::string> files;
   bool mirror = false;
+  bool force = false;
   bool strict = false;
   bool help = false;
   bool json = false;
@@ -173,6 +180,8 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       p.distance = parsedistance(arguments[++i]);
     } else if (a == "--mirror" && command != "check" && command != "weld") {
       p.mirror = true;
+    } else if (a == "--force" && command != "check") {
+      p.force = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
     } else if (a == "--json" && command == "check") {
@@ -238,7 +247,8 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runconvert(p.files[0], p.files[1], wgsoptions{p.mirror, p.symmetry, p.applyplacement});
+    return runconvert(p.files[0], p.files[1], wgsoptions{p.mirror, p.symmetry, p.applyplacement},
+                      p.force);
   }
   if (command == "draw") {
     const parsed p = parse(rest, command);
@@ -247,7 +257,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return rundraw(p.files[0], p.files[1], p.mirror);
+    return rundraw(p.files[0], p.files[1], p.mirror, p.force);
   }
   if (command == "weld") {
     const parsed p = parse(rest, command);
@@ -256,7 +266,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runweld(p.files[0], p.files[1], weldoptions{p.distance}, out);
+    return runweld(p.files[0], p.files[1], weldoptions{p.distance, p.force}, out);
   }
   throw usageerror("no command " + command);
 }

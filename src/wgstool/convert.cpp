@@ -8,29 +8,38 @@
 #include "wgstool/commandline.h"
 #include "wgstool/copies.h"
 #include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 
 namespace wgstool {
 
-int runconvert(const std::string& input, const std::string& output, const wgsoptions& options) {
+int runconvert(const std::string& input, const std::string& output, const wgsoptions& options,
+               bool force) {
   const outputformat* format = formatof(output);
   // A WGS output keeps what the headers say where no option changes it, so its copies are made
   // from the networks as read rather than placed.
-  if (format != nullptr && format->make == makewgswriter) return convertwgs(input, output, options);
+  if (format != nullptr && format->make == makewgswriter) {
+    return convertwgs(input, output, options, force);
+  }
   if (options.symmetry >= 0 || options.applyplacement) {
     throw usageerror("--symmetry and --apply-placement are options of a .wgs output, not of " +
                      output);
   }
-  return runconvert(input, output, options.mirror);
+  return runconvert(input, output, options.mirror, force);
 }
 
-int runconvert(const std::string& input, const std::string& output, bool mirror) {
+int runconvert(const std::string& input, const std::string& output, bool mirror, bool force) {
   const outputformat* format = formatof(output);
   if (format != nullptr && format->make == makewgswriter) {
-    return convertwgs(input, output, wgsoptions{mirror});
+    return convertwgs(input, output, wgsoptions{mirror}, force);
   }
   if (format == nullptr) {
     throw usageerror("cannot tell the format of " + output + " from its extension; use " +
                      extensionlist());
+  }
+  const std::string inputs[] = {input};
+  mayreplace(output, inputs, format->own, force);
+  if (format->ownpiece != nullptr) {
+    mayreplacefolder(piecefolder(output), inputs, format->ownpiece, force);
   }
   const std::string title = readtitle(input);
   const std::unique_ptr<modelwriter> writer = format->make(output, title);

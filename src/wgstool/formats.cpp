@@ -24,6 +24,10 @@ std::string lowercaseextension(const std::string& path) {
 
 }  // namespace
 
+std::string piecefolder(const std::string& path) {
+  return std::filesystem::path(path).replace_extension().string();
+}
+
 const outputformat* formatof(const std::string& path, std::span<const outputformat> table) {
   const std::string extension = lowercaseextension(path);
   for (const outputformat& row : table) {

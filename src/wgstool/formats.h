@@ -1,11 +1,13 @@
 // The output formats of wgstool convert, in one table: the extensions that name a format, the
 // line of help that describes it and the function that makes its writer. The extension check,
 // the message that lists the known extensions, the choice of writer and the help text of
-// convert all read this table and nothing else.
+// convert all read this table and nothing else, and so does the check of which existing files
+// an output may replace: each row names how to know a file that its writer wrote.
 //
 // Adding a format: write its writer in src/wgstool/NAMEwriter.cpp (the build takes every
 // *writer.cpp of this folder) with a factory of the signature below, declare the factory here
-// and add a row to `outputformats`. A second extension of a format is one more word in its
+// and add a row to `outputformats`, with the function that knows the header the writer writes
+// (see mayreplace.h). A second extension of a format is one more word in its
 // row's `extensions`. The static_assert below the table rejects a row whose extensions are not
 // lower case words that begin with a dot, or an extension that two rows claim.
 #pragma once
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "wgstool/mayreplace.h"
 #include "wgstool/modelwriter.h"
 
 namespace wgstool {
@@ -32,6 +35,22 @@ std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path, const std
 std::unique_ptr<modelwriter> maketecplotwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makewgswriter(const std::string& path, const std::string& title);
 
+// For each format, whether the first bytes of a file are the header that its writer writes:
+// only such a file is replaced without --force. Each is defined beside its writer.
+bool ownvtm(std::string_view head);
+bool ownvts(std::string_view head);  // a piece in the .vtm's folder
+bool ownlegacyvtk(std::string_view head);
+bool ownstl(std::string_view head);
+bool ownobj(std::string_view head);
+bool ownplot3d(std::string_view head);
+bool owntecplot(std::string_view head);
+// A WGS file in gridloft's record layout, which wgstool's .wgs outputs keep together with the
+// input's title line: gridloft's own files are known as such too (they can be made again).
+bool ownwgs(std::string_view head);
+
+// The folder of pieces beside an output (a .vtm's): the output's path without the extension.
+std::string piecefolder(const std::string& path);
+
 struct outputformat {
   // One or more extensions, lower case with the dot, separated by single spaces: ".dat .tec".
   // An output's extension is compared without regard to case.
@@ -39,6 +58,12 @@ struct outputformat {
   // The help's description; a line break starts a further line, indented under the first.
   std::string_view description;
   writerfactory make;
+  // Knows the start of a file that this writer wrote; only such a file is replaced without
+  // --force.
+  ownheader own;
+  // For a format with a folder of pieces beside the output (named by the output's path without
+  // the extension), knows the start of a piece; nullptr for a format of one file.
+  ownheader ownpiece = nullptr;
 };
 
 // In the order that the help and the list of extensions give them.
@@ -46,17 +71,21 @@ inline constexpr outputformat outputformats[] = {
     {".vtm",
      "VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
      "without the extension, a folder beside OUT",
-     makevtmwriter},
+     makevtmwriter, ownvtm, ownvts},
     {".vtk", "legacy VTK polydata of quadrilaterals, the network number as cell data",
-     makelegacyvtkwriter},
-    {".stl", "binary STL, two triangles per panel, triangles without area left out", makestlwriter},
-    {".obj", "Wavefront OBJ, one object of quadrilaterals per network", makeobjwriter},
-    {".xyz", "Plot3D multi-block grid, formatted", makeplot3dwriter},
-    {".dat", "Tecplot ASCII, one ordered zone per network", maketecplotwriter},
+     makelegacyvtkwriter, ownlegacyvtk},
+    {".stl", "binary STL, two triangles per panel, triangles without area left out", makestlwriter,
+     ownstl},
+    {".obj", "Wavefront OBJ, one object of quadrilaterals per network", makeobjwriter, ownobj},
+    {".xyz", "Plot3D multi-block grid, formatted", makeplot3dwriter, ownplot3d},
+    {".tec .dat",
+     "Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
+     "apart from gridloft's scripts, which are often named .dat",
+     maketecplotwriter, owntecplot},
     {".wgs",
      "WGS in gridloft's record layout and number field, headers kept unless an option\n"
      "changes them (a file that gridloft wrote comes out byte for byte as it was)",
-     makewgswriter},
+     makewgswriter, ownwgs},
 };
 
 // These read `outputformats` unless given another table (tests give one).
@@ -89,7 +118,7 @@ constexpr void eachword(std::string_view words, function each) {
 constexpr bool soundformattable(std::span<const outputformat> table) {
   bool sound = true;
   for (const outputformat& row : table) {
-    if (row.make == nullptr || row.description.empty()) sound = false;
+    if (row.make == nullptr || row.own == nullptr || row.description.empty()) sound = false;
     eachword(row.extensions, [&](std::string_view word) {
       if (word.size() < 2 || word[0] != '.') {
         sound = false;

@@ -4,8 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "wgstool/atomicoutput.h"
 #include "wgstool/formats.h"
-#include "wgstool/outfile.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -65,18 +66,24 @@ class legacyvtkwriter final : public modelwriter {
     for (const block& b : blocks_) {
       for (std::size_t i = panels(b); i > 0; --i) writecount(out, b.number, '\n');
     }
-    file_.close();
+    file_.commit();
   }
 
-  void discard() override { file_.discard(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
   std::string title_;
   std::vector<block> blocks_;
 };
 
 }  // namespace
+
+// The version line, any title, then the lines that say what wgstool writes: polydata in text.
+bool ownlegacyvtk(std::string_view head) {
+  return headline(head, 0) == "# vtk DataFile Version 3.0" && headline(head, 2) == "ASCII" &&
+         headline(head, 3) == "DATASET POLYDATA" && headline(head, 4).starts_with("POINTS ");
+}
 
 std::unique_ptr<modelwriter> makelegacyvtkwriter(const std::string& path, const std::string& title) {
   return std::make_unique<legacyvtkwriter>(path, title);

@@ -2,8 +2,9 @@
 // Vertex numbers run on through the whole file, from 1.
 #include <array>
 
+#include "wgstool/atomicoutput.h"
 #include "wgstool/formats.h"
-#include "wgstool/outfile.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -45,15 +46,23 @@ class objwriter final : public modelwriter {
     first_ += b.lines * b.perline;
   }
 
-  void finish() override { file_.close(); }
-  void discard() override { file_.discard(); }
+  void finish() override { file_.commit(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
   std::size_t first_ = 1;
 };
 
 }  // namespace
+
+// A comment line with the title, then nothing, or an object that starts with its points.
+bool ownobj(std::string_view head) {
+  if (!headline(head, 0).starts_with("# ")) return false;
+  const std::size_t end = head.find('\n');
+  if (end == std::string_view::npos || end + 1 == head.size()) return true;
+  return headline(head, 1).starts_with("o ") && headline(head, 2).starts_with("v ");
+}
 
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title) {
   return std::make_unique<objwriter>(path, title);

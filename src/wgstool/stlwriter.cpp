@@ -8,8 +8,9 @@
 #include <cstring>
 
 #include "geometry/iofailure.h"
+#include "wgstool/atomicoutput.h"
 #include "wgstool/formats.h"
-#include "wgstool/outfile.h"
+#include "wgstool/mayreplace.h"
 
 namespace wgstool {
 
@@ -59,10 +60,10 @@ class stlwriter final : public modelwriter {
     char bytes[4];
     putuint32(bytes, static_cast<std::uint32_t>(count_));
     file_.patch(80, bytes, 4);
-    file_.close();
+    file_.commit();
   }
 
-  void discard() override { file_.discard(); }
+  void discard() override { file_.abandon(); }
 
  private:
   void triangle(const wgs::point3& a, const wgs::point3& b, const wgs::point3& c) {
@@ -80,11 +81,13 @@ class stlwriter final : public modelwriter {
     ++count_;
   }
 
-  outfile file_;
+  atomicoutput file_;
   std::uint64_t count_ = 0;
 };
 
 }  // namespace
+
+bool ownstl(std::string_view head) { return head.starts_with("binary STL by wgstool: "); }
 
 std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::string& title) {
   return std::make_unique<stlwriter>(path, title);

@@ -17,7 +17,9 @@
 #include "wgs/weldplan.h"
 #include "wgstool/commandline.h"
 #include "wgstool/numbertext.h"
-#include "wgstool/replacement.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/wgswriter.h"
 
 namespace wgstool {
@@ -70,7 +72,7 @@ using gridkey = std::tuple<std::size_t, std::size_t, std::size_t>;
 
 int runweld(const std::string& input, const std::string& output, const weldoptions& options,
             outputsink& out) {
-  refusesamefile(output, std::span(&input, 1));
+  mayreplace(output, std::span(&input, 1), ownwgs, options.force);
   const model m = readedges(input);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
   line(out, input + ": " + std::to_string(m.names.size()) + " networks, tolerance " +
@@ -159,7 +161,7 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   // Second reading: every network written, the moved points put in place.
   wgs::linesource source(input);
   wgs::reader reader(source);
-  replacement file(output);
+  atomicoutput file(output);
   wgswriter writer(file.sink(), reader.title());
   wgs::network net;
   std::size_t nonfinite = 0;

@@ -9,7 +9,7 @@
 #include "wgs/reader.h"
 #include "wgstool/commandline.h"
 #include "wgstool/formats.h"
-#include "wgstool/replacement.h"
+#include "wgstool/mayreplace.h"
 
 namespace wgstool {
 
@@ -23,8 +23,9 @@ void placeas(wgs::header& head) {
 
 }  // namespace
 
-int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options) {
-  refusesamefile(output, std::span(&input, 1));
+int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options,
+               bool force) {
+  mayreplace(output, std::span(&input, 1), ownwgs, force);
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::unique_ptr<modelwriter> writer = makewgswriter(output, reader.title());

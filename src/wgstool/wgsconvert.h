@@ -17,8 +17,10 @@ struct wgsoptions {
 };
 
 // Returns 0, or 1 when the file has values that are not finite (written as they are, and a
-// message says so). Throws what the reader and the output throw; an earlier OUTPUT stays as it
-// was after any failure.
-int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options);
+// message says so). Throws usageerror, before reading, for an output that is the input or an
+// existing file that is not a WGS file in gridloft's layout unless `force` (mayreplace.h); and
+// what the reader and the output throw. An earlier output stays as it was after any failure.
+int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options,
+               bool force = false);
 
 }  // namespace wgstool

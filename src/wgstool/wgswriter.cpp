@@ -9,7 +9,8 @@
 #include "wgs/freefield.h"
 #include "wgstool/formats.h"
 #include "wgstool/numbertext.h"
-#include "wgstool/replacement.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/mayreplace.h"
 
 namespace wgstool {
 
@@ -100,15 +101,35 @@ class wgsmodelwriter final : public modelwriter {
     writer_.write(b.name, head, reversed_);
   }
   void finish() override { file_.commit(); }
-  void discard() override { file_.discard(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  replacement file_;
+  atomicoutput file_;
   wgswriter writer_;
   std::vector<float> reversed_;
 };
 
 }  // namespace
+
+bool ownwgs(std::string_view head) {
+  // The title line as gridloft and the writer begin it, a name between apostrophes, and a
+  // header whose first 18 columns are the three counts, right-aligned in 6 columns each.
+  const std::string_view title = headline(head, 0);
+  const std::string_view name = headline(head, 1);
+  const std::string_view counts = headline(head, 2);
+  if (title.empty() || title.front() != ' ') return false;
+  if (name.size() < 2 || name.front() != '\'' || name.back() != '\'') return false;
+  if (counts.size() < 18) return false;
+  for (std::size_t field = 0; field < 18; field += 6) {
+    const std::string_view text = counts.substr(field, 6);
+    const std::size_t digits = text.find_first_not_of(' ');
+    if (digits == std::string_view::npos) return false;
+    for (const char c : text.substr(digits)) {
+      if (c < '0' || c > '9') return false;
+    }
+  }
+  return true;
+}
 
 std::unique_ptr<modelwriter> makewgswriter(const std::string& path, const std::string& title) {
   return std::make_unique<wgsmodelwriter>(path, title);

@@ -46,6 +46,6 @@ class wgswriter {
 // convert's writer of .wgs outputs (its factory is in formats.h) writes each block as a network
 // of its own under the block's name, with the header of the network it is given; a mirror image
 // has its points taken in reverse along each line, so that its outside stays on the side that a
-// network's outside is on. The file replaces an earlier one only when finished.
+// network's outside is on. The file replaces an earlier one only when finished (atomicoutput.h).
 
 }  // namespace wgstool
