@@ -1,5 +1,6 @@
 // The WGS writer: gridloft's record for gridloft's headers, other headers in full and read back
-// the same, and the number field that re-emits every value it reads unchanged.
+// the same, the number field that re-emits every value it reads unchanged, and how a file in
+// gridloft's layout is known.
 #include "wgstool/wgswriter.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "scriptrun.h"
 #include "wgs/freefield.h"
 #include "wgs/reader.h"
+#include "wgstool/formats.h"
 
 namespace {
 
@@ -106,6 +108,24 @@ TEST(wgswriter, TheNumberFieldGivesBackEveryValueItReads) {
     }
   }
   EXPECT_GT(tried, 10000000u / stride);
+}
+
+TEST(wgswriter, KnowsAFileInGridloftsLayoutAndNothingElse) {
+  const struct {
+    const char* head;
+    bool own;
+  } cases[] = {
+      {" Created by gridloft from wing.dat on 14:05 21Nov2020\n'WING-UPPER'\n"
+       "     1     5     5 0    0 0 0   0 0 0   1 1 1    1\n  0.00000E+00",
+       true},
+      {" t\n'T'\n     1     1     2 0    12.5 0 0   0 0 0   1 1 1    0\n", true},
+      {"NAME WING\nROOTLE 0\nWING\n", false},                      // a script
+      {"title\n'A'\n     1     2     2 0 0 0 0 0 0 0 1 1 1 1\n", false},  // no leading blank
+      {" title\nA\n     1     2     2\n", false},                   // a name without apostrophes
+      {" title\n'A'\n1 2 2 0 0 0 0 0 0 0 1 1 1 1\n", false},         // free-field counts
+      {" title\n'A'\n", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wgstool::ownwgs(c.head), c.own) << c.head;
 }
 
 }  // namespace
