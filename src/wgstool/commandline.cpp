@@ -82,11 +82,11 @@ constexpr std::string_view converthelpend =
 
 constexpr std::string_view weldhelp =
     "Usage: wgstool weld IN.wgs OUT.wgs [--distance D] [--force]\n"
-    "Closes the small gaps that a panel code sees as open edges: where an edge runs\n"
-    "alongside another network's edge (every point within a tenth of the local panel size)\n"
-    "without abutting it, as at a crank between panels of different dihedral or a tip cap\n"
-    "off its surface, each point is paired with the point it runs alongside and both move\n"
-    "to their midpoint. Where three or more edges meet at a point they end on one point,\n"
+    "Closes the small gaps that a panel code sees as open edges. For every edge that\n"
+    "'wgstool check' reports as gap or partial (running alongside another edge without\n"
+    "abutting it all along, as at a crank between panels of different dihedral or a tip\n"
+    "cap off its surface), each point is paired with the point it runs alongside and both\n"
+    "move to their midpoint. Where three or more edges meet at a point they end on one point,\n"
     "the mean of the places they come from. Edges with different point counts, or points\n"
     "that do not pair one for one, are left as they are and listed; collapsed edges stay\n"
     "collapsed; every other point keeps its exact value. Points within a thousandth of the\n"
