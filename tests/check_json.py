@@ -97,8 +97,13 @@ def compare(path):
                        f"{path}: {prefix} gap {edge['max_gap']}, {edge['mean_gap']}")
             if status == "partial":
                 stretches = " and ".join(f"{a}..{b}" for a, b in edge["open"])
-                expect(matching[0].endswith("open at points " + stretches),
+                expect(("open at points " + stretches) in matching[0],
                        f"{path}: {prefix} open {edge['open']}")
+                off = re.search(r"up to ([^ ]+) \(mean ([^)]+)\) off it$", matching[0])
+                expect(bool(off) == ("max_gap" in edge), f"{path}: {prefix} gap of the open stretch")
+                if off:
+                    expect(math.isclose(float(off.group(1)), edge["max_gap"], rel_tol=1e-5),
+                           f"{path}: {prefix} gap {edge['max_gap']}")
         textfindings += [f"{label}: {f}" for f in net["findings"]]
     textfindings += report["findings"]
     if "findings:" in lines:
@@ -234,11 +239,37 @@ def aircraft(name, work):
     return report
 
 
+def readmeexample(work):
+    """The README's worked example: every line it shows is a line that check prints on the
+    transport, run as the README runs it, in order (the title's date aside)."""
+    with open(os.path.join(SOURCE, "README.md")) as f:
+        readme = f.read()
+    start = readme.index("$ ../build/wgstool check gridloft.wgs\n") + len("$ ../build/wgstool check gridloft.wgs\n")
+    shown = readme[start:readme.index("```", start)].splitlines()
+    out = os.path.join(work, "readme", "out")
+    os.makedirs(out)
+    os.symlink(os.path.join(SOURCE, "examples"), os.path.join(work, "readme", "examples"))
+    subprocess.run([GRIDLOFT], input="../examples/wingbody\n", text=True, cwd=out,
+                   capture_output=True, check=True)
+    printed = subprocess.run([WGSTOOL, "check", "gridloft.wgs"], cwd=out, capture_output=True,
+                             text=True, check=False).stdout.splitlines()
+    date = re.compile(r"on \d\d:\d\d \d\d[A-Z][a-z][a-z]\d{4}'$")
+    at = 0
+    for line in shown:
+        if line.strip() == "...":
+            continue
+        found = next((i for i in range(at, len(printed))
+                      if date.sub("", printed[i]) == date.sub("", line)), None)
+        expect(found is not None, f"README example line not printed (in order): {line}")
+        at = found + 1 if found is not None else at
+
+
 def main():
     for fixture in ("crank", "cap", "halfjoined", "fullspan", "degenerate"):
         compare(os.path.join(SOURCE, "tests", "data", "check", fixture + ".wgs"))
     with tempfile.TemporaryDirectory() as work:
         reports = {name: aircraft(name, work) for name in ("wingbody", "fighter", "missile")}
+        readmeexample(work)
         # The one model that reaches across its plane of symmetry: the full missile body.
         expect(any("reaches across the plane of symmetry y = 0" in f
                    for f in reports["missile"]["findings"]), "missile: no crossing found")
