@@ -44,7 +44,7 @@ TEST(formats, EveryExtensionOfARowChoosesThatRowInAnyCase) {
 TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
   // Typed out from the help and the message that wgstool gave before it had a table, with
   // Tecplot's .tec, recommended, before .dat.
-  EXPECT_EQ(wgstool::extensionlist(), ".vtm, .vtk, .stl, .obj, .xyz, .tec or .dat");
+  EXPECT_EQ(wgstool::extensionlist(), ".vtm, .vtk, .stl, .obj, .xyz, .tec, .dat or .wgs");
   EXPECT_EQ(wgstool::formathelp(),
             "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
             "         without the extension, a folder beside OUT\n"
@@ -53,7 +53,9 @@ TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
             "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
             "  .xyz   Plot3D multi-block grid, formatted\n"
             "  .tec, .dat  Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
-            "              apart from gridloft's scripts, which are often named .dat\n");
+            "              apart from gridloft's scripts, which are often named .dat\n"
+            "  .wgs   WGS in gridloft's record layout and number field, headers kept unless an option\n"
+            "         changes them (a file that gridloft wrote comes out byte for byte as it was)\n");
 }
 
 // A format with two extensions, one whose list is longer than the column of descriptions, and

@@ -12,9 +12,7 @@ namespace gridloftutilities {
 
 namespace {
 
-// Local symmetry, rotations, translations, scale factors and global symmetry: always the same.
-constexpr std::string_view headertail = " 0    0 0 0   0 0 0   1 1 1    1";
-static_assert(headertail.size() == 32);
+static_assert(fixedheadertail.size() == 32);
 
 constexpr std::size_t numbersperline = 6;
 
@@ -33,10 +31,15 @@ void writeheaderfield(outputsink& wgs, std::int64_t value) {
 
 void writeheader(outputsink& wgs, std::int64_t number, std::int64_t lines,
                  std::int64_t pointsperline) {
+  writeheader(wgs, number, lines, pointsperline, fixedheadertail);
+}
+
+void writeheader(outputsink& wgs, std::int64_t number, std::int64_t lines,
+                 std::int64_t pointsperline, std::string_view tail) {
   writeheaderfield(wgs, number);
   writeheaderfield(wgs, lines);
   writeheaderfield(wgs, pointsperline);
-  wgs.write(headertail);
+  wgs.write(tail);
   wgs.endline();
 }
 

@@ -23,4 +23,13 @@ void writenetworkline(outputsink& wgs, std::span<const float> coor);
 void writeheader(outputsink& wgs, std::int64_t number, std::int64_t lines,
                  std::int64_t pointsperline);
 
+// The same three fields followed by a tail of the caller's in place of the fixed one, for a
+// writer of networks whose symmetry or placement is not gridloft's.
+void writeheader(outputsink& wgs, std::int64_t number, std::int64_t lines,
+                 std::int64_t pointsperline, std::string_view tail);
+
+// The fixed tail: no local symmetry, no rotation or translation, unit scale, global symmetry
+// about y = 0.
+inline constexpr std::string_view fixedheadertail = " 0    0 0 0   0 0 0   1 1 1    1";
+
 }  // namespace gridloftutilities

@@ -11,6 +11,7 @@
 #include "wgstool/draw.h"
 #include "wgstool/formats.h"
 #include "wgstool/lint.h"
+#include "wgstool/weld.h"
 
 namespace wgstool {
 
@@ -26,6 +27,7 @@ constexpr std::string_view overview =
     "Commands:\n"
     "  check FILE [OPTIONS]                    report networks, edges, gaps and findings\n"
     "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
+    "  weld IN.wgs OUT.wgs [--distance D]      close small gaps between edges alongside\n"
     "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
     "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
     "  help [COMMAND]                          show this text or a command's\n"
@@ -66,14 +68,39 @@ constexpr std::string_view checkhelp =
 
 // The formats between these two parts come from the table of formats.
 constexpr std::string_view converthelpstart =
-    "Usage: wgstool convert FILE OUT [--mirror] [--force]\n"
+    "Usage: wgstool convert FILE OUT [--mirror] [--symmetry N] [--apply-placement] [--force]\n"
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
     "in the format that OUT's extension names:\n";
 constexpr std::string_view converthelpend =
     "\n"
     "  --mirror   also write the symmetry images that the headers' local and global\n"
-    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n"
+    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x); to .wgs as\n"
+    "             networks of their own, named like 'WING (image y)', every code then 0\n"
+    "  --symmetry N       .wgs only: set every header's global symmetry code to N (0 to 3)\n"
+    "                     before anything else, 0 for a full-span model whose headers say 1\n"
+    "  --apply-placement  .wgs only: apply the headers' rotation, translation and scale to\n"
+    "                     the points, every header then the identity\n"
     "  --force    replace OUT (and a .vtm's folder) even when wgstool did not write it\n";
+
+constexpr std::string_view weldhelp =
+    "Usage: wgstool weld IN.wgs OUT.wgs [--distance D] [--force]\n"
+    "Closes the small gaps that a panel code sees as open edges. For every edge that\n"
+    "'wgstool check' reports as gap or partial (running alongside another edge without\n"
+    "abutting it all along, as at a crank between panels of different dihedral or a tip\n"
+    "cap off its surface), each point is paired with the point it runs alongside and both\n"
+    "move to their midpoint. Where three or more edges meet at a point they end on one point,\n"
+    "the mean of the places they come from. Edges with different point counts, or points\n"
+    "that do not pair one for one, are left as they are and listed; collapsed edges stay\n"
+    "collapsed; every other point keeps its exact value. Points within a thousandth of the\n"
+    "smallest panel diameter are one point. Prints each welded pair of edges with the\n"
+    "points moved and the largest move, then a summary, and always writes OUT.wgs (a copy\n"
+    "when nothing needs welding) in gridloft's record layout.\n"
+    "\n"
+    "  --distance D   weld gaps up to D only; a larger gap is left and listed\n"
+    "  --force        replace OUT.wgs even when it is not a WGS file in gridloft's layout\n"
+    "\n"
+    "Exit status: 0 written, 1 malformed file or values not finite, 2 usage error or failed\n"
+    "read or write (OUT.wgs then left as it was).\n";
 
 std::string converthelp() {
   return std::string(converthelpstart) + formathelp() + std::string(converthelpend);
@@ -121,7 +148,28 @@ struct parsed {
   bool quiet = false;
   bool json = false;
   wgs::tolerancerule tolerance;
+  int symmetry = -1;
+  bool applyplacement = false;
+  float distance = -1;
 };
+
+int parsesymmetry(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '3') {
+    throw usageerror("--symmetry needs a code 0, 1, 2 or 3, not '" + text + "'");
+  }
+  return text[0] - '0';
+}
+
+float parsedistance(const std::string& text) {
+  float value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value) || !(value >= 0)) {
+    throw usageerror("--distance needs a number of 0 or more, not '" + text + "'");
+  }
+  return value;
+}
 
 double parsetolerance(const std::string& text, const char* option) {
   double value = 0;
@@ -140,7 +188,15 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
     const std::string& a = arguments[i];
     if (ishelp(a)) {
       p.help = true;
-    } else if (a == "--mirror" && command != "check" && command != "lint") {
+    } else if (a == "--symmetry" && command == "convert") {
+      if (i + 1 == arguments.size()) throw usageerror("--symmetry needs a value");
+      p.symmetry = parsesymmetry(arguments[++i]);
+    } else if (a == "--apply-placement" && command == "convert") {
+      p.applyplacement = true;
+    } else if (a == "--distance" && command == "weld") {
+      if (i + 1 == arguments.size()) throw usageerror("--distance needs a value");
+      p.distance = parsedistance(arguments[++i]);
+    } else if (a == "--mirror" && command != "check" && command != "lint" && command != "weld") {
       p.mirror = true;
     } else if (a == "--force" && command != "check" && command != "lint") {
       p.force = true;
@@ -191,6 +247,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "convert") print(out, converthelp());
     else if (topic == "draw") print(out, drawhelp);
     else if (topic == "lint") print(out, linthelp);
+    else if (topic == "weld") print(out, weldhelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -211,7 +268,8 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runconvert(p.files[0], p.files[1], p.mirror, p.force);
+    return runconvert(p.files[0], p.files[1], wgsoptions{p.mirror, p.symmetry, p.applyplacement},
+                      p.force);
   }
   if (command == "draw") {
     const parsed p = parse(rest, command);
@@ -230,6 +288,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     if (p.files.empty()) throw usageerror("wgstool lint takes one or more scripts");
     return runlint(p.files, p.quiet, out);
+  }
+  if (command == "weld") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, weldhelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 2, command);
+    return runweld(p.files[0], p.files[1], weldoptions{p.distance, p.force}, out);
   }
   throw usageerror("no command " + command);
 }

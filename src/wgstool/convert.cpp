@@ -12,8 +12,26 @@
 
 namespace wgstool {
 
+int runconvert(const std::string& input, const std::string& output, const wgsoptions& options,
+               bool force) {
+  const outputformat* format = formatof(output);
+  // A WGS output keeps what the headers say where no option changes it, so its copies are made
+  // from the networks as read rather than placed.
+  if (format != nullptr && format->make == makewgswriter) {
+    return convertwgs(input, output, options, force);
+  }
+  if (options.symmetry >= 0 || options.applyplacement) {
+    throw usageerror("--symmetry and --apply-placement are options of a .wgs output, not of " +
+                     output);
+  }
+  return runconvert(input, output, options.mirror, force);
+}
+
 int runconvert(const std::string& input, const std::string& output, bool mirror, bool force) {
   const outputformat* format = formatof(output);
+  if (format != nullptr && format->make == makewgswriter) {
+    return convertwgs(input, output, wgsoptions{mirror}, force);
+  }
   if (format == nullptr) {
     throw usageerror("cannot tell the format of " + output + " from its extension; use " +
                      extensionlist());

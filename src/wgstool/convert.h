@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "wgstool/wgsconvert.h"
+
 namespace wgstool {
 
 // Returns the exit status: 0, or 1 when the file has values that are not finite (they are
@@ -12,5 +14,10 @@ namespace wgstool {
 // put in place only when it is complete: after a failure the earlier file of that name is as it
 // was and no partial file is left.
 int runconvert(const std::string& input, const std::string& output, bool mirror, bool force = false);
+
+// The same, with the options that only a .wgs output takes; a usageerror when they are given for
+// another format.
+int runconvert(const std::string& input, const std::string& output, const wgsoptions& options,
+               bool force = false);
 
 }  // namespace wgstool

@@ -33,6 +33,7 @@ std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::s
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> maketecplotwriter(const std::string& path, const std::string& title);
+std::unique_ptr<modelwriter> makewgswriter(const std::string& path, const std::string& title);
 
 // For each format, whether the first bytes of a file are the header that its writer writes:
 // only such a file is replaced without --force. Each is defined beside its writer.
@@ -43,6 +44,9 @@ bool ownstl(std::string_view head);
 bool ownobj(std::string_view head);
 bool ownplot3d(std::string_view head);
 bool owntecplot(std::string_view head);
+// A WGS file in gridloft's record layout, which wgstool's .wgs outputs keep together with the
+// input's title line: gridloft's own files are known as such too (they can be made again).
+bool ownwgs(std::string_view head);
 
 // The folder of pieces beside an output (a .vtm's): the output's path without the extension.
 std::string piecefolder(const std::string& path);
@@ -78,6 +82,10 @@ inline constexpr outputformat outputformats[] = {
      "Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
      "apart from gridloft's scripts, which are often named .dat",
      maketecplotwriter, owntecplot},
+    {".wgs",
+     "WGS in gridloft's record layout and number field, headers kept unless an option\n"
+     "changes them (a file that gridloft wrote comes out byte for byte as it was)",
+     makewgswriter, ownwgs},
 };
 
 // These read `outputformats` unless given another table (tests give one).

@@ -1,0 +1,131 @@
+// The WGS writer: gridloft's record for gridloft's headers, other headers in full and read back
+// the same, the number field that re-emits every value it reads unchanged, and how a file in
+// gridloft's layout is known.
+#include "wgstool/wgswriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "geometry/pointformat.h"
+#include "scriptrun.h"
+#include "wgs/freefield.h"
+#include "wgs/reader.h"
+#include "wgstool/formats.h"
+
+namespace {
+
+using gridloftutilities::memorysink;
+
+TEST(wgswriter, WritesGridloftsRecordForGridloftsHeader) {
+  memorysink out;
+  wgstool::wgswriter writer(out, "Created by gridloft from wing.dat on 14:05 21Nov2020");
+  wgs::header head;
+  head.lines = 2;
+  head.points = 3;
+  head.globalsymmetry = 1;
+  const std::vector<float> xyz{0, 1, 2, 3, 4, 5, 6, 7, 8, -0.5f, 1e-7f, 123456.7f, 9, 10, 11, 12, 13, 14};
+  writer.write("WING-UPPER", head, xyz);
+  writer.write("FIN", head, xyz);
+  // The expected point fields come from the C library's %13.5E, the header from the fixed
+  // layout written out by hand in the test header.
+  const std::string points = gridlofttest::fields({0, 1, 2, 3, 4, 5}) + "\n" +
+                             gridlofttest::fields({6, 7, 8}) + "\n" +
+                             gridlofttest::fields({-0.5f, 1e-7f, 123456.7f, 9, 10, 11}) + "\n" +
+                             gridlofttest::fields({12, 13, 14}) + "\n";
+  EXPECT_EQ(out.text(), " Created by gridloft from wing.dat on 14:05 21Nov2020\n'WING-UPPER'\n" +
+                            gridlofttest::header(1, 2, 3) + points + "'FIN'\n" +
+                            gridlofttest::header(2, 2, 3) + points);
+}
+
+TEST(wgswriter, WritesOtherHeadersInFullAndTheReaderTakesThemBack) {
+  wgs::header head;
+  head.lines = 1;
+  head.points = 1;
+  head.localsymmetry = 2;
+  head.rotation = {12.5f, -90, 0.1f};
+  head.translation = {1e-3f, -0.0f, 250000};
+  head.scale = {2, 0.5f, 1};
+  head.globalsymmetry = 3;
+  memorysink out;
+  wgstool::wgswriter(out, "t").write("A", head, std::vector<float>{1, 2, 3});
+  const std::string text = out.text();
+  EXPECT_NE(text.find("\n     1     1     1 2    12.5 -90 0.1   0.001 -0 250000   2 0.5 1    3\n"),
+            std::string::npos)
+      << text;
+  wgs::linesource source("written", text);
+  wgs::reader reader(source);
+  wgs::network net;
+  ASSERT_TRUE(reader.next(net));
+  EXPECT_EQ(net.head.localsymmetry, 2);
+  EXPECT_EQ(net.head.rotation, head.rotation);
+  EXPECT_EQ(net.head.translation, head.translation);
+  EXPECT_TRUE(std::signbit(net.head.translation[1]));
+  EXPECT_EQ(net.head.scale, head.scale);
+  EXPECT_EQ(net.head.globalsymmetry, 3);
+  EXPECT_EQ(net.head.given, wgs::header::valuecount);
+}
+
+// A field read into a float and written again: for every six-digit value of the decades tried,
+// whole (all 900000 digit strings; every eleventh under the sanitizers), of either sign, the
+// text that comes back is the text that went in. Six decimal digits survive a float in the range of normal floats (from 1.17549E-38,
+// six digits a float always tells apart), which is why a weld leaves the points it does not
+// move exactly as they were.
+TEST(wgswriter, TheNumberFieldGivesBackEveryValueItReads) {
+  const int decades[] = {-38, -5, 0, 1, 2, 37};
+#ifdef GRIDLOFT_SANITIZED
+  constexpr int stride = 11;  // the sanitizers make each step some twenty times slower
+#else
+  constexpr int stride = 1;
+#endif
+  std::size_t tried = 0;
+  for (const int decade : decades) {
+    for (int mantissa = 100000; mantissa <= 999999; mantissa += stride) {
+      if (decade == -38 && mantissa < 117550) continue;  // below the smallest normal float
+      for (const char* sign : {"", "-"}) {
+        // d.dddddE+xx written out digit by digit: snprintf would take most of the time.
+        std::string text = sign;
+        text += static_cast<char>('0' + mantissa / 100000);
+        text += '.';
+        for (int unit = 10000; unit > 0; unit /= 10) text += static_cast<char>('0' + mantissa / unit % 10);
+        text += decade < 0 ? "E-" : "E+";
+        text += static_cast<char>('0' + std::abs(decade) / 10);
+        text += static_cast<char>('0' + std::abs(decade) % 10);
+        float value = 0;
+        ASSERT_TRUE(wgs::parsereal(text, value)) << text;
+        char field[gridloftutilities::pointfieldwidth + 1] = {};
+        gridloftutilities::formatpoint(value, field);
+        std::string back(field);
+        back.erase(0, back.find_first_not_of(' '));
+        ASSERT_EQ(back, text);
+        ASSERT_EQ(wgstool::asstored(value), value) << text;
+        ++tried;
+      }
+    }
+  }
+  EXPECT_GT(tried, 10000000u / stride);
+}
+
+TEST(wgswriter, KnowsAFileInGridloftsLayoutAndNothingElse) {
+  const struct {
+    const char* head;
+    bool own;
+  } cases[] = {
+      {" Created by gridloft from wing.dat on 14:05 21Nov2020\n'WING-UPPER'\n"
+       "     1     5     5 0    0 0 0   0 0 0   1 1 1    1\n  0.00000E+00",
+       true},
+      {" t\n'T'\n     1     1     2 0    12.5 0 0   0 0 0   1 1 1    0\n", true},
+      {"NAME WING\nROOTLE 0\nWING\n", false},                      // a script
+      {"title\n'A'\n     1     2     2 0 0 0 0 0 0 0 1 1 1 1\n", false},  // no leading blank
+      {" title\nA\n     1     2     2\n", false},                   // a name without apostrophes
+      {" title\n'A'\n1 2 2 0 0 0 0 0 0 0 1 1 1 1\n", false},         // free-field counts
+      {" title\n'A'\n", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wgstool::ownwgs(c.head), c.own) << c.head;
+}
+
+}  // namespace
