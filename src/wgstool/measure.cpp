@@ -1,0 +1,354 @@
+// wgstool measure: one pass over the networks keeps, of each, its panel sums, its box, its four
+// edges, its largest section and the stations at its ends; the components are judged once the
+// whole model is known.
+#include "wgstool/measure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+#include "wgs/bounds.h"
+#include "wgs/edges.h"
+#include "wgs/panelmeasure.h"
+#include "wgs/placement.h"
+#include "wgs/reader.h"
+#include "wgstool/commandline.h"
+#include "wgstool/measurebody.h"
+#include "wgstool/measureclosure.h"
+#include "wgstool/measurenames.h"
+#include "wgstool/numbertext.h"
+
+namespace wgstool {
+
+namespace {
+
+constexpr const char* axisnames[] = {"x", "y", "z"};
+
+// What the pass keeps of a network once its points are gone.
+struct kept {
+  std::size_t number = 0;
+  std::string name;
+  partname part;
+  wgs::header head;
+  wgs::panelsums placed;      // the network where its header places it
+  wgs::panelsums localimage;  // its local image, when the header asks for one
+  wgs::bounds box;            // placed
+  wgs::bounds localbox;       // in its own coordinates, for its local plane
+  bool flat = false;          // all its points in one plane
+  bodysections sections;
+  wingstation root, tip;  // its first and last line's leading and trailing edges
+};
+
+// Where the leading and trailing edge of a line stand: its points of least and greatest x.
+wingstation stationof(const wgs::network& net, std::size_t line) {
+  wgs::point3 le = net.at(line, 0);
+  wgs::point3 te = le;
+  for (std::size_t p = 1; p < net.perline(); ++p) {
+    const wgs::point3 q = net.at(line, p);
+    if (q.x < le.x) le = q;
+    if (q.x > te.x) te = q;
+  }
+  return {le.x, te.x, le.y, le.z};
+}
+
+// Whether every point lies within `tolerance` of the plane through three of the corners.
+bool flatnetwork(const wgs::network& net, double tolerance) {
+  const std::size_t lines = net.lines();
+  const std::size_t n = net.perline();
+  if (lines < 2 || n < 2) return true;
+  const wgs::point3 o = net.at(0, 0);
+  const wgs::point3 u = net.at(0, n - 1) - o;
+  const wgs::point3 v = net.at(lines - 1, 0) - o;
+  const double nx = double(u.y) * v.z - double(u.z) * v.y;
+  const double ny = double(u.z) * v.x - double(u.x) * v.z;
+  const double nz = double(u.x) * v.y - double(u.y) * v.x;
+  const double norm = std::sqrt(nx * nx + ny * ny + nz * nz);
+  if (!(norm > 0)) return false;
+  for (std::size_t l = 0; l < lines; ++l) {
+    for (std::size_t p = 0; p < n; ++p) {
+      const wgs::point3 d = net.at(l, p) - o;
+      if (!(std::fabs(nx * d.x + ny * d.y + nz * d.z) / norm <= tolerance)) return false;
+    }
+  }
+  return true;
+}
+
+kept measurenetwork(wgs::network& net, bool fromgridloft) {
+  kept k;
+  k.number = net.number;
+  k.name = net.name;
+  k.part = componentof(net.name, fromgridloft);
+  k.head = net.head;
+  if (net.head.localsymmetry != wgs::nosymmetry) {
+    // The local image is the only copy whose measures differ from the network's own by more than
+    // a sign: its reflection comes before the rotation and scale.
+    k.localbox.addall(net.xyz.data(), net.lines() * net.perline());
+    wgs::network image = net;
+    const wgs::placement where(net.head);
+    const wgs::image copy{net.head.localsymmetry, wgs::nosymmetry};
+    for (std::size_t l = 0; l < net.lines(); ++l) {
+      for (std::size_t p = 0; p < net.perline(); ++p) {
+        image.set(l, p, wgs::place(where, copy, net.at(l, p)));
+      }
+    }
+    k.localimage = wgs::measurepanels(image, copy.inverted());
+  }
+  wgs::applyplacement(net);
+  k.placed = wgs::measurepanels(net, false);
+  k.box.addall(net.xyz.data(), net.lines() * net.perline());
+  const double size = k.box.empty() ? 0 : k.box.size();
+  if (net.lines() > 0 && net.perline() > 0) {
+    k.sections = measuresections(net, static_cast<float>(1e-6 * size));
+    k.root = stationof(net, 0);
+    k.tip = stationof(net, net.lines() - 1);
+    if (k.part.role == part::surface) k.flat = flatnetwork(net, 1e-6 * size);
+  }
+  return k;
+}
+
+// Whether a box lies within `tolerance` of the plane of a symmetry code, or reaches across it.
+bool inplane(const wgs::bounds& b, int code, double tolerance) {
+  const int a = wgs::mirroraxis(code);
+  return !b.empty() && std::fabs(b.low[a]) <= tolerance && std::fabs(b.high[a]) <= tolerance;
+}
+bool across(const wgs::bounds& b, int code, double tolerance) {
+  const int a = wgs::mirroraxis(code);
+  return !b.empty() && b.low[a] < -tolerance && b.high[a] > tolerance;
+}
+bool validcode(int code) { return code >= wgs::mirrory && code <= wgs::mirrorx; }
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+}  // namespace
+
+std::string referenceline(const componentmeasure& wing) {
+  const wingmeasures& m = *wing.wing;
+  return "SREF " + shortreal(static_cast<float>(m.planformarea)) + " CREF " +
+         shortreal(static_cast<float>(m.mac)) + " BREF " + shortreal(static_cast<float>(m.span));
+}
+
+modelmeasure measuremodel(const std::string& path, const measureoptions& options) {
+  wgs::linesource source(path);
+  wgs::reader reader(source);
+  modelmeasure model;
+  model.file = path;
+  model.title = reader.title();
+  const bool fromgridloft = madebygridloft(reader.title());
+
+  std::vector<kept> networks;
+  std::vector<wgs::edge> edges;
+  double smallest = std::numeric_limits<double>::infinity();
+  wgs::network net;
+  while (reader.next(net)) {
+    for (wgs::edge& e : wgs::edgesof(net)) edges.push_back(std::move(e));
+    networks.push_back(measurenetwork(net, fromgridloft));
+    smallest = std::min(smallest, networks.back().placed.smallestdiameter);
+  }
+  const double tolerance = std::isfinite(smallest) ? edgetolerance(smallest) : 0;
+  model.tolerance = tolerance;
+
+  // A model that already reaches across a plane of global symmetry is complete there.
+  std::array<bool, 4> reached{};
+  std::array<std::vector<std::size_t>, 4> reachers;
+  for (const kept& k : networks) {
+    const int code = k.head.globalsymmetry;
+    if (validcode(code) && across(k.box, code, tolerance)) reachers[static_cast<std::size_t>(code)].push_back(k.number);
+  }
+  for (int code = 1; code < 4; ++code) {
+    const auto& list = reachers[static_cast<std::size_t>(code)];
+    if (list.empty()) continue;
+    reached[static_cast<std::size_t>(code)] = true;
+    std::string numbers;
+    for (std::size_t n : list) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+    model.findings.push_back(std::string("the model reaches across ") + axisnames[wgs::mirroraxis(code)] +
+                             " = 0 (networks " + numbers +
+                             "), which the headers ask to image: no image is counted there");
+  }
+
+  // Components in the order of their first network.
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::size_t>> members;  // indexes into networks
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    const std::string& c = networks[i].part.component;
+    if (members.find(c) == members.end()) order.push_back(c);
+    members[c].push_back(i);
+  }
+
+  std::vector<wgs::header> headers;
+  for (const kept& k : networks) headers.push_back(k.head);
+  const std::vector<edgejudgement> judged =
+      judgeedges(edges, headers, static_cast<float>(tolerance), reached);
+
+  // Per network: the copies counted, its wetted area and its share of the volume.
+  std::vector<double> volumes(networks.size());
+  std::vector<int> sectioncopies(networks.size());
+  std::vector<bool> mirroredy(networks.size());
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    const kept& k = networks[i];
+    networkmeasure m;
+    m.number = k.number;
+    m.name = k.name;
+    m.component = k.part.component;
+    const int local = k.head.localsymmetry;
+    const int global = k.head.globalsymmetry;
+    const bool haslocal = validcode(local) && !across(k.localbox, local, tolerance) &&
+                          !inplane(k.localbox, local, tolerance);
+    const bool hasglobal = validcode(global) && !reached[static_cast<std::size_t>(global)] &&
+                           !inplane(k.box, global, tolerance);
+    // A network on the plane of its own image is its image; say so once.
+    for (const auto& [code, box, which] : {std::tuple{local, &k.localbox, "local "},
+                                           std::tuple{global, &k.box, ""}}) {
+      if (validcode(code) && inplane(*box, code, tolerance)) {
+        model.findings.push_back("network " + std::to_string(k.number) + " " + quoted(k.name) +
+                                 " lies in its " + which +
+                                 "plane of symmetry " + axisnames[wgs::mirroraxis(code)] +
+                                 " = 0: its image is itself");
+      }
+    }
+    // A reflection of the placed network in a plane through the origin keeps its area and, its
+    // faces turned the other way round, the sign of its volume: the global images repeat the
+    // network's own sums and the local image's.
+    double area = k.placed.area;
+    double volume = k.placed.volume;
+    if (haslocal) {
+      area += k.localimage.area;
+      volume += k.localimage.volume;
+    }
+    const int globalcopies = hasglobal ? 2 : 1;
+    area *= globalcopies;
+    volume *= globalcopies;
+    m.copies = (haslocal ? 2 : 1) * globalcopies;
+    sectioncopies[i] = ((haslocal && local != wgs::mirrorx) ? 2 : 1) *
+                       ((hasglobal && global != wgs::mirrorx) ? 2 : 1);
+    mirroredy[i] = hasglobal && global == wgs::mirrory;
+    const auto& group = members[k.part.component];
+    const bool singlesurface =
+        std::count_if(group.begin(), group.end(), [&](std::size_t j) {
+          return networks[j].part.role != part::whole;
+        }) == 1;
+    m.sheet = k.part.role == part::surface && singlesurface && k.flat;
+    m.inside = k.part.role == part::closing && validcode(global) && inplane(k.box, global, tolerance);
+    m.wettedarea = m.inside ? 0 : (m.sheet ? 2 : 1) * area;
+    volumes[i] = volume;
+    model.wettedarea += m.wettedarea;
+    model.networks.push_back(m);
+  }
+
+  const auto edgelabel = [&](const wgs::edge& e) {
+    const kept& k = networks[e.network - 1];
+    return "network " + std::to_string(e.network) + " " + quoted(k.name) + " " +
+           wgs::edgename(e.where, k.head);
+  };
+
+  // Measures a set of networks as one component.
+  const auto measureset = [&](const std::string& name, const std::vector<std::size_t>& set) {
+    componentmeasure c;
+    c.name = name;
+    std::vector<bool> inset(networks.size());
+    for (std::size_t i : set) inset[i] = true;
+    double volume = 0;
+    bool sheet = false;
+    for (std::size_t i : set) {
+      c.networks.push_back(networks[i].number);
+      c.wettedarea += model.networks[i].wettedarea;
+      volume += volumes[i];
+      sheet = sheet || model.networks[i].sheet;
+    }
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+      if (!inset[edges[e].network - 1]) continue;
+      const edgejudgement& j = judged[e];
+      if (j.status == edgeclass::collapsed || j.status == edgeclass::symmetry) continue;
+      const bool within = std::any_of(j.partners.begin(), j.partners.end(), [&](std::size_t p) {
+        return inset[edges[p].network - 1];
+      });
+      if (within) continue;
+      std::string why = edgelabel(edges[e]) + ": ";
+      if (j.status == edgeclass::abuts) {
+        why += "abuts only ";
+        for (std::size_t k = 0; k < j.partners.size(); ++k) {
+          why += (k > 0 ? " and " : "") + edgelabel(edges[j.partners[k]]);
+        }
+        why += ", outside " + quoted(name);
+      } else {
+        why += "free";
+      }
+      c.openedges.push_back(why);
+    }
+    if (c.openedges.empty() && !sheet) c.volume = std::fabs(volume);
+
+    const auto surface = std::find_if(set.begin(), set.end(), [&](std::size_t i) {
+      return networks[i].part.role == part::surface;
+    });
+    if (surface != set.end()) {
+      c.kind = "wing";
+      // Each component is one straight panel; its lower surface, or its only one, gives the
+      // stations at its ends.
+      std::vector<wingpanel> panels;
+      std::map<std::string, std::size_t> chosen;
+      for (std::size_t i : set) {
+        const kept& k = networks[i];
+        if (k.part.role != part::surface) continue;
+        const bool lower = k.name.find("-LOWER") != std::string::npos;
+        const auto [at, added] = chosen.try_emplace(k.part.component, panels.size());
+        if (added) {
+          panels.push_back({k.root, k.tip, mirroredy[i]});
+        } else if (lower) {
+          panels[at->second] = {k.root, k.tip, mirroredy[i]};
+        }
+      }
+      c.wing = measurewing(panels);
+    } else {
+      const auto main = std::find_if(set.begin(), set.end(), [&](std::size_t i) {
+        return networks[i].part.role == part::whole;
+      });
+      if (main != set.end() && networks[*main].sections.stations && networks[*main].head.lines >= 2) {
+        c.kind = "body";
+        bodymeasures b;
+        wgs::bounds all;
+        for (std::size_t i : set) all.add(networks[i].box);
+        b.length = all.empty() ? 0 : double(all.high.x) - all.low.x;
+        b.maxsectionarea = networks[*main].sections.largest * sectioncopies[*main];
+        b.maxsectionx = networks[*main].sections.x;
+        const double diameter = std::sqrt(4 * b.maxsectionarea / std::numbers::pi);
+        b.fineness = diameter > 0 ? b.length / diameter : std::numeric_limits<double>::quiet_NaN();
+        c.body = b;
+      } else {
+        c.kind = "other";
+      }
+    }
+    return c;
+  };
+
+  for (const std::string& name : order) {
+    model.components.push_back(measureset(name, members[name]));
+    const componentmeasure& c = model.components.back();
+    if (c.volume) model.volume += *c.volume;
+    else ++model.opencomponents;
+  }
+
+  // Wings of several components, by stem or by list.
+  const auto wingof = [&](const std::string& wing, const char* option) {
+    std::vector<std::size_t> set;
+    std::vector<std::string> panels;
+    for (const componentmeasure& c : model.components) {
+      if (c.kind != "wing" || !inwing(c.name, wing)) continue;
+      panels.push_back(c.name);
+      const auto& m = members[c.name];
+      set.insert(set.end(), m.begin(), m.end());
+    }
+    if (set.empty()) throw usageerror(std::string(option) + " " + wing + " names no wing component");
+    std::sort(set.begin(), set.end());
+    componentmeasure w = measureset(wing, set);
+    w.panels = panels;
+    return w;
+  };
+  for (const std::string& wing : options.wings) model.wings.push_back(wingof(wing, "--wing"));
+  if (!options.reference.empty()) model.reference = wingof(options.reference, "--reference");
+  return model;
+}
+
+}  // namespace wgstool
