@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -20,7 +21,6 @@
 #include "wgstool/measurebody.h"
 #include "wgstool/measureclosure.h"
 #include "wgstool/measurenames.h"
-#include "wgstool/numbertext.h"
 
 namespace wgstool {
 
@@ -127,8 +127,12 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::string referenceline(const componentmeasure& wing) {
   const wingmeasures& m = *wing.wing;
-  return "SREF " + shortreal(static_cast<float>(m.planformarea)) + " CREF " +
-         shortreal(static_cast<float>(m.mac)) + " BREF " + shortreal(static_cast<float>(m.span));
+  const auto number = [](double v) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
+    return std::string(text, r.ptr);
+  };
+  return "SREF " + number(m.planformarea) + " CREF " + number(m.mac) + " BREF " + number(m.span);
 }
 
 modelmeasure measuremodel(const std::string& path, const measureoptions& options) {
