@@ -17,6 +17,13 @@ struct report {
   std::string text;
 };
 
+wgstool::checkoptions options(bool strict, wgs::tolerancerule tolerance = {}) {
+  wgstool::checkoptions o;
+  o.strict = strict;
+  o.tolerance = tolerance;
+  return o;
+}
+
 report check(const std::string& path, wgstool::checkoptions options = {}) {
   gridloftutilities::memorysink out;
   const int status = wgstool::runcheck(path, options, out);
@@ -44,26 +51,35 @@ TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
   EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' column 1: abuts network 4 'WING-LOWER' column 9")) << t;
   EXPECT_TRUE(has(t, "  network 6 'HTAIL-UPPER' line 4: abuts network 8 'HTAIL-TIP(R)' line 3")) << t;
   EXPECT_TRUE(has(t, "  network 7 'HTAIL-LOWER' line 4: abuts network 8 'HTAIL-TIP(R)' line 1")) << t;
-  // Free: the wing and tail roots, which end inside the body, and the wing tip, whose cap is
-  // displaced in z alone while the dihedral wing's surfaces are displaced along their normal.
+  // Free: the wing and tail roots, which end inside the body.
   EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' line 1: free")) << t;
-  EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' line 7: free")) << t;
-  EXPECT_TRUE(has(t, "  network 5 'WING-TIP(R)' line 3: free")) << t;
   EXPECT_TRUE(has(t, "  network 9 'FIN-LOWER' line 1: free")) << t;
   EXPECT_TRUE(has(t, "  network 9 'FIN-LOWER' column 1: in the symmetry plane y = 0")) << t;
-  EXPECT_NE(t.find("\n10 networks, 558 points, 14 abutting edges, 10 free edges, 0 collapsed "
-                   "panels, 0 values not finite: passed\n"),
-            std::string::npos)
-      << t;
-  EXPECT_EQ(t.find("findings:"), std::string::npos) << "gridloft's files give nothing to find";
+  // The wing tip's cap is displaced in z alone while the dihedral wing's surfaces are displaced
+  // along their normal, so both sides see a gap (the distances are checked by hand in the
+  // example aircraft's test of the edge judgement).
+  EXPECT_NE(t.find("  network 3 'WING-UPPER' line 7: gap of up to 0.0049"), std::string::npos) << t;
+  EXPECT_NE(t.find("  network 5 'WING-TIP(R)' line 3: gap of up to 0.0049"), std::string::npos) << t;
+  EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)': lies entirely in its own plane of symmetry y = 0: "
+                     "its image is itself")) << t;
+  EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 7 with a gap, 5 free, "
+                     "6 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
+                     "panels, 0 values not finite: passed")) << t;
 }
 
-TEST(check, StrictFailsOnFreeEdgesAndTheToleranceClosesSmallGaps) {
-  EXPECT_EQ(check(exampleaircraft(), {1e-4f, true}).status, 1);
-  // The wing tip gap is about 0.005 long in a model 10.6 long.
-  const report wide = check(exampleaircraft(), {1e-3f, false});
+TEST(check, StrictFailsOnGapsAndTheToleranceClosesSmallOnes) {
+  EXPECT_EQ(check(exampleaircraft(), options(true)).status, 1);
+  // The wing tip's gap is at most 0.00498; the cap, 0.1 of the smallest panel diameter 0.0888,
+  // lets 0.006 through.
+  const report wide = check(exampleaircraft(), options(false, {false, 0.006}));
   EXPECT_TRUE(has(wide.text, "  network 3 'WING-UPPER' line 7: abuts network 5 'WING-TIP(R)' line 3"))
       << wide.text;
+  EXPECT_TRUE(has(wide.text, "edges (tolerance 0.006 as given; the smallest panel diameter 0.0888289):"))
+      << wide.text;
+  const report capped = check(exampleaircraft(), options(false, {true, 0.2}));
+  EXPECT_TRUE(has(capped.text, "edges (tolerance 0.00888289: 0.1 of the smallest panel diameter "
+                               "0.0888289, the most allowed, instead of 0.0177658):"))
+      << capped.text;
 }
 
 TEST(check, ReportsFindingsOfHandMadeFiles) {
@@ -117,8 +133,9 @@ TEST(check, ALargeNetworkSharedOutOverThreadsReportsAsOnOne) {
   EXPECT_TRUE(has(t, "network 1 'PLATE': 600 x 400, x 0 .. 399, y 0 .. 599, z -0 .. -0")) << t;
   EXPECT_TRUE(has(t, "  network 1 'PLATE': 2 values are not finite, the first x = nan at line 51 point 3")) << t;
   EXPECT_TRUE(has(t, "  network 1 'PLATE': 798 of 239001 panels are collapsed (no area)")) << t;
-  EXPECT_TRUE(has(t, "1 networks, 240000 points, 0 abutting edges, 4 free edges, 798 collapsed panels, 2 "
-                     "values not finite: failed")) << t;
+  EXPECT_TRUE(has(t, "1 networks, 240000 points, 0 abutting edges, 0 partial, 0 with a gap, 4 free, 0 "
+                     "in a symmetry plane, 0 collapsed, 0 degenerate networks, 798 collapsed "
+                     "panels, 2 values not finite: failed")) << t;
 }
 
 TEST(check, CountsCollapsedPanelsButNotANose) {
@@ -134,7 +151,7 @@ TEST(check, CountsCollapsedPanelsButNotANose) {
   EXPECT_TRUE(has(r.text, "  network 1 'B': 2 of 6 panels are collapsed (no area)")) << r.text;
   EXPECT_TRUE(has(r.text, "  network 1 'B' line 1: collapsed to a point")) << r.text;
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(check(path, {1e-4f, true}).status, 1);
+  EXPECT_EQ(check(path, options(true)).status, 1);
 }
 
 TEST(check, SeesTheSeamOfAFullBodyAsAbutting) {

@@ -126,7 +126,7 @@ TEST(measure, ABodyOfConesAndACylinderIsPyramidPrismAndFrustum) {
   // The full body already reaches across y = 0, so its image would count it twice; the half
   // body's image is what completes it.
   ASSERT_EQ(full.findings.size(), 1u);
-  EXPECT_NE(full.findings[0].find("reaches across y = 0"), std::string::npos) << full.findings[0];
+  EXPECT_NE(full.findings[0].find("reaches across the plane of symmetry y = 0"), std::string::npos) << full.findings[0];
   EXPECT_EQ(full.networks[0].copies, 1);
   EXPECT_TRUE(half.findings.empty());
   EXPECT_EQ(half.networks[0].copies, 2);
@@ -221,8 +221,9 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("\ncomponent FUSELAGE (body, networks 1, 2): wetted area "), std::string::npos)
       << text.out;
-  // Its tip cap is displaced in z alone, the dihedral wing's surfaces along their normal: open.
-  EXPECT_NE(text.out.find("\n  open: network 5 'WING-TIP(R)' line 3: free\n"), std::string::npos)
+  // Its tip cap is displaced in z alone, the dihedral wing's surfaces along their normal: a gap,
+  // which leaves the wing open.
+  EXPECT_NE(text.out.find("\n  open: network 5 'WING-TIP(R)' line 3: gap of up to "), std::string::npos)
       << text.out;
 
   // The JSON read back and checked against itself: components sum to the model, the wing's

@@ -10,10 +10,9 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <tuple>
 
 #include "wgs/bounds.h"
-#include "wgs/edges.h"
+#include "wgs/edgestatus.h"
 #include "wgs/panelmeasure.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
@@ -37,7 +36,6 @@ struct kept {
   wgs::panelsums placed;      // the network where its header places it
   wgs::panelsums localimage;  // its local image, when the header asks for one
   wgs::bounds box;            // placed
-  wgs::bounds localbox;       // in its own coordinates, for its local plane
   bool flat = false;          // all its points in one plane
   bodysections sections;
   wingstation root, tip;  // its first and last line's leading and trailing edges
@@ -86,7 +84,6 @@ kept measurenetwork(wgs::network& net, bool fromgridloft) {
   if (net.head.localsymmetry != wgs::nosymmetry) {
     // The local image is the only copy whose measures differ from the network's own by more than
     // a sign: its reflection comes before the rotation and scale.
-    k.localbox.addall(net.xyz.data(), net.lines() * net.perline());
     wgs::network image = net;
     const wgs::placement where(net.head);
     const wgs::image copy{net.head.localsymmetry, wgs::nosymmetry};
@@ -110,15 +107,6 @@ kept measurenetwork(wgs::network& net, bool fromgridloft) {
   return k;
 }
 
-// Whether a box lies within `tolerance` of the plane of a symmetry code, or reaches across it.
-bool inplane(const wgs::bounds& b, int code, double tolerance) {
-  const int a = wgs::mirroraxis(code);
-  return !b.empty() && std::fabs(b.low[a]) <= tolerance && std::fabs(b.high[a]) <= tolerance;
-}
-bool across(const wgs::bounds& b, int code, double tolerance) {
-  const int a = wgs::mirroraxis(code);
-  return !b.empty() && b.low[a] < -tolerance && b.high[a] > tolerance;
-}
 bool validcode(int code) { return code >= wgs::mirrory && code <= wgs::mirrorx; }
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
@@ -144,34 +132,19 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
   const bool fromgridloft = madebygridloft(reader.title());
 
   std::vector<kept> networks;
-  std::vector<wgs::edge> edges;
-  double smallest = std::numeric_limits<double>::infinity();
+  std::vector<wgs::networksurvey> surveys;
   wgs::network net;
   while (reader.next(net)) {
-    for (wgs::edge& e : wgs::edgesof(net)) edges.push_back(std::move(e));
+    wgs::networksurvey survey = wgs::surveyedges(net);
     networks.push_back(measurenetwork(net, fromgridloft));
-    smallest = std::min(smallest, networks.back().placed.smallestdiameter);
+    survey.box = networks.back().box;
+    survey.smallestdiameter = static_cast<float>(networks.back().placed.smallestdiameter);
+    surveys.push_back(std::move(survey));
   }
-  const double tolerance = std::isfinite(smallest) ? edgetolerance(smallest) : 0;
+  const closure edges = judgeclosure(surveys);
+  const float tolerance = edges.tolerance;
   model.tolerance = tolerance;
-
-  // A model that already reaches across a plane of global symmetry is complete there.
-  std::array<bool, 4> reached{};
-  std::array<std::vector<std::size_t>, 4> reachers;
-  for (const kept& k : networks) {
-    const int code = k.head.globalsymmetry;
-    if (validcode(code) && across(k.box, code, tolerance)) reachers[static_cast<std::size_t>(code)].push_back(k.number);
-  }
-  for (int code = 1; code < 4; ++code) {
-    const auto& list = reachers[static_cast<std::size_t>(code)];
-    if (list.empty()) continue;
-    reached[static_cast<std::size_t>(code)] = true;
-    std::string numbers;
-    for (std::size_t n : list) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
-    model.findings.push_back(std::string("the model reaches across ") + axisnames[wgs::mirroraxis(code)] +
-                             " = 0 (networks " + numbers +
-                             "), which the headers ask to image: no image is counted there");
-  }
+  model.findings = edges.findings;
 
   // Components in the order of their first network.
   std::vector<std::string> order;
@@ -181,11 +154,6 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
     if (members.find(c) == members.end()) order.push_back(c);
     members[c].push_back(i);
   }
-
-  std::vector<wgs::header> headers;
-  for (const kept& k : networks) headers.push_back(k.head);
-  const std::vector<edgejudgement> judged =
-      judgeedges(edges, headers, static_cast<float>(tolerance), reached);
 
   // Per network: the copies counted, its wetted area and its share of the volume.
   std::vector<double> volumes(networks.size());
@@ -199,20 +167,18 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
     m.component = k.part.component;
     const int local = k.head.localsymmetry;
     const int global = k.head.globalsymmetry;
-    const bool haslocal = validcode(local) && !across(k.localbox, local, tolerance) &&
-                          !inplane(k.localbox, local, tolerance);
-    const bool hasglobal = validcode(global) && !reached[static_cast<std::size_t>(global)] &&
-                           !inplane(k.box, global, tolerance);
-    // A network on the plane of its own image is its image; say so once.
-    for (const auto& [code, box, which] : {std::tuple{local, &k.localbox, "local "},
-                                           std::tuple{global, &k.box, ""}}) {
-      if (validcode(code) && inplane(*box, code, tolerance)) {
-        model.findings.push_back("network " + std::to_string(k.number) + " " + quoted(k.name) +
-                                 " lies in its " + which +
-                                 "plane of symmetry " + axisnames[wgs::mirroraxis(code)] +
-                                 " = 0: its image is itself");
-      }
+    // A network on the plane of its own image is its image: counted once.
+    bool ownlocal = false;
+    const int own = wgs::ownplane(surveys[i], tolerance, ownlocal);
+    if (own >= 0) {
+      model.findings.push_back("network " + std::to_string(k.number) + " " + quoted(k.name) +
+                               " lies in its " + (ownlocal ? "local " : "") + "plane of symmetry " +
+                               axisnames[own] + " = 0: its image is itself");
     }
+    const bool haslocal = validcode(local) && !edges.crossedlocally[i] && !(own >= 0 && ownlocal);
+    const bool hasglobal = validcode(global) &&
+                           !edges.crossed[static_cast<std::size_t>(wgs::mirroraxis(global))] &&
+                           !(own >= 0 && !ownlocal);
     // A reflection of the placed network in a plane through the origin keeps its area and, its
     // faces turned the other way round, the sign of its volume: the global images repeat the
     // network's own sums and the local image's.
@@ -235,18 +201,12 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
           return networks[j].part.role != part::whole;
         }) == 1;
     m.sheet = k.part.role == part::surface && singlesurface && k.flat;
-    m.inside = k.part.role == part::closing && validcode(global) && inplane(k.box, global, tolerance);
+    m.inside = k.part.role == part::closing && own >= 0 && !ownlocal;
     m.wettedarea = m.inside ? 0 : (m.sheet ? 2 : 1) * area;
     volumes[i] = volume;
     model.wettedarea += m.wettedarea;
     model.networks.push_back(m);
   }
-
-  const auto edgelabel = [&](const wgs::edge& e) {
-    const kept& k = networks[e.network - 1];
-    return "network " + std::to_string(e.network) + " " + quoted(k.name) + " " +
-           wgs::edgename(e.where, k.head);
-  };
 
   // Measures a set of networks as one component.
   const auto measureset = [&](const std::string& name, const std::vector<std::size_t>& set) {
@@ -262,26 +222,7 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
       volume += volumes[i];
       sheet = sheet || model.networks[i].sheet;
     }
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-      if (!inset[edges[e].network - 1]) continue;
-      const edgejudgement& j = judged[e];
-      if (j.status == edgeclass::collapsed || j.status == edgeclass::symmetry) continue;
-      const bool within = std::any_of(j.partners.begin(), j.partners.end(), [&](std::size_t p) {
-        return inset[edges[p].network - 1];
-      });
-      if (within) continue;
-      std::string why = edgelabel(edges[e]) + ": ";
-      if (j.status == edgeclass::abuts) {
-        why += "abuts only ";
-        for (std::size_t k = 0; k < j.partners.size(); ++k) {
-          why += (k > 0 ? " and " : "") + edgelabel(edges[j.partners[k]]);
-        }
-        why += ", outside " + quoted(name);
-      } else {
-        why += "free";
-      }
-      c.openedges.push_back(why);
-    }
+    c.openedges = openedges(edges, surveys, inset);
     if (c.openedges.empty() && !sheet) c.volume = std::fabs(volume);
 
     const auto surface = std::find_if(set.begin(), set.end(), [&](std::size_t i) {

@@ -1,34 +1,93 @@
-// Edge statuses from the abutment matching that wgstool check uses.
+// Closure of components from check's edge judgement.
 #include "wgstool/measureclosure.h"
 
-#include "wgs/abutment.h"
+#include <algorithm>
+
+#include "wgstool/numbertext.h"
 
 namespace wgstool {
 
-double edgetolerance(double smallestdiameter) { return 1e-3 * smallestdiameter; }
+namespace {
 
-std::vector<edgejudgement> judgeedges(const std::vector<wgs::edge>& edges,
-                                      const std::vector<wgs::header>& headers, float tolerance,
-                                      const std::array<bool, 4>& reachedacross) {
-  const std::vector<wgs::edgestatus> found = wgs::classifyedges(edges, headers, tolerance);
-  std::vector<edgejudgement> judged(edges.size());
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    const wgs::edge& e = edges[i];
-    const wgs::header& h = headers[e.network - 1];
-    edgejudgement& j = judged[i];
-    const int code = h.globalsymmetry;
-    const bool reached = code > 0 && code < 4 && reachedacross[static_cast<std::size_t>(code)];
-    const bool global = e.globalplane <= tolerance && !reached;
-    if (found[i].collapsed) {
-      j.status = edgeclass::collapsed;
-    } else if (!found[i].partners.empty()) {
-      j.status = edgeclass::abuts;
-      j.partners = found[i].partners;
-    } else if (e.localplane <= tolerance || global) {
-      j.status = edgeclass::symmetry;
+constexpr const char* axisnames[] = {"x", "y", "z"};
+
+std::string label(const std::vector<wgs::networksurvey>& networks, const wgs::edgeref& e) {
+  const wgs::networksurvey& n = networks[e.network - 1];
+  // Built by appending: GCC 12 warns wrongly about a chain of + on short literals here.
+  std::string text = "network ";
+  text += std::to_string(n.number);
+  text += " '";
+  text += n.name;
+  text += "' ";
+  text += wgs::edgename(e.where, n.head);
+  return text;
+}
+
+}  // namespace
+
+closure judgeclosure(const std::vector<wgs::networksurvey>& networks) {
+  closure c;
+  c.tolerance = wgs::choosetolerance(networks, wgs::tolerancerule{}).value;
+  wgs::modeljudgement judged = wgs::judgeedges(networks, c.tolerance);
+  c.edges = std::move(judged.edges);
+  c.crossedlocally.assign(networks.size(), false);
+  for (const wgs::crossing& x : judged.crossings) {
+    std::string list;
+    for (std::size_t n : x.networks) list += (list.empty() ? "" : ", ") + std::to_string(n);
+    if (x.local) {
+      for (std::size_t n : x.networks) c.crossedlocally[n - 1] = true;
+      c.findings.push_back("network " + list + " reaches across its local plane of symmetry " +
+                           axisnames[x.axis] + " = 0: its local image is not counted");
+    } else {
+      c.crossed[static_cast<std::size_t>(x.axis)] = true;
+      c.findings.push_back(std::string("the model reaches across the plane of symmetry ") +
+                           axisnames[x.axis] + " = 0 that the headers ask to image (networks " +
+                           list + "): no image is counted there");
     }
   }
-  return judged;
+  return c;
+}
+
+std::vector<std::string> openedges(const closure& c, const std::vector<wgs::networksurvey>& networks,
+                                   const std::vector<bool>& inset) {
+  std::vector<std::string> open;
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    if (!inset[n]) continue;
+    for (std::size_t s = 0; s < 4; ++s) {
+      const wgs::edgejudgement& j = c.edges[n][s];
+      const auto outside = [&](const wgs::edgeref& e) { return !inset[e.network - 1]; };
+      const bool within = std::none_of(j.with.begin(), j.with.end(), outside);
+      if (j.status == wgs::edgestate::collapsed || j.status == wgs::edgestate::symmetry ||
+          (j.status == wgs::edgestate::abuts && within)) {
+        continue;
+      }
+      std::string why = label(networks, {networks[n].number, wgs::allsides[s]}) + ": ";
+      if (j.status == wgs::edgestate::abuts) {
+        why += "abuts outside the component:";
+        for (const wgs::edgeref& e : j.with) {
+          if (!outside(e)) continue;
+          why += ' ';
+          why += label(networks, e);
+        }
+      } else {
+        why += wgs::statename(j.status);
+        if (j.status == wgs::edgestate::gap) {
+          why += " of up to " + shortreal(static_cast<float>(j.maxgap)) + " beside " +
+                 label(networks, j.with.front());
+        } else if (j.status == wgs::edgestate::partial) {
+          why += ", open at points";
+          for (const wgs::stretch& st : j.open) {
+            why += ' ';
+            why += std::to_string(st.first);
+            why += "..";
+            why += std::to_string(st.second);
+          }
+        }
+      }
+      open.push_back(why);
+    }
+  }
+  return open;
 }
 
 }  // namespace wgstool

@@ -1,34 +1,34 @@
-// Whether the edges of a model close its surfaces, judged by the rules wgstool check uses: an
-// edge closes when it is collapsed to a point, abuts another network's edge, or lies in a
-// symmetry plane whose image the header asks for and the model does not already reach across.
-// Any other edge leaves the surface open.
+// Whether the edges of a model close its components, judged by the rules wgstool check uses
+// (wgs/edgestatus.h): within the set of networks that make a component, an edge closes when it
+// is collapsed to a point, lies in a plane of symmetry that makes an image the model does not
+// already reach across, or abuts, over its whole length, edges of networks of the set only.
+// A partial, gap or free edge leaves the component open, and so does an edge that abuts only
+// another component (a wing panel's crank edge, for the panel alone).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
-#include "wgs/edges.h"
-#include "wgs/network.h"
+#include "wgs/edgestatus.h"
 
 namespace wgstool {
 
-enum class edgeclass { collapsed, abuts, symmetry, open };
-
-struct edgejudgement {
-  edgeclass status = edgeclass::open;
-  std::vector<std::size_t> partners;  // the edges it abuts, as indexes into the edge list
+struct closure {
+  float tolerance = 0;
+  std::vector<std::array<wgs::edgejudgement, 4>> edges;  // [network - 1][side]
+  std::array<bool, 3> crossed{};     // by axis: the model reaches across that global plane
+  std::vector<bool> crossedlocally;  // [network - 1]: it reaches across its own local plane
+  std::vector<std::string> findings;
 };
 
-// Points closer than this are one point: a thousandth of the smallest panel's diameter (its
-// longer diagonal), as panel codes take it.
-double edgetolerance(double smallestdiameter);
+// Judges every edge of the surveyed networks with check's default tolerance.
+closure judgeclosure(const std::vector<wgs::networksurvey>& networks);
 
-// Every edge, in the order given. `headers` holds the header of network n at n - 1;
-// `reachedacross[c]` says that the model already reaches across the plane of global symmetry
-// code c, so that no image is made there.
-std::vector<edgejudgement> judgeedges(const std::vector<wgs::edge>& edges,
-                                      const std::vector<wgs::header>& headers, float tolerance,
-                                      const std::array<bool, 4>& reachedacross);
+// The open edges of the set (`inset[network - 1]`), each as "network 3 'WING-UPPER' line 1:
+// free"; none when the set is closed.
+std::vector<std::string> openedges(const closure& c, const std::vector<wgs::networksurvey>& networks,
+                                   const std::vector<bool>& inset);
 
 }  // namespace wgstool
