@@ -165,6 +165,65 @@ TEST(measure, AThickWingClosedAtBothEndsEnclosesItsSectionsOnTheGridsPoints) {
   }
 }
 
+// Two panels of the thick wing's sections, meeting at a crank: chords 4, 2 and 1 at y = 0, 2 and
+// 5, the root on the plane of symmetry, the tip closed. With `lefttip` the second panel gets a
+// closing network at the crank as well, a wall inside the wing.
+std::string crankedwing(bool lefttip) {
+  return std::string(lefttip ? "LEFTTIP\n" : "") +
+         "NAME KINK-IN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 6\nCOLS 2\nROOTLE 0\nROOTTE 4\n"
+         "TIPLE 1\nTIPTE 3\nTIPY 2\nWING\n"
+         "NAME KINK-OUT\nSHIFT\nTIPLE 2.5\nTIPTE 3.5\nTIPY 5\nCOLS 3\nRIGHTTIP\nWING\n";
+}
+
+TEST(measure, AWingOfTwoPanelsIsClosedAndMeasuredWhole) {
+  // k as for the thick wing above, over 6 intervals; each panel holds k b (cr^2 + cr ct + ct^2)/3.
+  double k = 0;
+  for (int i = 0; i < 6; ++i) {
+    const double x0 = i / 6.0, x1 = (i + 1) / 6.0;
+    k += 0.1 * (x1 - x0) * (2 * x0 * (1 - x0) + 2 * x1 * (1 - x1));
+  }
+  const double inboard = k * 2 * (16 + 8 + 4) / 3.0, outboard = k * 3 * (4 + 2 + 1) / 3.0;
+  for (const char* wing : {"KINK", "KINK-IN,KINK-OUT"}) {
+    wgstool::measureoptions options;
+    options.wings = {wing};
+    const modelmeasure m = measurescript(crankedwing(false), options);
+    ASSERT_EQ(m.wings.size(), 1u);
+    const componentmeasure& w = m.wings[0];
+    EXPECT_EQ(w.panels, (std::vector<std::string>{"KINK-IN", "KINK-OUT"}));
+    ASSERT_TRUE(w.volume) << (w.openedges.empty() ? "" : w.openedges[0]);
+    EXPECT_CLOSE(*w.volume, 2 * (inboard + outboard));
+    // Each panel alone is open at the crank, where it meets the other.
+    const componentmeasure& in = component(m, "KINK-IN");
+    EXPECT_FALSE(in.volume);
+    ASSERT_EQ(in.openedges.size(), 2u);
+    EXPECT_NE(in.openedges[0].find("line 3: abuts outside the component: network 3 'KINK-OUT-UPPER' line 1"),
+              std::string::npos)
+        << in.openedges[0];
+    // Chord integrals over both panels: c from 4 to 2 over 2 and from 2 to 1 over 3 give
+    // integral c = 10.5 and integral c^2 = 2 (28 / 3) + 3 (7 / 3); the planform's centroid
+    // stands at (6 (8 / 9) + 4.5 (2 + 4 / 3)) / 10.5.
+    ASSERT_TRUE(w.wing);
+    EXPECT_CLOSE(w.wing->planformarea, 21.0);
+    EXPECT_CLOSE(w.wing->span, 10.0);
+    EXPECT_CLOSE(w.wing->mac, (56 / 3.0 + 7) / 10.5);
+    EXPECT_CLOSE(w.wing->macy, (6 * 8 / 9.0 + 4.5 * (2 + 4 / 3.0)) / 10.5);
+    EXPECT_CLOSE(w.wing->rootchord, 4.0);
+    EXPECT_CLOSE(w.wing->tipchord, 1.0);
+    EXPECT_CLOSE(w.wing->aspectratio, 100 / 21.0);
+    EXPECT_NEAR(w.wing->lesweep, degrees(std::atan2(2.5, 5)), 1e-5);
+  }
+  // A closing network at the crank: the outboard panel is closed alone, the wing has a wall.
+  wgstool::measureoptions options;
+  options.wings = {"KINK"};
+  const modelmeasure walled = measurescript(crankedwing(true), options);
+  ASSERT_TRUE(component(walled, "KINK-OUT").volume);
+  EXPECT_CLOSE(*component(walled, "KINK-OUT").volume, 2 * outboard);
+  EXPECT_FALSE(walled.wings[0].volume);
+  EXPECT_NE(walled.wings[0].openedges.back().find("'KINK-OUT-TIP(L)' is a wall inside 'KINK'"),
+            std::string::npos)
+      << walled.wings[0].openedges.back();
+}
+
 TEST(measure, TheVolumesOfParabolicArcWingAndOgiveBodyConvergeAtSecondOrder) {
   // The smooth wing's section encloses tc c^2 2 integral f = (2/3) tc c^2.
   const double wing = 2 * 0.1 * 2.0 / 3 * 4 * (16 + 8 + 4) / 3.0;

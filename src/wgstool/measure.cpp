@@ -223,6 +223,25 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
       sheet = sheet || model.networks[i].sheet;
     }
     c.openedges = openedges(edges, surveys, inset);
+    // A closing network that abuts the networks of another component of the set is a wall inside
+    // it (a panel's root cap at a crank): its faces would count once where the volume on either
+    // side needs them twice over, so the set's volume is not known from its surface.
+    std::vector<std::string> walls;
+    for (std::size_t i : set) {
+      if (networks[i].part.role != part::closing) continue;
+      for (const wgs::edgejudgement& j : edges.edges[i]) {
+        const bool other = std::any_of(j.with.begin(), j.with.end(), [&](const wgs::edgeref& e) {
+          return inset[e.network - 1] &&
+                 networks[e.network - 1].part.component != networks[i].part.component;
+        });
+        if (other) {
+          walls.push_back("network " + std::to_string(networks[i].number) + " " +
+                          quoted(networks[i].name) + " is a wall inside " + quoted(name));
+          break;
+        }
+      }
+    }
+    c.openedges.insert(c.openedges.end(), walls.begin(), walls.end());
     if (c.openedges.empty() && !sheet) c.volume = std::fabs(volume);
 
     const auto surface = std::find_if(set.begin(), set.end(), [&](std::size_t i) {

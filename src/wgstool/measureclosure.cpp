@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "wgs/edges.h"
 #include "wgstool/numbertext.h"
 
 namespace wgstool {
@@ -56,7 +57,16 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
     for (std::size_t s = 0; s < 4; ++s) {
       const wgs::edgejudgement& j = c.edges[n][s];
       const auto outside = [&](const wgs::edgeref& e) { return !inset[e.network - 1]; };
-      const bool within = std::none_of(j.with.begin(), j.with.end(), outside);
+      // Abutting edges of the set close it: all of them, or one alone that matches the edge point
+      // for point (where three edges meet, as at a crank with a closing network, one partner of
+      // the set is enough; fragments need every one of theirs).
+      const auto matches = [&](const wgs::edgeref& e) {
+        const auto at = std::find(wgs::allsides.begin(), wgs::allsides.end(), e.where);
+        const wgs::edge& other = networks[e.network - 1].edges[static_cast<std::size_t>(at - wgs::allsides.begin())];
+        return !outside(e) && wgs::abuts(networks[n].edges[s], other, c.tolerance);
+      };
+      const bool within = std::none_of(j.with.begin(), j.with.end(), outside) ||
+                          std::any_of(j.with.begin(), j.with.end(), matches);
       if (j.status == wgs::edgestate::collapsed || j.status == wgs::edgestate::symmetry ||
           (j.status == wgs::edgestate::abuts && within)) {
         continue;

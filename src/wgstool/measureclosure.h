@@ -1,7 +1,8 @@
 // Whether the edges of a model close its components, judged by the rules wgstool check uses
 // (wgs/edgestatus.h): within the set of networks that make a component, an edge closes when it
 // is collapsed to a point, lies in a plane of symmetry that makes an image the model does not
-// already reach across, or abuts, over its whole length, edges of networks of the set only.
+// already reach across, or abuts, over its whole length, edges of networks of the set only (or
+// one of the set point for point, where more than two edges meet).
 // A partial, gap or free edge leaves the component open, and so does an edge that abuts only
 // another component (a wing panel's crank edge, for the panel alone).
 #pragma once

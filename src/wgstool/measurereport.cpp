@@ -127,7 +127,7 @@ std::string jsoncomponent(const componentmeasure& c) {
     t += "]";
   }
   t += ", \"wetted_area\": " + jsonnumber(c.wettedarea) + ", \"volume\": " + jsonnumber(c.volume);
-  t += ", \"open_edges\": [";
+  t += ", \"not_closed\": [";
   for (std::size_t i = 0; i < c.openedges.size(); ++i) t += (i ? ", " : "") + jsonstring(c.openedges[i]);
   t += "]";
   const auto field = [&](const char* name, std::optional<double> v) {
