@@ -14,6 +14,7 @@
 #include "wgs/bounds.h"
 #include "wgs/edgestatus.h"
 #include "wgs/panelmeasure.h"
+#include "wgs/parallel.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/commandline.h"
@@ -51,6 +52,21 @@ wingstation stationof(const wgs::network& net, std::size_t line) {
     if (q.x > te.x) te = q;
   }
   return {le.x, te.x, le.y, le.z};
+}
+
+// The box of the placed points, a run of points to each thread.
+wgs::bounds boxof(const wgs::network& net) {
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;
+  const std::size_t points = net.lines() * net.perline();
+  const std::size_t parts = std::min<std::size_t>(wgs::defaultthreads(), points / smallestpart + 1);
+  std::vector<wgs::bounds> found(parts);
+  wgs::inparallel(parts, [&](std::size_t i) {
+    const std::size_t first = points * i / parts;
+    found[i].addall(net.xyz.data() + 3 * first, points * (i + 1) / parts - first);
+  });
+  wgs::bounds all;
+  for (const wgs::bounds& b : found) all.add(b);
+  return all;
 }
 
 // Whether every point lies within `tolerance` of the plane through three of the corners.
@@ -96,7 +112,7 @@ kept measurenetwork(wgs::network& net, bool fromgridloft) {
   }
   wgs::applyplacement(net);
   k.placed = wgs::measurepanels(net, false);
-  k.box.addall(net.xyz.data(), net.lines() * net.perline());
+  k.box = boxof(net);
   const double size = k.box.empty() ? 0 : k.box.size();
   if (net.lines() > 0 && net.perline() > 0) {
     k.sections = measuresections(net, static_cast<float>(1e-6 * size));

@@ -21,7 +21,8 @@ struct bodysections {
 // projected on the y-z plane.
 double sectionarea(const wgs::network& net, std::size_t line);
 
-// Every line of a network whose points are placed already.
+// Every line of a network whose points are placed already; a large network is shared out over
+// threads by runs of lines, the parts joined in order (the first largest line wins).
 bodysections measuresections(const wgs::network& net, float tolerance);
 
 }  // namespace wgstool
