@@ -18,13 +18,10 @@ TEST(measurebody, ALineEnclosesItsPolygonClosedOnTheSymmetryPlane) {
   for (std::size_t p = 0; p < 4; ++p) net.set(1, p, {5, triangle[p][0], triangle[p][1]});
   EXPECT_DOUBLE_EQ(wgstool::sectionarea(net, 0), 2);
   EXPECT_DOUBLE_EQ(wgstool::sectionarea(net, 1), 0.5);
-  const wgstool::bodysections s = wgstool::measuresections(net, 0);
-  EXPECT_TRUE(s.stations);
-  EXPECT_DOUBLE_EQ(s.largest, 2);
-  EXPECT_EQ(s.x, 3);
+  EXPECT_EQ(wgstool::xspread(net, 0), 0);
   // A line that runs along x is no station.
-  net.set(1, 2, {6, 0, 1});
-  EXPECT_FALSE(wgstool::measuresections(net, 0.5f).stations);
+  net.set(1, 2, {6.5f, 0, 1});
+  EXPECT_EQ(wgstool::xspread(net, 1), 1.5f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace wgs {
@@ -21,22 +22,48 @@ double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z *
 
 // Area of triangle a b c, and a . (b x c) / 6 taken as a . ((b - a) x (c - a)) / 6, which is the
 // same number with less cancellation far from the origin.
-void triangle(const vec& a, const vec& b, const vec& c, panelsums& s) {
+inline void triangle(const vec& a, const vec& b, const vec& c, double& area, double& volume) {
   const vec n = crossed(minus(b, a), minus(c, a));
-  s.area += 0.5 * std::sqrt(dotted(n, n));
-  s.volume += dotted(a, n) / 6.0;
+  area += 0.5 * std::sqrt(dotted(n, n));
+  volume += dotted(a, n) / 6.0;
 }
 
-bool finite(const point3& a, const point3& b, const point3& c, const point3& d) {
-  return isfinite(a) && isfinite(b) && isfinite(c) && isfinite(d);
+// The two triangles of a panel, added to the sums; returns the square of its longer diagonal.
+inline double split(const point3& a, const point3& b, const point3& c, const point3& d,
+                    double& area, double& volume) {
+  const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
+  const vec ac = minus(vc, va);
+  const vec bd = minus(vd, vb);
+  const double first = dotted(ac, ac);
+  const double second = dotted(bd, bd);
+  if (first <= second) {
+    triangle(va, vb, vc, area, volume);
+    triangle(va, vc, vd, area, volume);
+    return second;
+  }
+  triangle(va, vb, vd, area, volume);
+  triangle(vb, vc, vd, area, volume);
+  return first;
+}
+
+// x * 0 is 0 for a finite x and NaN for the rest, so one sum tells whether all four corners are
+// finite, without a branch for each coordinate.
+inline bool finite(const point3& a, const point3& b, const point3& c, const point3& d) {
+  const auto zero = [](const point3& p) { return p.x * 0.0f + p.y * 0.0f + p.z * 0.0f; };
+  return zero(a) + zero(b) + zero(c) + zero(d) == 0.0f;
 }
 
 point3 pointat(const float* v) { return {v[0], v[1], v[2]}; }
 
-// Panels between lines [first, last) and the line after each.
-panelsums between(const network& net, std::size_t first, std::size_t last, bool inverted) {
+// Panels between lines [first, last) and the line after each. The smallest diameter is kept
+// squared until the end: one square root per part, not per panel.
+}  // namespace
+
+panelsums measurepanelrows(const network& net, std::size_t first, std::size_t last, bool inverted) {
   const std::size_t n = net.perline();
-  panelsums s;
+  double area = 0, volume = 0;
+  double smallest = std::numeric_limits<double>::infinity();
+  std::size_t panels = 0;
   for (std::size_t l = first; l < last; ++l) {
     const float* line = net.xyz.data() + 3 * l * n;
     const float* next = line + 3 * n;
@@ -46,16 +73,20 @@ panelsums between(const network& net, std::size_t first, std::size_t last, bool 
       const point3 c = pointat(next + 3 * p + 3);
       const point3 d = pointat(next + 3 * p);
       if (!finite(a, b, c, d)) continue;
-      s.add(measurepanel(a, b, c, d));
+      ++panels;
+      const double longer = split(a, b, c, d, area, volume);
+      if (longer > 0 && longer < smallest) smallest = longer;
     }
   }
+  panelsums s;
+  s.area = area;
   // The same triangles with their corners in the other order: the same area, the volume's sign
   // changed.
-  if (inverted) s.volume = -s.volume;
+  s.volume = inverted ? -volume : volume;
+  s.smallestdiameter = std::sqrt(smallest);
+  s.panels = panels;
   return s;
 }
-
-}  // namespace
 
 void panelsums::add(const panelsums& other) {
   area += other.area;
@@ -65,22 +96,10 @@ void panelsums::add(const panelsums& other) {
 }
 
 panelsums measurepanel(const point3& a, const point3& b, const point3& c, const point3& d) {
-  const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
-  const vec ac = minus(vc, va);
-  const vec bd = minus(vd, vb);
-  const double first = dotted(ac, ac);
-  const double second = dotted(bd, bd);
   panelsums s;
   s.panels = 1;
-  const double longer = std::sqrt(std::max(first, second));
-  if (longer > 0) s.smallestdiameter = longer;
-  if (first <= second) {
-    triangle(va, vb, vc, s);
-    triangle(va, vc, vd, s);
-  } else {
-    triangle(va, vb, vd, s);
-    triangle(vb, vc, vd, s);
-  }
+  const double longer = split(a, b, c, d, s.area, s.volume);
+  if (longer > 0) s.smallestdiameter = std::sqrt(longer);
   return s;
 }
 
@@ -93,7 +112,7 @@ panelsums measurepanels(const network& net, bool inverted, unsigned threads) {
       std::min<std::size_t>({std::max(1u, threads), rows * net.perline() / smallestpart + 1, rows});
   std::vector<panelsums> found(parts);
   inparallel(parts, [&](std::size_t i) {
-    found[i] = between(net, rows * i / parts, rows * (i + 1) / parts, inverted);
+    found[i] = measurepanelrows(net, rows * i / parts, rows * (i + 1) / parts, inverted);
   });
   panelsums all;
   for (const panelsums& part : found) all.add(part);

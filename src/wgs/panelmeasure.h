@@ -37,4 +37,8 @@ panelsums measurepanel(const point3& a, const point3& b, const point3& c, const 
 // not depend on the number of threads.
 panelsums measurepanels(const network& net, bool inverted, unsigned threads = defaultthreads());
 
+// The panels between lines [first, last) and the line after each, on the caller's thread: a part
+// of the above, for a caller that makes other passes over the same lines at the same time.
+panelsums measurepanelrows(const network& net, std::size_t first, std::size_t last, bool inverted);
+
 }  // namespace wgs

@@ -54,21 +54,6 @@ wingstation stationof(const wgs::network& net, std::size_t line) {
   return {le.x, te.x, le.y, le.z};
 }
 
-// The box of the placed points, a run of points to each thread.
-wgs::bounds boxof(const wgs::network& net) {
-  constexpr std::size_t smallestpart = std::size_t{1} << 16;
-  const std::size_t points = net.lines() * net.perline();
-  const std::size_t parts = std::min<std::size_t>(wgs::defaultthreads(), points / smallestpart + 1);
-  std::vector<wgs::bounds> found(parts);
-  wgs::inparallel(parts, [&](std::size_t i) {
-    const std::size_t first = points * i / parts;
-    found[i].addall(net.xyz.data() + 3 * first, points * (i + 1) / parts - first);
-  });
-  wgs::bounds all;
-  for (const wgs::bounds& b : found) all.add(b);
-  return all;
-}
-
 // Whether every point lies within `tolerance` of the plane through three of the corners.
 bool flatnetwork(const wgs::network& net, double tolerance) {
   const std::size_t lines = net.lines();
@@ -91,6 +76,53 @@ bool flatnetwork(const wgs::network& net, double tolerance) {
   return true;
 }
 
+// The panels, the box and the sections of a placed network in one pass over its points, a run
+// of lines to each thread, the parts joined in order so that nothing depends on their number.
+// A line is a station when its x strays by no more than a millionth of the network's size, which
+// is known only once the parts are joined: each part keeps the spread and area of its lines.
+void passes(const wgs::network& net, kept& k) {
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;  // points
+  const std::size_t lines = net.lines();
+  const std::size_t perline = net.perline();
+  if (lines == 0 || perline == 0) return;
+  const std::size_t rows = lines - 1;
+  const std::size_t parts = std::max<std::size_t>(
+      1, std::min<std::size_t>({wgs::defaultthreads(), lines * perline / smallestpart + 1, rows}));
+  struct part {
+    wgs::panelsums panels;
+    wgs::bounds box;
+    std::vector<float> spread;  // of each line's x
+    std::vector<double> areas;  // of each line
+  };
+  std::vector<part> found(parts);
+  wgs::inparallel(parts, [&](std::size_t i) {
+    part& p = found[i];
+    const std::size_t first = rows * i / parts;
+    const std::size_t last = i + 1 == parts ? lines : rows * (i + 1) / parts;
+    if (rows > 0) p.panels = wgs::measurepanelrows(net, first, std::min(last, rows), false);
+    p.box.addall(net.xyz.data() + 3 * first * perline, (last - first) * perline);
+    for (std::size_t l = first; l < last; ++l) {
+      p.spread.push_back(xspread(net, l));
+      p.areas.push_back(sectionarea(net, l));
+    }
+  });
+  for (const part& p : found) {
+    k.placed.add(p.panels);
+    k.box.add(p.box);
+  }
+  const float tolerance = static_cast<float>(1e-6 * (k.box.empty() ? 0 : k.box.size()));
+  std::size_t l = 0;
+  for (const part& p : found) {
+    for (std::size_t j = 0; j < p.areas.size(); ++j, ++l) {
+      if (!(p.spread[j] <= tolerance)) k.sections.stations = false;
+      if (p.areas[j] > k.sections.largest) {
+        k.sections.largest = p.areas[j];
+        k.sections.x = net.at(l, 0).x;
+      }
+    }
+  }
+}
+
 kept measurenetwork(wgs::network& net, bool fromgridloft) {
   kept k;
   k.number = net.number;
@@ -111,11 +143,9 @@ kept measurenetwork(wgs::network& net, bool fromgridloft) {
     k.localimage = wgs::measurepanels(image, copy.inverted());
   }
   wgs::applyplacement(net);
-  k.placed = wgs::measurepanels(net, false);
-  k.box = boxof(net);
+  passes(net, k);
   const double size = k.box.empty() ? 0 : k.box.size();
   if (net.lines() > 0 && net.perline() > 0) {
-    k.sections = measuresections(net, static_cast<float>(1e-6 * size));
     k.root = stationof(net, 0);
     k.tip = stationof(net, net.lines() - 1);
     if (k.part.role == part::surface) k.flat = flatnetwork(net, 1e-6 * size);

@@ -11,7 +11,7 @@
 namespace wgstool {
 
 struct bodysections {
-  // Whether every line lies at one x (within `tolerance`): a network of stations at all.
+  // Whether every line lies at one x: a network of stations at all.
   bool stations = true;
   double largest = 0;  // the largest line's area, one side only
   double x = 0;        // its station
@@ -21,8 +21,7 @@ struct bodysections {
 // projected on the y-z plane.
 double sectionarea(const wgs::network& net, std::size_t line);
 
-// Every line of a network whose points are placed already; a large network is shared out over
-// threads by runs of lines, the parts joined in order (the first largest line wins).
-bodysections measuresections(const wgs::network& net, float tolerance);
+// How far the points of line l stray in x from its first point.
+float xspread(const wgs::network& net, std::size_t line);
 
 }  // namespace wgstool
