@@ -54,7 +54,13 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
   std::vector<std::string> open;
   for (std::size_t n = 0; n < networks.size(); ++n) {
     if (!inset[n]) continue;
+    const wgs::header& h = networks[n].head;
     for (std::size_t s = 0; s < 4; ++s) {
+      // The last line of a network of one line is its first, and so for columns.
+      if ((wgs::allsides[s] == wgs::side::lastline && h.lines == 1) ||
+          (wgs::allsides[s] == wgs::side::lastcolumn && h.points == 1)) {
+        continue;
+      }
       const wgs::edgejudgement& j = c.edges[n][s];
       const auto outside = [&](const wgs::edgeref& e) { return !inset[e.network - 1]; };
       // Abutting edges of the set close it: all of them, or one alone that matches the edge point
@@ -75,9 +81,11 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
       if (j.status == wgs::edgestate::abuts) {
         why += "abuts outside the component:";
         for (const wgs::edgeref& e : j.with) {
-          if (!outside(e)) continue;
+          // The first and last line of a one-line network are one line: named once.
+          const std::string other = label(networks, e);
+          if (!outside(e) || why.find(other) != std::string::npos) continue;
           why += ' ';
-          why += label(networks, e);
+          why += other;
         }
       } else {
         why += wgs::statename(j.status);
