@@ -11,7 +11,7 @@ namespace {
 
 using gridlofttest::banner;
 using gridlofttest::prompt;
-using gridlofttest::rundirectory;
+using testrun::tempfolder;
 
 const std::string closing = " File gridloft.wgs added to your directory\n";
 const std::string retry = " Unable to open this file.  Try again\n";
@@ -22,9 +22,9 @@ std::regex titleline(const std::string& name) {
 }
 
 TEST(dialogue, NormalRun) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("wing.dat", "NAME FIN\nrows 8.0\nWING\n");
-  const auto result = dir.run("wing\n");
+  const auto result = dir.rungridloft("wing\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, banner + prompt + " Reading from wing.dat\n Error\n Creating wing network named FIN\n" + closing);
   EXPECT_EQ(result.err, "");
@@ -51,35 +51,35 @@ TEST(dialogue, TriesTheNameThenDatThenGlf) {
       {{"wing"}, "wing\r", "wing"},
   };
   for (const auto& c : cases) {
-    rundirectory dir;
+    tempfolder dir;
     for (const auto& name : c.present) dir.write(name, "");
-    const auto result = dir.run(c.answer + "\n");
+    const auto result = dir.rungridloft(c.answer + "\n");
     EXPECT_EQ(result.out, banner + prompt + " Reading from " + c.opened + "\n" + closing) << c.answer;
     EXPECT_TRUE(std::regex_match(dir.read("gridloft.wgs"), titleline(c.opened))) << c.answer;
   }
 }
 
 TEST(dialogue, AsksAgainUntilANameOpens) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("wing.glf", "");
   std::filesystem::create_directory(dir.path() / "folder");
-  const auto result = dir.run("nothing\nfolder\nwing\n");
+  const auto result = dir.rungridloft("nothing\nfolder\nwing\n");
   EXPECT_EQ(result.out, banner + prompt + retry + prompt + retry + prompt + " Reading from wing.glf\n" + closing);
   EXPECT_EQ(result.status, 0);
 }
 
 TEST(dialogue, LongAnswersAreCutTo132Characters) {
-  rundirectory dir;
+  tempfolder dir;
   const std::string name(132, 'n');
   dir.write(name, "");
-  const auto result = dir.run(name + "12345678\n");
+  const auto result = dir.rungridloft(name + "12345678\n");
   EXPECT_EQ(result.out, banner + prompt + " Reading from " + name + "\n" + closing);
 }
 
 TEST(dialogue, BlankAnswerEndsTheRunQuietly) {
   for (const char* answers : {"\n", "   \n", "nothing\n\n"}) {
-    rundirectory dir;
-    const auto result = dir.run(answers);
+    tempfolder dir;
+    const auto result = dir.rungridloft(answers);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out.find(closing), std::string::npos);
@@ -90,8 +90,8 @@ TEST(dialogue, BlankAnswerEndsTheRunQuietly) {
 
 TEST(dialogue, EndOfInputAtThePromptIsAFailure) {
   for (const char* answers : {"", "nothing\n", "nothing"}) {
-    rundirectory dir;
-    const auto result = dir.run(answers);
+    tempfolder dir;
+    const auto result = dir.rungridloft(answers);
     EXPECT_EQ(result.status, 2) << answers;
     EXPECT_NE(result.err.find("end of standard input"), std::string::npos) << result.err;
     EXPECT_FALSE(dir.exists("gridloft.wgs"));
@@ -99,20 +99,20 @@ TEST(dialogue, EndOfInputAtThePromptIsAFailure) {
 }
 
 TEST(dialogue, EmptyScriptLeavesTheTitleLinesAlone) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("empty", "");
   dir.write("gridloft.wgs", "old contents that must go\n");
-  const auto result = dir.run("empty\n");
+  const auto result = dir.rungridloft("empty\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(std::regex_match(dir.read("gridloft.wgs"), titleline("empty")));
   EXPECT_TRUE(std::regex_match(dir.read("gridloft.dbg"), titleline("empty")));
 }
 
 TEST(dialogue, StampIsLocalTime) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("s", "");
   const auto minutes = [&](const std::string& tz) {
-    dir.run("s\n", "TZ='" + tz + "'");
+    dir.rungridloft("s\n", {.environment = "TZ='" + tz + "'"});
     const std::string title = dir.read("gridloft.wgs");
     const std::size_t at = title.find(" on ") + 4;
     return std::stoi(title.substr(at, 2)) * 60 + std::stoi(title.substr(at + 3, 2));

@@ -20,12 +20,13 @@ using wgstool::componentmeasure;
 using wgstool::modelmeasure;
 constexpr double pi = std::numbers::pi;
 
+// The built gridloft runs the script in a folder of its own, and its file is measured there.
 modelmeasure measurescript(const std::string& script, const wgstool::measureoptions& options = {}) {
-  gridlofttest::rundirectory dir;
+  testrun::tempfolder dir("measure_test");
   dir.write("model.dat", script);
-  const gridlofttest::programresult run = dir.run("model\n");
+  const testrun::programresult run = dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"});
   EXPECT_EQ(run.status, 0) << run.err;
-  return wgstool::measuremodel((dir.path() / "gridloft.wgs").string(), options);
+  return wgstool::measuremodel(dir.in("gridloft.wgs").string(), options);
 }
 
 const componentmeasure& component(const modelmeasure& m, const std::string& name) {
@@ -305,8 +306,7 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "assert abs(w['aspect_ratio'] - w['span'] ** 2 / w['planform_area']) < 1e-9\n"
       "print('%g %g %g' % (w['planform_area'], w['mac'], w['span']))\n";
   const std::string checker = wgstooltest::writefile("measurecheck.py", script);
-  const auto checked =
-      wgstooltest::wgstool("--help > /dev/null && /usr/bin/python3 '" + checker + "' '" + saved + "'");
+  const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
   ASSERT_EQ(checked.status, 0) << checked.err;
   const auto reference = wgstooltest::wgstool("measure " + file + " --reference WING");
   EXPECT_EQ(reference.status, 0) << reference.err;

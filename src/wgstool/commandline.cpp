@@ -9,6 +9,7 @@
 #include "wgstool/check.h"
 #include "wgstool/convert.h"
 #include "wgstool/draw.h"
+#include "wgstool/formats.h"
 #include "wgstool/measure.h"
 
 namespace wgstool {
@@ -60,20 +61,19 @@ constexpr std::string_view checkhelp =
     "Exit status: 0 sound file, 1 malformed file or values not finite (with --strict also\n"
     "the faults above), 2 usage error or failed read.\n";
 
-constexpr std::string_view converthelp =
+// The formats between these two parts come from the table of formats.
+constexpr std::string_view converthelpstart =
     "Usage: wgstool convert FILE OUT [--mirror]\n"
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
-    "in the format that OUT's extension names:\n"
-    "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
-    "         without the extension, a folder beside OUT\n"
-    "  .vtk   legacy VTK polydata of quadrilaterals, the network number as cell data\n"
-    "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
-    "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
-    "  .xyz   Plot3D multi-block grid, formatted\n"
-    "  .dat   Tecplot ASCII, one ordered zone per network\n"
+    "in the format that OUT's extension names:\n";
+constexpr std::string_view converthelpend =
     "\n"
     "  --mirror   also write the symmetry images that the headers' local and global\n"
     "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n";
+
+std::string converthelp() {
+  return std::string(converthelpstart) + formathelp() + std::string(converthelpend);
+}
 
 constexpr std::string_view drawhelp =
     "Usage: wgstool draw FILE OUT.svg [--mirror]\n"
@@ -189,7 +189,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     if (arguments.size() > 2) throw usageerror("help takes at most one command");
     if (topic.empty()) print(out, overview);
     else if (topic == "check") print(out, checkhelp);
-    else if (topic == "convert") print(out, converthelp);
+    else if (topic == "convert") print(out, converthelp());
     else if (topic == "draw") print(out, drawhelp);
     else if (topic == "measure") print(out, measurehelp);
     else throw usageerror("no command " + std::string(topic));
@@ -208,7 +208,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
   if (command == "convert") {
     const parsed p = parse(rest, command);
     if (p.help) {
-      print(out, converthelp);
+      print(out, converthelp());
       return exitsuccess;
     }
     expectfiles(p, 2, command);

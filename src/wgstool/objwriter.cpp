@@ -1,6 +1,8 @@
 // Wavefront OBJ: for every network an object of its points and its panels as quadrilaterals.
 // Vertex numbers run on through the whole file, from 1.
-#include "wgstool/modelwriter.h"
+#include <array>
+
+#include "wgstool/formats.h"
 #include "wgstool/outfile.h"
 #include "wgstool/pointtext.h"
 
@@ -33,14 +35,11 @@ class objwriter final : public modelwriter {
     }
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        const std::size_t a = first_ + l * b.perline + p;
-        const std::size_t second = b.inverted ? a + 1 : a + b.perline;
-        const std::size_t fourth = b.inverted ? a + b.perline : a + 1;
+        const std::array<corner, 4> k = panelcorners(b, l, p);
         out.write("f ");
-        writecount(out, a, ' ');
-        writecount(out, second, ' ');
-        writecount(out, a + b.perline + 1, ' ');
-        writecount(out, fourth, '\n');
+        for (int i = 0; i < 4; ++i) {
+          writecount(out, first_ + k[i].line * b.perline + k[i].point, i == 3 ? '\n' : ' ');
+        }
       }
     }
     first_ += b.lines * b.perline;

@@ -1,7 +1,7 @@
 // Plot3D multi-block grid, formatted: the number of blocks, the dimensions of every block, then
 // block after block all its x, then all its y, then all its z, the first index (the point along
 // a line) running fastest. Each network is a block of one layer.
-#include "wgstool/modelwriter.h"
+#include "wgstool/formats.h"
 #include "wgstool/outfile.h"
 #include "wgstool/pointtext.h"
 
@@ -49,7 +49,7 @@ class plot3dwriter final : public modelwriter {
 
 }  // namespace
 
-std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path) {
+std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path, const std::string& /*title*/) {
   return std::make_unique<plot3dwriter>(path);
 }
 

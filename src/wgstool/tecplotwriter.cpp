@@ -1,6 +1,6 @@
 // Tecplot ASCII: one ordered zone for every network, its points one to a text line, the point
 // along a line (I) running fastest.
-#include "wgstool/modelwriter.h"
+#include "wgstool/formats.h"
 #include "wgstool/outfile.h"
 #include "wgstool/pointtext.h"
 

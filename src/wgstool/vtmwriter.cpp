@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/iofailure.h"
-#include "wgstool/modelwriter.h"
+#include "wgstool/formats.h"
 #include "wgstool/outfile.h"
 #include "wgstool/pointtext.h"
 
@@ -84,7 +84,7 @@ class vtmwriter final : public modelwriter {
 
 }  // namespace
 
-std::unique_ptr<modelwriter> makevtmwriter(const std::string& path) {
+std::unique_ptr<modelwriter> makevtmwriter(const std::string& path, const std::string& /*title*/) {
   return std::make_unique<vtmwriter>(path);
 }
 
