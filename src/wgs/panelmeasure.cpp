@@ -20,29 +20,30 @@ vec crossed(const vec& a, const vec& b) {
 }
 double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// Area of triangle a b c, and a . (b x c) / 6 taken as a . ((b - a) x (c - a)) / 6, which is the
-// same number with less cancellation far from the origin.
-inline void triangle(const vec& a, const vec& b, const vec& c, double& area, double& volume) {
-  const vec n = crossed(minus(b, a), minus(c, a));
-  area += 0.5 * std::sqrt(dotted(n, n));
-  volume += dotted(a, n) / 6.0;
-}
-
-// The two triangles of a panel, added to the sums; returns the square of its longer diagonal.
+// The two triangles of a panel: adds twice their area and six times their volume from the origin,
+// a . (b x c) taken as a . ((b - a) x (c - a)), the same number with less cancellation far from
+// the origin; the halving and the sixth are left to the end of the sums, one division instead of
+// one a triangle. Returns the square of the panel's longer diagonal.
 inline double split(const point3& a, const point3& b, const point3& c, const point3& d,
-                    double& area, double& volume) {
+                    double& twicearea, double& sixvolume) {
   const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
   const vec ac = minus(vc, va);
   const vec bd = minus(vd, vb);
   const double first = dotted(ac, ac);
   const double second = dotted(bd, bd);
   if (first <= second) {
-    triangle(va, vb, vc, area, volume);
-    triangle(va, vc, vd, area, volume);
+    // Triangles a b c and a c d share a and the diagonal.
+    const vec n1 = crossed(minus(vb, va), ac);
+    const vec n2 = crossed(ac, minus(vd, va));
+    twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
+    sixvolume += dotted(va, {n1.x + n2.x, n1.y + n2.y, n1.z + n2.z});
     return second;
   }
-  triangle(va, vb, vd, area, volume);
-  triangle(vb, vc, vd, area, volume);
+  // Triangles a b d and b c d.
+  const vec n1 = crossed(minus(vb, va), minus(vd, va));
+  const vec n2 = crossed(minus(vc, vb), bd);
+  twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
+  sixvolume += dotted(va, n1) + dotted(vb, n2);
   return first;
 }
 
@@ -79,10 +80,10 @@ panelsums measurepanelrows(const network& net, std::size_t first, std::size_t la
     }
   }
   panelsums s;
-  s.area = area;
+  s.area = area / 2;
   // The same triangles with their corners in the other order: the same area, the volume's sign
   // changed.
-  s.volume = inverted ? -volume : volume;
+  s.volume = (inverted ? -volume : volume) / 6;
   s.smallestdiameter = std::sqrt(smallest);
   s.panels = panels;
   return s;
@@ -98,7 +99,10 @@ void panelsums::add(const panelsums& other) {
 panelsums measurepanel(const point3& a, const point3& b, const point3& c, const point3& d) {
   panelsums s;
   s.panels = 1;
-  const double longer = split(a, b, c, d, s.area, s.volume);
+  double twicearea = 0, sixvolume = 0;
+  const double longer = split(a, b, c, d, twicearea, sixvolume);
+  s.area = twicearea / 2;
+  s.volume = sixvolume / 6;
   if (longer > 0) s.smallestdiameter = std::sqrt(longer);
   return s;
 }
