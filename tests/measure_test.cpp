@@ -133,6 +133,37 @@ TEST(measure, ABodyOfConesAndACylinderIsPyramidPrismAndFrustum) {
   EXPECT_EQ(half.networks[0].copies, 2);
 }
 
+TEST(measure, ALocalImageIsMadeBeforeThePlacementAndCounted) {
+  // The half pod of above with its headers changed to a local image in y = 0 and a move of 5
+  // along y, no global image: the two halves close each other at y = 5, the whole pod there.
+  const int n = 8;
+  const double a1 = ring(n, 1), a2 = ring(n, 0.4);
+  const double volume = 2 * a1 / 3 + 5 * a1 + 3.0 / 3 * (a1 + a2 + std::sqrt(a1 * a2));
+  testrun::tempfolder dir("measure_test");
+  dir.write("pod.dat", pod(false, n / 2));
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "pod\n"}).status, 0);
+  std::istringstream in(dir.read("gridloft.wgs"));
+  std::string text, line;
+  bool header = false;
+  while (std::getline(in, line)) {
+    if (header) {
+      std::istringstream values(line);
+      std::string number, lines, points;
+      values >> number >> lines >> points;
+      line = number + " " + lines + " " + points + " 1  0 0 0  0 5 0  1 1 1  0";
+    }
+    header = line.starts_with("'");
+    text += line + "\n";
+  }
+  const modelmeasure m = wgstool::measuremodel(dir.write("moved.wgs", text), {});
+  const componentmeasure& c = component(m, "POD");
+  ASSERT_TRUE(c.volume) << (c.openedges.empty() ? "" : c.openedges[0]);
+  EXPECT_CLOSE(*c.volume, volume);
+  EXPECT_EQ(m.networks[0].copies, 2);
+  ASSERT_TRUE(c.body);
+  EXPECT_CLOSE(c.body->maxsectionarea, a1);
+}
+
 // A wing of parabolic-arc sections of thickness ratio tc, root chord 4 at y = 1 and tip chord 2
 // at y = 5, swept, without dihedral, both ends closed, R uniform chordwise intervals.
 std::string thickwing(int rows) {
