@@ -12,6 +12,7 @@
 #include "wgstool/formats.h"
 #include "wgstool/lint.h"
 #include "wgstool/weld.h"
+#include "wgstool/measure.h"
 
 namespace wgstool {
 
@@ -30,6 +31,7 @@ constexpr std::string_view overview =
     "  weld IN.wgs OUT.wgs [--distance D]      close small gaps between edges alongside\n"
     "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
     "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
+    "  measure FILE [--json] [--wing STEM]     wetted areas, volumes, wing and body sizes\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -131,6 +133,26 @@ constexpr std::string_view linthelp =
     "\n"
     "Exit status: 0 no warnings, 1 warnings, 2 usage error or a script that cannot be read.\n";
 
+constexpr std::string_view measurehelp =
+    "Usage: wgstool measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
+    "Measures the model, with the symmetry images that the headers ask for, placed as they\n"
+    "say: for each network its wetted area; for each component (networks named alike but\n"
+    "for gridloft's suffixes -UPPER, -LOWER, -TIP(L), -TIP(R), -BASE) its wetted area and,\n"
+    "when its edges close it, its volume; for a wing its planform area projected on z = 0,\n"
+    "span, root and tip chords, mean aerodynamic chord and where it stands, aspect ratio,\n"
+    "sweep of the leading edge and of the quarter-chord line and dihedral; for a body its\n"
+    "length, largest cross-section and fineness ratio. A panel counts as the two triangles\n"
+    "either side of its shorter diagonal; a thin sheet is wetted on both sides. An edge\n"
+    "closes a component when it is collapsed, abuts an edge of the component within a\n"
+    "thousandth of the smallest panel diameter, or lies in a plane the headers image.\n"
+    "Lengths are in the file's unit, angles in degrees.\n"
+    "\n"
+    "  --json             the same as JSON on standard output\n"
+    "  --wing STEM        also measure as one wing the components whose names begin with\n"
+    "                     STEM, or those named in a list: --wing NAME1,NAME2\n"
+    "  --reference STEM   print only the reference area, chord (the mean aerodynamic chord)\n"
+    "                     and span of that wing, on one line: SREF S CREF C BREF B\n";
+
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
 void print(outputsink& out, std::string_view text) {
@@ -151,6 +173,7 @@ struct parsed {
   int symmetry = -1;
   bool applyplacement = false;
   float distance = -1;
+  measureoptions measure;
 };
 
 int parsesymmetry(const std::string& text) {
@@ -196,9 +219,10 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
     } else if (a == "--distance" && command == "weld") {
       if (i + 1 == arguments.size()) throw usageerror("--distance needs a value");
       p.distance = parsedistance(arguments[++i]);
-    } else if (a == "--mirror" && command != "check" && command != "lint" && command != "weld") {
+    } else if (a == "--mirror" && command != "check" && command != "lint" && command != "weld" &&
+               command != "measure") {
       p.mirror = true;
-    } else if (a == "--force" && command != "check" && command != "lint") {
+    } else if (a == "--force" && command != "check" && command != "lint" && command != "measure") {
       p.force = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
@@ -213,6 +237,12 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       p.tolerance = {true, parsetolerance(a.substr(21), "--tolerance-relative")};
     } else if (a == "--quiet" && command == "lint") {
       p.quiet = true;
+    } else if (command == "measure" && a == "--json") {
+      p.measure.json = true;
+    } else if (command == "measure" && (a == "--wing" || a == "--reference")) {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) throw usageerror(a + " needs a wing");
+      if (a == "--wing") p.measure.wings.push_back(arguments[++i]);
+      else p.measure.reference = arguments[++i];
     } else if (a.size() > 1 && a[0] == '-') {
       throw usageerror("wgstool " + std::string(command) + " has no option " + a);
     } else {
@@ -248,6 +278,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "draw") print(out, drawhelp);
     else if (topic == "lint") print(out, linthelp);
     else if (topic == "weld") print(out, weldhelp);
+    else if (topic == "measure") print(out, measurehelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -297,6 +328,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     expectfiles(p, 2, command);
     return runweld(p.files[0], p.files[1], weldoptions{p.distance, p.force}, out);
+  }
+  if (command == "measure") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, measurehelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 1, command);
+    return runmeasure(p.files[0], p.measure, out);
   }
   throw usageerror("no command " + command);
 }

@@ -1,0 +1,41 @@
+// The planform quantities of a wing made of straight tapered panels, from the root and tip
+// stations of each panel: where the leading and trailing edges stand there. A panel's chord is
+// streamwise (along x); its span runs along the leading edge. Lengths are in the file's unit,
+// angles in degrees.
+#pragma once
+
+#include <vector>
+
+namespace wgstool {
+
+struct wingstation {
+  double xle = 0, xte = 0, y = 0, z = 0;  // leading and trailing edge x, and where the chord is
+  double chord() const { return xte - xle; }
+};
+
+struct wingpanel {
+  wingstation root, tip;
+  bool mirrored = false;  // the model holds its image in y = 0 as well
+};
+
+struct wingmeasures {
+  double planformarea = 0;  // projected on z = 0, both sides of y = 0 for a mirrored wing
+  double span = 0;          // the extent in y, tip to tip for a mirrored wing
+  double rootchord = 0;     // at the station nearest y = 0
+  double tipchord = 0;      // at the station farthest from it
+  double mac = 0;           // mean aerodynamic chord: the integral of c^2 over that of c
+  double macy = 0, macz = 0, macxle = 0;  // where it stands: the centroid of one side's planform
+  double aspectratio = 0;   // span^2 / planform area; NaN for a wing without planform area
+  double lesweep = 0;       // of the leading edge, from the root's to the tip's
+  double c4sweep = 0;       // of the quarter-chord line
+  double dihedral = 0;      // of the leading edge above the plane z = 0, seen from ahead
+};
+
+// The whole wing of one or more panels. The integrals run along y when the panels have any
+// extent in y; a wing standing upright (a fin on y = 0) is measured along its own span
+// instead, and has no planform area. Sweep and dihedral are taken in the plane of the leading
+// edge's line from root to tip, against that line's length (not its y extent), so an upright
+// fin's sweep is its sweep. An empty list gives all zeros.
+wingmeasures measurewing(const std::vector<wingpanel>& panels);
+
+}  // namespace wgstool
