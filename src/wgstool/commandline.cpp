@@ -9,6 +9,7 @@
 #include "wgstool/check.h"
 #include "wgstool/convert.h"
 #include "wgstool/draw.h"
+#include "wgstool/view/view.h"
 
 namespace wgstool {
 
@@ -25,6 +26,7 @@ constexpr std::string_view overview =
     "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
     "  convert FILE OUT [--mirror]             write the model for another program\n"
     "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
+    "  view FILE OUT.html                      write a 3D page of the model and its check\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -73,6 +75,19 @@ constexpr std::string_view drawhelp =
     "with every few lines and points only.\n"
     "\n"
     "  --mirror   also draw the symmetry images that the headers ask for\n";
+
+constexpr std::string_view viewhelp =
+    "Usage: wgstool view FILE OUT.html\n"
+    "Writes one self-contained HTML page that shows the model in 3D in any current browser,\n"
+    "without a server or a network connection: every network shaded with its grid lines in\n"
+    "the colours of draw, its symmetry images, outward normals, and the findings of\n"
+    "'wgstool check' on the model (free edges red, collapsed panels) with check's report.\n"
+    "Orbit with the left mouse button, pan with the right, zoom with the wheel; click a\n"
+    "network to see its name, size and box. The page holds three.js, built into wgstool from\n"
+    "Debian's libjs-three.\n"
+    "\n"
+    "Exit status: 0 page written, 1 page written for a file that check fails, 2 usage\n"
+    "error, failed read or write, or a wgstool built without three.js.\n";
 
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
@@ -149,6 +164,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "check") print(out, checkhelp);
     else if (topic == "convert") print(out, converthelp);
     else if (topic == "draw") print(out, drawhelp);
+    else if (topic == "view") print(out, viewhelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -179,6 +195,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     expectfiles(p, 2, command);
     return rundraw(p.files[0], p.files[1], p.mirror);
+  }
+  if (command == "view") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, viewhelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 2, command);
+    return runview(p.files[0], p.files[1]);
   }
   throw usageerror("no command " + command);
 }

@@ -1,0 +1,420 @@
+// The script of the page that wgstool view writes. It reads the data elements that wgstool put
+// into the page (one JSON and one base64 float32 element per network, then the findings of
+// wgstool check), builds a three.js scene of them and wires up the side panel. THREE and
+// THREE.OrbitControls come from the two scripts before this one.
+'use strict';
+(function () {
+  // ---- data ---------------------------------------------------------------------------------
+  function decodepoints(text) {
+    const binary = atob(text.trim());
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    return new Float32Array(bytes.buffer);
+  }
+  const metas = document.querySelectorAll('script.gl-network');
+  const buffers = document.querySelectorAll('script.gl-points');
+  const nets = Array.from(metas, (m, i) => {
+    const net = JSON.parse(m.textContent);
+    net.xyz = decodepoints(buffers[i].textContent);
+    return net;
+  });
+  const findings = JSON.parse(document.getElementById('gl-findings').textContent);
+  const totalpoints = nets.reduce((sum, n) => sum + n.lines * n.points, 0);
+  const finite = (xyz, i) => isFinite(xyz[3 * i]) && isFinite(xyz[3 * i + 1]) && isFinite(xyz[3 * i + 2]);
+
+  // ---- scene --------------------------------------------------------------------------------
+  const holder = document.getElementById('view');
+  const renderer = new THREE.WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
+  renderer.setPixelRatio(window.devicePixelRatio || 1);
+  renderer.setClearColor(0xe8eaed);
+  holder.appendChild(renderer.domElement);
+  const scene = new THREE.Scene();
+  const camera = new THREE.PerspectiveCamera(30, 1, 1, 1000);
+  camera.up.set(0, 0, 1);  // the files' z is up
+  const light = new THREE.DirectionalLight(0xffffff, 0.55);
+  camera.add(light);  // a headlight, from above the viewer's shoulder
+  light.position.set(0.3, 0.5, 1);
+  scene.add(camera, new THREE.AmbientLight(0xffffff, 0.4));
+  const controls = new THREE.OrbitControls(camera, renderer.domElement);
+  controls.screenSpacePanning = true;
+  let pending = false;
+  function render() {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => { pending = false; renderer.render(scene, camera); });
+  }
+  controls.addEventListener('change', render);
+
+  const modelbox = new THREE.Box3();
+  for (const n of nets) {
+    if (n.box) modelbox.union(new THREE.Box3(new THREE.Vector3(...n.box.slice(0, 3)), new THREE.Vector3(...n.box.slice(3))));
+  }
+  const modelsize = modelbox.isEmpty() ? 1 : Math.max(modelbox.getSize(new THREE.Vector3()).length(), 1e-30);
+  const imagemeshes = [];  // every copy of a network's panels, for picking
+  const shown = { images: true, grid: true, normals: false };
+
+  function matrixof(m) {
+    return new THREE.Matrix4().set(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], 0, 0, 0, 1);
+  }
+  // A panel (l, p) to (l+1, p+1) whose corners are all finite, as triangles a b c and a c d,
+  // taken so that the face looks outward: the step to the next line crossed with the next point.
+  function panelindex(n) {
+    const index = [];
+    const at = (l, p) => l * n.points + p;
+    for (let l = 0; l + 1 < n.lines; l++) {
+      for (let p = 0; p + 1 < n.points; p++) {
+        const a = at(l, p), b = at(l + 1, p), c = at(l + 1, p + 1), d = at(l, p + 1);
+        if (![a, b, c, d].every(i => finite(n.xyz, i))) continue;
+        index.push(a, b, c, a, c, d);
+      }
+    }
+    return index;
+  }
+  function gridindex(n) {
+    const index = [];
+    const at = (l, p) => l * n.points + p;
+    for (let l = 0; l < n.lines; l++) {
+      for (let p = 0; p < n.points; p++) {
+        const here = at(l, p);
+        if (!finite(n.xyz, here)) continue;
+        if (p + 1 < n.points && finite(n.xyz, here + 1)) index.push(here, here + 1);
+        if (l + 1 < n.lines && finite(n.xyz, here + n.points)) index.push(here, here + n.points);
+      }
+    }
+    return index;
+  }
+  // Arrows along the outward normal at panel centres, every few panels on a fine grid.
+  function normalarrows(n, step) {
+    const v = [];
+    const q = (l, p) => new THREE.Vector3().fromArray(n.xyz, 3 * (l * n.points + p));
+    for (let l = 0; l + 1 < n.lines; l += step) {
+      for (let p = 0; p + 1 < n.points; p += step) {
+        const a = q(l, p), b = q(l + 1, p), c = q(l + 1, p + 1), d = q(l, p + 1);
+        const normal = new THREE.Vector3().subVectors(c, a).cross(new THREE.Vector3().subVectors(d, b));
+        const size = Math.max(c.distanceTo(a), d.distanceTo(b));
+        if (!(normal.length() > 0) || !isFinite(size)) continue;
+        normal.normalize().multiplyScalar(0.5 * size);
+        const centre = a.add(b).add(c).add(d).multiplyScalar(0.25);
+        const tip = centre.clone().add(normal);
+        const side = new THREE.Vector3().subVectors(c, b).normalize().multiplyScalar(0.1 * size);
+        const back = tip.clone().addScaledVector(normal, -0.25);
+        v.push(centre, tip, tip, back.clone().add(side), tip, back.sub(side));
+      }
+    }
+    return new THREE.BufferGeometry().setFromPoints(v);
+  }
+
+  const sphereof = box => box.getBoundingSphere(new THREE.Sphere());
+  const normalstep = Math.max(1, Math.ceil(Math.sqrt(totalpoints / 20000)));
+  nets.forEach((n, i) => {
+    const colour = new THREE.Color(n.colour);
+    const positions = new THREE.BufferAttribute(n.xyz, 3);
+    const box = n.box3 = n.box ? new THREE.Box3(new THREE.Vector3(...n.box.slice(0, 3)), new THREE.Vector3(...n.box.slice(3))) : new THREE.Box3();
+    const sphere = n.box ? sphereof(box) : new THREE.Sphere();
+    const geometry = new THREE.BufferGeometry();
+    geometry.setAttribute('position', positions);
+    geometry.setIndex(panelindex(n));
+    geometry.computeVertexNormals();
+    geometry.boundingSphere = sphere;
+    const lines = new THREE.BufferGeometry();
+    lines.setAttribute('position', positions);
+    lines.setIndex(gridindex(n));
+    lines.boundingSphere = sphere;
+    const arrows = normalarrows(n, normalstep);
+    n.group = new THREE.Group();
+    n.panels = geometry.index.count / 6;
+    const copies = [{ name: n.name, matrix: null }].concat(n.images);
+    copies.forEach((copy, k) => {
+      const shade = k === 0 ? colour : colour.clone().lerp(new THREE.Color(0xffffff), 0.55);
+      const part = new THREE.Group();
+      const mesh = new THREE.Mesh(geometry, new THREE.MeshLambertMaterial({
+        color: shade, side: THREE.DoubleSide, polygonOffset: true, polygonOffsetFactor: 1, polygonOffsetUnits: 1 }));
+      mesh.userData = { network: i, image: k === 0 ? null : copy.name };
+      const grid = new THREE.LineSegments(lines, new THREE.LineBasicMaterial({ color: shade.clone().multiplyScalar(0.55) }));
+      grid.name = 'grid';
+      const normals = new THREE.LineSegments(arrows, new THREE.LineBasicMaterial({ color: 0x202020 }));
+      normals.name = 'normals';
+      part.add(mesh, grid, normals);
+      if (copy.matrix) {
+        part.matrixAutoUpdate = false;
+        part.matrix.copy(matrixof(copy.matrix));
+        part.name = 'image';
+      }
+      imagemeshes.push(mesh);
+      n.group.add(part);
+    });
+    // A network of one line or one point per line has no panels; its points show it.
+    if (n.panels === 0) {
+      const dots = new THREE.Points(lines, new THREE.PointsMaterial({ color: colour, size: 5, sizeAttenuation: false }));
+      n.group.add(dots);
+    }
+    scene.add(n.group);
+  });
+  function applytoggles() {
+    for (const n of nets) {
+      n.group.traverse(o => {
+        if (o.name === 'image') o.visible = shown.images;
+        if (o.name === 'grid') o.visible = shown.grid;
+        if (o.name === 'normals') o.visible = shown.normals;
+      });
+    }
+    render();
+  }
+
+  // ---- findings -----------------------------------------------------------------------------
+  const statuscolour = { free: 0xff0000, gap: 0xff8c00, partial: 0xffc000 };
+  const edgelabel = (n, key) => ({ 'first-line': 'line 1', 'last-line': 'line ' + n.lines, 'first-column': 'column 1', 'last-column': 'column ' + n.points })[key];
+  function edgeindices(n, key) {
+    const along = key === 'first-line' || key === 'last-line';
+    const count = along ? n.points : n.lines;
+    const fixed = key === 'last-line' ? n.lines - 1 : key === 'last-column' ? n.points - 1 : 0;
+    return Array.from({ length: count }, (_, k) => (along ? fixed * n.points + k : k * n.points + fixed));
+  }
+  const pointsof = (n, indices) => indices.filter(i => finite(n.xyz, i)).map(i => new THREE.Vector3().fromArray(n.xyz, 3 * i));
+  const findinggroup = new THREE.Group();
+  scene.add(findinggroup);
+  const drawnfindings = [];  // what is drawn on the model, for the list and the test interface
+  function addfinding(text, kind, where, colour, object) {
+    if (object) {
+      object.userData = { finding: drawnfindings.length };
+      findinggroup.add(object);
+    }
+    drawnfindings.push({ text, kind, where, colour, object });
+  }
+  function polyline(points, colour) {
+    const geometry = new THREE.BufferGeometry().setFromPoints(points);
+    const group = new THREE.Group();
+    group.add(new THREE.Line(geometry, new THREE.LineBasicMaterial({ color: colour, depthTest: false })));
+    group.add(new THREE.Points(geometry, new THREE.PointsMaterial({ color: colour, size: 6, sizeAttenuation: false, depthTest: false })));
+    group.renderOrder = 1;
+    return group;
+  }
+  const describe = n => 'network ' + n.number + " '" + n.name + "'";
+  for (const e of findings.edges) {
+    const n = nets[e.network - 1];
+    let text = describe(n) + ' ' + edgelabel(n, e.edge) + ': ' + e.status;
+    if (e.status === 'gap') text += ' ' + e.max_gap + ' at most, ' + e.mean_gap + ' on average';
+    if (e.with && e.with.length && e.status !== 'abuts') text += ' (beside ' + e.with.map(w => 'network ' + w.network + ' ' + edgelabel(nets[w.network - 1], w.edge)).join(', ') + ')';
+    if (!(e.status in statuscolour)) continue;
+    let indices = edgeindices(n, e.edge);
+    if (e.status === 'partial' && e.open) indices = indices.slice(e.open[0] - 1, e.open[1]);
+    const points = pointsof(n, indices);
+    addfinding(text, e.status, { network: e.network, edge: e.edge }, statuscolour[e.status], points.length ? polyline(points, statuscolour[e.status]) : null);
+  }
+  if (findings.panels.length) {
+    const centres = findings.panels.map(([net, l, p]) => {
+      const n = nets[net - 1];
+      const c = pointsof(n, [l * n.points + p, (l + 1) * n.points + p, (l + 1) * n.points + p + 1, l * n.points + p + 1]);
+      return c.reduce((s, v) => s.add(v), new THREE.Vector3()).multiplyScalar(1 / c.length);
+    });
+    const dots = new THREE.Points(new THREE.BufferGeometry().setFromPoints(centres), new THREE.PointsMaterial({ color: 0x8000c0, size: 7, sizeAttenuation: false, depthTest: false }));
+    addfinding(findings.collapsed + ' collapsed panels (no area)', 'collapsed', { panels: findings.panels.length }, 0x8000c0, dots);
+  }
+  for (const number of findings.degenerate) {
+    const n = nets[number - 1];
+    addfinding(describe(n) + ': ' + n.lines + ' x ' + n.points + ', fewer than 2 lines or points per line (panel codes refuse it)', 'collapsed', { network: number }, null, null);
+  }
+
+  // ---- views --------------------------------------------------------------------------------
+  const directions = {  // from the target towards the camera, as draw's four views look
+    top: new THREE.Vector3(0, -1e-4, 1), side: new THREE.Vector3(0, -1, 0),
+    front: new THREE.Vector3(-1, 0, 0), iso: new THREE.Vector3(-1, 1, 1) };
+  let current = 'iso';
+  // The points that are shown, every few of a large model's, each as a function of where it
+  // stands in the model, so that a view can be fitted to the model itself rather than its box.
+  function eachshownpoint(visit) {
+    const step = Math.max(1, Math.floor(totalpoints / 200000));
+    const v = new THREE.Vector3();
+    for (const n of nets) {
+      if (!n.group.visible) continue;
+      const maps = [null].concat(shown.images ? n.images.map(i => matrixof(i.matrix)) : []);
+      for (let i = 0; i < n.lines * n.points; i += step) {
+        if (!finite(n.xyz, i)) continue;
+        for (const m of maps) {
+          v.fromArray(n.xyz, 3 * i);
+          visit(m ? v.applyMatrix4(m) : v);
+        }
+      }
+    }
+  }
+  // The camera on the view's direction, aimed at the middle of what is shown and as close as it
+  // can be with every point in the picture. `only` limits that to a box (a finding).
+  function fit(direction, only) {
+    const back = direction.clone().normalize();
+    const right = new THREE.Vector3().crossVectors(camera.up, back).normalize();
+    const up = new THREE.Vector3().crossVectors(back, right);
+    const low = [Infinity, Infinity, Infinity], high = [-Infinity, -Infinity, -Infinity];
+    const take = p => {
+      if (only && !only.containsPoint(p)) return;
+      [p.dot(right), p.dot(up), p.dot(back)].forEach((c, a) => { low[a] = Math.min(low[a], c); high[a] = Math.max(high[a], c); });
+    };
+    if (only && only.isEmpty()) only = null;
+    eachshownpoint(take);
+    if (!(low[0] <= high[0]) && only) {  // nothing shown inside the box: its corners
+      for (let k = 0; k < 8; k++) take(new THREE.Vector3(k & 1 ? only.max.x : only.min.x, k & 2 ? only.max.y : only.min.y, k & 4 ? only.max.z : only.min.z));
+    }
+    if (!(low[0] <= high[0])) low.fill(-1), high.fill(1);
+    const mid = low.map((l, a) => (l + high[a]) / 2);
+    const half = low.map((l, a) => Math.max((high[a] - l) / 2, 1e-6 * modelsize));
+    const centre = new THREE.Vector3().addScaledVector(right, mid[0]).addScaledVector(up, mid[1]).addScaledVector(back, mid[2]);
+    const tany = Math.tan(camera.fov / 2 * Math.PI / 180) / 1.04;
+    // A point nearer the camera than the middle needs more room: its depth is taken off.
+    const distance = half[2] + Math.max(half[0] / (tany * camera.aspect), half[1] / tany);
+    camera.position.copy(centre).addScaledVector(back, distance);
+    camera.near = Math.max(distance - 2 * half[2], distance * 1e-3);
+    camera.far = distance + 2 * half[2] + modelsize;
+    camera.updateProjectionMatrix();
+    controls.target.copy(centre);
+    controls.update();
+    render();
+  }
+  function setview(name) {
+    if (name !== 'fit') current = name;
+    fit(directions[current]);
+  }
+  function resize() {
+    renderer.setSize(holder.clientWidth, holder.clientHeight);
+    camera.aspect = holder.clientWidth / Math.max(holder.clientHeight, 1);
+    camera.updateProjectionMatrix();
+    render();
+  }
+
+  // ---- picking and measuring ----------------------------------------------------------------
+  const raycaster = new THREE.Raycaster();
+  raycaster.params.Line.threshold = 0.004 * modelsize;
+  raycaster.params.Points.threshold = 0.004 * modelsize;
+  function ray(clientx, clienty) {
+    const r = renderer.domElement.getBoundingClientRect();
+    raycaster.setFromCamera(new THREE.Vector2((clientx - r.left) / r.width * 2 - 1, -(clienty - r.top) / r.height * 2 + 1), camera);
+    return raycaster;
+  }
+  function pick(clientx, clienty) {
+    const caster = ray(clientx, clienty);
+    const onfinding = caster.intersectObject(findinggroup, true).find(h => h.object.visible);
+    const hits = caster.intersectObjects(imagemeshes.filter(m => m.visible && m.parent.visible && nets[m.userData.network].group.visible), false);
+    const finding = onfinding ? onfinding.object.parent.userData.finding ?? onfinding.object.userData.finding : undefined;
+    if (!hits.length) return finding === undefined ? null : { finding, point: onfinding.point };
+    return { network: hits[0].object.userData.network, image: hits[0].object.userData.image, point: hits[0].point, finding };
+  }
+  const fmt = v => Number(v.toPrecision(6)).toString();
+  let selected = null;
+  const pickedbox = document.getElementById('picked');
+  function select(hit) {
+    selected = hit && hit.network !== undefined ? hit : null;
+    nets.forEach((n, i) => n.group.traverse(o => {
+      if (o.isMesh) o.material.emissive.setHex(selected && selected.network === i ? 0x404040 : 0);
+    }));
+    document.querySelectorAll('#networks li').forEach((li, i) => li.classList.toggle('selected', !!selected && selected.network === i));
+    let text = 'Click a network to see what it is.';
+    if (selected) {
+      const n = nets[selected.network];
+      const b = n.box;
+      text = describe(n) + (selected.image ? ', drawn as ' + selected.image : '') + '\n' + n.lines + ' lines x ' + n.points + ' points' +
+        (b ? '\nx ' + fmt(b[0]) + ' .. ' + fmt(b[3]) + '\ny ' + fmt(b[1]) + ' .. ' + fmt(b[4]) + '\nz ' + fmt(b[2]) + ' .. ' + fmt(b[5]) : '');
+    }
+    if (hit && hit.finding !== undefined) text += '\n' + drawnfindings[hit.finding].text;
+    pickedbox.textContent = text;
+    render();
+  }
+  const measure = { points: [], line: null, result: null };
+  function addmeasurepoint(point) {
+    if (measure.points.length === 2) measure.points = [];
+    measure.points.push(point.clone());
+    if (measure.line) scene.remove(measure.line);
+    measure.line = polyline(measure.points, 0x000000);
+    scene.add(measure.line);
+    if (measure.points.length === 2) {
+      const d = new THREE.Vector3().subVectors(measure.points[1], measure.points[0]);
+      measure.result = { distance: d.length(), dx: d.x, dy: d.y, dz: d.z };
+      pickedbox.textContent = 'distance ' + fmt(d.length()) + '\ndx ' + fmt(d.x) + ', dy ' + fmt(d.y) + ', dz ' + fmt(d.z);
+    } else {
+      measure.result = null;
+      pickedbox.textContent = 'first point ' + [point.x, point.y, point.z].map(fmt).join(', ') + '; click the second';
+    }
+    render();
+  }
+  let down = null;
+  renderer.domElement.addEventListener('pointerdown', e => { down = [e.clientX, e.clientY]; });
+  renderer.domElement.addEventListener('pointerup', e => {
+    // A click, not the end of a turn or a pan.
+    if (!down || Math.hypot(e.clientX - down[0], e.clientY - down[1]) > 4) return;
+    const hit = pick(e.clientX, e.clientY);
+    if (document.getElementById('measure').checked) {
+      if (hit && hit.point) addmeasurepoint(hit.point);
+    } else {
+      select(hit);
+    }
+  });
+  // Picking on hover only where a pick is quick.
+  if (totalpoints <= 200000) {
+    renderer.domElement.addEventListener('pointermove', e => {
+      if (e.buttons || document.getElementById('measure').checked) return;
+      const hit = pick(e.clientX, e.clientY);
+      if (hit) select(hit);
+    });
+  }
+
+  // ---- side panel ---------------------------------------------------------------------------
+  document.getElementById('title').textContent = findings.title + ' (' + nets.length + ' networks, ' + totalpoints + ' points)';
+  document.getElementById('report').textContent = findings.report;
+  const list = document.getElementById('networks');
+  nets.forEach((n, i) => {
+    const li = document.createElement('li');
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = n.colour;
+    li.append(swatch, n.number + ' ' + n.name + ' (' + n.lines + ' x ' + n.points + ')');
+    li.title = 'click to hide or show';
+    li.dataset.network = n.number;
+    li.addEventListener('click', () => {
+      n.group.visible = !n.group.visible;
+      li.classList.toggle('hidden', !n.group.visible);
+      render();
+    });
+    list.appendChild(li);
+  });
+  const findinglist = document.getElementById('findings');
+  drawnfindings.forEach(f => {
+    const li = document.createElement('li');
+    li.className = f.kind;
+    li.textContent = f.text;
+    li.addEventListener('click', () => {
+      // Fly to it: the same direction, closer, aimed at the finding's middle.
+      const box = f.object ? new THREE.Box3().setFromObject(f.object) : nets[f.where.network - 1].group && new THREE.Box3().setFromObject(nets[f.where.network - 1].group);
+      box.expandByScalar(Math.max(box.getSize(new THREE.Vector3()).length() / 2, 0.02 * modelsize));
+      fit(camera.position.clone().sub(controls.target), box);
+      pickedbox.textContent = f.text;
+    });
+    findinglist.appendChild(li);
+  });
+  if (!drawnfindings.length) findinglist.textContent = findings.passed ? 'none: check passed' : 'none drawn; see the report';
+  document.querySelectorAll('button[data-view]').forEach(b => b.addEventListener('click', () => setview(b.dataset.view)));
+  for (const name of ['images', 'grid', 'normals']) {
+    const box = document.getElementById(name);
+    box.checked = shown[name];
+    box.addEventListener('change', () => { shown[name] = box.checked; applytoggles(); });
+  }
+  window.addEventListener('resize', resize);
+  resize();
+  applytoggles();
+  setview('iso');
+
+  // ---- a read-only view of the page for tests and scripts -------------------------------------
+  window.gridloftView = Object.freeze({
+    view: () => current,
+    networks: () => nets.map(n => ({ number: n.number, name: n.name, lines: n.lines, points: n.points, colour: n.colour,
+      drawnPoints: n.group.children[0].children[0].geometry.attributes.position.count, drawnPanels: n.panels,
+      images: n.images.map(i => i.name), visible: n.group.visible })),
+    findings: () => drawnfindings.map(f => ({ text: f.text, kind: f.kind, where: f.where,
+      colour: f.colour === null ? null : '#' + new THREE.Color(f.colour).getHexString(), drawn: !!f.object && f.object.visible })),
+    selected: () => selected && { network: nets[selected.network].number, name: nets[selected.network].name, image: selected.image },
+    pickedText: () => pickedbox.textContent,
+    measured: () => measure.result && Object.assign({}, measure.result),
+    toScreen: (x, y, z) => {
+      const v = new THREE.Vector3(x, y, z).project(camera);
+      const r = renderer.domElement.getBoundingClientRect();
+      return { x: r.left + (v.x + 1) / 2 * r.width, y: r.top + (1 - v.y) / 2 * r.height };
+    },
+    canvas: () => { const r = renderer.domElement.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
+  });
+})();
