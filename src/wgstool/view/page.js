@@ -51,7 +51,7 @@
   }
   const modelsize = modelbox.isEmpty() ? 1 : Math.max(modelbox.getSize(new THREE.Vector3()).length(), 1e-30);
   const imagemeshes = [];  // every copy of a network's panels, for picking
-  const shown = { images: true, grid: true, normals: false };
+  const shown = { images: true, grid: true, normals: false, findings: true };
 
   function matrixof(m) {
     return new THREE.Matrix4().set(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], 0, 0, 0, 1);
@@ -158,6 +158,7 @@
         if (o.name === 'normals') o.visible = shown.normals;
       });
     }
+    findinggroup.visible = shown.findings;
     render();
   }
 
@@ -184,8 +185,8 @@
   function polyline(points, colour) {
     const geometry = new THREE.BufferGeometry().setFromPoints(points);
     const group = new THREE.Group();
-    group.add(new THREE.Line(geometry, new THREE.LineBasicMaterial({ color: colour, depthTest: false })));
-    group.add(new THREE.Points(geometry, new THREE.PointsMaterial({ color: colour, size: 6, sizeAttenuation: false, depthTest: false })));
+    group.add(new THREE.Line(geometry, new THREE.LineBasicMaterial({ color: colour })));
+    group.add(new THREE.Points(geometry, new THREE.PointsMaterial({ color: colour, size: 4, sizeAttenuation: false })));
     group.renderOrder = 1;
     return group;
   }
@@ -207,7 +208,7 @@
       const c = pointsof(n, [l * n.points + p, (l + 1) * n.points + p, (l + 1) * n.points + p + 1, l * n.points + p + 1]);
       return c.reduce((s, v) => s.add(v), new THREE.Vector3()).multiplyScalar(1 / c.length);
     });
-    const dots = new THREE.Points(new THREE.BufferGeometry().setFromPoints(centres), new THREE.PointsMaterial({ color: 0x8000c0, size: 7, sizeAttenuation: false, depthTest: false }));
+    const dots = new THREE.Points(new THREE.BufferGeometry().setFromPoints(centres), new THREE.PointsMaterial({ color: 0x8000c0, size: 7, sizeAttenuation: false }));
     addfinding(findings.collapsed + ' collapsed panels (no area)', 'collapsed', { panels: findings.panels.length }, 0x8000c0, dots);
   }
   for (const number of findings.degenerate) {
@@ -258,8 +259,17 @@
     const half = low.map((l, a) => Math.max((high[a] - l) / 2, 1e-6 * modelsize));
     const centre = new THREE.Vector3().addScaledVector(right, mid[0]).addScaledVector(up, mid[1]).addScaledVector(back, mid[2]);
     const tany = Math.tan(camera.fov / 2 * Math.PI / 180) / 1.04;
-    // A point nearer the camera than the middle needs more room: its depth is taken off.
-    const distance = half[2] + Math.max(half[0] / (tany * camera.aspect), half[1] / tany);
+    const tanx = tany * camera.aspect;
+    // Each point needs the camera far enough back that it is inside the picture at its depth.
+    let distance = 1e-6 * modelsize;
+    const reach = p => {
+      if (only && !only.containsPoint(p)) return;
+      const d = p.clone().sub(centre);
+      const depth = d.dot(back);
+      distance = Math.max(distance, depth + Math.abs(d.dot(right)) / tanx, depth + Math.abs(d.dot(up)) / tany);
+    };
+    eachshownpoint(reach);
+    if (distance <= 1e-6 * modelsize) distance = half[2] + Math.max(half[0] / tanx, half[1] / tany);
     camera.position.copy(centre).addScaledVector(back, distance);
     camera.near = Math.max(distance - 2 * half[2], distance * 1e-3);
     camera.far = distance + 2 * half[2] + modelsize;
@@ -290,7 +300,7 @@
   }
   function pick(clientx, clienty) {
     const caster = ray(clientx, clienty);
-    const onfinding = caster.intersectObject(findinggroup, true).find(h => h.object.visible);
+    const onfinding = findinggroup.visible && caster.intersectObject(findinggroup, true)[0];
     const hits = caster.intersectObjects(imagemeshes.filter(m => m.visible && m.parent.visible && nets[m.userData.network].group.visible), false);
     const finding = onfinding ? onfinding.object.parent.userData.finding ?? onfinding.object.userData.finding : undefined;
     if (!hits.length) return finding === undefined ? null : { finding, point: onfinding.point };
@@ -373,7 +383,7 @@
     });
     list.appendChild(li);
   });
-  const findinglist = document.getElementById('findings');
+  const findinglist = document.getElementById('findinglist');
   drawnfindings.forEach(f => {
     const li = document.createElement('li');
     li.className = f.kind;
@@ -389,7 +399,7 @@
   });
   if (!drawnfindings.length) findinglist.textContent = findings.passed ? 'none: check passed' : 'none drawn; see the report';
   document.querySelectorAll('button[data-view]').forEach(b => b.addEventListener('click', () => setview(b.dataset.view)));
-  for (const name of ['images', 'grid', 'normals']) {
+  for (const name of ['images', 'grid', 'normals', 'findings']) {
     const box = document.getElementById(name);
     box.checked = shown[name];
     box.addEventListener('change', () => { shown[name] = box.checked; applytoggles(); });
@@ -406,7 +416,7 @@
       drawnPoints: n.group.children[0].children[0].geometry.attributes.position.count, drawnPanels: n.panels,
       images: n.images.map(i => i.name), visible: n.group.visible })),
     findings: () => drawnfindings.map(f => ({ text: f.text, kind: f.kind, where: f.where,
-      colour: f.colour === null ? null : '#' + new THREE.Color(f.colour).getHexString(), drawn: !!f.object && f.object.visible })),
+      colour: f.colour === null ? null : '#' + new THREE.Color(f.colour).getHexString(), drawn: !!f.object && findinggroup.visible })),
     selected: () => selected && { network: nets[selected.network].number, name: nets[selected.network].name, image: selected.image },
     pickedText: () => pickedbox.textContent,
     measured: () => measure.result && Object.assign({}, measure.result),
