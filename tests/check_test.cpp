@@ -17,6 +17,13 @@ struct report {
   std::string text;
 };
 
+wgstool::checkoptions options(bool strict, wgs::tolerancerule tolerance = {}) {
+  wgstool::checkoptions o;
+  o.strict = strict;
+  o.tolerance = tolerance;
+  return o;
+}
+
 report check(const std::string& path, wgstool::checkoptions options = {}) {
   gridloftutilities::memorysink out;
   const int status = wgstool::runcheck(path, options, out);
@@ -44,26 +51,35 @@ TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
   EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' column 1: abuts network 4 'WING-LOWER' column 9")) << t;
   EXPECT_TRUE(has(t, "  network 6 'HTAIL-UPPER' line 4: abuts network 8 'HTAIL-TIP(R)' line 3")) << t;
   EXPECT_TRUE(has(t, "  network 7 'HTAIL-LOWER' line 4: abuts network 8 'HTAIL-TIP(R)' line 1")) << t;
-  // Free: the wing and tail roots, which end inside the body, and the wing tip, whose cap is
-  // displaced in z alone while the dihedral wing's surfaces are displaced along their normal.
+  // Free: the wing and tail roots, which end inside the body.
   EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' line 1: free")) << t;
-  EXPECT_TRUE(has(t, "  network 3 'WING-UPPER' line 7: free")) << t;
-  EXPECT_TRUE(has(t, "  network 5 'WING-TIP(R)' line 3: free")) << t;
   EXPECT_TRUE(has(t, "  network 9 'FIN-LOWER' line 1: free")) << t;
   EXPECT_TRUE(has(t, "  network 9 'FIN-LOWER' column 1: in the symmetry plane y = 0")) << t;
-  EXPECT_NE(t.find("\n10 networks, 558 points, 14 abutting edges, 10 free edges, 0 collapsed "
-                   "panels, 0 values not finite: passed\n"),
-            std::string::npos)
-      << t;
-  EXPECT_EQ(t.find("findings:"), std::string::npos) << "gridloft's files give nothing to find";
+  // The wing tip's cap is displaced in z alone while the dihedral wing's surfaces are displaced
+  // along their normal, so both sides see a gap (the distances are checked by hand in the
+  // example aircraft's test of the edge judgement).
+  EXPECT_NE(t.find("  network 3 'WING-UPPER' line 7: gap of up to 0.0049"), std::string::npos) << t;
+  EXPECT_NE(t.find("  network 5 'WING-TIP(R)' line 3: gap of up to 0.0049"), std::string::npos) << t;
+  EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)': lies entirely in its own plane of symmetry y = 0: "
+                     "its image is itself")) << t;
+  EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 7 with a gap, 5 free, "
+                     "6 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
+                     "panels, 0 values not finite: passed")) << t;
 }
 
-TEST(check, StrictFailsOnFreeEdgesAndTheToleranceClosesSmallGaps) {
-  EXPECT_EQ(check(exampleaircraft(), {1e-4f, true}).status, 1);
-  // The wing tip gap is about 0.005 long in a model 10.6 long.
-  const report wide = check(exampleaircraft(), {1e-3f, false});
+TEST(check, StrictFailsOnGapsAndTheToleranceClosesSmallOnes) {
+  EXPECT_EQ(check(exampleaircraft(), options(true)).status, 1);
+  // The wing tip's gap is at most 0.00498; the cap, 0.1 of the smallest panel diameter 0.0888,
+  // lets 0.006 through.
+  const report wide = check(exampleaircraft(), options(false, {false, 0.006}));
   EXPECT_TRUE(has(wide.text, "  network 3 'WING-UPPER' line 7: abuts network 5 'WING-TIP(R)' line 3"))
       << wide.text;
+  EXPECT_TRUE(has(wide.text, "edges (tolerance 0.006 as given; the smallest panel diameter 0.0888289):"))
+      << wide.text;
+  const report capped = check(exampleaircraft(), options(false, {true, 0.2}));
+  EXPECT_TRUE(has(capped.text, "edges (tolerance 0.00888289: 0.1 of the smallest panel diameter "
+                               "0.0888289, the most allowed, instead of 0.0177658):"))
+      << capped.text;
 }
 
 TEST(check, ReportsFindingsOfHandMadeFiles) {
@@ -117,8 +133,9 @@ TEST(check, ALargeNetworkSharedOutOverThreadsReportsAsOnOne) {
   EXPECT_TRUE(has(t, "network 1 'PLATE': 600 x 400, x 0 .. 399, y 0 .. 599, z -0 .. -0")) << t;
   EXPECT_TRUE(has(t, "  network 1 'PLATE': 2 values are not finite, the first x = nan at line 51 point 3")) << t;
   EXPECT_TRUE(has(t, "  network 1 'PLATE': 798 of 239001 panels are collapsed (no area)")) << t;
-  EXPECT_TRUE(has(t, "1 networks, 240000 points, 0 abutting edges, 4 free edges, 798 collapsed panels, 2 "
-                     "values not finite: failed")) << t;
+  EXPECT_TRUE(has(t, "1 networks, 240000 points, 0 abutting edges, 0 partial, 0 with a gap, 4 free, 0 "
+                     "in a symmetry plane, 0 collapsed, 0 degenerate networks, 798 collapsed "
+                     "panels, 2 values not finite: failed")) << t;
 }
 
 TEST(check, CountsCollapsedPanelsButNotANose) {
@@ -134,7 +151,7 @@ TEST(check, CountsCollapsedPanelsButNotANose) {
   EXPECT_TRUE(has(r.text, "  network 1 'B': 2 of 6 panels are collapsed (no area)")) << r.text;
   EXPECT_TRUE(has(r.text, "  network 1 'B' line 1: collapsed to a point")) << r.text;
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(check(path, {1e-4f, true}).status, 1);
+  EXPECT_EQ(check(path, options(true)).status, 1);
 }
 
 TEST(check, SeesTheSeamOfAFullBodyAsAbutting) {
@@ -170,6 +187,93 @@ TEST(check, ChecksFilesInTheFreeFieldStyleOfOtherPrograms) {
   EXPECT_TRUE(has(r.text, "  network 1 'inboard panel' line 2: abuts network 2 'outboard panel' line 1"))
       << r.text;
   EXPECT_EQ(r.text.find("findings:"), std::string::npos) << "every header is whole" << r.text;
+}
+
+std::string fixture(const std::string& name) {
+  return std::string(GRIDLOFT_SOURCE_DIR) + "/tests/data/check/" + name;
+}
+
+TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
+  // The distances, worked out by hand:
+  // crank.wgs: panels 1 x 1 (diagonal sqrt 2 = 1.41421, tolerance 0.00141421). The outboard
+  //   panel's root line is the inboard tip line but for its middle point, raised by h = 2^-8:
+  //   from it the gap is h at the middle and 0 at both ends, mean h / 3 = 0.00130208; from the
+  //   inboard side the middle point is h / sqrt(1 + h^2) = 0.00390622 from the outboard sides
+  //   (the nearest point lies inside one), mean 0.00130207.
+  // cap.wgs: surfaces with a ridge of 0.125 at x = 1; the cap's lines stand d = 2^-7 further
+  //   out at the ridge. The cap's panels are the smallest, with diagonal sqrt(1 + 0.1328125^2) =
+  //   1.00878. From the cap the ridge vertex is nearest: d = 0.0078125, mean 0.00260417; from
+  //   the surface, d / sqrt(1 + 0.1328125^2) = 0.0077445, mean 0.0025815.
+  // halfjoined.wgs: the half-plate's root, x = 0 .. 2 in steps of 0.25, lies on the plate's
+  //   tip line (x = 0 .. 4 in steps of 1), which is open from x = 2 on: points 3..5.
+  // fullspan.wgs: a ring from y = -1 to 1 asks for its image in y = 0, so the plane closes
+  //   nothing: the fin's root on y = 0 is free, not in the plane of symmetry.
+  struct fixturecase {
+    const char* file;
+    std::vector<std::string> lines;
+  };
+  const std::vector<fixturecase> cases{
+      {"crank.wgs",
+       {"edges (tolerance 0.00141421: 0.001 of the smallest panel diameter 1.41421):",
+        "  network 1 'INBOARD' line 1: in the symmetry plane y = 0",
+        "  network 1 'INBOARD' line 2: gap of up to 0.00390622 (mean 0.00130207) beside network 2 "
+        "'OUTBOARD' line 1: a panel code sees an open edge here",
+        "  network 2 'OUTBOARD' line 1: gap of up to 0.00390625 (mean 0.00130208) beside network 1 "
+        "'INBOARD' line 2: a panel code sees an open edge here",
+        "  network 2 'OUTBOARD' line 2: free"}},
+      {"cap.wgs",
+       {"edges (tolerance 0.00100878: 0.001 of the smallest panel diameter 1.00878):",
+        "  network 1 'UPPER' line 2: gap of up to 0.0077445 (mean 0.0025815) beside network 3 'TIP' "
+        "line 1: a panel code sees an open edge here",
+        "  network 2 'LOWER' line 2: gap of up to 0.0077445 (mean 0.0025815) beside network 3 'TIP' "
+        "line 3: a panel code sees an open edge here",
+        "  network 3 'TIP' line 1: gap of up to 0.0078125 (mean 0.00260417) beside network 1 'UPPER' "
+        "line 2: a panel code sees an open edge here",
+        "  network 3 'TIP' column 1: collapsed to a point",
+        "  network 1 'UPPER' column 1: abuts network 2 'LOWER' column 3"}},
+      {"halfjoined.wgs",
+       {"  network 1 'PLATE' line 2: partial: abuts network 2 'HALF' line 1, open at points 3..5",
+        "  network 2 'HALF' line 1: abuts network 1 'PLATE' line 2, 9 points against 5: not point "
+        "for point",
+        "2 networks, 28 points, 1 abutting edges, 1 partial, 0 with a gap, 6 free, 0 in a symmetry "
+        "plane, 0 collapsed, 0 degenerate networks, 0 collapsed panels, 0 values not finite: "
+        "passed"}},
+      {"fullspan.wgs",
+       {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image: "
+        "readers draw it twice, overlapping; edges on that plane are judged as if no image were "
+        "made there",
+        "  network 1 'BODY' column 1: abuts its own column 5",
+        "  network 2 'FIN' line 1: free"}},
+  };
+  for (const fixturecase& c : cases) {
+    const report r = check(fixture(c.file));
+    EXPECT_EQ(r.status, 0) << c.file;
+    for (const std::string& l : c.lines) EXPECT_TRUE(has(r.text, l)) << c.file << ": " << l << "\n" << r.text;
+  }
+  EXPECT_EQ(check(fixture("crank.wgs"), options(true)).status, 1) << "gaps fail a strict check";
+}
+
+TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {
+  const report r = check(fixture("degenerate.wgs"));
+  EXPECT_EQ(r.status, 0);
+  for (const char* l :
+       {"  network 3 'STRIP': degenerate: 1 line of 3 points; panel codes refuse a network of "
+        "fewer than 2 lines or 2 points per line",
+        "  network 4 '-LOWER': the name '-LOWER' is a suffix alone, with nothing before it to say "
+        "what it belongs to",
+        "  network 4 '-LOWER': degenerate: all its points are one point",
+        "  network 5 'O'HARE': the name contains an apostrophe, which ends it for readers that take "
+        "the name between apostrophes",
+        "  network 5 'O'HARE': degenerate: all its points lie on one straight line",
+        "  network 6 '': the name is blank",
+        "  networks 1, 2 share the first 10 characters of their names, 'WING-INBOA', which is all "
+        "that some converters keep",
+        "6 networks, 23 points, 2 abutting edges, 0 partial, 0 with a gap, 16 free, 0 in a symmetry "
+        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 values not finite: passed"}) {
+    EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
+  }
+  EXPECT_EQ(r.text.find("network 1 'WING-INBOARD-UPPER': degenerate"), std::string::npos);
+  EXPECT_EQ(check(fixture("degenerate.wgs"), options(true)).status, 1);
 }
 
 TEST(check, MalformedFilesAreThrownWithTheirLine) {

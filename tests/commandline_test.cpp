@@ -34,6 +34,10 @@ TEST(commandline, UsageErrorsExitWithTwo) {
                          "check FILE --tolerance",
                          "check FILE --tolerance -1",
                          "check FILE --tolerance=abc",
+                         "check FILE --tolerance-relative",
+                         "check FILE --tolerance-relative 0",
+                         "check FILE --tolerance-relative=nan",
+                         "convert FILE out.vtk --json",
                          "convert FILE",
                          "convert FILE out.unknown",
                          "draw FILE out.svg --strict",
@@ -53,11 +57,20 @@ TEST(commandline, ExitStatusesOfCheck) {
   EXPECT_TRUE(sound.err.empty());
   EXPECT_EQ(wgstool("check " + exampleaircraft() + " --strict").status, 1);
   EXPECT_EQ(wgstool("check --tolerance=1e-3 " + exampleaircraft()).status, 0);
+  const auto relative = wgstool("check --tolerance-relative=0.01 " + exampleaircraft());
+  EXPECT_NE(relative.out.find("(tolerance 0.000888289: 0.01 of the smallest panel diameter"),
+            std::string::npos) << relative.out;
+  const auto json = wgstool("check " + exampleaircraft() + " --json --strict");
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.out.rfind("{\"file\": ", 0), 0u) << json.out;
 
   const std::string broken = writefile("broken.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 x 1 1 0\n");
   const auto malformed = wgstool("check " + broken);
   EXPECT_EQ(malformed.status, 1);
   EXPECT_EQ(malformed.err, broken + ":5: 'x' where a number belongs (network 1 'A')\n");
+  const auto malformedjson = wgstool("check --json " + broken);
+  EXPECT_EQ(malformedjson.status, 1);
+  EXPECT_TRUE(malformedjson.out.empty()) << "no half a JSON object: " << malformedjson.out;
 
   const auto missing = wgstool("check no-such-file.wgs");
   EXPECT_EQ(missing.status, 2);

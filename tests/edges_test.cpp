@@ -48,6 +48,23 @@ TEST(edges, AbutPointForPointInEitherDirectionWithinTheTolerance) {
   EXPECT_FALSE(wgs::abuts(below[0], coarse[0], 1));
 }
 
+TEST(edges, ReachIsTheLargerDiagonalOfThePanelsAtEachPoint) {
+  // Unit squares: every diagonal sqrt 2. Stretch the last point of line 1 out to x = 5, and
+  // its panel's diagonal from (2, 1) becomes sqrt(9 + 1) for the points it touches.
+  wgs::network net = grid(2, 4);
+  net.set(0, 3, {5, 0, 0});
+  const auto e = wgs::edgesof(net);
+  const float root2 = std::sqrt(2.0f);
+  const float root10 = std::sqrt(10.0f);
+  EXPECT_EQ(e[0].reach, (std::vector<float>{root2, root2, root10, root10}));
+  EXPECT_EQ(e[2].reach, (std::vector<float>{root2, root2}));
+  EXPECT_EQ(e[3].reach, (std::vector<float>{root10, root10}));
+  // A single line has no panels: its sides' lengths instead.
+  const auto line = wgs::edgesof(grid(1, 3));
+  EXPECT_EQ(line[0].reach, (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(line[2].reach, (std::vector<float>{0})) << "a column of one point has no size";
+}
+
 TEST(edges, CollapsedWhenEveryPointIsAtTheFirst) {
   wgs::network nose = grid(2, 3);
   for (std::size_t p = 0; p < 3; ++p) nose.set(0, p, {5, 5, 5});

@@ -30,6 +30,18 @@ float further(float distance, float coordinate) {
                                 : std::fmax(distance, std::fabs(coordinate));
 }
 
+// The longer diagonal of the panel a, b, c, d (corners in turn); NaN-free: a corner that is not
+// finite gives an infinite diagonal, which is then no size at all.
+float diameter(const point3& a, const point3& b, const point3& c, const point3& d) {
+  const double longer = std::fmax(distance(a, c), distance(b, d));
+  return std::isfinite(longer) ? static_cast<float>(longer) : 0.0f;
+}
+
+float sidelength(const point3& a, const point3& b) {
+  const double d = distance(a, b);
+  return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
+}
+
 }  // namespace
 
 std::array<edge, 4> edgesof(const network& local) {
@@ -47,6 +59,7 @@ std::array<edge, 4> edgesof(const network& local) {
                               : e.where == side::lastcolumn ? perline - 1
                                                             : 0;
     e.points.reserve(n);
+    e.reach.assign(n, 0.0f);
     const int localaxis = mirroraxis(local.head.localsymmetry);
     const int globalaxis = mirroraxis(local.head.globalsymmetry);
     float localdistance = 0;
@@ -58,6 +71,25 @@ std::array<edge, 4> edgesof(const network& local) {
       localdistance = further(localdistance, p[localaxis]);
       globaldistance = further(globaldistance, q[globalaxis]);
     }
+    // The neighbouring line (or column) across the edge's panels, if the network has one.
+    const std::size_t across = alongline ? lines : perline;
+    if (across >= 2) {
+      const std::size_t other = fixed == 0 ? 1 : fixed - 1;
+      const auto at = [&](std::size_t row, std::size_t k) {
+        return where.apply(alongline ? local.at(row, k) : local.at(k, row));
+      };
+      for (std::size_t k = 0; k + 1 < n; ++k) {
+        const float d = diameter(at(fixed, k), at(fixed, k + 1), at(other, k + 1), at(other, k));
+        e.reach[k] = std::fmax(e.reach[k], d);
+        e.reach[k + 1] = std::fmax(e.reach[k + 1], d);
+      }
+    } else {
+      for (std::size_t k = 0; k + 1 < n; ++k) {
+        const float d = sidelength(e.points[k], e.points[k + 1]);
+        e.reach[k] = std::fmax(e.reach[k], d);
+        e.reach[k + 1] = std::fmax(e.reach[k + 1], d);
+      }
+    }
     constexpr float none = std::numeric_limits<float>::infinity();
     e.localplane = local.head.localsymmetry == nosymmetry ? none : localdistance;
     e.globalplane = local.head.globalsymmetry == nosymmetry ? none : globaldistance;
@@ -67,7 +99,7 @@ std::array<edge, 4> edgesof(const network& local) {
 
 bool collapsed(const edge& e, float tolerance) {
   for (const point3& p : e.points) {
-    if (!(separation(p, e.points.front()) <= tolerance)) return false;
+    if (!(distance(p, e.points.front()) <= tolerance)) return false;
   }
   return true;
 }
@@ -78,7 +110,7 @@ bool abuts(const edge& a, const edge& b, float tolerance) {
   const auto matches = [&](bool reversed) {
     for (std::size_t k = 0; k < n; ++k) {
       const point3& q = b.points[reversed ? n - 1 - k : k];
-      if (!(separation(a.points[k], q) <= tolerance)) return false;
+      if (!(distance(a.points[k], q) <= tolerance)) return false;
     }
     return true;
   };

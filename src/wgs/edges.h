@@ -1,7 +1,6 @@
-// The four edges of a network and how they meet the rest of the model. An edge is the first or
-// the last line, or the first or the last point of every line ("column"); each is either
-// collapsed to a point, abuts an edge of another network point for point, lies in the symmetry
-// plane that the network's image is made in, or is free: a gap in the surface.
+// The four edges of a network, taken out of it so that they can be matched against the rest of
+// the model once its other points are gone. An edge is the first or the last line, or the first
+// or the last point of every line ("column"). How edges are judged is in edgestatus.h.
 #pragma once
 
 #include <array>
@@ -26,6 +25,11 @@ struct edge {
   // the header asks for no such image.
   float localplane = 0;
   float globalplane = 0;
+  // The size of the panels at each point: the longer diagonal of the larger of the (one or two)
+  // panels of the edge's row that touch it; for a network of one line or one point per line,
+  // which has no panels, the longer of the edge's sides at the point. What counts as running
+  // alongside another edge is measured against it.
+  std::vector<float> reach;
 };
 
 // "line 1", "line 11", "column 1", "column 6" for a network of 11 lines of 6 points.
@@ -35,7 +39,7 @@ std::string edgename(side where, const header& h);
 // header says.
 std::array<edge, 4> edgesof(const network& local);
 
-// Every point of the edge within `tolerance` of its first.
+// Every point of the edge within `tolerance` of its first (straight-line distance).
 bool collapsed(const edge& e, float tolerance);
 
 // The edges have as many points and each point is within `tolerance` of its partner, taken in

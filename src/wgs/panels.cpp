@@ -25,12 +25,19 @@ bool finite(const point3& a, const point3& b, const point3& c, const point3& d) 
   return zero(a) + zero(b) + zero(c) + zero(d) == 0.0f;
 }
 
+// A part's count and the square of its smallest diameter, rooted once the parts are joined.
+struct partsurvey {
+  std::size_t collapsed = 0;
+  float squared = HUGE_VALF;
+};
+
 // Panels between lines [first, last) and the line after each.
-std::size_t collapsedbetween(const network& net, std::size_t first, std::size_t last, float size,
-                             float flatness) {
+partsurvey surveybetween(const network& net, std::size_t first, std::size_t last, float size,
+                          float flatness) {
   // Two neighbouring lines at a time, walked with pointers: a network of millions of panels.
   const std::size_t n = net.perline();
   std::size_t count = 0;
+  float smallest = HUGE_VALF;
   for (std::size_t l = first; l < last; ++l) {
     const float* line = net.xyz.data() + 3 * l * n;
     const float* next = line + 3 * n;
@@ -39,25 +46,43 @@ std::size_t collapsedbetween(const network& net, std::size_t first, std::size_t 
       const point3 b = pointat(line + 3 * p + 3);
       const point3 c = pointat(next + 3 * p + 3);
       const point3 d = pointat(next + 3 * p);
-      if (finite(a, b, c, d) && collapsedpanel(a, b, c, d, size, flatness)) ++count;
+      if (!finite(a, b, c, d)) continue;
+      if (collapsedpanel(a, b, c, d, size, flatness)) ++count;
+      // The square of the longer diagonal; a panel of no size at all is left out, or one
+      // collapsed panel would make the tolerance nothing.
+      const point3 first = c - a;
+      const point3 second = d - b;
+      const float squared = std::max(dot(first, first), dot(second, second));
+      if (squared > 0 && squared < smallest) smallest = squared;
     }
   }
-  return count;
+  return {count, smallest};
 }
 
 }  // namespace
 
-std::size_t collapsedpanels(const network& net, float size, float flatness, unsigned threads) {
+panelsurvey surveypanels(const network& net, float size, float flatness, unsigned threads) {
   // A thread takes a run of lines; below this many panels a thread costs more than it saves.
   constexpr std::size_t smallestpart = std::size_t{1} << 16;
   const std::size_t rows = net.lines() - 1;
   const std::size_t parts =
       std::min<std::size_t>({std::max(1u, threads), rows * net.perline() / smallestpart + 1, rows});
-  std::vector<std::size_t> counts(parts);
+  std::vector<partsurvey> found(parts);
   inparallel(parts, [&](std::size_t i) {
-    counts[i] = collapsedbetween(net, rows * i / parts, rows * (i + 1) / parts, size, flatness);
+    found[i] = surveybetween(net, rows * i / parts, rows * (i + 1) / parts, size, flatness);
   });
-  return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+  panelsurvey all;
+  float squared = HUGE_VALF;
+  for (const partsurvey& part : found) {
+    all.collapsed += part.collapsed;
+    squared = std::min(squared, part.squared);
+  }
+  all.smallestdiameter = std::sqrt(squared);
+  return all;
+}
+
+std::size_t collapsedpanels(const network& net, float size, float flatness, unsigned threads) {
+  return surveypanels(net, size, flatness, threads).collapsed;
 }
 
 }  // namespace wgs

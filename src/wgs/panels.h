@@ -30,6 +30,19 @@ inline bool collapsedpanel(const point3& a, const point3& b, const point3& c, co
   return longer <= size || length(cross(first, second)) <= flatness * longer * longer;
 }
 
+// What one pass over a network's panels finds: how many have collapsed, and the smallest panel
+// diameter (the longer diagonal) among those with a size at all, which the edge tolerance is
+// taken from. Panels with a corner that is not finite count for neither; a network without a
+// panel of some size has an infinite smallest diameter.
+struct panelsurvey {
+  std::size_t collapsed = 0;
+  float smallestdiameter = HUGE_VALF;
+};
+
+// Both at once, a large network shared out over up to `threads` threads. Collapsed as above.
+panelsurvey surveypanels(const network& net, float size, float flatness,
+                         unsigned threads = defaultthreads());
+
 // The collapsed panels of a network. Panels with a corner that is not finite are left out; they
 // are reported as such. A large network is shared out over up to `threads` threads.
 std::size_t collapsedpanels(const network& net, float size, float flatness,

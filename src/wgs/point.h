@@ -30,5 +30,15 @@ inline float separation(const point3& a, const point3& b) {
   if (!isfinite(a) || !isfinite(b)) return HUGE_VALF;
   return std::fmax(std::fabs(a.x - b.x), std::fmax(std::fabs(a.y - b.y), std::fabs(a.z - b.z)));
 }
+// The straight-line distance, in double so that a small gap between large coordinates keeps its
+// digits: the distance edges are matched and their gaps measured in. Infinite for a point that is
+// not finite, as above.
+inline double distance(const point3& a, const point3& b) {
+  if (!isfinite(a) || !isfinite(b)) return HUGE_VAL;
+  const double dx = double{a.x} - double{b.x};
+  const double dy = double{a.y} - double{b.y};
+  const double dz = double{a.z} - double{b.z};
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 }  // namespace wgs

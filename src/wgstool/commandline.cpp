@@ -23,7 +23,7 @@ constexpr std::string_view overview =
     "gridloft.wgs that gridloft writes.\n"
     "\n"
     "Commands:\n"
-    "  check FILE [--tolerance T] [--strict]   report networks, gaps and collapsed panels\n"
+    "  check FILE [OPTIONS]                    report networks, edges, gaps and findings\n"
     "  convert FILE OUT [--mirror]             write the model for another program\n"
     "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
     "  view FILE OUT.html                      write a 3D page of the model and its check\n"
@@ -33,24 +33,32 @@ constexpr std::string_view overview =
     "file or failed check, 2 usage error or failed read or write.\n";
 
 constexpr std::string_view checkhelp =
-    "Usage: wgstool check FILE [--tolerance T] [--strict]\n"
+    "Usage: wgstool check FILE [--tolerance T | --tolerance-relative F] [--strict] [--json]\n"
     "Reads FILE and prints a line for each network (number, name, lines x points per line,\n"
     "bounding box), then its findings: header values that were left out, values that are\n"
     "not finite, collapsed panels (no area; a network's edge collapsed to a point, such as\n"
-    "a body's nose, is fine), names used twice, and for each edge of every network whether\n"
-    "it abuts another edge point for point, lies in the symmetry plane the network's image\n"
-    "is made in, is collapsed to a point, or is free (a gap in the surface). Edges are\n"
-    "named by the network's first or last line ('line 1') or by the first or last point of\n"
-    "every line ('column 1').\n"
+    "a body's nose, is fine), degenerate networks, names that readers mistake, networks\n"
+    "that are their own image and a model that reaches across a plane it asks to image.\n"
+    "Then each edge of every network as a panel code judges it:\n"
+    "  abuts      every panel side of it lies on other edges (named), point for point or not\n"
+    "  partial    some panel sides abut, the rest (points i..j) are open\n"
+    "  gap        open, but running alongside another edge: the largest and mean distance\n"
+    "  free       open, nothing alongside\n"
+    "  symmetry   in a plane of symmetry whose image the header asks for\n"
+    "  collapsed  all its points are one point\n"
+    "Edges are named by the network's first or last line ('line 1') or by the first or last\n"
+    "point of every line ('column 1').\n"
     "\n"
-    "  --tolerance T   points closer than T times the model's size are one point; a panel\n"
-    "                  is collapsed when its corners are that close, or when it is flatter\n"
-    "                  than T: twice its area below T times its longer diagonal squared\n"
-    "                  (default 1e-4)\n"
-    "  --strict        free edges and collapsed panels fail the check too\n"
+    "  --tolerance T            edge points closer than the distance T are one point\n"
+    "  --tolerance-relative F   ... closer than F times the model's smallest panel diameter\n"
+    "                           (a panel's longer diagonal); the default is 0.001, and\n"
+    "                           either is capped at 0.1 of that diameter\n"
+    "  --strict                 gaps, partial and free edges, degenerate networks and\n"
+    "                           collapsed panels fail the check too\n"
+    "  --json                   the report as one JSON object on standard output\n"
     "\n"
     "Exit status: 0 sound file, 1 malformed file or values not finite (with --strict also\n"
-    "free edges or collapsed panels), 2 usage error or failed read.\n";
+    "the faults above), 2 usage error or failed read.\n";
 
 constexpr std::string_view converthelp =
     "Usage: wgstool convert FILE OUT [--mirror]\n"
@@ -102,16 +110,17 @@ struct parsed {
   bool mirror = false;
   bool strict = false;
   bool help = false;
-  float tolerance = checkoptions{}.tolerance;
+  bool json = false;
+  wgs::tolerancerule tolerance;
 };
 
-float parsetolerance(const std::string& text) {
-  float value = 0;
+double parsetolerance(const std::string& text, const char* option) {
+  double value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
   const auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc() || end != last || !std::isfinite(value) || !(value > 0)) {
-    throw usageerror("--tolerance needs a positive number, not '" + text + "'");
+    throw usageerror(std::string(option) + " needs a positive number, not '" + text + "'");
   }
   return value;
 }
@@ -126,11 +135,15 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       p.mirror = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
-    } else if (a == "--tolerance" && command == "check") {
-      if (i + 1 == arguments.size()) throw usageerror("--tolerance needs a value");
-      p.tolerance = parsetolerance(arguments[++i]);
+    } else if (a == "--json" && command == "check") {
+      p.json = true;
+    } else if ((a == "--tolerance" || a == "--tolerance-relative") && command == "check") {
+      if (i + 1 == arguments.size()) throw usageerror(a + " needs a value");
+      p.tolerance = {a == "--tolerance-relative", parsetolerance(arguments[++i], a.c_str())};
     } else if (a.starts_with("--tolerance=") && command == "check") {
-      p.tolerance = parsetolerance(a.substr(12));
+      p.tolerance = {false, parsetolerance(a.substr(12), "--tolerance")};
+    } else if (a.starts_with("--tolerance-relative=") && command == "check") {
+      p.tolerance = {true, parsetolerance(a.substr(21), "--tolerance-relative")};
     } else if (a.size() > 1 && a[0] == '-') {
       throw usageerror("wgstool " + std::string(command) + " has no option " + a);
     } else {
@@ -176,7 +189,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 1, command);
-    return runcheck(p.files[0], checkoptions{p.tolerance, p.strict}, out);
+    return runcheck(p.files[0], checkoptions{p.tolerance, p.strict, p.json}, out);
   }
   if (command == "convert") {
     const parsed p = parse(rest, command);

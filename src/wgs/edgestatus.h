@@ -1,0 +1,160 @@
+// How every edge of a model meets the rest, judged as a higher-order panel code judges it before
+// a run: abutting other edges over its whole length, over part of it, running alongside another
+// edge with a gap between, free, lying in a plane of symmetry, or collapsed to a point. Also the
+// tolerance the judgement uses and the findings about whole networks and the whole model that
+// bear on it (degenerate networks, networks in their own plane of symmetry, a model that reaches
+// across a plane its headers ask to image).
+//
+// It works on what a reader keeps of each network once its points are gone (networksurvey), so a
+// file of any size is judged with only its networks' edges in memory. Nothing here throws except
+// std::bad_alloc; values that are not finite make points that match nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "wgs/bounds.h"
+#include "wgs/edges.h"
+#include "wgs/network.h"
+
+namespace wgs {
+
+// ---- What is kept of a network ----------------------------------------------------------------
+
+struct networksurvey {
+  std::size_t number = 0;  // place in the file, from 1
+  std::string name;
+  header head;
+  std::array<edge, 4> edges;  // placed, as edgesof gives them
+  bounds box;                 // of the placed points
+  // The network's points in its own coordinates, on the axis of its local symmetry code only (so
+  // empty without one): whether it reaches across its local plane.
+  float locallow = HUGE_VALF;
+  float localhigh = -HUGE_VALF;
+  // The smallest longer diagonal of its panels that have a size; infinite without one.
+  float smallestdiameter = HUGE_VALF;
+  // How far its points stray from the straight line through its first point and the edge point
+  // farthest from it, or infinity once that exceeds a tenth of its smallest panel diameter, which
+  // no tolerance can reach: all points on one line when this is within the tolerance.
+  float offline = HUGE_VALF;
+};
+
+// Number, name, header, edges and the local-plane reach, from the network in its own coordinates
+// (as the reader gives it: before its header's placement). The rest is for the caller, who has
+// `box` and `smallestdiameter` from its own passes over the placed points (bounds.h, panels.h)
+// and then calls measureoffline on them. The network must have at least one point.
+networksurvey surveyedges(const network& local);
+
+// Sets n.offline from the network's placed points (after applyplacement), once n.box and
+// n.smallestdiameter are set. Stops at the first point that is off the line by more than a
+// tenth of the network's smallest panel diameter (or of its box's size without panels).
+void measureoffline(networksurvey& n, const network& placed);
+
+// All of the above from one network in one go, for callers that make no passes of their own:
+// the network is left placed (applyplacement), its box and panels measured on every core.
+networksurvey survey(network& net);
+
+// ---- The tolerance ----------------------------------------------------------------------------
+
+// The edge tolerance as panel codes take it: 0.001 of the smallest panel diameter of the model
+// by default; or a fraction of that diameter (relative), or a distance (absolute), both capped
+// at 0.1 of that diameter.
+struct tolerancerule {
+  bool relative = true;
+  double value = 0.001;
+};
+constexpr double defaultrelativetolerance = 0.001;
+constexpr double largestrelativetolerance = 0.1;
+
+struct edgetolerance {
+  float value = 0;              // the distance within which two edge points are one point
+  float smallestdiameter = 0;   // of the model's panels; infinite when it has no panel of size
+  bool capped = false;          // the value asked for was more than the cap, which is used
+  double asked = 0;             // the distance the rule asked for before the cap
+  // Without a panel of some size there is no diameter: a relative value is then taken of the
+  // model's size (its box's diagonal), an absolute one as it is.
+  bool ofmodelsize = false;
+  float modelsize = 0;  // the diagonal of the model's box
+};
+
+edgetolerance choosetolerance(const std::vector<networksurvey>& networks, tolerancerule rule);
+
+// ---- Edges ------------------------------------------------------------------------------------
+
+enum class edgestate { abuts, partial, gap, free, symmetry, collapsed };
+// "abuts", "partial", "gap", "free", "symmetry", "collapsed".
+const char* statename(edgestate s);
+// "first-line", "last-line", "first-column", "last-column".
+const char* sidename(side where);
+
+struct edgeref {
+  std::size_t network = 0;  // from 1
+  side where = side::firstline;
+  friend bool operator==(const edgeref&, const edgeref&) = default;
+};
+
+// Points i..j of an edge, from 1 like the report's lines and columns.
+using stretch = std::pair<std::size_t, std::size_t>;
+
+struct edgejudgement {
+  edgestate status = edgestate::free;
+  // abuts and partial: the edges it abuts, in the order met along the edge; gap: the one it runs
+  // alongside, closest first (one, or more when equally close).
+  std::vector<edgeref> with;
+  std::size_t points = 0;  // of this edge
+  // abuts: every point of the edge is a point of a partner edge, with a single partner of as many
+  // points; otherwise panel codes must match the edges in fragments.
+  bool pointforpoint = false;
+  std::size_t partnerpoints = 0;  // the points of the (first) partner, for abuts, partial and gap
+  std::vector<stretch> open;      // partial: the stretches that do not abut
+  // gap: the largest and the mean distance of the edge's points from the partner edge (as a
+  // polyline); 0 otherwise.
+  double maxgap = 0;
+  double meangap = 0;
+  // symmetry: the plane's axis (0 x, 1 y, 2 z) and whether it is the network's local plane.
+  int planeaxis = 0;
+  bool localplane = false;
+};
+
+// A plane of symmetry that the model reaches across although headers ask for images in it:
+// a reader draws those networks twice, overlapping. Edges on such a plane are judged as if no
+// image were made there (a central fin's root on y = 0 is then free).
+struct crossing {
+  int axis = 0;
+  bool local = false;                 // a network's local plane (then `networks` is that one)
+  std::vector<std::size_t> networks;  // the networks concerned: those asking for the image that
+                                      // reach across it, or all that ask when none alone does
+};
+
+struct modeljudgement {
+  std::vector<std::array<edgejudgement, 4>> edges;  // [network - 1][side, in allsides order]
+  std::vector<crossing> crossings;
+};
+
+// Judges every edge of the model with the given tolerance, in this order: collapsed (all its
+// points one point); abuts (every panel side of the edge, both its ends and its middle, lies
+// within the tolerance of some other edge, of this network or another, but not itself);
+// symmetry (it lies within the tolerance of a plane whose image its header asks for, that the
+// model does not reach across and that the network does not lie in whole); partial (some panel sides abut, others do not; single points
+// that coincide do not count); gap (no side abuts, but every point lies within a tenth of its
+// reach (edge::reach) of one other edge); free.
+modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tolerance);
+
+// ---- Whole networks ---------------------------------------------------------------------------
+
+enum class degeneracy { none, toofew, onepoint, oneline };
+
+// toofew: fewer than 2 lines or 2 points per line, which panel codes refuse; onepoint: all its
+// (finite) points within the tolerance of each other; oneline: all within the tolerance of one
+// straight line.
+degeneracy degenerate(const networksurvey& n, float tolerance);
+
+// The axis of the plane of symmetry that the whole network lies in, within the tolerance, among
+// those its header asks images in (its local plane judged in its own coordinates), or -1. Its
+// image is then itself. `local` tells which plane it was.
+int ownplane(const networksurvey& n, float tolerance, bool& local);
+
+}  // namespace wgs

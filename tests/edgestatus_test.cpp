@@ -1,0 +1,253 @@
+// Judging the edges of a whole model: every abutment found once, partial joins with their open
+// stretch, gaps with their distances worked out by hand, the tolerance rule, symmetry planes
+// and the findings about whole networks.
+#include "wgs/edgestatus.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using wgs::edgestate;
+using wgs::side;
+
+// A network of the given lines, each a list of points.
+wgs::network make(std::size_t number, const std::vector<std::vector<wgs::point3>>& lines,
+                  int globalsymmetry = 0) {
+  wgs::network net;
+  net.number = number;
+  net.name = std::to_string(number);  // "N" + would trip g++ 12's false -Wrestrict warning
+  net.name.insert(0, 1, 'N');
+  net.head.lines = static_cast<int>(lines.size());
+  net.head.points = static_cast<int>(lines.front().size());
+  net.head.globalsymmetry = globalsymmetry;
+  net.xyz.resize(3 * lines.size() * lines.front().size());
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    for (std::size_t p = 0; p < lines[l].size(); ++p) net.set(l, p, lines[l][p]);
+  }
+  return net;
+}
+
+// A flat strip in z = 0 of lines at the given y, points at x = 0, 1, 2, ...
+std::vector<std::vector<wgs::point3>> strip(std::vector<float> ys, int perline) {
+  std::vector<std::vector<wgs::point3>> lines;
+  for (float y : ys) {
+    lines.emplace_back();
+    for (int p = 0; p < perline; ++p) lines.back().push_back({static_cast<float>(p), y, 0});
+  }
+  return lines;
+}
+
+std::vector<wgs::networksurvey> surveys(std::vector<wgs::network> nets) {
+  std::vector<wgs::networksurvey> all;
+  for (wgs::network& n : nets) all.push_back(wgs::survey(n));
+  return all;
+}
+
+std::size_t at(side s) {
+  return static_cast<std::size_t>(std::find(wgs::allsides.begin(), wgs::allsides.end(), s) -
+                                  wgs::allsides.begin());
+}
+
+const wgs::edgejudgement& judgement(const wgs::modeljudgement& m, std::size_t network, side s) {
+  return m.edges[network - 1][at(s)];
+}
+
+TEST(judgeedges, FindsEveryAbutmentOfAStripInAnyOrder) {
+  // Networks of two lines of three points, line 1 at x = k and line 2 at x = k + 1, given in a
+  // shuffled order: line 2 of each abuts line 1 of the next, with the tolerance's worth of
+  // error, and the columns meet their neighbours in one point only, which is no abutment.
+  constexpr int count = 300;
+  std::vector<int> place(count);
+  for (int i = 0; i < count; ++i) place[static_cast<std::size_t>(i)] = i;
+  std::shuffle(place.begin(), place.end(), std::mt19937(5));
+  std::vector<wgs::network> nets;
+  for (int n = 0; n < count; ++n) {
+    const float x = static_cast<float>(place[static_cast<std::size_t>(n)]);
+    const float wobble = n % 2 == 0 ? 0.0004f : -0.0004f;
+    nets.push_back(make(static_cast<std::size_t>(n + 1),
+                        {{{x + wobble, 0, 0}, {x, 1, 0}, {x, 2, 0}},
+                         {{x + 1, 0, 0}, {x + 1, 1, 0}, {x + 1, 2, 0}}}));
+  }
+  const auto all = surveys(std::move(nets));
+  const auto m = wgs::judgeedges(all, 0.001f);
+  std::size_t pairs = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const float x = static_cast<float>(place[i]);
+    for (side s : wgs::allsides) {
+      const wgs::edgejudgement& j = judgement(m, i + 1, s);
+      const bool inside = (s == side::firstline && x > 0) || (s == side::lastline && x < count - 1);
+      if (!inside) {
+        EXPECT_EQ(j.status, edgestate::free) << "network " << i + 1;
+        continue;
+      }
+      ASSERT_EQ(j.status, edgestate::abuts) << "network " << i + 1;
+      ASSERT_EQ(j.with.size(), 1u);
+      EXPECT_TRUE(j.pointforpoint);
+      EXPECT_EQ(static_cast<float>(place[j.with[0].network - 1]), s == side::firstline ? x - 1 : x + 1);
+      EXPECT_EQ(j.with[0].where, s == side::firstline ? side::lastline : side::firstline);
+      ++pairs;
+    }
+  }
+  EXPECT_EQ(pairs, 2u * (count - 1));
+}
+
+TEST(judgeedges, ASingleLineIsNotItsOwnPartner) {
+  const auto all = surveys({make(1, {{{0, 0, 0}, {1, 0, 0}}})});
+  const auto m = wgs::judgeedges(all, 0.001f);
+  EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::free);
+  EXPECT_EQ(judgement(m, 1, side::lastline).status, edgestate::free);
+  EXPECT_EQ(judgement(m, 1, side::firstcolumn).status, edgestate::collapsed) << "one point";
+  EXPECT_EQ(wgs::degenerate(all[0], 0.001f), wgs::degeneracy::toofew);
+}
+
+TEST(judgeedges, AGapAtADihedralBreakHasItsDistances) {
+  // Network 1 ends at y = 1 (x = 0, 1, 2); network 2 begins there, but its middle point stands
+  // h = 2^-10 further out in y, as the surfaces of two panels of different dihedral part between
+  // the leading and the trailing edge. Network 2's line 1 is then h from network 1's line 2 at
+  // its middle point and on it at both ends: largest gap h, mean h / 3. Seen from network 1, its
+  // middle point (1, 1) is h / sqrt(1 + h^2) from network 2's sides (the nearest point is inside
+  // the side from (0, 1) to (1, 1 + h)). Panels are about 1.4 across, so 0.1 of them is far more.
+  const float h = 0.0009765625f;
+  auto outboard = strip({1, 2}, 3);
+  outboard[0][1].y += h;
+  const auto all = surveys({make(1, strip({0, 1}, 3)), make(2, outboard)});
+  const auto m = wgs::judgeedges(all, 1e-4f);
+  const auto& out = judgement(m, 2, side::firstline);
+  ASSERT_EQ(out.status, edgestate::gap);
+  EXPECT_EQ(out.with, (std::vector<wgs::edgeref>{{1, side::lastline}}));
+  EXPECT_DOUBLE_EQ(out.maxgap, h);
+  EXPECT_DOUBLE_EQ(out.meangap, h / 3.0);
+  const auto& in = judgement(m, 1, side::lastline);
+  ASSERT_EQ(in.status, edgestate::gap);
+  EXPECT_EQ(in.with, (std::vector<wgs::edgeref>{{2, side::firstline}}));
+  const double inside = h / std::sqrt(1.0 + double{h} * h);
+  EXPECT_NEAR(in.maxgap, inside, 1e-12);
+  EXPECT_NEAR(in.meangap, inside / 3, 1e-12);
+  // Within a tolerance of 0.001 the same edges abut, though not point for point in space.
+  const auto wide = wgs::judgeedges(all, 0.001f);
+  EXPECT_EQ(judgement(wide, 2, side::firstline).status, edgestate::abuts);
+  // Far beyond a tenth of the panels (0.1 * sqrt 2 = 0.141), nothing runs alongside: free.
+  auto far = strip({1, 2}, 3);
+  far[0][1].y += 0.25f;
+  const auto apart = wgs::judgeedges(surveys({make(1, strip({0, 1}, 3)), make(2, far)}), 1e-4f);
+  EXPECT_EQ(judgement(apart, 2, side::firstline).status, edgestate::free);
+  EXPECT_EQ(judgement(apart, 1, side::lastline).status, edgestate::free);
+}
+
+TEST(judgeedges, AnEdgeHalfJoinedIsPartialWithItsOpenStretch) {
+  // Network 1's line 2 runs from x = 0 to 4 at y = 1; network 2 covers x = 0 .. 2 of it, with
+  // points at every half (5 points against 3 sides' worth): sides 1 and 2 of network 1's line
+  // abut, sides 3 and 4 (points 3..5) are open. Network 3 touches the line's last point alone,
+  // which makes no abutment.
+  std::vector<std::vector<wgs::point3>> half(2);
+  for (int p = 0; p < 5; ++p) {
+    half[0].push_back({0.5f * static_cast<float>(p), 1, 0});
+    half[1].push_back({0.5f * static_cast<float>(p), 2, 0});
+  }
+  const auto all = surveys({make(1, strip({0, 1}, 5)), make(2, half),
+                            make(3, {{{4, 1, 0}, {5, 1, 0}}, {{4, 1, 1}, {5, 1, 1}}})});
+  const auto m = wgs::judgeedges(all, 1e-4f);
+  const auto& line = judgement(m, 1, side::lastline);
+  ASSERT_EQ(line.status, edgestate::partial);
+  EXPECT_EQ(line.with, (std::vector<wgs::edgeref>{{2, side::firstline}}));
+  EXPECT_EQ(line.open, (std::vector<wgs::stretch>{{3, 5}}));
+  const auto& cover = judgement(m, 2, side::firstline);
+  ASSERT_EQ(cover.status, edgestate::abuts);
+  EXPECT_FALSE(cover.pointforpoint);
+  EXPECT_EQ(cover.points, 5u);
+  EXPECT_EQ(cover.partnerpoints, 5u) << "network 1's line 2 has 5 points";
+  EXPECT_EQ(judgement(m, 3, side::firstline).status, edgestate::free);
+}
+
+TEST(judgeedges, AnEdgeAbutsSeveralEdgesInTurn) {
+  // Network 1's line 2 (x = 0 .. 4) is covered by network 2 (x = 0 .. 2) and network 3
+  // (x = 2 .. 4), met in that order along it.
+  const auto all = surveys({make(1, strip({0, 1}, 5)), make(2, strip({1, 2}, 3)),
+                            make(3, {{{2, 1, 0}, {3, 1, 0}, {4, 1, 0}}, {{2, 2, 0}, {3, 2, 0}, {4, 2, 0}}})});
+  const auto m = wgs::judgeedges(all, 1e-4f);
+  const auto& line = judgement(m, 1, side::lastline);
+  ASSERT_EQ(line.status, edgestate::abuts);
+  EXPECT_EQ(line.with, (std::vector<wgs::edgeref>{{2, side::firstline}, {3, side::firstline}}));
+  EXPECT_FALSE(line.pointforpoint);
+}
+
+TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
+  // A plate from y = 0 to 1 asking for its image in y = 0: line 1 lies in the plane.
+  auto half = surveys({make(1, strip({0, 1}, 3), wgs::mirrory)});
+  auto m = wgs::judgeedges(half, 1e-4f);
+  EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::symmetry);
+  EXPECT_EQ(judgement(m, 1, side::firstline).planeaxis, 1);
+  EXPECT_TRUE(m.crossings.empty());
+  // The same plate from y = -1 to 1, and a second network in y = 0 from it: the model reaches
+  // across y = 0, so the plane closes nothing and the line there is free.
+  auto full = surveys({make(1, strip({-1, 1}, 3), wgs::mirrory),
+                       make(2, strip({0, 0.5f}, 3), wgs::mirrory)});
+  m = wgs::judgeedges(full, 1e-4f);
+  ASSERT_EQ(m.crossings.size(), 1u);
+  EXPECT_EQ(m.crossings[0].axis, 1);
+  EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1})) << "the one reaching across";
+  EXPECT_EQ(judgement(m, 2, side::firstline).status, edgestate::free);
+  // A network lying in its own plane of symmetry is its own image: its edges are not closed by it.
+  auto flat = surveys({make(1, {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}}}, wgs::mirrory)});
+  bool local = true;
+  EXPECT_EQ(wgs::ownplane(flat[0], 1e-4f, local), 1);
+  EXPECT_FALSE(local);
+  m = wgs::judgeedges(flat, 1e-4f);
+  EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::free);
+}
+
+TEST(choosetolerance, IsAThousandthOfTheSmallestPanelDiameterCappedAtATenth) {
+  // Panels 1 x 1 (diagonal sqrt 2) and 3 x 4 (diagonal 5): the smallest diameter is sqrt 2.
+  const auto all = surveys({make(1, strip({0, 1}, 2)),
+                            make(2, {{{0, 0, 5}, {3, 0, 5}}, {{0, 4, 5}, {3, 4, 5}}})});
+  const float root2 = std::sqrt(2.0f);
+  struct rulecase {
+    wgs::tolerancerule rule;
+    double value;
+    bool capped;
+  };
+  for (const rulecase& c : {rulecase{{}, 0.001 * root2, false},
+                            rulecase{{true, 0.05}, 0.05 * root2, false},
+                            rulecase{{true, 0.5}, 0.1 * root2, true},
+                            rulecase{{false, 0.01}, 0.01, false},
+                            rulecase{{false, 1}, 0.1 * root2, true}}) {
+    const wgs::edgetolerance t = wgs::choosetolerance(all, c.rule);
+    EXPECT_FLOAT_EQ(t.smallestdiameter, root2);
+    EXPECT_FLOAT_EQ(t.value, static_cast<float>(c.value)) << c.rule.value;
+    EXPECT_EQ(t.capped, c.capped) << c.rule.value;
+  }
+  // A model without a panel (one line) takes the relative value of its size, the diagonal of
+  // its box: from (0, 0, 0) to (3, 4, 0), 5.
+  const auto line = surveys({make(1, {{{0, 0, 0}, {3, 4, 0}}})});
+  const wgs::edgetolerance t = wgs::choosetolerance(line, {});
+  EXPECT_TRUE(t.ofmodelsize);
+  EXPECT_FLOAT_EQ(t.value, 0.005f);
+}
+
+TEST(degenerate, NetworksThatPanelCodesRefuseOrThatHaveNoSurface) {
+  struct degeneratecase {
+    const char* what;
+    std::vector<std::vector<wgs::point3>> lines;
+    wgs::degeneracy expected;
+  };
+  const std::vector<degeneratecase> cases{
+      {"one line", {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}, wgs::degeneracy::toofew},
+      {"one point per line", {{{0, 0, 0}}, {{0, 1, 0}}}, wgs::degeneracy::toofew},
+      {"one point", {{{1, 1, 1}, {1, 1, 1}}, {{1, 1, 1}, {1, 1, 1.00001f}}}, wgs::degeneracy::onepoint},
+      // Points along x, the last line folded back over the first: on one line, though the
+      // edges' far point is not the first line's end.
+      {"one line in space", {{{0, 0, 0}, {1, 0, 0}}, {{3, 0, 0}, {2, 0, 0.00001f}}}, wgs::degeneracy::oneline},
+      {"a surface", {{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}}, wgs::degeneracy::none},
+      {"a nose and a ring", {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{1, 0, 1}, {1, 1, 0}, {1, 0, -1}}},
+       wgs::degeneracy::none},
+  };
+  for (const degeneratecase& c : cases) {
+    const auto all = surveys({make(1, c.lines)});
+    EXPECT_EQ(wgs::degenerate(all[0], 1e-4f), c.expected) << c.what;
+  }
+}
+
+}  // namespace
