@@ -1,12 +1,10 @@
-// The text pieces of wgstool view's page: base64 floats, JSON strings and numbers, and scripts
-// made safe for an inline <script> element. Expected texts are worked out by hand from the IEEE
+// The text pieces of wgstool view's page: base64 floats, and JSON and scripts made safe for an
+// inline <script> element. Expected texts are worked out by hand from the IEEE
 // bytes and the base64 alphabet, as stated at each case.
 #include "wgstool/view/pagedata.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -31,19 +29,15 @@ TEST(pagedata, Base64OfFloatsIsTheirLittleEndianBytes) {
   EXPECT_EQ(base64(std::vector<float>(1000, 1.0f)), expected);
 }
 
-TEST(pagedata, JsonStringsCannotEndTheirScriptElement) {
-  EXPECT_EQ(wgstool::jsonstring("WING-UPPER"), "\"WING-UPPER\"");
-  EXPECT_EQ(wgstool::jsonstring("a\"b\\c</script>&\n\x01"),
-            "\"a\\\"b\\\\c\\u003c/script\\u003e\\u0026\\u000a\\u0001\"");
-  // Bytes above 127 (a name in UTF-8) pass as they are.
-  EXPECT_EQ(wgstool::jsonstring("\xc3\xa9"), "\"\xc3\xa9\"");
-}
-
-TEST(pagedata, JsonNumbersReadBackAndNonFiniteIsNull) {
-  EXPECT_EQ(wgstool::jsonnumber(0.1f), "0.1");
-  EXPECT_EQ(wgstool::jsonnumber(-3.5e-8f), "-3.5e-08");
-  EXPECT_EQ(wgstool::jsonnumber(std::numeric_limits<float>::quiet_NaN()), "null");
-  EXPECT_EQ(wgstool::jsonnumber(-INFINITY), "null");
+TEST(pagedata, JsonCannotEndItsScriptElement) {
+  const auto safe = [](std::string_view json) {
+    gridloftutilities::memorysink out;
+    wgstool::writejson(out, json);
+    return out.text();
+  };
+  EXPECT_EQ(safe(R"({"name":"WING-UPPER"})"), R"({"name":"WING-UPPER"})");
+  EXPECT_EQ(safe(R"(["</script>","a&b",">"])"), R"(["\u003c/script\u003e","a\u0026b","\u003e"])");
+  EXPECT_EQ(safe(""), "");
 }
 
 TEST(pagedata, ScriptsKeepTheirMeaningButCannotCloseTheElement) {

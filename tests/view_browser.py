@@ -243,12 +243,49 @@ class page(browsertest):
             self.assertEqual(picked, {"network": index + 1, "name": name, "image": image})
             self.assertIn(f"{nl} lines x {npl} points", self.js("return gridloftView.pickedText()"))
 
-    def test_free_edges_are_those_of_check(self):
+    def test_free_and_gap_edges_are_those_of_check(self):
         report = subprocess.run([WGSTOOL, "check", self.wgs], capture_output=True, text=True).stdout
-        free = [line for line in report.splitlines() if line.endswith(": free")]
-        red = [f["text"] for f in self.js("return gridloftView.findings()") if f["colour"] == "#ff0000"]
-        self.assertEqual(red, [line.strip() for line in free])
-        self.assertEqual(len(red), 14)
+        edges = [line.strip() for line in report.splitlines() if line.startswith("  network ")]
+        drawn = self.js("return gridloftView.findings()")
+        red = [f["text"] for f in drawn if f["colour"] == "#ff0000"]
+        orange = [f["text"] for f in drawn if f["colour"] == "#ff8c00"]
+        self.assertEqual(red, [e for e in edges if e.endswith(": free")])
+        # Check's text goes on to say what a panel code makes of it; the page's stops at the partner.
+        self.assertEqual(orange, [e.split(": a panel code")[0] for e in edges if ": gap of up to" in e])
+        self.assertEqual((len(red), len(orange)), (8, 12))  # roots; the cranks and the tip caps
+        self.assertTrue(all(f["drawn"] and f["points"] == 17 for f in drawn if "WING-OUTBOARD" in f["text"]))
+
+    def test_picking_a_gap_shows_its_distance(self):
+        # The crank of the upper surface, from above: the middle point of network 3's last line.
+        self.click('button[data-view="top"]')
+        self.clickat(*self.screen(self.nets[2][4][6, 8]))
+        # The two edges of the crank lie 0.002 apart: the pick finds one or the other.
+        self.assertRegex(self.js("return gridloftView.pickedText()"),
+                         r"network [35] 'WING-(IN|OUT)BOARD-UPPER' line [17]: gap of up to 0.00206403 \(mean 0.00105859\)")
+
+
+class checkfixtures(browsertest):
+    """Check's own fixtures: an edge joined over half its length, and degenerate networks."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.openpage(view(os.path.join(DATADIR, "check", "halfjoined.wgs"), "halfjoined.html"))
+
+    def test_partial_stretch_and_degenerate_networks_are_marked(self):
+        # PLATE's line 2 runs x = 0..4 at y = 1; HALF's line 1 covers x = 0..2 of it, so points
+        # 3..5 (x = 2, 3, 4) are the open stretch.
+        partial = [f for f in self.js("return gridloftView.findings()") if f["kind"] == "partial"]
+        self.assertEqual([(f["where"], f["colour"], f["points"]) for f in partial],
+                         [({"network": 1, "edge": "last-line"}, "#ffc000", 3)])
+        self.assertIn("open at points 3..5", partial[0]["text"])
+        # STRIP (one line of 3 points), -LOWER (one point) and O'HARE (on one line) have their
+        # points marked; a blank name is a finding without a mark.
+        self.driver.get("file://" + view(os.path.join(DATADIR, "check", "degenerate.wgs"), "degenerate.html"))
+        drawn = self.js("return gridloftView.findings()")
+        marked = sorted((f["where"]["network"], f["points"]) for f in drawn if ": degenerate" in f["text"])
+        self.assertEqual(marked, [(3, 3), (4, 4), (5, 4)])
+        self.assertIn("network 6 '': the name is blank", [f["text"] for f in drawn])
+        self.assertEqual(self.js("return gridloftView.networks().map(n => n.drawnPoints)"), [4, 4, 3, 4, 4, 4])
 
 
 class openbox(browsertest):

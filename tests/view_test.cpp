@@ -41,8 +41,9 @@ TEST(view, PageIsWholeSelfContainedAndHoldsEveryNetworkAndFinding) {
     at = page.find("</script>", body);
     ASSERT_NE(at, std::string::npos);
   }
-  // three.js, its orbit controls, two for each of the 5 networks, the findings, the page script.
-  EXPECT_EQ(count(markup, "<script"), 14u);
+  // three.js, its orbit controls, two for each of the 5 networks, check's report, the collapsed
+  // panels, the page script.
+  EXPECT_EQ(count(markup, "<script"), 15u);
   EXPECT_FALSE(std::regex_search(markup, std::regex(R"((src|href)\s*=)")));
   EXPECT_EQ(count(page, "class=\"gl-network\""), 5u);
   // Each network's 9 points are 108 bytes, 36 groups of three: 144 base64 characters.
@@ -53,13 +54,13 @@ TEST(view, PageIsWholeSelfContainedAndHoldsEveryNetworkAndFinding) {
     ++networks;
   }
   EXPECT_EQ(networks, 5u);
-  EXPECT_NE(page.find("{\"number\":3,\"name\":\"SIDE-X1\",\"lines\":3,\"points\":3,\"colour\":\"#2ca02c\","
-                      "\"box\":[1,0,0,1,1,1],\"images\":[]}"),
+  EXPECT_NE(page.find("{\"number\": 3, \"name\": \"SIDE-X1\", \"lines\": 3, \"points\": 3, "
+                      "\"colour\": \"#2ca02c\", \"box\": [1, 0, 0, 1, 1, 1], \"images\": []}"),
             std::string::npos);
-  // The open rim: four free edges, as check reports them (its report is in the page too).
-  EXPECT_EQ(count(page, "\"status\":\"free\""), 4u);
-  EXPECT_EQ(count(page, "\"status\":\"abuts\""), 16u);
-  EXPECT_NE(page.find("4 free edges"), std::string::npos);
+  // The open rim: four free edges, in check's report, which the page holds.
+  EXPECT_EQ(count(page, "\"status\": \"free\""), 4u);
+  EXPECT_EQ(count(page, "\"status\": \"abuts\""), 16u);
+  EXPECT_NE(page.find("\"free\": 4,"), std::string::npos);
   EXPECT_EQ(r.out, "");
 }
 
@@ -75,14 +76,14 @@ TEST(view, ImagesAreMapsOfThePlacedNetwork) {
   const std::string page = readfile(scratch() / "turned.html");
   const std::smatch found = [&] {
     std::smatch m;
-    std::regex_search(page, m, std::regex(R"re("images":\[(.*?)\]\}</script>)re"));
+    std::regex_search(page, m, std::regex(R"re("images": \[(.*)\]\}</script>)re"));
     return m;
   }();
   ASSERT_FALSE(found.empty());
   const std::string images = found[1];
   std::vector<double> values;
   const std::regex number(R"([-0-9.e]+)");
-  const std::regex matrix(R"re("name":"([^"]*)","matrix":\[([^\]]*)\])re");
+  const std::regex matrix(R"re("name": "([^"]*)", "matrix": \[([^\]]*)\])re");
   std::vector<std::string> names;
   std::vector<std::vector<double>> matrices;
   for (auto it = std::sregex_iterator(images.begin(), images.end(), matrix); it != std::sregex_iterator(); ++it) {
@@ -134,9 +135,9 @@ TEST(view, AFileThatCheckFailsStillGetsItsPageAndStatusOne) {
   EXPECT_EQ(r.status, 1);
   const std::string page = readfile(scratch() / "nan.html");
   EXPECT_TRUE(page.ends_with("</html>\n"));
-  EXPECT_NE(page.find("\"passed\":false"), std::string::npos);
+  EXPECT_NE(page.find("\"passed\": false"), std::string::npos);
   // The box leaves the value out that is not a number.
-  EXPECT_NE(page.find("\"box\":[0,0,0,1,1,0]"), std::string::npos);
+  EXPECT_NE(page.find("\"box\": [0, 0, 0, 1, 1, 0]"), std::string::npos);
 }
 
 }  // namespace

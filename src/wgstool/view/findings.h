@@ -1,25 +1,15 @@
-// What wgstool view shows of the check: the status of every edge and the collapsed panels, found
-// by the same functions of the wgs library that wgstool check uses, with check's tolerances, and
-// check's own report. The networks are handed in one at a time as they are read.
+// Where the collapsed panels of a network are, for wgstool view to mark them: check counts them,
+// and this finds them with check's own test and parameters. Everything else the page shows of
+// the check (edge statuses, gaps, degenerate networks, the findings' text) is check's JSON
+// report itself.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
-#include "wgs/bounds.h"
-#include "wgs/edges.h"
 #include "wgs/network.h"
 
 namespace wgstool {
-
-struct edgefinding {
-  std::size_t network = 0;  // from 1
-  wgs::side where = wgs::side::firstline;
-  // "abuts", "symmetry", "collapsed" or "free".
-  std::string status;
-  std::vector<std::size_t> with;  // the edges it abuts, as indexes into the list of edges
-};
 
 struct panelfinding {
   std::size_t network = 0;  // from 1
@@ -27,35 +17,10 @@ struct panelfinding {
   std::size_t point = 0;
 };
 
-struct viewfindings {
-  float tolerance = 0;  // the distance within which points are one, as check uses it
-  std::vector<edgefinding> edges;
-  std::vector<panelfinding> panels;  // at most `mostpanels` of them
-  std::size_t collapsedcount = 0;    // all of them
-  std::vector<std::size_t> degenerate;  // networks of fewer than 2 lines or points per line
-};
+// Panels beyond this many in a model are counted by check, not marked: enough to see where.
+constexpr std::size_t mostmarkedpanels = 2000;
 
-class findingcollector {
- public:
-  // Panels beyond this many are counted, not listed: enough to see where they are.
-  static constexpr std::size_t mostpanels = 2000;
-
-  explicit findingcollector(float relativetolerance);
-
-  // One network, in its own coordinates as the reader hands it out and placed by its header.
-  void add(const wgs::network& local, const wgs::network& placed);
-  // The findings once every network is in.
-  viewfindings finish();
-
- private:
-  float relative_;
-  std::vector<wgs::edge> edges_;
-  std::vector<wgs::header> headers_;
-  wgs::bounds model_;
-  viewfindings found_;
-};
-
-// "first-line", "last-line", "first-column", "last-column".
-const char* edgekey(wgs::side where);
+// Appends the collapsed panels of a placed network to `found`, up to mostmarkedpanels in all.
+void findcollapsedpanels(const wgs::network& placed, std::vector<panelfinding>& found);
 
 }  // namespace wgstool

@@ -18,7 +18,8 @@
     net.xyz = decodepoints(buffers[i].textContent);
     return net;
   });
-  const findings = JSON.parse(document.getElementById('gl-findings').textContent);
+  const check = JSON.parse(document.getElementById('gl-check').textContent);  // wgstool check --json
+  const collapsedpanels = JSON.parse(document.getElementById('gl-panels').textContent);
   const totalpoints = nets.reduce((sum, n) => sum + n.lines * n.points, 0);
   const finite = (xyz, i) => isFinite(xyz[3 * i]) && isFinite(xyz[3 * i + 1]) && isFinite(xyz[3 * i + 2]);
 
@@ -191,30 +192,42 @@
     return group;
   }
   const describe = n => 'network ' + n.number + " '" + n.name + "'";
-  for (const e of findings.edges) {
-    const n = nets[e.network - 1];
-    let text = describe(n) + ' ' + edgelabel(n, e.edge) + ': ' + e.status;
-    if (e.status === 'gap') text += ' ' + e.max_gap + ' at most, ' + e.mean_gap + ' on average';
-    if (e.with && e.with.length && e.status !== 'abuts') text += ' (beside ' + e.with.map(w => 'network ' + w.network + ' ' + edgelabel(nets[w.network - 1], w.edge)).join(', ') + ')';
-    if (!(e.status in statuscolour)) continue;
-    let indices = edgeindices(n, e.edge);
-    if (e.status === 'partial' && e.open) indices = indices.slice(e.open[0] - 1, e.open[1]);
-    const points = pointsof(n, indices);
-    addfinding(text, e.status, { network: e.network, edge: e.edge }, statuscolour[e.status], points.length ? polyline(points, statuscolour[e.status]) : null);
-  }
-  if (findings.panels.length) {
-    const centres = findings.panels.map(([net, l, p]) => {
+  // Six digits of the float that the number stands for, as wgstool's reports print it.
+  const fmt = v => Number(Math.fround(v).toPrecision(6)).toString();
+  const partners = e => (e.with || []).map(w => describe(nets[w.network - 1]) + ' ' + edgelabel(nets[w.network - 1], w.edge)).join(' and ');
+  const purple = 0x8000c0;
+  check.networks.forEach((c, i) => {
+    const n = nets[i];
+    for (const [key, e] of Object.entries(c.edges || {})) {
+      if (!(e.status in statuscolour)) continue;
+      let text = describe(n) + ' ' + edgelabel(n, key) + ': ' + e.status;
+      let indices = edgeindices(n, key);
+      if (e.status === 'gap') text += ' of up to ' + fmt(e.max_gap) + ' (mean ' + fmt(e.mean_gap) + ') beside ' + partners(e);
+      if (e.status === 'partial') {
+        text += ': abuts ' + partners(e) + ', open at points ' + e.open.map(s => s[0] + '..' + s[1]).join(', ');
+        indices = [].concat(...e.open.map(s => indices.slice(s[0] - 1, s[1])));
+      }
+      const points = pointsof(n, indices);
+      addfinding(text, e.status, { network: n.number, edge: key }, statuscolour[e.status], points.length ? polyline(points, statuscolour[e.status]) : null);
+    }
+    for (const f of c.findings || []) {
+      // A degenerate network has few panels or none: its points are marked.
+      const mark = c.degenerate && f.startsWith('degenerate') ? new THREE.Points(new THREE.BufferGeometry().setFromPoints(pointsof(n, [...Array(n.lines * n.points).keys()])),
+        new THREE.PointsMaterial({ color: purple, size: 7, sizeAttenuation: false })) : null;
+      addfinding(describe(n) + ': ' + f, 'collapsed', { network: n.number }, mark ? purple : null, mark);
+    }
+  });
+  if (collapsedpanels.length) {
+    const centres = collapsedpanels.map(([net, l, p]) => {
       const n = nets[net - 1];
       const c = pointsof(n, [l * n.points + p, (l + 1) * n.points + p, (l + 1) * n.points + p + 1, l * n.points + p + 1]);
       return c.reduce((s, v) => s.add(v), new THREE.Vector3()).multiplyScalar(1 / c.length);
     });
-    const dots = new THREE.Points(new THREE.BufferGeometry().setFromPoints(centres), new THREE.PointsMaterial({ color: 0x8000c0, size: 7, sizeAttenuation: false }));
-    addfinding(findings.collapsed + ' collapsed panels (no area)', 'collapsed', { panels: findings.panels.length }, 0x8000c0, dots);
+    const dots = new THREE.Points(new THREE.BufferGeometry().setFromPoints(centres), new THREE.PointsMaterial({ color: purple, size: 7, sizeAttenuation: false }));
+    addfinding(check.summary.collapsed_panels + ' collapsed panels (no area)' + (check.summary.collapsed_panels > centres.length ? ', the first ' + centres.length + ' marked' : ''),
+      'collapsed', { panels: centres.length }, purple, dots);
   }
-  for (const number of findings.degenerate) {
-    const n = nets[number - 1];
-    addfinding(describe(n) + ': ' + n.lines + ' x ' + n.points + ', fewer than 2 lines or points per line (panel codes refuse it)', 'collapsed', { network: number }, null, null);
-  }
+  for (const f of check.findings || []) addfinding(f, 'model', {}, null, null);
 
   // ---- views --------------------------------------------------------------------------------
   const directions = {  // from the target towards the camera, as draw's four views look
@@ -306,7 +319,6 @@
     if (!hits.length) return finding === undefined ? null : { finding, point: onfinding.point };
     return { network: hits[0].object.userData.network, image: hits[0].object.userData.image, point: hits[0].point, finding };
   }
-  const fmt = v => Number(v.toPrecision(6)).toString();
   let selected = null;
   const pickedbox = document.getElementById('picked');
   function select(hit) {
@@ -365,8 +377,9 @@
   }
 
   // ---- side panel ---------------------------------------------------------------------------
-  document.getElementById('title').textContent = findings.title + ' (' + nets.length + ' networks, ' + totalpoints + ' points)';
-  document.getElementById('report').textContent = findings.report;
+  document.getElementById('title').textContent = check.title + ' (' + nets.length + ' networks, ' + totalpoints + ' points)';
+  document.getElementById('report').textContent = 'tolerance ' + fmt(check.tolerance) + '\n' +
+    Object.entries(check.summary).map(([k, v]) => k.replace(/_/g, ' ') + ': ' + v).join('\n');
   const list = document.getElementById('networks');
   nets.forEach((n, i) => {
     const li = document.createElement('li');
@@ -390,14 +403,17 @@
     li.textContent = f.text;
     li.addEventListener('click', () => {
       // Fly to it: the same direction, closer, aimed at the finding's middle.
-      const box = f.object ? new THREE.Box3().setFromObject(f.object) : nets[f.where.network - 1].group && new THREE.Box3().setFromObject(nets[f.where.network - 1].group);
-      box.expandByScalar(Math.max(box.getSize(new THREE.Vector3()).length() / 2, 0.02 * modelsize));
-      fit(camera.position.clone().sub(controls.target), box);
+      const target = f.object || (f.where.network && nets[f.where.network - 1].group);
+      if (target) {
+        const box = new THREE.Box3().setFromObject(target);
+        box.expandByScalar(Math.max(box.getSize(new THREE.Vector3()).length() / 2, 0.02 * modelsize));
+        fit(camera.position.clone().sub(controls.target), box);
+      }
       pickedbox.textContent = f.text;
     });
     findinglist.appendChild(li);
   });
-  if (!drawnfindings.length) findinglist.textContent = findings.passed ? 'none: check passed' : 'none drawn; see the report';
+  if (!drawnfindings.length) findinglist.textContent = check.summary.passed ? 'none: check passed' : 'none drawn; see the report';
   document.querySelectorAll('button[data-view]').forEach(b => b.addEventListener('click', () => setview(b.dataset.view)));
   for (const name of ['images', 'grid', 'normals', 'findings']) {
     const box = document.getElementById(name);
@@ -416,7 +432,8 @@
       drawnPoints: n.group.children[0].children[0].geometry.attributes.position.count, drawnPanels: n.panels,
       images: n.images.map(i => i.name), visible: n.group.visible })),
     findings: () => drawnfindings.map(f => ({ text: f.text, kind: f.kind, where: f.where,
-      colour: f.colour === null ? null : '#' + new THREE.Color(f.colour).getHexString(), drawn: !!f.object && findinggroup.visible })),
+      colour: f.colour === null ? null : '#' + new THREE.Color(f.colour).getHexString(), drawn: !!f.object && findinggroup.visible,
+      points: f.object ? (f.object.isPoints ? f.object : f.object.children[1]).geometry.attributes.position.count : 0 })),
     selected: () => selected && { network: nets[selected.network].number, name: nets[selected.network].name, image: selected.image },
     pickedText: () => pickedbox.textContent,
     measured: () => measure.result && Object.assign({}, measure.result),

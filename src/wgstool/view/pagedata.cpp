@@ -4,37 +4,21 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
-#include "wgstool/numbertext.h"
 
 namespace wgstool {
 
-std::string jsonstring(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      json += escape;
-    } else {
-      json += c;
-    }
+void writejson(gridloftutilities::outputsink& out, std::string_view json) {
+  std::size_t from = 0;
+  for (std::size_t at = json.find_first_of("<>&"); at != std::string_view::npos;
+       at = json.find_first_of("<>&", at + 1)) {
+    out.write(json.substr(from, at - from));
+    out.write(json[at] == '<' ? "\\u003c" : json[at] == '>' ? "\\u003e" : "\\u0026");
+    from = at + 1;
   }
-  return json + "\"";
-}
-
-std::string jsonnumber(float value) {
-  if (!std::isfinite(value)) return "null";
-  char text[16];
-  return std::string(text, exactreal(text, value));
+  out.write(json.substr(from));
 }
 
 namespace {

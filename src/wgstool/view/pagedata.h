@@ -1,23 +1,18 @@
-// The pieces of text that wgstool view writes into its page: JSON strings and numbers, float
-// arrays in base64, and scripts made safe to stand inside a <script> element.
+// The pieces of text that wgstool view writes into its page: float arrays in base64, and JSON
+// and scripts made safe to stand inside a <script> element.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "geometry/outputsink.h"
 
 namespace wgstool {
 
-// A JSON string with its quotes. Besides what JSON needs escaped, '<', '>' and '&' are written
-// as \u escapes, so that no text in the file (a network's name) can end the <script> element
-// that holds the JSON.
-std::string jsonstring(std::string_view text);
-
-// A float as a JSON number, every digit needed to read it back; null for one that is not finite,
-// which JSON has no number for.
-std::string jsonnumber(float value);
+// JSON text for a <script type="application/json"> element: '<', '>' and '&' written as \u
+// escapes, which JSON reads as the same characters, so that no string in it (a network's name)
+// can end the element.
+void writejson(gridloftutilities::outputsink& out, std::string_view json);
 
 // The floats as their little-endian IEEE bytes in base64, written as they are encoded, so that
 // the output never holds more than a buffer of it. Four characters carry three bytes.

@@ -15,6 +15,7 @@
 #include "wgs/reader.h"
 #include "wgstool/check.h"
 #include "wgstool/commandline.h"
+#include "wgstool/jsonwriter.h"
 #include "wgstool/outfile.h"
 #include "wgstool/palette.h"
 #include "wgstool/pointtext.h"
@@ -75,82 +76,53 @@ bool imagemap(const affine& placed, const affine& image, affine& result) {
 }
 
 void writenetwork(outputsink& out, const wgs::network& local, const wgs::network& placed) {
-  std::string meta = "{\"number\":" + std::to_string(local.number) +
-                     ",\"name\":" + jsonstring(local.name) +
-                     ",\"lines\":" + std::to_string(local.lines()) +
-                     ",\"points\":" + std::to_string(local.perline()) +
-                     ",\"colour\":" + jsonstring(networkcolour(local.number - 1)) + ",\"box\":";
+  jsonwriter meta;
+  meta.beginobject();
+  meta.key("number").number(local.number).key("name").string(local.name);
+  meta.key("lines").number(local.lines()).key("points").number(local.perline());
+  meta.key("colour").string(networkcolour(local.number - 1)).key("box");
   wgs::bounds box;
   box.addall(placed.xyz.data(), placed.lines() * placed.perline());
   if (box.empty()) {
-    meta += "null";
+    meta.null();
   } else {
-    meta += "[";
-    for (int a = 0; a < 6; ++a) {
-      if (a > 0) meta += ',';
-      meta += jsonnumber(a < 3 ? box.low[a] : box.high[a - 3]);
-    }
-    meta += "]";
+    meta.beginarray();
+    for (int a = 0; a < 6; ++a) meta.number(a < 3 ? box.low[a] : box.high[a - 3]);
+    meta.endarray();
   }
-  meta += ",\"images\":[";
+  meta.key("images").beginarray();
   const wgs::placement where(local.head);
   const std::vector<wgs::image> copies = wgs::imagesof(local.head, true);
   const affine itself = mapof(where, copies.front());
-  bool first = true;
   for (std::size_t i = 1; i < copies.size(); ++i) {
     affine m;
     if (!imagemap(itself, mapof(where, copies[i]), m)) continue;
-    meta += std::string(first ? "" : ",") + "{\"name\":" +
-            jsonstring(wgs::imagename(local.name, copies[i])) + ",\"matrix\":[";
-    for (std::size_t k = 0; k < m.size(); ++k) {
-      if (k > 0) meta += ',';
-      meta += jsonnumber(static_cast<float>(m[k]));
-    }
-    meta += "]}";
-    first = false;
+    meta.beginobject().key("name").string(wgs::imagename(local.name, copies[i]));
+    meta.key("matrix").beginarray();
+    for (const double v : m) meta.number(static_cast<float>(v));
+    meta.endarray().endobject();
   }
-  meta += "]}";
+  meta.endarray().endobject();
   out.write("<script type=\"application/json\" class=\"gl-network\">");
-  out.write(meta);
+  writejson(out, meta.text());
   out.write("</script>\n<script type=\"text/plain\" class=\"gl-points\">");
   writebase64(out, placed.xyz.data(), placed.xyz.size());
   out.write("</script>\n");
 }
 
-void writefindings(outputsink& out, const viewfindings& found, const std::string& title,
-                   const std::string& input, const std::string& report, int checkstatus) {
-  std::string json = "{\"title\":" + jsonstring(title) + ",\"file\":" + jsonstring(input) +
-                     ",\"tolerance\":" + jsonnumber(found.tolerance) + ",\"edges\":[";
-  for (std::size_t i = 0; i < found.edges.size(); ++i) {
-    const edgefinding& e = found.edges[i];
-    if (i > 0) json += ',';
-    json += "{\"network\":" + std::to_string(e.network) +
-            ",\"edge\":\"" + edgekey(e.where) + "\",\"status\":\"" + e.status + "\",\"with\":[";
-    for (std::size_t k = 0; k < e.with.size(); ++k) {
-      const edgefinding& partner = found.edges[e.with[k]];
-      if (k > 0) json += ',';
-    json += "{\"network\":" + std::to_string(partner.network) +
-              ",\"edge\":\"" + edgekey(partner.where) + "\"}";
-    }
-    json += "]}";
+// Check's JSON report as it stands, and the collapsed panels to mark.
+void writefindings(outputsink& out, const std::string& checkjson,
+                   const std::vector<panelfinding>& panels) {
+  out.write("<script type=\"application/json\" id=\"gl-check\">");
+  writejson(out, checkjson);
+  jsonwriter marks;
+  marks.beginarray();
+  for (const panelfinding& p : panels) {
+    marks.beginarray().number(p.network).number(p.line).number(p.point).endarray();
   }
-  json += "],\"panels\":[";
-  for (std::size_t i = 0; i < found.panels.size(); ++i) {
-    const panelfinding& p = found.panels[i];
-    if (i > 0) json += ',';
-    json += '[';
-    json += std::to_string(p.network) + "," + std::to_string(p.line) + "," +
-            std::to_string(p.point) + "]";
-  }
-  json += "],\"collapsed\":" + std::to_string(found.collapsedcount) + ",\"degenerate\":[";
-  for (std::size_t i = 0; i < found.degenerate.size(); ++i) {
-    if (i > 0) json += ',';
-      json += std::to_string(found.degenerate[i]);
-  }
-  json += "],\"report\":" + jsonstring(report) +
-          ",\"passed\":" + (checkstatus == 0 ? "true" : "false") + "}";
-  out.write("<script type=\"application/json\" id=\"gl-findings\">");
-  out.write(json);
+  marks.endarray();
+  out.write("</script>\n<script type=\"application/json\" id=\"gl-panels\">");
+  writejson(out, marks.text());
   out.write("</script>\n");
 }
 
@@ -191,13 +163,15 @@ int runview(const std::string& input, const std::string& output) {
   }
   // Check's own report, from check itself, before anything is written.
   gridloftutilities::memorysink report("check report");
-  const int checkstatus = runcheck(input, checkoptions{}, report);
+  checkoptions asjson;
+  asjson.json = true;
+  const int checkstatus = runcheck(input, asjson, report);
 
   wgs::linesource source(input);
   wgs::reader reader(source);
   outfile file(output);
   outputsink& out = file.sink();
-  findingcollector findings(checkoptions{}.tolerance);
+  std::vector<panelfinding> collapsed;
   for (const piece& p : splittemplate(assets::pagetemplate())) {
     out.write(p.text);
     if (p.marker == "@TITLE@") {
@@ -216,10 +190,10 @@ int runview(const std::string& input, const std::string& output) {
       while (reader.next(net)) {
         placed = net;
         wgs::applyplacement(placed);
-        findings.add(net, placed);
+        findcollapsedpanels(placed, collapsed);
         writenetwork(out, net, placed);
       }
-      writefindings(out, findings.finish(), reader.title(), input, report.text(), checkstatus);
+      writefindings(out, report.text(), collapsed);
     }
   }
   file.close();
