@@ -82,16 +82,17 @@ TEST_F(bodyprofile, RadiusAndZInOneCall) {
 }
 
 TEST(bodyradius, ShapesAgreeWithTheirExactValues) {
-  const double pi = 3.14159265358979323846;
   const struct {
     int shape;
     double at25, at50, at75;
   } cases[] = {
-      {1, 7.0 / 16, 0.75, 15.0 / 16},
-      {2, std::pow(7.0 / 16, 0.75), std::pow(0.75, 0.75), std::pow(15.0 / 16, 0.75)},
-      {3, std::sqrt(2 * (pi / 6 - std::sqrt(3.0) / 8) / pi), std::sqrt(2.0) / 2,
-       std::sqrt(2 * (pi / 3 + std::sqrt(3.0) / 8) / pi)},
-      {4, std::sqrt(7.0) / 4, std::sqrt(3.0) / 2, std::sqrt(15.0) / 4},
+      // Worked out by hand at u = 1/4, 1/2, 3/4: 7/16, 3/4, 15/16 and their powers 3/4, the
+      // roots of the areas 2 (pi/6 - sqrt(3)/8) / pi and 2 (pi/3 + sqrt(3)/8) / pi, and
+      // sqrt(7)/4, sqrt(3)/2, sqrt(15)/4, to ten places.
+      {1, 0.4375, 0.75, 0.9375},
+      {2, 0.5379396338, 0.8059274489, 0.9527489028},
+      {3, 0.4421550740, 0.7071067812, 0.8969386214},
+      {4, 0.6614378278, 0.8660254038, 0.9682458366},
       {0, 0.25, 0.5, 0.75},
       {5, 0.25, 0.5, 0.75},
       {-1, 0.25, 0.5, 0.75},

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "wgstool/formats.h"
 #include "wgstoolfixture.h"
 
 namespace {
@@ -31,6 +35,7 @@ TEST(commandline, UsageErrorsExitWithTwo) {
                          "check",
                          "check a.wgs b.wgs",
                          "check FILE --mirror",
+                         "check FILE --force",
                          "check FILE --tolerance",
                          "check FILE --tolerance -1",
                          "check FILE --tolerance=abc",
@@ -79,8 +84,13 @@ TEST(commandline, ExitStatusesOfCheck) {
 
 TEST(commandline, ConvertAndDrawFailWithoutLeavingOutput) {
   const std::string broken = writefile("truncated.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0\n");
-  for (const char* out : {"bad.vtk", "bad.stl", "bad.obj", "bad.xyz", "bad.dat", "bad.vtm", "bad.svg"}) {
-    const std::string command = std::string(out).ends_with(".svg") ? "draw " : "convert ";
+  // Every format of convert's table, and draw's picture.
+  std::vector<std::string> outs = {"bad.svg"};
+  for (const wgstool::outputformat& row : wgstool::outputformats) {
+    wgstool::eachword(row.extensions, [&](std::string_view word) { outs.push_back("bad" + std::string(word)); });
+  }
+  for (const std::string& out : outs) {
+    const std::string command = out.ends_with(".svg") ? "draw " : "convert ";
     const auto r = wgstool(command + broken + " " + out);
     EXPECT_EQ(r.status, 1) << out;
     EXPECT_NE(r.err.find(":5: the file ends early"), std::string::npos) << out << ": " << r.err;

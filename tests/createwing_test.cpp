@@ -85,12 +85,12 @@ TEST(createwing, TipsCloseTheEndsInZOnly) {
                    fields({0, 0, 0, 1, 0, 0.1f}) + "\n" + fields({2, 0, 0}) + "\n" +
                    fields({0, 0, 0, 1, 0, 0}) + "\n" + fields({2, 0, 0}) + "\n" +
                    fields({0, 0, 0, 1, 0, -0.1f}) + "\n" + fields({2, 0, 0}) + "\n");
-  const float t = 0.5f * 0.2f * 1.0f;  // mid-chord of the tip: chord 1, ratio 0.2
+  // At mid-chord of the tip (chord 1, ratio 0.2) the half-thickness is 0.1, about z = 1.
   EXPECT_EQ(out.wgs.substr(right),
             "'T-TIP(R)'\n" + header(4, 3, 3) +
-                fields({1, 1, 1, 1.5f, 1, 1.0f - t}) + "\n" + fields({2, 1, 1}) + "\n" +
+                fields({1, 1, 1, 1.5f, 1, 0.9f}) + "\n" + fields({2, 1, 1}) + "\n" +
                 fields({1, 1, 1, 1.5f, 1, 1}) + "\n" + fields({2, 1, 1}) + "\n" +
-                fields({1, 1, 1, 1.5f, 1, 1.0f + t}) + "\n" + fields({2, 1, 1}) + "\n");
+                fields({1, 1, 1, 1.5f, 1, 1.1f}) + "\n" + fields({2, 1, 1}) + "\n");
 }
 
 TEST(createwing, DisplacesTheSurfacesAlongTheNormal) {

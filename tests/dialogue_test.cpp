@@ -11,7 +11,7 @@ namespace {
 
 using gridlofttest::banner;
 using gridlofttest::prompt;
-using gridlofttest::rundirectory;
+using testrun::tempfolder;
 
 const std::string closing = " File gridloft.wgs added to your directory\n";
 const std::string retry = " Unable to open this file.  Try again\n";
@@ -22,9 +22,9 @@ std::regex titleline(const std::string& name) {
 }
 
 TEST(dialogue, NormalRun) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("wing.dat", "NAME FIN\nrows 8.0\nWING\n");
-  const auto result = dir.run("wing\n");
+  const auto result = dir.rungridloft("wing\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, banner + prompt + " Reading from wing.dat\n Error\n Creating wing network named FIN\n" + closing);
   EXPECT_EQ(result.err, "");
@@ -51,35 +51,35 @@ TEST(dialogue, TriesTheNameThenDatThenGlf) {
       {{"wing"}, "wing\r", "wing"},
   };
   for (const auto& c : cases) {
-    rundirectory dir;
+    tempfolder dir;
     for (const auto& name : c.present) dir.write(name, "");
-    const auto result = dir.run(c.answer + "\n");
+    const auto result = dir.rungridloft(c.answer + "\n");
     EXPECT_EQ(result.out, banner + prompt + " Reading from " + c.opened + "\n" + closing) << c.answer;
     EXPECT_TRUE(std::regex_match(dir.read("gridloft.wgs"), titleline(c.opened))) << c.answer;
   }
 }
 
 TEST(dialogue, AsksAgainUntilANameOpens) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("wing.glf", "");
   std::filesystem::create_directory(dir.path() / "folder");
-  const auto result = dir.run("nothing\nfolder\nwing\n");
+  const auto result = dir.rungridloft("nothing\nfolder\nwing\n");
   EXPECT_EQ(result.out, banner + prompt + retry + prompt + retry + prompt + " Reading from wing.glf\n" + closing);
   EXPECT_EQ(result.status, 0);
 }
 
 TEST(dialogue, LongAnswersAreCutTo132Characters) {
-  rundirectory dir;
+  tempfolder dir;
   const std::string name(132, 'n');
   dir.write(name, "");
-  const auto result = dir.run(name + "12345678\n");
+  const auto result = dir.rungridloft(name + "12345678\n");
   EXPECT_EQ(result.out, banner + prompt + " Reading from " + name + "\n" + closing);
 }
 
 TEST(dialogue, BlankAnswerEndsTheRunQuietly) {
   for (const char* answers : {"\n", "   \n", "nothing\n\n"}) {
-    rundirectory dir;
-    const auto result = dir.run(answers);
+    tempfolder dir;
+    const auto result = dir.rungridloft(answers);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out.find(closing), std::string::npos);
@@ -90,8 +90,8 @@ TEST(dialogue, BlankAnswerEndsTheRunQuietly) {
 
 TEST(dialogue, EndOfInputAtThePromptIsAFailure) {
   for (const char* answers : {"", "nothing\n", "nothing"}) {
-    rundirectory dir;
-    const auto result = dir.run(answers);
+    tempfolder dir;
+    const auto result = dir.rungridloft(answers);
     EXPECT_EQ(result.status, 2) << answers;
     EXPECT_NE(result.err.find("end of standard input"), std::string::npos) << result.err;
     EXPECT_FALSE(dir.exists("gridloft.wgs"));
@@ -99,20 +99,20 @@ TEST(dialogue, EndOfInputAtThePromptIsAFailure) {
 }
 
 TEST(dialogue, EmptyScriptLeavesTheTitleLinesAlone) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("empty", "");
   dir.write("gridloft.wgs", "old contents that must go\n");
-  const auto result = dir.run("empty\n");
+  const auto result = dir.rungridloft("empty\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(std::regex_match(dir.read("gridloft.wgs"), titleline("empty")));
   EXPECT_TRUE(std::regex_match(dir.read("gridloft.dbg"), titleline("empty")));
 }
 
 TEST(dialogue, StampIsLocalTime) {
-  rundirectory dir;
+  tempfolder dir;
   dir.write("s", "");
   const auto minutes = [&](const std::string& tz) {
-    dir.run("s\n", "TZ='" + tz + "'");
+    dir.rungridloft("s\n", {.environment = "TZ='" + tz + "'"});
     const std::string title = dir.read("gridloft.wgs");
     const std::size_t at = title.find(" on ") + 4;
     return std::stoi(title.substr(at, 2)) * 60 + std::stoi(title.substr(at + 3, 2));
@@ -122,6 +122,58 @@ TEST(dialogue, StampIsLocalTime) {
   const int difference = ((india - utc) % 1440 + 1440) % 1440;
   EXPECT_GE(difference, 329);
   EXPECT_LE(difference, 331);
+}
+
+// Runs a shell command in the folder, for the cases where gridloft shares its standard input
+// with the script or with another program; $G is gridloft. Gives back the command's status.
+int shell(const tempfolder& dir, const std::string& command) {
+  return dir.run("/bin/sh", "-c '" + command + "'", {.environment = "G='" GRIDLOFT_BINARY "'"}).status;
+}
+
+TEST(dialogue, ScriptHandedOverThroughAPipeAnsweredAsStandardInput) {
+  tempfolder dir;
+  const std::string script = "NAME FIN\nROWS 3\nTIPZ 2\nTCROOT 0.1\nWING\nNAME PLATE\nWING\n";
+  dir.write("fin.dat", script);
+  // The same script named at the prompt is the reference: the pipe must give the very same file
+  // but for the name in the title line.
+  ASSERT_EQ(dir.rungridloft("fin.dat\n").status, 0);
+  const std::string byname = dir.read("gridloft.wgs");
+  ASSERT_NE(byname.find("'PLATE-LOWER'"), std::string::npos) << "the reference made its networks";
+
+  ASSERT_EQ(shell(dir, "(echo /dev/stdin; cat fin.dat) | \"$G\" > out 2> err"), 0) << dir.read("err");
+  EXPECT_EQ(dir.read("out"), banner + prompt + " Reading from /dev/stdin\n Creating wing network named FIN\n"
+                                 " Creating wing network named PLATE\n" + closing);
+  const std::string piped = dir.read("gridloft.wgs");
+  EXPECT_TRUE(std::regex_match(piped.substr(0, piped.find('\n') + 1), titleline("/dev/stdin")));
+  EXPECT_EQ(piped.substr(piped.find('\n')), byname.substr(byname.find('\n')));
+}
+
+TEST(dialogue, InputAfterTheAnswersIsLeftForTheNextProgram) {
+  // The answers as a regular file (read in blocks and seeked back) and through a pipe (read a
+  // byte at a time); a second try, a CR LF ending and an answer longer than a block of the
+  // regular-file reader all stop exactly after their line ending.
+  const std::string rest = "rest of the input\nsecond line\n";
+  const struct {
+    std::string answers;
+    std::string opened;
+  } cases[] = {
+      {"s\n", "s"},
+      {"nothing\r\ns\r\n", "s"},
+      {std::string(132, 'n') + std::string(5000, 'x') + "\n", std::string(132, 'n')},
+  };
+  for (const auto& c : cases) {
+    for (const char* how : {"{ \"$G\" > out 2> err; cat > left; } < answers",
+                            "cat answers | { \"$G\" > out 2> err; cat > left; }"}) {
+      tempfolder dir;
+      dir.write(c.opened, "NAME W\nWING\n");
+      dir.write("answers", c.answers + rest);
+      EXPECT_EQ(shell(dir, how), 0) << how;
+      EXPECT_NE(dir.read("out").find(" Reading from " + c.opened + "\n Creating wing network named W\n"),
+                std::string::npos)
+          << how << "\n" << dir.read("out");
+      EXPECT_EQ(dir.read("left"), rest) << how << ", answers " << c.answers.substr(0, 20);
+    }
+  }
 }
 
 }  // namespace

@@ -81,10 +81,10 @@ TEST(examples, EveryExampleWritesWellFormedNetworks) {
                   "FIN-4-TIP(R) "},
   };
   for (const auto& c : cases) {
-    gridlofttest::rundirectory dir;
+    testrun::tempfolder dir;
     std::filesystem::copy_file(std::filesystem::path(GRIDLOFT_SOURCE_DIR) / "examples" / (std::string(c.script) + ".dat"),
                                dir.path() / (std::string(c.script) + ".dat"));
-    const auto result = dir.run(std::string(c.script) + "\n");
+    const auto result = dir.rungridloft(std::string(c.script) + "\n");
     EXPECT_EQ(result.status, 0) << c.script;
     EXPECT_EQ(result.out.find("Error"), std::string::npos) << c.script << result.out;
     EXPECT_EQ(names(readrecords(dir.read("gridloft.wgs"))), c.networks) << c.script;

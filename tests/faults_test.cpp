@@ -3,7 +3,6 @@
 // memory than there is, and values beyond the float range. Each test runs the program in a
 // directory of its own and looks at its exit status, its console, its report and its files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "programrun.h"
 #include "wgslayout.h"
 
 namespace {
@@ -20,18 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view closingmessage = " File gridloft.wgs added to your directory";
 
-struct outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-struct runoptions {
-  // Shell commands run before the program starts, such as a memory limit.
-  std::string setup;
-  // Where standard output goes, if not to a file of the test.
-  std::string stdoutpath;
-};
+using outcome = testrun::programresult;
+using runoptions = testrun::runoptions;
 
 std::size_t countof(std::string_view text, std::string_view what) {
   std::size_t count = 0;
@@ -44,64 +34,14 @@ std::size_t countof(std::string_view text, std::string_view what) {
 
 class faults : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "gridloft-faults-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    rundir_ = root_ / "run";
-    fs::create_directory(rundir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
-  fs::path in(const std::string& name) const { return rundir_ / name; }
-
-  void writefile(const std::string& name, std::string_view bytes) const {
-    std::ofstream file(in(name), std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(file.good()) << name;
-  }
-
-  static std::string readpath(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  std::string readfile(const std::string& name) const { return readpath(in(name)); }
-
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(rundir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
+  fs::path in(const std::string& name) const { return dir_.in(name); }
+  void writefile(const std::string& name, std::string_view bytes) const { dir_.write(name, bytes); }
+  std::string readfile(const std::string& name) const { return dir_.read(name); }
+  std::vector<std::string> entries() const { return dir_.entries(); }
 
   // Runs the program in the test's directory with answers on standard input.
   outcome run(std::string_view answers, const runoptions& options = {}) const {
-    const fs::path input = root_ / "console.in";
-    const fs::path output = root_ / "console.out";
-    const fs::path errors = root_ / "console.err";
-    {
-      std::ofstream file(input, std::ios::binary);
-      file.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-    }
-    const std::string out = options.stdoutpath.empty() ? output.string() : options.stdoutpath;
-    std::string command = "cd '" + rundir_.string() + "' && (";
-    if (!options.setup.empty()) command += options.setup + " && ";
-    command += "exec '" GRIDLOFT_BINARY "') < '" + input.string() + "' > '" + out + "' 2> '" +
-               errors.string() + "'";
-    const int status = std::system(command.c_str());
-    outcome result;
-    if (status != -1 && WIFEXITED(status)) {
-      result.status = WEXITSTATUS(status);
-    } else if (status != -1 && WIFSIGNALED(status)) {
-      result.status = 128 + WTERMSIG(status);
-    }
-    result.out = readpath(output);
-    result.err = readpath(errors);
-    return result;
+    return dir_.rungridloft(answers, options);
   }
 
   // A script named script.dat, and a run that answers the prompt with its name.
@@ -124,8 +64,7 @@ class faults : public ::testing::Test {
     return rest;
   }
 
-  fs::path root_;
-  fs::path rundir_;
+  testrun::tempfolder dir_{"gridloft_faults"};
 };
 
 // A script whose geometry file outgrows the sinks' buffer, so its writes fail in mid-run.

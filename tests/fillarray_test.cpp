@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -36,14 +35,21 @@ TEST(fillarray, EveryUnknownKindIsUniform) {
 }
 
 TEST(fillarray, ClusteredSpacingsFollowTheirFunctions) {
-  const float pi = 3.1415927f;
-  const float halfpi = 1.5707964f;
-  const float step = 1.0f / 4.0f;
-  for (int i = 1; i <= 3; ++i) {
-    const float t = static_cast<float>(i) * step;
-    EXPECT_EQ(filled(0, 1, 5, 2)[i], (1.0f - std::cos(pi * t)) * 0.5f);
-    EXPECT_EQ(filled(0, 1, 5, 3)[i], 1.0f - std::cos(t * halfpi));
-    EXPECT_EQ(filled(0, 1, 5, 4)[i], std::sin(t * halfpi));
+  // At t = 1/4, 1/2, 3/4 of the way, from the exact values cos 22.5 = sqrt(2 + sqrt 2) / 2,
+  // cos 45 = sqrt 2 / 2 and cos 67.5 = sqrt(2 - sqrt 2) / 2, to eight places: full cosine
+  // (1 - cos 180t) / 2, half cosine 1 - cos 90t, half sine sin 90t. Float's pi and rounding keep
+  // each within a few units of its last place.
+  const struct {
+    int kind;
+    double at[3];
+  } cases[] = {
+      {2, {0.14644661, 0.5, 0.85355339}},
+      {3, {0.07612047, 0.29289322, 0.61731657}},
+      {4, {0.38268343, 0.70710678, 0.92387953}},
+  };
+  for (const auto& c : cases) {
+    const auto values = filled(0, 1, 5, c.kind);
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(values[i], c.at[i - 1], 3e-7) << c.kind << " " << i;
   }
   // Crowding: full cosine towards both ends, half cosine towards a, half sine towards b.
   const auto full = filled(0, 1, 9, 2);
@@ -56,10 +62,11 @@ TEST(fillarray, ClusteredSpacingsFollowTheirFunctions) {
 }
 
 TEST(fillarray, FractionsUseTheReciprocalFormedOnce) {
-  // 1/3 * 2 and 2/3 differ in float; the rule is the former.
-  const float step = 1.0f / 3.0f;
+  // 10 * (2 * fl(1/3)) is the float 6.66666698..., worked out in numpy's float32; dividing
+  // last, 10 * 2 / 3, would give the float below it, 6.66666651...
   const auto values = filled(0, 10, 4, 0);
-  EXPECT_EQ(values[2], 0.0f + 10.0f * (2.0f * step));
+  EXPECT_EQ(values[2], 6.666667f);
+  EXPECT_NE(values[2], 20.0f / 3.0f);
 }
 
 TEST(fillarray, EndsAreCopiesAndEqualEndsGiveCopies) {
@@ -76,10 +83,10 @@ TEST(fillarray, EndsAreCopiesAndEqualEndsGiveCopies) {
 }
 
 TEST(fillarray, BodyAnglesOfFiveSteps) {
-  const auto theta = filled(0, 3.1415927f, 6, 0);
-  const float step = 1.0f / 5.0f;
-  for (int i = 1; i < 5; ++i) EXPECT_EQ(theta[i], 3.1415927f * (static_cast<float>(i) * step));
-  EXPECT_EQ(theta[5], 3.1415927f);
+  // The floats nearest i pi / 5 but for the last digit of float arithmetic, from numpy's
+  // float32: fl(pi) * (i * fl(1/5)).
+  EXPECT_EQ(filled(0, 3.1415927f, 6, 0),
+            std::vector<float>({0, 0.628318548f, 1.25663710f, 1.88495576f, 2.51327419f, 3.1415927f}));
 }
 
 }  // namespace

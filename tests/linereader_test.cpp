@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "geometry/iofailure.h"
+
 #include <string>
 #include <vector>
 
@@ -33,6 +38,16 @@ TEST(linereader, CutsLongLinesAndSkipsTheirRest) {
   EXPECT_EQ(lines("ab\r\n", 3), list({"ab"}));
   EXPECT_EQ(lines("abcd\r\n", 3), list({"abc"}));
   EXPECT_EQ(lines(std::string(1 << 20, 'z') + "\nend", 255), list({std::string(255, 'z'), "end"}));
+}
+
+TEST(linereader, AFailedReadFromADescriptorIsReported) {
+  // A directory opens for reading but cannot be read.
+  const int fd = open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  gridloft::linereader reader("standard input", gridloft::linereader::descriptor{fd});
+  std::string line;
+  EXPECT_THROW(reader.readline(line, 255), gridloftutilities::iofailure);
+  close(fd);
 }
 
 }  // namespace

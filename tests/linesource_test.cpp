@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "programrun.h"
 #include "wgs/failures.h"
 
 namespace {
@@ -26,7 +27,8 @@ TEST(linesource, TakesLfAndCrLfAndALastLineWithoutTerminator) {
 }
 
 TEST(linesource, ReadsAFileWithLinesLongerThanABlock) {
-  const auto path = std::filesystem::temp_directory_path() / "linesource_test_long.txt";
+  testrun::tempfolder dir;
+  const auto path = dir.in("long.txt");
   const std::string longline(36'000'000, '7');  // twice the reading block and more
   {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -37,7 +39,6 @@ TEST(linesource, ReadsAFileWithLinesLongerThanABlock) {
   }
   wgs::linesource source(path.string());
   const auto all = lines(source);
-  std::filesystem::remove(path);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0], "first");
   EXPECT_EQ(all[1], longline);

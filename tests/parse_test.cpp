@@ -22,41 +22,26 @@ tokens split(std::string_view line) {
   return t;
 }
 
-TEST(parseline, FindsTokenBoundsCountedFromOne) {
-  const tokens t = split("  wing   name  ");
-  EXPECT_EQ(t.count, 2u);
-  EXPECT_EQ(t.first[0], 3u);
-  EXPECT_EQ(t.last[0], 6u);
-  EXPECT_EQ(t.first[1], 10u);
-  EXPECT_EQ(t.last[1], 13u);
-}
-
-TEST(parseline, LastTokenEndsAtTheEndOfTheText) {
-  const tokens t = split("WING");
-  EXPECT_EQ(t.count, 1u);
-  EXPECT_EQ(t.first[0], 1u);
-  EXPECT_EQ(t.last[0], 4u);
-  EXPECT_EQ(t.first[1], 77u) << "entries beyond count are untouched";
-}
-
-TEST(parseline, BlankLineLeavesBoundsUntouched) {
-  const tokens t = split("      ");
-  EXPECT_EQ(t.count, 0u);
-  EXPECT_EQ(t.first[0], 77u);
-  EXPECT_EQ(t.last[0], 77u);
-}
-
-TEST(parseline, StopsAtTheTokenThatFillsTheRoom) {
-  const tokens t = split("NFS 11 12 13");
-  EXPECT_EQ(t.count, 2u);
-  EXPECT_EQ(t.first[1], 5u);
-  EXPECT_EQ(t.last[1], 6u);
-}
-
-TEST(parseline, OnlyTheBlankSeparates) {
-  const tokens t = split("NFS\t11,x=\"y\"");
-  EXPECT_EQ(t.count, 1u);
-  EXPECT_EQ(t.last[0], 12u);
+TEST(parseline, FindsTheBoundsOfUpToTwoTokensCountedFromOne) {
+  // 77 marks an entry beyond the count, which must be left untouched.
+  const struct {
+    const char* line;
+    std::size_t count;
+    std::array<std::size_t, 2> first;
+    std::array<std::size_t, 2> last;
+  } cases[] = {
+      {"  wing   name  ", 2, {3, 10}, {6, 13}},
+      {"WING", 1, {1, 77}, {4, 77}},                // the last token ends at the end of the text
+      {"      ", 0, {77, 77}, {77, 77}},            // a blank line
+      {"NFS 11 12 13", 2, {1, 5}, {3, 6}},          // stops at the token that fills the room
+      {"NFS\t11,x=\"y\"", 1, {1, 77}, {12, 77}},  // only the blank separates
+  };
+  for (const auto& c : cases) {
+    const tokens t = split(c.line);
+    EXPECT_EQ(t.count, c.count) << c.line;
+    EXPECT_EQ(t.first, c.first) << c.line;
+    EXPECT_EQ(t.last, c.last) << c.line;
+  }
 }
 
 TEST(parseline, NoRoomFindsNothing) {

@@ -10,11 +10,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <system_error>
+
+#include "scriptrun.h"
 
 namespace {
 
@@ -60,6 +65,15 @@ TEST(quickfield, ReadsGridloftsFieldAsFromCharsDoes) {
     float got = 0;
     const char* end = wgs::quickfield(text.data(), last, got);
     ++tried;
+    // Worked out by hand from the six digits w < 10^6 and the power s = exponent - 5: zero, or
+    // s from -11 to 14 (w 5^14 < 2^53) is read quickly; s below -11 or above 22 never is. In
+    // between it depends on the digits.
+    const int exponent = std::stoi(text.substr(text.size() - 3));
+    if (v == 0 || (exponent >= -6 && exponent <= 19)) {
+      ASSERT_NE(end, nullptr) << text << " must take the quick way";
+    } else if (exponent < -6 || exponent > 27) {
+      ASSERT_EQ(end, nullptr) << text << " is beyond the quick way's reach";
+    }
     if (end == nullptr) continue;
     ++quick;
     ASSERT_EQ(end, last) << text;
@@ -128,6 +142,54 @@ TEST(quickfields, RefusesALineWithAnyOtherField) {
   }
 }
 
+TEST(quickfields, EveryPointLineOfGridloftWithinReachTakesTheQuickWay) {
+  // The example transport's geometry file as gridloft writes it. A point line whose fields all
+  // have exponents from E-05 to E+15 must be read by the vector way, value for value as
+  // from_chars reads it; if the number field changed its width or shape, the reader would fall
+  // back to its slow way without a word, and this fails instead. In this file 786 of its 812
+  // point lines are such lines (counted from the file's text with a script of its own).
+  std::ifstream script(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/wingbody.dat", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(script), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(text.empty());
+  const std::string wgs = gridlofttest::runscript(text).wgs;
+  std::size_t pointlines = 0;
+  std::size_t inreach = 0;
+  std::size_t start = wgs.find('\n') + 1;  // after the title
+  bool afterheader = false;
+  while (start < wgs.size()) {
+    const std::size_t end = wgs.find('\n', start);
+    const std::string line = wgs.substr(start, end - start);
+    start = end + 1;
+    if (line.starts_with('\'')) {
+      afterheader = false;
+      continue;
+    }
+    if (!afterheader) {  // the header line after a name
+      afterheader = true;
+      continue;
+    }
+    ++pointlines;
+    ASSERT_EQ(line.size() % wgs::fieldwidth, 0u) << line;
+    bool reach = true;
+    std::vector<float> expected;
+    for (std::size_t at = 0; at < line.size(); at += wgs::fieldwidth) {
+      const std::string field = line.substr(at, wgs::fieldwidth);
+      const int exponent = std::stoi(field.substr(field.size() - 3));
+      reach = reach && exponent >= -5 && exponent <= 15;
+      expected.push_back(fromchars(field.substr(field.find_first_not_of(' '))).value);
+    }
+    if (!reach) continue;
+    ++inreach;
+    float got[6];
+    ASSERT_TRUE(wgs::quickfields(line.data(), line.data() + line.size(), got)) << line;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(expected[k])) << line;
+    }
+  }
+  EXPECT_EQ(pointlines, 812u);
+  EXPECT_EQ(inreach, 786u);
+}
+
 TEST(quickfield, TakesOnlyItsOwnShape) {
   for (const char* text : {"1.00000E+0", "1.0000E+00", "1,00000E+00", "1.00000D+00", "1.00000E 00",
                            "+1.00000E+00", "--1.00000E+00", "1.0000xE+00", "1.00000E+0x", ""}) {
@@ -171,26 +233,57 @@ TEST(quickreal, AgreesWithFromCharsOnDecimalsOfEveryShape) {
 }
 
 TEST(quickreal, AgreesAtTheLimitsOfExactness) {
-  // Just inside and just outside each way's limits, where a slip in a bound would show.
-  for (const char* text :
-       {"16777216", "16777217", "16777217e10", "1677721.7e-10", "9007199254740991", "9007199254740993",
-        "4503599627370495e-11", "4503599627370497e-11", "4503599627370495e-12", "1e22", "1e23",
-        "123456789e-11", "123456789e-12", "3.4028235e38", "3.4028236e38", "1e-45", "7e-46",
-        "0.000000000000000000000000000000000000000000001", "1.17549435E-38", "-0", "-0.0e-999",
-        "0e999", "9999999999999999999", "99999999999999999999", "1.9999999999999999999e0",
-        "0.30000001192092896", "8388608.5", "8388609.5", "16777217.0000000001"}) {
-    quickagrees(text);
+  // Just inside and just outside each way's limits, where a slip in a bound would show. Whether
+  // the quick way takes a text was worked out by hand from its digits w (at most 19, leading
+  // zeros left out) and their power of ten s: w = 0; or w <= 2^24 with s in -10..10; or s in
+  // 0..22 with w <= (2^53 - 1) / 5^s; or s in -11..-1 with w < 2^52.
+  struct limitcase {
+    const char* text;
+    bool quick;
+  };
+  for (const limitcase& c : std::initializer_list<limitcase>{
+           {"16777216", true},                  // w = 2^24, s = 0
+           {"16777217", true},                  // w = 2^24 + 1 <= 2^53 - 1
+           {"16777217e10", true},               // w <= (2^53 - 1) / 5^10 = 922337203
+           {"1677721.7e-10", true},             // s = -11, w < 2^52
+           {"9007199254740991", true},          // w = 2^53 - 1
+           {"9007199254740993", false},         // w = 2^53 + 1
+           {"4503599627370495e-11", true},      // w = 2^52 - 1, s = -11
+           {"4503599627370497e-11", false},     // w = 2^52 + 1
+           {"4503599627370495e-12", false},     // s = -12
+           {"1e22", true},                      // w = 1 <= (2^53 - 1) / 5^22 = 3
+           {"1e23", false},                     // s = 23
+           {"123456789e-11", true},             // w > 2^24, s = -11
+           {"123456789e-12", false},            // s = -12
+           {"3.4028235e38", false},             // s = 31
+           {"3.4028236e38", false},             // beyond the largest float too
+           {"1e-45", false},                    // s = -45
+           {"7e-46", false},                    // s = -46
+           {"0.000000000000000000000000000000000000000000001", false},  // s = -45
+           {"1.17549435E-38", false},           // s = -46
+           {"-0", true},                        // w = 0
+           {"-0.0e-999", true},                 // w = 0, the exponent of no matter
+           {"0e999", true},                     // w = 0
+           {"9999999999999999999", false},      // 19 digits, w > 2^53 - 1
+           {"99999999999999999999", false},     // 20 digits
+           {"1.9999999999999999999e0", false},  // 20 digits
+           {"0.30000001192092896", false},      // s = -17
+           {"8388608.5", true},                 // w = 83886085, s = -1
+           {"8388609.5", true},                 // w = 83886095, s = -1
+           {"16777217.0000000001", false},      // 18 digits, w > 2^52 at s = -10
+       }) {
+    EXPECT_EQ(quickagrees(c.text), c.quick) << c.text;
   }
 }
 
 TEST(quickreal, LeavesAloneWhatFromCharsRefuses) {
   for (const char* text : {"", "-", ".", "-.", "e5", "1e", "1e+", "1e-", "1E+x", "+1", "1.5-03", "1..5",
                            "1.0x", "--1", "1.5D+02", "inf", "nan", "1e99999", "0x10", " 1", "1 "}) {
+    // Every one of these is outside the quick way's grammar (inf and nan, which from_chars
+    // takes, among them), so it must refuse them all.
     const std::string s = text;
     float v = 0;
-    if (wgs::quickreal(s.data(), s.data() + s.size(), v)) {
-      EXPECT_TRUE(fromchars(s).read) << s;
-    }
+    EXPECT_FALSE(wgs::quickreal(s.data(), s.data() + s.size(), v)) << s;
   }
   // The forms it does take, for the record: they are where its grammar could stray.
   for (const char* text : {"5.", ".5", "-.5", "5.e1", ".5e-1", "007", "1E+05", "1e5"}) {

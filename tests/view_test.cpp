@@ -119,13 +119,28 @@ TEST(view, FailuresLeaveNoPage) {
       {"malformed input", "view '" + malformed + "' gone2.html", 1, "malformed.wgs:4:"},
       {"output folder missing", "view '" + openbox + "' nofolder/gone3.html", 2, "nofolder/gone3.html"},
       {"one file only", "view '" + openbox + "'", 2, "an input and an output file"},
+      {"not a page", "view '" + openbox + "' gone4.svg", 2, "must end in .html"},
   };
   for (const failure& c : cases) {
     const auto r = wgstool(c.arguments);
     EXPECT_EQ(r.status, c.status) << c.what;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
   }
-  for (const char* name : {"gone1.html", "gone2.html"}) EXPECT_FALSE(std::filesystem::exists(scratch() / name));
+  for (const char* name : {"gone1.html", "gone2.html", "gone4.svg"}) {
+    EXPECT_FALSE(std::filesystem::exists(scratch() / name)) << name;
+  }
+}
+
+TEST(view, ReplacesItsOwnPageButAnotherFileOnlyWithForce) {
+  const std::string notes = writefile("notes.html", "<!DOCTYPE html>\n<p>my notes</p>\n");
+  const auto refused = wgstool("view '" + openbox + "' notes.html");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+  EXPECT_EQ(readfile(notes), "<!DOCTYPE html>\n<p>my notes</p>\n");
+  EXPECT_EQ(wgstool("view '" + openbox + "' notes.html --force").status, 0);
+  EXPECT_TRUE(readfile(notes).ends_with("</html>\n"));
+  // Now it is wgstool's own page, which it replaces without being asked.
+  EXPECT_EQ(wgstool("view '" + openbox + "' notes.html").status, 0);
 }
 
 TEST(view, AFileThatCheckFailsStillGetsItsPageAndStatusOne) {

@@ -4,8 +4,13 @@ the SVG, and compares what they find with the WGS file, read here on its own.
 
 Usage: /usr/bin/python3 wgstool_realreaders.py GRIDLOFT WGSTOOL DATADIR
 (Debian's python3-vtk9 lives in the system Python, not in one a user may have put first.)
+
+Without those readers (tests/dependencies.sh installs them) the test reports itself skipped,
+with the reason, by the exit status 77 that CTest takes for a skip. With the environment
+variable GRIDLOFT_REQUIRE_REAL_READERS set, as tests/all.sh sets it, a missing reader fails it.
 """
 
+import importlib
 import math
 import os
 import re
@@ -15,9 +20,37 @@ import sys
 import tempfile
 import unittest
 
-import numpy
-import vtk
-from vtk.util.numpy_support import vtk_to_numpy
+SKIPPED = 77
+
+
+def missingreaders():
+    """What of the readers this test needs is not on this machine, with the Debian package
+    that brings it."""
+    missing = []
+    for module, package in (("numpy", "python3-numpy"), ("vtk", "python3-vtk9")):
+        try:
+            importlib.import_module(module)
+        except ImportError:
+            missing.append(f"the Python module {module} ({package})")
+    for program, package in (("admesh", "admesh"), ("rsvg-convert", "librsvg2-bin")):
+        if shutil.which(program) is None:
+            missing.append(f"the program {program} ({package})")
+    return missing
+
+
+if __name__ == "__main__":
+    MISSING = missingreaders()
+    if MISSING:
+        print("wgstool_realreaders: missing " + ", ".join(MISSING) +
+              "; bash tests/dependencies.sh installs them", file=sys.stderr)
+        if os.environ.get("GRIDLOFT_REQUIRE_REAL_READERS"):
+            sys.exit(1)
+        print("SKIPPED", file=sys.stderr)
+        sys.exit(SKIPPED)
+
+import numpy  # noqa: E402
+import vtk  # noqa: E402
+from vtk.util.numpy_support import vtk_to_numpy  # noqa: E402
 
 GRIDLOFT, WGSTOOL, DATADIR = sys.argv[1:4]
 WORK = tempfile.mkdtemp(prefix="wgstool_realreaders_")

@@ -1,76 +1,50 @@
-// What the wgstool tests share: a scratch folder, the example aircraft made by a real gridloft
-// run, and running the wgstool binary itself to see its output and exit status.
+// What the wgstool tests share, on the one harness of programrun.h: the running test's folder,
+// the example aircraft made there by a real gridloft run, and running the wgstool binary itself
+// to see its output and exit status. Everything lives in the test's own folder and goes with it
+// when the test ends (kept, with its path printed, when the test failed).
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include "programrun.h"
 
 namespace wgstooltest {
 
-inline std::filesystem::path scratch() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("wgstool_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
+using result = testrun::programresult;
 
-inline std::string readfile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The folder of the running test, where wgstool runs.
+inline std::filesystem::path scratch() { return testrun::testfolder().path(); }
 
+inline std::string readfile(const std::filesystem::path& path) { return testrun::readpath(path); }
+
+// Writes a file in the test's folder and gives back its full path.
 inline std::string writefile(const std::string& name, const std::string& text) {
-  const auto path = scratch() / name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path.string();
+  return testrun::testfolder().write(name, text);
 }
 
 // gridloft.wgs of tests/data/wingbody.dat: a fuselage with a base, a wing with dihedral and a
-// tip cap, a tailplane with a tip cap and a fin on the plane of symmetry; ten networks.
+// tip cap, a tailplane with a tip cap and a fin on the plane of symmetry; ten networks. Made
+// in the folder "aircraft" of the test's folder at the first call in a test; empty when
+// gridloft failed.
 inline std::string exampleaircraft() {
-  static const std::string path = [] {
-    const auto dir = scratch() / "aircraft";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/tests/data/wingbody.dat",
-                               dir / "wingbody.dat",
-                               std::filesystem::copy_options::overwrite_existing);
-    const std::string command = "cd '" + dir.string() + "' && echo wingbody | '" GRIDLOFT_BINARY
-                                "' > gridloft.console";
-    if (std::system(command.c_str()) != 0) return std::string();
-    return (dir / "gridloft.wgs").string();
-  }();
-  return path;
+  const auto dir = scratch() / "aircraft";
+  const auto wgs = dir / "gridloft.wgs";
+  if (std::filesystem::exists(wgs)) return wgs.string();
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/tests/data/wingbody.dat",
+                             dir / "wingbody.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+  const result r =
+      testrun::testfolder().run(GRIDLOFT_BINARY, "", {.input = "wingbody\n", .setup = "cd aircraft"});
+  if (r.status != 0) return std::string();
+  return wgs.string();
 }
 
-struct result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs "wgstool ARGUMENTS" in the scratch folder.
+// Runs "wgstool ARGUMENTS" in the test's folder; the arguments are shell words.
 inline result wgstool(const std::string& arguments) {
-  const auto out = scratch() / "run.out";
-  const auto err = scratch() / "run.err";
-  const std::string command = "cd '" + scratch().string() + "' && '" WGSTOOL_BINARY "' " +
-                              arguments + " > '" + out.string() + "' 2> '" + err.string() + "'";
-  const int raw = std::system(command.c_str());
-  result r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = readfile(out);
-  r.err = readfile(err);
-  return r;
+  return testrun::testfolder().run(WGSTOOL_BINARY, arguments);
 }
 
 }  // namespace wgstooltest

@@ -35,8 +35,10 @@ TEST(wingthickness, HexagonalRampsStopShortOfTheFlatTop) {
 TEST(wingthickness, NacaFormClosesAtTheTrailingEdge) {
   EXPECT_NEAR(wingthickness(5, 1.0f), 0.0f, 1e-6f);
   EXPECT_GT(wingthickness(5, 0.3f), 0.5f);
-  const double half = 1.4845 * std::sqrt(0.5) - 0.63 * 0.5 - 1.758 * 0.25 + 1.4215 * 0.125 - 0.518 * 0.0625;
-  EXPECT_NEAR(wingthickness(5, 0.5f), half, 1e-6);
+  // Five times the four-digit NACA half-thickness at mid-chord, worked out by hand from its
+  // coefficients 0.2969, -0.1260, -0.3516, 0.2843, -0.1036 (the last closing the trailing edge):
+  // 5 (0.2969 sqrt 0.5 - 0.126 / 2 - 0.3516 / 4 + 0.2843 / 8 - 0.1036 / 16) = 0.44051252.
+  EXPECT_NEAR(wingthickness(5, 0.5f), 0.44051252, 1e-6);
 }
 
 TEST(loadwingthicknessarray, ScalesByRatioAndChord) {

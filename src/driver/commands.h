@@ -1,18 +1,24 @@
 // What each keyword number does: the command table of the script language. Most keywords store
 // a number into one geometry parameter; the rest set a flag, copy the tip into the root, set the
-// component name, or build a component.
+// component name, or build a component. The keyword table of the parse module gives the
+// numbers; a static_assert at the end proves the two tables agree slot for slot, so a keyword
+// added without an action, or an action without a keyword, does not compile.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "geometry/parameters.h"
+#include "parse/keywords.h"
 
 namespace gridloft {
 
 using gridloftutilities::geometryparameters;
 
-enum class action { nothing, body, wing, name, shift, flag, integer, real };
+// `nothing` is the action of number 0 (no keyword) and of the empty slots; `ignore` that of a
+// keyword that is read and does nothing.
+enum class action { nothing, ignore, body, wing, name, shift, flag, integer, real };
 
 struct command {
   action what = action::nothing;
@@ -88,8 +94,29 @@ inline constexpr std::array<command, 71> commands = [] {
   table[66] = realinto(&gp::tipz);
   table[67] = realinto(&gp::tcroot);
   table[68] = realinto(&gp::tctip);
-  // 6 RTABLE, 69 XCAMBER and 70 ZCAMBER are known keywords that do nothing.
+  // Known keywords that do nothing.
+  table[6] = {action::ignore};   // RTABLE
+  table[69] = {action::ignore};  // XCAMBER
+  table[70] = {action::ignore};  // ZCAMBER
   return table;
 }();
+
+// Whether a command table fits a keyword table: one command for number 0 and one for every
+// slot; number 0 and every empty slot have no action; every keyword has one, with the member
+// pointer its kind of action stores through, and no other.
+constexpr bool agree(const auto& keywords, const auto& table) {
+  if (table.size() != keywords.size() + 1 || table[0].what != action::nothing) return false;
+  for (std::size_t number = 1; number < table.size(); ++number) {
+    const command& c = table[number];
+    const bool empty = keywords[number - 1].find_first_not_of(' ') == std::string_view::npos;
+    if (empty != (c.what == action::nothing)) return false;
+    if ((c.integer != nullptr) != (c.what == action::integer)) return false;
+    if ((c.real != nullptr) != (c.what == action::real)) return false;
+    if ((c.flag != nullptr) != (c.what == action::flag)) return false;
+  }
+  return true;
+}
+static_assert(agree(parse::dict, commands),
+              "every keyword has an action and every empty keyword slot has none");
 
 }  // namespace gridloft

@@ -1,5 +1,7 @@
 // gridloft: surface grids of wing panels and bodies of revolution, written in the WGS wireframe
 // layout for aerodynamic panel codes. The program takes no arguments; it asks for its script.
+#include <unistd.h>
+
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -19,7 +21,7 @@ int fail(const char* report) {
 
 int main() {
   try {
-    return gridloft::rungridloft(stdin, stdout);
+    return gridloft::rungridloft(STDIN_FILENO, stdout);
   } catch (const gridloftutilities::iofailure& failure) {
     return fail(failure.what());
   } catch (const std::bad_alloc&) {

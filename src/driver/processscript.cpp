@@ -42,6 +42,7 @@ readstatus carryout(int keyword, std::string_view line, std::size_t keywordend,
   const command& c = commands[static_cast<std::size_t>(keyword)];
   switch (c.what) {
     case action::nothing:
+    case action::ignore:
       break;
     case action::body:
       createbody();

@@ -83,7 +83,7 @@ struct outputsreset {
 
 }  // namespace
 
-int rungridloft(std::FILE* in, std::FILE* out) {
+int rungridloft(int in, std::FILE* out) {
   const std::string stamp = getdatetimestr();
   filesink console("standard output", out, false, 4096, true);
   const outputsreset reset;
@@ -93,7 +93,7 @@ int rungridloft(std::FILE* in, std::FILE* out) {
   consoleline(console, "Surface grids of wing panels and bodies of revolution for panel codes.");
   consoleline(console, "Version 1.0");
 
-  linereader answers("standard input", in);
+  linereader answers("standard input", linereader::descriptor{in});
   const std::optional<openscript> opened = askforscript(console, answers);
   if (!opened) return exitnormal;
   const std::unique_ptr<std::FILE, scriptcloser> scriptstream(opened->stream);

@@ -9,8 +9,11 @@ namespace gridloft {
 // The exit statuses of a run.
 enum exitstatus : int { exitnormal = 0, exitoutputunopened = 1, exitiofailure = 2 };
 
-// Carries out a whole run with the console on in and out; files are made in the current
-// directory. Returns the exit status; a failed read or write throws iofailure.
-int rungridloft(std::FILE* in, std::FILE* out);
+// Carries out a whole run with the console on in (a file descriptor) and out; files are made in
+// the current directory. The answer at the prompt is read from in without taking anything
+// beyond its line ending, so a script handed over on the same input (answered /dev/stdin), or
+// the next program reading it, gets the rest. Returns the exit status; a failed read or write
+// throws iofailure.
+int rungridloft(int in, std::FILE* out);
 
 }  // namespace gridloft

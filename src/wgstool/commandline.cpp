@@ -9,6 +9,7 @@
 #include "wgstool/check.h"
 #include "wgstool/convert.h"
 #include "wgstool/draw.h"
+#include "wgstool/formats.h"
 #include "wgstool/view/view.h"
 
 namespace wgstool {
@@ -24,13 +25,16 @@ constexpr std::string_view overview =
     "\n"
     "Commands:\n"
     "  check FILE [OPTIONS]                    report networks, edges, gaps and findings\n"
-    "  convert FILE OUT [--mirror]             write the model for another program\n"
-    "  draw FILE OUT.svg [--mirror]            draw top, side, front and isometric views\n"
-    "  view FILE OUT.html                      write a 3D page of the model and its check\n"
+    "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
+    "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
+    "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
-    "file or failed check, 2 usage error or failed read or write.\n";
+    "file or failed check, 2 usage error or failed read or write.\n"
+    "An output is written under a temporary name and put in place when complete. It is\n"
+    "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
+    "--force.\n";
 
 constexpr std::string_view checkhelp =
     "Usage: wgstool check FILE [--tolerance T | --tolerance-relative F] [--strict] [--json]\n"
@@ -60,32 +64,33 @@ constexpr std::string_view checkhelp =
     "Exit status: 0 sound file, 1 malformed file or values not finite (with --strict also\n"
     "the faults above), 2 usage error or failed read.\n";
 
-constexpr std::string_view converthelp =
-    "Usage: wgstool convert FILE OUT [--mirror]\n"
+// The formats between these two parts come from the table of formats.
+constexpr std::string_view converthelpstart =
+    "Usage: wgstool convert FILE OUT [--mirror] [--force]\n"
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
-    "in the format that OUT's extension names:\n"
-    "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
-    "         without the extension, a folder beside OUT\n"
-    "  .vtk   legacy VTK polydata of quadrilaterals, the network number as cell data\n"
-    "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
-    "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
-    "  .xyz   Plot3D multi-block grid, formatted\n"
-    "  .dat   Tecplot ASCII, one ordered zone per network\n"
+    "in the format that OUT's extension names:\n";
+constexpr std::string_view converthelpend =
     "\n"
     "  --mirror   also write the symmetry images that the headers' local and global\n"
-    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n";
+    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x)\n"
+    "  --force    replace OUT (and a .vtm's folder) even when wgstool did not write it\n";
+
+std::string converthelp() {
+  return std::string(converthelpstart) + formathelp() + std::string(converthelpend);
+}
 
 constexpr std::string_view drawhelp =
-    "Usage: wgstool draw FILE OUT.svg [--mirror]\n"
+    "Usage: wgstool draw FILE OUT.svg [--mirror] [--force]\n"
     "Draws the model as an SVG picture: top, side and front views and an isometric view to\n"
     "one scale, every network's lines in both directions in a colour of its own, a legend of\n"
     "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
     "with every few lines and points only.\n"
     "\n"
-    "  --mirror   also draw the symmetry images that the headers ask for\n";
+    "  --mirror   also draw the symmetry images that the headers ask for\n"
+    "  --force    replace OUT.svg even when wgstool did not draw it\n";
 
 constexpr std::string_view viewhelp =
-    "Usage: wgstool view FILE OUT.html\n"
+    "Usage: wgstool view FILE OUT.html [--force]\n"
     "Writes one self-contained HTML page that shows the model in 3D in any current browser,\n"
     "without a server or a network connection: every network shaded with its grid lines in\n"
     "the colours of draw, its symmetry images, outward normals, and the findings of\n"
@@ -93,6 +98,8 @@ constexpr std::string_view viewhelp =
     "Orbit with the left mouse button, pan with the right, zoom with the wheel; click a\n"
     "network to see its name, size and box. The page holds three.js, built into wgstool from\n"
     "Debian's libjs-three.\n"
+    "\n"
+    "  --force    replace OUT.html even when wgstool did not write it\n"
     "\n"
     "Exit status: 0 page written, 1 page written for a file that check fails, 2 usage\n"
     "error, failed read or write, or a wgstool built without three.js.\n";
@@ -108,6 +115,7 @@ void print(outputsink& out, std::string_view text) {
 struct parsed {
   std::vector<std::string> files;
   bool mirror = false;
+  bool force = false;
   bool strict = false;
   bool help = false;
   bool json = false;
@@ -131,8 +139,10 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
     const std::string& a = arguments[i];
     if (ishelp(a)) {
       p.help = true;
-    } else if (a == "--mirror" && command != "check") {
+    } else if (a == "--mirror" && command != "check" && command != "view") {
       p.mirror = true;
+    } else if (a == "--force" && command != "check") {
+      p.force = true;
     } else if (a == "--strict" && command == "check") {
       p.strict = true;
     } else if (a == "--json" && command == "check") {
@@ -175,7 +185,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     if (arguments.size() > 2) throw usageerror("help takes at most one command");
     if (topic.empty()) print(out, overview);
     else if (topic == "check") print(out, checkhelp);
-    else if (topic == "convert") print(out, converthelp);
+    else if (topic == "convert") print(out, converthelp());
     else if (topic == "draw") print(out, drawhelp);
     else if (topic == "view") print(out, viewhelp);
     else throw usageerror("no command " + std::string(topic));
@@ -194,11 +204,11 @@ int run(std::span<const std::string> arguments, outputsink& out) {
   if (command == "convert") {
     const parsed p = parse(rest, command);
     if (p.help) {
-      print(out, converthelp);
+      print(out, converthelp());
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runconvert(p.files[0], p.files[1], p.mirror);
+    return runconvert(p.files[0], p.files[1], p.mirror, p.force);
   }
   if (command == "draw") {
     const parsed p = parse(rest, command);
@@ -207,7 +217,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return rundraw(p.files[0], p.files[1], p.mirror);
+    return rundraw(p.files[0], p.files[1], p.mirror, p.force);
   }
   if (command == "view") {
     const parsed p = parse(rest, command);
@@ -216,7 +226,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       return exitsuccess;
     }
     expectfiles(p, 2, command);
-    return runview(p.files[0], p.files[1]);
+    return runview(p.files[0], p.files[1], p.force);
   }
   throw usageerror("no command " + command);
 }

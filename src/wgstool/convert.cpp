@@ -2,52 +2,29 @@
 // for formats that begin with the model's counts, in two.
 #include "wgstool/convert.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "wgstool/commandline.h"
 #include "wgstool/copies.h"
-#include "wgstool/modelwriter.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 
 namespace wgstool {
 
-namespace {
-
-std::string extensionof(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
-bool knownformat(const std::string& path) {
-  const std::string e = extensionof(path);
-  return e == ".vtm" || e == ".vtk" || e == ".stl" || e == ".obj" || e == ".xyz" || e == ".dat";
-}
-
-}  // namespace
-
-std::unique_ptr<modelwriter> makewriter(const std::string& path, const std::string& title) {
-  const std::string extension = extensionof(path);
-  if (extension == ".vtm") return makevtmwriter(path);
-  if (extension == ".vtk") return makelegacyvtkwriter(path, title);
-  if (extension == ".stl") return makestlwriter(path, title);
-  if (extension == ".obj") return makeobjwriter(path, title);
-  if (extension == ".xyz") return makeplot3dwriter(path);
-  if (extension == ".dat") return maketecplotwriter(path, title);
-  return nullptr;
-}
-
-int runconvert(const std::string& input, const std::string& output, bool mirror) {
-  if (!knownformat(output)) {
+int runconvert(const std::string& input, const std::string& output, bool mirror, bool force) {
+  const outputformat* format = formatof(output);
+  if (format == nullptr) {
     throw usageerror("cannot tell the format of " + output + " from its extension; use " +
-                     knownextensions);
+                     extensionlist());
+  }
+  const std::string inputs[] = {input};
+  mayreplace(output, inputs, format->own, force);
+  if (format->ownpiece != nullptr) {
+    mayreplacefolder(piecefolder(output), inputs, format->ownpiece, force);
   }
   const std::string title = readtitle(input);
-  const std::unique_ptr<modelwriter> writer = makewriter(output, title);
+  const std::unique_ptr<modelwriter> writer = format->make(output, title);
   std::size_t nonfinite = 0;
   try {
     if (writer->wantsshapes()) {

@@ -6,8 +6,11 @@
 namespace wgstool {
 
 // Returns the exit status: 0, or 1 when the file has values that are not finite (they are
-// written as they are, and a message says so). Throws usageerror for an unknown extension and
-// what the reader and the output throw; no output is left behind after a failure.
-int runconvert(const std::string& input, const std::string& output, bool mirror);
+// written as they are, and a message says so). Throws usageerror for an unknown extension, for
+// an output that is the input, and for an existing output that wgstool did not write unless
+// `force` (before reading anything); and what the reader and the output throw. The output is
+// put in place only when it is complete: after a failure the earlier file of that name is as it
+// was and no partial file is left.
+int runconvert(const std::string& input, const std::string& output, bool mirror, bool force = false);
 
 }  // namespace wgstool

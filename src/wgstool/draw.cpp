@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "wgstool/commandline.h"
 #include "wgstool/copies.h"
 #include "wgstool/numbertext.h"
-#include "wgstool/outfile.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/palette.h"
 #include "wgstool/pointtext.h"
 #include "wgstool/views.h"
@@ -300,9 +303,24 @@ class drawing {
   double height_ = 0;
 };
 
+// The lines that every picture begins with, whatever its size and title.
+bool ownsvg(std::string_view head) {
+  return headline(head, 0) == "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" &&
+         headline(head, 1).starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") &&
+         headline(head, 2).starts_with("<title>") &&
+         headline(head, 3) == "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>";
+}
+
 }  // namespace
 
-int rundraw(const std::string& input, const std::string& output, bool mirror) {
+int rundraw(const std::string& input, const std::string& output, bool mirror, bool force) {
+  std::string extension = std::filesystem::path(output).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".svg") {
+    throw usageerror("wgstool draw writes SVG only, so its output must end in .svg, not " + output);
+  }
+  const std::string inputs[] = {input};
+  mayreplace(output, inputs, ownsvg, force);
   const std::array<view, 4> views = standardviews();
   std::array<extent, 4> extents;
   std::vector<legendentry> legend;
@@ -318,7 +336,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
   });
 
   drawing picture(extents, legend);
-  outfile file(output);
+  atomicoutput file(output);
   picture.begin(file.sink(), title);
   std::size_t colour = 0;
   std::size_t last = 0;
@@ -328,7 +346,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
     picture.network(b, grid, colour);
   });
   picture.end(file.sink());
-  file.close();
+  file.commit();
   if (nonfinite > 0) {
     std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; they are left out of "
                  "the picture\n", input.c_str(), nonfinite);

@@ -1,10 +1,12 @@
 // Legacy VTK polydata: every point of the model, then every panel as a quadrilateral, then the
 // number of each panel's network as cell data. The counts stand before the lists, so this
 // format takes the model's shape from a first reading.
+#include <array>
 #include <vector>
 
-#include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -51,15 +53,11 @@ class legacyvtkwriter final : public modelwriter {
     for (const block& b : blocks_) {
       for (std::size_t l = 0; l + 1 < b.lines; ++l) {
         for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-          const std::size_t a = first + l * b.perline + p;
-          const std::size_t c = a + b.perline + 1;
-          const std::size_t second = b.inverted ? a + 1 : a + b.perline;
-          const std::size_t fourth = b.inverted ? a + b.perline : a + 1;
+          const std::array<corner, 4> k = panelcorners(b, l, p);
           out.write("4 ");
-          writecount(out, a, ' ');
-          writecount(out, second, ' ');
-          writecount(out, c, ' ');
-          writecount(out, fourth, '\n');
+          for (int i = 0; i < 4; ++i) {
+            writecount(out, first + k[i].line * b.perline + k[i].point, i == 3 ? '\n' : ' ');
+          }
         }
       }
       first += b.lines * b.perline;
@@ -68,18 +66,24 @@ class legacyvtkwriter final : public modelwriter {
     for (const block& b : blocks_) {
       for (std::size_t i = panels(b); i > 0; --i) writecount(out, b.number, '\n');
     }
-    file_.close();
+    file_.commit();
   }
 
-  void discard() override { file_.discard(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
   std::string title_;
   std::vector<block> blocks_;
 };
 
 }  // namespace
+
+// The version line, any title, then the lines that say what wgstool writes: polydata in text.
+bool ownlegacyvtk(std::string_view head) {
+  return headline(head, 0) == "# vtk DataFile Version 3.0" && headline(head, 2) == "ASCII" &&
+         headline(head, 3) == "DATASET POLYDATA" && headline(head, 4).starts_with("POINTS ");
+}
 
 std::unique_ptr<modelwriter> makelegacyvtkwriter(const std::string& path, const std::string& title) {
   return std::make_unique<legacyvtkwriter>(path, title);

@@ -7,10 +7,12 @@
 // that gridloft writes is made. A mirror image takes them the other way round.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "wgs/network.h"
 
@@ -43,18 +45,20 @@ class modelwriter {
   virtual void discard() = 0;
 };
 
-// The writer for the format that the path's extension names; nullptr for an unknown one.
-std::unique_ptr<modelwriter> makewriter(const std::string& path, const std::string& title);
+// A corner of a panel: point `point` (from 0) of line `line` (from 0) of its block.
+struct corner {
+  std::size_t line = 0;
+  std::size_t point = 0;
+};
 
-// The extensions makewriter knows, for the message about an unknown one.
-constexpr const char* knownextensions = ".vtm, .vtk, .stl, .obj, .xyz or .dat";
+// The corners of the panel between lines l and l+1 and points p and p+1, in the order that
+// faces take them: (l, p), (l+1, p), (l+1, p+1), (l, p+1), or for a mirror image (l, p),
+// (l, p+1), (l+1, p+1), (l+1, p).
+constexpr std::array<corner, 4> panelcorners(const block& b, std::size_t l, std::size_t p) {
+  if (b.inverted) return {{{l, p}, {l, p + 1}, {l + 1, p + 1}, {l + 1, p}}};
+  return {{{l, p}, {l + 1, p}, {l + 1, p + 1}, {l, p + 1}}};
+}
 
-// Writers for each format.
-std::unique_ptr<modelwriter> makevtmwriter(const std::string& path);
-std::unique_ptr<modelwriter> makelegacyvtkwriter(const std::string& path, const std::string& title);
-std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::string& title);
-std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title);
-std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path);
-std::unique_ptr<modelwriter> maketecplotwriter(const std::string& path, const std::string& title);
+// The writers of the formats, their factories and the choice among them are in formats.h.
 
 }  // namespace wgstool

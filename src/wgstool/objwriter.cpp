@@ -1,7 +1,10 @@
 // Wavefront OBJ: for every network an object of its points and its panels as quadrilaterals.
 // Vertex numbers run on through the whole file, from 1.
-#include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
+#include <array>
+
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -33,28 +36,33 @@ class objwriter final : public modelwriter {
     }
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        const std::size_t a = first_ + l * b.perline + p;
-        const std::size_t second = b.inverted ? a + 1 : a + b.perline;
-        const std::size_t fourth = b.inverted ? a + b.perline : a + 1;
+        const std::array<corner, 4> k = panelcorners(b, l, p);
         out.write("f ");
-        writecount(out, a, ' ');
-        writecount(out, second, ' ');
-        writecount(out, a + b.perline + 1, ' ');
-        writecount(out, fourth, '\n');
+        for (int i = 0; i < 4; ++i) {
+          writecount(out, first_ + k[i].line * b.perline + k[i].point, i == 3 ? '\n' : ' ');
+        }
       }
     }
     first_ += b.lines * b.perline;
   }
 
-  void finish() override { file_.close(); }
-  void discard() override { file_.discard(); }
+  void finish() override { file_.commit(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
   std::size_t first_ = 1;
 };
 
 }  // namespace
+
+// A comment line with the title, then nothing, or an object that starts with its points.
+bool ownobj(std::string_view head) {
+  if (!headline(head, 0).starts_with("# ")) return false;
+  const std::size_t end = head.find('\n');
+  if (end == std::string_view::npos || end + 1 == head.size()) return true;
+  return headline(head, 1).starts_with("o ") && headline(head, 2).starts_with("v ");
+}
 
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title) {
   return std::make_unique<objwriter>(path, title);

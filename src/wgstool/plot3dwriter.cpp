@@ -1,8 +1,12 @@
 // Plot3D multi-block grid, formatted: the number of blocks, the dimensions of every block, then
 // block after block all its x, then all its y, then all its z, the first index (the point along
 // a line) running fastest. Each network is a block of one layer.
-#include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
+#include <string>
+#include <vector>
+
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -40,16 +44,42 @@ class plot3dwriter final : public modelwriter {
     }
   }
 
-  void finish() override { file_.close(); }
-  void discard() override { file_.discard(); }
+  void finish() override { file_.commit(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
 };
 
 }  // namespace
 
-std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path) {
+// The format has no header to mark it; wgstool's files begin with the count of blocks and then a
+// line "I J 1" for each, in whole numbers, as far as the head reaches.
+bool ownplot3d(std::string_view head) {
+  const auto number = [](std::string_view text) {
+    return !text.empty() && text.size() < 20 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  std::vector<std::string_view> lines;  // the whole lines of the head
+  for (std::size_t end = head.find('\n'); end != std::string_view::npos; end = head.find('\n')) {
+    lines.push_back(head.substr(0, end));
+    head.remove_prefix(end + 1);
+  }
+  if (lines.empty() || !number(lines[0])) return false;
+  const std::size_t blocks = std::stoull(std::string(lines[0]));
+  if (blocks == 0) return lines.size() == 1 && head.empty();
+  if (lines.size() < 2) return false;
+  for (std::size_t i = 1; i < lines.size() && i <= blocks; ++i) {
+    const std::string_view line = lines[i];
+    const std::size_t first = line.find(' ');
+    if (first == std::string_view::npos || !number(line.substr(0, first))) return false;
+    const std::string_view rest = line.substr(first + 1);
+    if (!rest.ends_with(" 1") || !number(rest.substr(0, rest.size() - 2))) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path, const std::string& /*title*/) {
   return std::make_unique<plot3dwriter>(path);
 }
 

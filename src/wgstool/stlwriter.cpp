@@ -8,8 +8,9 @@
 #include <cstring>
 
 #include "geometry/iofailure.h"
-#include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 
 namespace wgstool {
 
@@ -42,13 +43,11 @@ class stlwriter final : public modelwriter {
   void write(const block& b, const wgs::network& grid) override {
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        const wgs::point3 a = grid.at(l, p);
-        const wgs::point3 c = grid.at(l + 1, p + 1);
-        wgs::point3 second = grid.at(l + 1, p);
-        wgs::point3 fourth = grid.at(l, p + 1);
-        if (b.inverted) std::swap(second, fourth);
-        triangle(a, second, c);
-        triangle(a, c, fourth);
+        const std::array<corner, 4> k = panelcorners(b, l, p);
+        const wgs::point3 a = grid.at(k[0].line, k[0].point);
+        const wgs::point3 c = grid.at(k[2].line, k[2].point);
+        triangle(a, grid.at(k[1].line, k[1].point), c);
+        triangle(a, c, grid.at(k[3].line, k[3].point));
       }
     }
   }
@@ -61,10 +60,10 @@ class stlwriter final : public modelwriter {
     char bytes[4];
     putuint32(bytes, static_cast<std::uint32_t>(count_));
     file_.patch(80, bytes, 4);
-    file_.close();
+    file_.commit();
   }
 
-  void discard() override { file_.discard(); }
+  void discard() override { file_.abandon(); }
 
  private:
   void triangle(const wgs::point3& a, const wgs::point3& b, const wgs::point3& c) {
@@ -82,11 +81,13 @@ class stlwriter final : public modelwriter {
     ++count_;
   }
 
-  outfile file_;
+  atomicoutput file_;
   std::uint64_t count_ = 0;
 };
 
 }  // namespace
+
+bool ownstl(std::string_view head) { return head.starts_with("binary STL by wgstool: "); }
 
 std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::string& title) {
   return std::make_unique<stlwriter>(path, title);

@@ -1,7 +1,8 @@
 // Tecplot ASCII: one ordered zone for every network, its points one to a text line, the point
 // along a line (I) running fastest.
-#include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -33,14 +34,20 @@ class tecplotwriter final : public modelwriter {
     }
   }
 
-  void finish() override { file_.close(); }
-  void discard() override { file_.discard(); }
+  void finish() override { file_.commit(); }
+  void discard() override { file_.abandon(); }
 
  private:
-  outfile file_;
+  atomicoutput file_;
 };
 
 }  // namespace
+
+// The title line, whatever the title, and the variables as wgstool names them.
+bool owntecplot(std::string_view head) {
+  return headline(head, 0).starts_with("TITLE = \"") &&
+         headline(head, 1) == "VARIABLES = \"X\", \"Y\", \"Z\"";
+}
 
 std::unique_ptr<modelwriter> maketecplotwriter(const std::string& path, const std::string& title) {
   return std::make_unique<tecplotwriter>(path, title);

@@ -1,12 +1,12 @@
 // VTK XML multiblock: a .vtm that names one .vts structured grid per network, the grids in a
-// folder named after the .vtm, as ParaView writes them itself.
+// folder named after the .vtm, as ParaView writes them itself. The folder is built under a
+// temporary name and put in place whole, just before the .vtm that names its pieces.
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
-#include "geometry/iofailure.h"
-#include "wgstool/modelwriter.h"
-#include "wgstool/outfile.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/formats.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/pointtext.h"
 
 namespace wgstool {
@@ -15,25 +15,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view prolog = "<?xml version=\"1.0\"?>";
+constexpr std::string_view multiblockline =
+    "<VTKFile type=\"vtkMultiBlockDataSet\" version=\"1.0\" byte_order=\"LittleEndian\">";
+constexpr std::string_view gridline =
+    "<VTKFile type=\"StructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">";
+
 class vtmwriter final : public modelwriter {
  public:
   explicit vtmwriter(const std::string& path)
-      : path_(path), stem_(fs::path(path).stem().string()), folder_(fs::path(path).replace_extension()) {
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    if (error) throw gridloftutilities::makeiofailure("cannot create", folder_.string(), error.value());
-  }
+      : path_(path), stem_(fs::path(path).stem().string()), folder_(piecefolder(path)) {}
 
   void write(const block& b, const wgs::network& grid) override {
     const std::string file = stem_ + "_" + std::to_string(entries_.size()) + ".vts";
     entries_.push_back({b.name, stem_ + "/" + file});
-    outfile vts((folder_ / file).string());
-    written_.push_back(vts.path());
-    auto& out = vts.sink();
+    const auto vts = folder_.piece(file);
+    auto& out = *vts;
     const std::string extent =
         "0 " + std::to_string(b.perline - 1) + " 0 " + std::to_string(b.lines - 1) + " 0 0";
-    out.write("<?xml version=\"1.0\"?>\n"
-              "<VTKFile type=\"StructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">\n"
+    out.write(std::string(prolog) + "\n" + std::string(gridline) + "\n"
               "  <StructuredGrid WholeExtent=\"" + extent + "\">\n"
               "    <Piece Extent=\"" + extent + "\">\n"
               "      <Points>\n"
@@ -46,14 +46,13 @@ class vtmwriter final : public modelwriter {
               "    </Piece>\n"
               "  </StructuredGrid>\n"
               "</VTKFile>\n");
-    vts.close();
+    vts->close();
   }
 
   void finish() override {
-    outfile vtm(path_);
+    atomicoutput vtm(path_);
     auto& out = vtm.sink();
-    out.write("<?xml version=\"1.0\"?>\n"
-              "<VTKFile type=\"vtkMultiBlockDataSet\" version=\"1.0\" byte_order=\"LittleEndian\">\n"
+    out.write(std::string(prolog) + "\n" + std::string(multiblockline) + "\n" +
               "  <vtkMultiBlockDataSet>\n");
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       out.write("    <DataSet index=\"" + std::to_string(i) + "\" name=\"" +
@@ -61,14 +60,14 @@ class vtmwriter final : public modelwriter {
                 "\"/>\n");
     }
     out.write("  </vtkMultiBlockDataSet>\n</VTKFile>\n");
-    vtm.close();
+    // The .vtm is whole before the folder replaces the earlier one, so that only a failed
+    // rename, not a failed write, can part them.
+    vtm.complete();
+    folder_.commit();
+    vtm.commit();
   }
 
-  void discard() override {
-    for (const std::string& file : written_) std::remove(file.c_str());
-    std::error_code ignored;
-    fs::remove(folder_, ignored);  // only if it is empty now
-  }
+  void discard() override { folder_.abandon(); }
 
  private:
   struct entry {
@@ -77,14 +76,22 @@ class vtmwriter final : public modelwriter {
   };
   std::string path_;
   std::string stem_;
-  fs::path folder_;
+  atomicfolder folder_;
   std::vector<entry> entries_;
-  std::vector<std::string> written_;
 };
 
 }  // namespace
 
-std::unique_ptr<modelwriter> makevtmwriter(const std::string& path) {
+bool ownvtm(std::string_view head) {
+  return headline(head, 0) == prolog && headline(head, 1) == multiblockline &&
+         headline(head, 2) == "  <vtkMultiBlockDataSet>";
+}
+
+bool ownvts(std::string_view head) {
+  return headline(head, 0) == prolog && headline(head, 1) == gridline;
+}
+
+std::unique_ptr<modelwriter> makevtmwriter(const std::string& path, const std::string& /*title*/) {
   return std::make_unique<vtmwriter>(path);
 }
 

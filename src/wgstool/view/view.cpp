@@ -4,8 +4,10 @@
 #include "wgstool/view/view.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +18,8 @@
 #include "wgstool/check.h"
 #include "wgstool/commandline.h"
 #include "wgstool/jsonwriter.h"
-#include "wgstool/outfile.h"
+#include "wgstool/atomicoutput.h"
+#include "wgstool/mayreplace.h"
 #include "wgstool/palette.h"
 #include "wgstool/pointtext.h"
 #include "wgstool/view/assets.h"
@@ -151,9 +154,18 @@ std::vector<piece> splittemplate(std::string_view page) {
   return pieces;
 }
 
+// A page that wgstool wrote: the generator line of the template within its first lines.
+bool ownpage(std::string_view head) {
+  if (headline(head, 0) != "<!DOCTYPE html>") return false;
+  for (std::size_t i = 1; i < 8; ++i) {
+    if (headline(head, i) == "<meta name=\"generator\" content=\"wgstool view\">") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-int runview(const std::string& input, const std::string& output) {
+int runview(const std::string& input, const std::string& output, bool force) {
   if (assets::three().empty() || assets::orbitcontrols().empty()) {
     std::fprintf(stderr,
                  "wgstool view: this wgstool was built without three.js, which the page draws "
@@ -161,6 +173,14 @@ int runview(const std::string& input, const std::string& output) {
                  "configure and build wgstool again.\n");
     return exitfailure;
   }
+  std::string extension = std::filesystem::path(output).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".html" && extension != ".htm") {
+    throw usageerror("wgstool view writes an HTML page, so its output must end in .html, not " +
+                     output);
+  }
+  const std::string inputs[] = {input};
+  mayreplace(output, inputs, ownpage, force);
   // Check's own report, from check itself, before anything is written.
   gridloftutilities::memorysink report("check report");
   checkoptions asjson;
@@ -169,7 +189,7 @@ int runview(const std::string& input, const std::string& output) {
 
   wgs::linesource source(input);
   wgs::reader reader(source);
-  outfile file(output);
+  atomicoutput file(output);
   outputsink& out = file.sink();
   std::vector<panelfinding> collapsed;
   for (const piece& p : splittemplate(assets::pagetemplate())) {
@@ -196,7 +216,7 @@ int runview(const std::string& input, const std::string& output) {
       writefindings(out, report.text(), collapsed);
     }
   }
-  file.close();
+  file.commit();
   return checkstatus == 0 ? exitsuccess : exitmalformed;
 }
 

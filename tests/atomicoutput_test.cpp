@@ -1,0 +1,136 @@
+// Outputs that are complete or untouched, through the built wgstool: a run that fails while it
+// writes (a file-size limit, with SIGXFSZ ignored or not) or is interrupted leaves the earlier
+// output of that name byte for byte as it was and no temporary file or folder behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "wgstoolfixture.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using wgstooltest::exampleaircraft;
+using wgstooltest::readfile;
+using wgstooltest::scratch;
+using wgstooltest::wgstool;
+using wgstooltest::writefile;
+
+const char* const plate = "plate\n'P'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n0 1 0 1 1 0\n";
+
+std::vector<std::string> entries() { return testrun::testfolder().entries(); }
+
+// Every file of an output: the file, and for a .vtm the pieces in its folder.
+std::vector<std::string> outputbytes(const std::string& out) {
+  std::vector<std::string> bytes{readfile(scratch() / out)};
+  if (out.ends_with(".vtm")) {
+    for (const auto& e : fs::directory_iterator(scratch() / fs::path(out).stem())) {
+      bytes.push_back(e.path().filename().string() + ":" + readfile(e.path()));
+    }
+  }
+  return bytes;
+}
+
+std::string command(const std::string& output) {
+  return output.ends_with(".svg") ? "draw " : "convert ";
+}
+
+TEST(atomicoutput, AWriteBeyondTheFileSizeLimitLeavesTheEarlierOutputAsItWas) {
+  const std::string aircraft = exampleaircraft();
+  writefile("plate.wgs", plate);
+  // The limit (4 blocks of 512 bytes) is above every output of the plate and below every
+  // output of the aircraft and each of its .vtm pieces.
+  const struct {
+    const char* setup;
+    int status;
+  } limits[] = {{"trap '' XFSZ && ulimit -f 4", 2},  // the write fails: EFBIG
+                {"ulimit -f 4", 128 + SIGXFSZ}};     // the signal ends the program
+  for (const std::string out : {"model.tec", "model.stl", "model.vtm", "model.xyz", "model.svg"}) {
+    ASSERT_EQ(wgstool(command(out) + "plate.wgs " + out).status, 0) << out;
+    const std::vector<std::string> earlier = outputbytes(out);
+    const std::vector<std::string> before = entries();
+    for (const auto& limit : limits) {
+      const auto r = testrun::testfolder().run(WGSTOOL_BINARY, command(out) + aircraft + " " + out + " --mirror",
+                                               {.setup = limit.setup});
+      EXPECT_EQ(r.status, limit.status) << out << " " << limit.setup << ": " << r.err;
+      if (limit.status == 2) {
+        EXPECT_NE(r.err.find(": File too large"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("wgstool: cannot write model"), std::string::npos) << r.err;
+      }
+      EXPECT_EQ(outputbytes(out), earlier) << out << " " << limit.setup;
+      EXPECT_EQ(entries(), before) << out << " " << limit.setup << ": a temporary was left";
+    }
+  }
+}
+
+// Starts wgstool with SIGINT at its default, whatever the test runner set.
+pid_t startwgstool(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(WGSTOOL_BINARY)};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, WGSTOOL_BINARY, nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  return failed == 0 ? pid : -1;
+}
+
+bool temporarypresent() {
+  for (const std::string& name : entries()) {
+    if (name.starts_with(".") && name.ends_with(".tmp")) return true;
+  }
+  return false;
+}
+
+TEST(atomicoutput, AnInterruptLeavesTheEarlierOutputAndNoTemporary) {
+  // A wing of 600 x 600 intervals: 28 MB of WGS text, long enough in the converting to be
+  // interrupted once its temporary output is there.
+  writefile("big.dat", "NAME BIG\nROWS 600\nCOLS 600\nTCROOT 0.1\nTCTIP 0.1\nWING\n");
+  ASSERT_EQ(testrun::testfolder().rungridloft("big\n").status, 0);
+  const std::string big = (scratch() / "gridloft.wgs").string();
+  writefile("plate.wgs", plate);
+  for (const std::string out : {"model.vtk", "model.vtm"}) {
+    ASSERT_EQ(wgstool("convert plate.wgs " + out).status, 0) << out;
+    const std::vector<std::string> earlier = outputbytes(out);
+    const std::vector<std::string> before = entries();
+    const pid_t pid = startwgstool({"convert", big, (scratch() / out).string(), "--mirror"});
+    ASSERT_GT(pid, 0);
+    const auto giveup = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool seen = false;
+    bool ended = false;
+    int status = 0;
+    while (!(seen = temporarypresent()) && !(ended = waitpid(pid, &status, WNOHANG) == pid) &&
+           std::chrono::steady_clock::now() < giveup) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!ended) {
+      kill(pid, seen ? SIGINT : SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(seen) << out << ": no temporary output was seen while the run lasted";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << out << ": status " << status;
+    EXPECT_EQ(outputbytes(out), earlier) << out;
+    EXPECT_EQ(entries(), before) << out << ": a temporary was left";
+  }
+}
+
+}  // namespace
