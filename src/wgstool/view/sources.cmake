@@ -1,6 +1,7 @@
 # wgstool view: its sources, and the files it puts into the page, embedded at build time.
 # three.js comes from Debian's libjs-three as classic scripts: three.min.js defines the global
-# THREE and the package's non-module orbit controls add THREE.OrbitControls to it. Two plain
+# THREE and the package's non-module orbit controls add THREE.OrbitControls to it (set
+# GRIDLOFT_THREE_JS and GRIDLOFT_ORBITCONTROLS_JS to take them from elsewhere). Two plain
 # <script> elements need no module loader, import map or blob URL, so the page works from a
 # file:// address in any current browser, and no code of the library is rewritten.
 set(viewdir ${CMAKE_CURRENT_SOURCE_DIR}/wgstool/view)
@@ -8,7 +9,7 @@ find_file(GRIDLOFT_THREE_JS three.min.js
   PATHS /usr/share/javascript/three /usr/share/javascript/three/build NO_DEFAULT_PATH)
 find_file(GRIDLOFT_ORBITCONTROLS_JS OrbitControls.js
   PATHS /usr/share/javascript/three/examples/js/controls NO_DEFAULT_PATH)
-if(NOT GRIDLOFT_THREE_JS OR NOT GRIDLOFT_ORBITCONTROLS_JS)
+if(NOT EXISTS "${GRIDLOFT_THREE_JS}" OR NOT EXISTS "${GRIDLOFT_ORBITCONTROLS_JS}")
   message(STATUS "libjs-three not found: wgstool view will say how to get it")
   set(threefile "")
   set(orbitfile "")
