@@ -45,6 +45,13 @@
     requestAnimationFrame(() => { pending = false; renderer.render(scene, camera); });
   }
   controls.addEventListener('change', render);
+  // While the view is turned, large networks are drawn coarse; once it rests, whole.
+  const detail = full => () => {
+    scene.traverse(o => { if (o.userData.coarse) o.geometry = full ? o.userData.full : o.userData.coarse; });
+    render();
+  };
+  controls.addEventListener('start', detail(false));
+  controls.addEventListener('end', detail(true));
 
   const modelbox = new THREE.Box3();
   for (const n of nets) {
@@ -57,31 +64,42 @@
   function matrixof(m) {
     return new THREE.Matrix4().set(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], 0, 0, 0, 1);
   }
-  // A panel (l, p) to (l+1, p+1) whose corners are all finite, as triangles a b c and a c d,
-  // taken so that the face looks outward: the step to the next line crossed with the next point.
-  function panelindex(n) {
+  // The panels between the given lines and between the given points of each (all of them, or
+  // every few for a coarse copy), those whose corners are all finite, as triangles a b c and
+  // a c d: taken so that the face looks outward, the step to the next line crossed with the
+  // step to the next point.
+  function panelindex(n, ls, ps) {
     const index = [];
     const at = (l, p) => l * n.points + p;
-    for (let l = 0; l + 1 < n.lines; l++) {
-      for (let p = 0; p + 1 < n.points; p++) {
-        const a = at(l, p), b = at(l + 1, p), c = at(l + 1, p + 1), d = at(l, p + 1);
-        if (![a, b, c, d].every(i => finite(n.xyz, i))) continue;
+    for (let i = 0; i + 1 < ls.length; i++) {
+      for (let k = 0; k + 1 < ps.length; k++) {
+        const a = at(ls[i], ps[k]), b = at(ls[i + 1], ps[k]), c = at(ls[i + 1], ps[k + 1]), d = at(ls[i], ps[k + 1]);
+        if (![a, b, c, d].every(j => finite(n.xyz, j))) continue;
         index.push(a, b, c, a, c, d);
       }
     }
     return index;
   }
-  function gridindex(n) {
+  // Every line and column of the grid, or of a very fine one every few, always with the first
+  // and the last: more than a few hundred each way cannot be told apart on a screen.
+  function thinned(count, most) {
+    if (count === 0) return [];
+    const step = Math.max(1, Math.ceil((count - 1) / (most - 1)));
+    const picked = [];
+    for (let i = 0; i < count; i += step) picked.push(i);
+    if (picked[picked.length - 1] !== count - 1) picked.push(count - 1);
+    return picked;
+  }
+  // The grid lines: at most `most` lines and columns, each drawn through every point, or for a
+  // coarse copy through the same every few points as its panels.
+  function gridindex(n, most, coarse) {
     const index = [];
     const at = (l, p) => l * n.points + p;
-    for (let l = 0; l < n.lines; l++) {
-      for (let p = 0; p < n.points; p++) {
-        const here = at(l, p);
-        if (!finite(n.xyz, here)) continue;
-        if (p + 1 < n.points && finite(n.xyz, here + 1)) index.push(here, here + 1);
-        if (l + 1 < n.lines && finite(n.xyz, here + n.points)) index.push(here, here + n.points);
-      }
-    }
+    const segment = (a, b) => { if (finite(n.xyz, a) && finite(n.xyz, b)) index.push(a, b); };
+    const ls = thinned(n.lines, most), ps = thinned(n.points, most);
+    const along = coarse ? ps : thinned(n.points, Infinity), across = coarse ? ls : thinned(n.lines, Infinity);
+    for (const l of ls) for (let k = 0; k + 1 < along.length; k++) segment(at(l, along[k]), at(l, along[k + 1]));
+    for (const p of ps) for (let k = 0; k + 1 < across.length; k++) segment(at(across[k], p), at(across[k + 1], p));
     return index;
   }
   // Arrows along the outward normal at panel centres, every few panels on a fine grid.
@@ -106,6 +124,7 @@
   }
 
   const sphereof = box => box.getBoundingSphere(new THREE.Sphere());
+  const coarselimit = 250000;
   const normalstep = Math.max(1, Math.ceil(Math.sqrt(totalpoints / 20000)));
   nets.forEach((n, i) => {
     const colour = new THREE.Color(n.colour);
@@ -114,13 +133,27 @@
     const sphere = n.box ? sphereof(box) : new THREE.Sphere();
     const geometry = new THREE.BufferGeometry();
     geometry.setAttribute('position', positions);
-    geometry.setIndex(panelindex(n));
+    geometry.setIndex(panelindex(n, thinned(n.lines, Infinity), thinned(n.points, Infinity)));
     geometry.computeVertexNormals();
     geometry.boundingSphere = sphere;
     const lines = new THREE.BufferGeometry();
     lines.setAttribute('position', positions);
-    lines.setIndex(gridindex(n));
+    lines.setIndex(gridindex(n, 300, false));
     lines.boundingSphere = sphere;
+    // A large network is drawn with every few of its panels and lines while the view moves.
+    let coarse = geometry;
+    let coarselines = lines;
+    if (n.lines * n.points > coarselimit) {
+      coarselines = new THREE.BufferGeometry();
+      coarselines.setAttribute('position', positions);
+      coarselines.setIndex(gridindex(n, 200, true));
+      coarselines.boundingSphere = sphere;
+      coarse = new THREE.BufferGeometry();
+      coarse.setAttribute('position', positions);
+      coarse.setAttribute('normal', geometry.attributes.normal);
+      coarse.setIndex(panelindex(n, thinned(n.lines, 200), thinned(n.points, 200)));
+      coarse.boundingSphere = sphere;
+    }
     const arrows = normalarrows(n, normalstep);
     n.group = new THREE.Group();
     n.panels = geometry.index.count / 6;
@@ -130,9 +163,10 @@
       const part = new THREE.Group();
       const mesh = new THREE.Mesh(geometry, new THREE.MeshLambertMaterial({
         color: shade, side: THREE.DoubleSide, polygonOffset: true, polygonOffsetFactor: 1, polygonOffsetUnits: 1 }));
-      mesh.userData = { network: i, image: k === 0 ? null : copy.name };
+      mesh.userData = { network: i, image: k === 0 ? null : copy.name, full: geometry, coarse };
       const grid = new THREE.LineSegments(lines, new THREE.LineBasicMaterial({ color: shade.clone().multiplyScalar(0.55) }));
       grid.name = 'grid';
+      grid.userData = { full: lines, coarse: coarselines };
       const normals = new THREE.LineSegments(arrows, new THREE.LineBasicMaterial({ color: 0x202020 }));
       normals.name = 'normals';
       part.add(mesh, grid, normals);
