@@ -269,9 +269,10 @@ class checkfixtures(browsertest):
 
     @classmethod
     def setUpClass(cls):
-        cls.openpage(view(os.path.join(DATADIR, "check", "halfjoined.wgs"), "halfjoined.html"))
+        cls.driver = browser()
 
     def test_partial_stretch_and_degenerate_networks_are_marked(self):
+        self.driver.get("file://" + view(os.path.join(DATADIR, "check", "halfjoined.wgs"), "halfjoined.html"))
         # PLATE's line 2 runs x = 0..4 at y = 1; HALF's line 1 covers x = 0..2 of it, so points
         # 3..5 (x = 2, 3, 4) are the open stretch.
         partial = [f for f in self.js("return gridloftView.findings()") if f["kind"] == "partial"]
@@ -286,6 +287,21 @@ class checkfixtures(browsertest):
         self.assertEqual(marked, [(3, 3), (4, 4), (5, 4)])
         self.assertIn("network 6 '': the name is blank", [f["text"] for f in drawn])
         self.assertEqual(self.js("return gridloftView.networks().map(n => n.drawnPoints)"), [4, 4, 3, 4, 4, 4])
+
+    def test_a_value_that_is_not_a_number_leaves_its_panel_out(self):
+        # 3 x 3 points, the last one NaN: of the 4 panels the one at that corner is not drawn, and
+        # neither the drawing nor the fitting of the views complains (tearDown).
+        wgs = os.path.join(WORK, "nan.wgs")
+        with open(wgs, "w") as f:
+            f.write("t\n'A'\n1 3 3 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0 2 0 0\n0 1 0 1 1 0 2 1 0\n"
+                    "0 2 0 1 2 0 2 2 nan\n")
+        out = os.path.join(WORK, "nan.html")
+        self.assertEqual(subprocess.run([WGSTOOL, "view", wgs, out]).returncode, 1)  # check fails it
+        self.driver.get("file://" + out)
+        self.assertEqual(self.js("return gridloftView.networks().map(n => [n.drawnPoints, n.drawnPanels])"), [[9, 3]])
+        for name in ["top", "iso", "fit"]:
+            self.click(f'button[data-view="{name}"]')
+        self.screenshot("nan")
 
 
 class openbox(browsertest):
