@@ -248,7 +248,7 @@
       // A degenerate network has few panels or none: its points are marked.
       const mark = c.degenerate && f.startsWith('degenerate') ? new THREE.Points(new THREE.BufferGeometry().setFromPoints(pointsof(n, [...Array(n.lines * n.points).keys()])),
         new THREE.PointsMaterial({ color: purple, size: 7, sizeAttenuation: false })) : null;
-      addfinding(describe(n) + ': ' + f, 'collapsed', { network: n.number }, mark ? purple : null, mark);
+      addfinding(describe(n) + ': ' + f, mark ? 'collapsed' : 'model', { network: n.number }, mark ? purple : null, mark);
     }
   });
   if (collapsedpanels.length) {
