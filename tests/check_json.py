@@ -97,8 +97,13 @@ def compare(path):
                        f"{path}: {prefix} gap {edge['max_gap']}, {edge['mean_gap']}")
             if status == "partial":
                 stretches = " and ".join(f"{a}..{b}" for a, b in edge["open"])
-                expect(matching[0].endswith("open at points " + stretches),
+                expect(("open at points " + stretches) in matching[0],
                        f"{path}: {prefix} open {edge['open']}")
+                off = re.search(r"up to ([^ ]+) \(mean ([^)]+)\) off it$", matching[0])
+                expect(bool(off) == ("max_gap" in edge), f"{path}: {prefix} gap of the open stretch")
+                if off:
+                    expect(math.isclose(float(off.group(1)), edge["max_gap"], rel_tol=1e-5),
+                           f"{path}: {prefix} gap {edge['max_gap']}")
         textfindings += [f"{label}: {f}" for f in net["findings"]]
     textfindings += report["findings"]
     if "findings:" in lines:

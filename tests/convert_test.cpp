@@ -75,6 +75,17 @@ TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
       << text;
 }
 
+TEST(convert, ObjFacesGoRoundAsTheLegacyVtkOnesDo) {
+  // The same corner order as the legacy VTK test above, numbered from 1 through the file:
+  // (l, p), (l+1, p), (l+1, p+1), (l, p+1), and the other way round for the image.
+  const std::string in = writefile("plate3.wgs", plate);
+  const std::string out = (scratch() / "plate.obj").string();
+  ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
+  const std::string text = readfile(out);
+  EXPECT_NE(text.find("\nf 1 3 4 2\nf 3 5 6 4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nf 7 8 10 9\nf 9 10 12 11\n"), std::string::npos) << text;
+}
+
 TEST(convert, PlacesNetworksByTheirHeaders) {
   // Turned a quarter about z, moved 10 along x, scaled by 2: (1, 0, 0) goes to (20, 2, 0).
   const std::string in = writefile("turned.wgs", "t\n'T'\n1 1 2 0 0 0 90 10 0 0 2 2 2 0\n0 0 0 1 0 0\n");

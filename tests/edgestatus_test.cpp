@@ -1,6 +1,5 @@
 // Judging the edges of a whole model: every abutment found once, partial joins with their open
-// stretch, gaps with their distances worked out by hand, the tolerance rule, symmetry planes
-// and the findings about whole networks.
+// stretch, gaps with their distances worked out by hand, symmetry planes, closed components.
 #include "wgs/edgestatus.h"
 
 #include <gtest/gtest.h>
@@ -8,43 +7,16 @@
 #include <algorithm>
 #include <random>
 
+#include "edgefixture.h"
+
 namespace {
 
 using wgs::edgestate;
 using wgs::side;
 
-// A network of the given lines, each a list of points.
-wgs::network make(std::size_t number, const std::vector<std::vector<wgs::point3>>& lines,
-                  int globalsymmetry = 0) {
-  wgs::network net;
-  net.number = number;
-  net.name = std::to_string(number);  // "N" + would trip g++ 12's false -Wrestrict warning
-  net.name.insert(0, 1, 'N');
-  net.head.lines = static_cast<int>(lines.size());
-  net.head.points = static_cast<int>(lines.front().size());
-  net.head.globalsymmetry = globalsymmetry;
-  net.xyz.resize(3 * lines.size() * lines.front().size());
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    for (std::size_t p = 0; p < lines[l].size(); ++p) net.set(l, p, lines[l][p]);
-  }
-  return net;
-}
-
-// A flat strip in z = 0 of lines at the given y, points at x = 0, 1, 2, ...
-std::vector<std::vector<wgs::point3>> strip(std::vector<float> ys, int perline) {
-  std::vector<std::vector<wgs::point3>> lines;
-  for (float y : ys) {
-    lines.emplace_back();
-    for (int p = 0; p < perline; ++p) lines.back().push_back({static_cast<float>(p), y, 0});
-  }
-  return lines;
-}
-
-std::vector<wgs::networksurvey> surveys(std::vector<wgs::network> nets) {
-  std::vector<wgs::networksurvey> all;
-  for (wgs::network& n : nets) all.push_back(wgs::survey(n));
-  return all;
-}
+using edgefixture::make;
+using edgefixture::strip;
+using edgefixture::surveys;
 
 std::size_t at(side s) {
   return static_cast<std::size_t>(std::find(wgs::allsides.begin(), wgs::allsides.end(), s) -
@@ -162,6 +134,28 @@ TEST(judgeedges, AnEdgeHalfJoinedIsPartialWithItsOpenStretch) {
   EXPECT_EQ(judgement(m, 3, side::firstline).status, edgestate::free);
 }
 
+TEST(judgeedges, ACapMeetingItsSurfaceNearItsEndsOnlyIsPartialWithItsGap) {
+  // The surface's tip line rises to a ridge of 0.25 at x = 2; the cap's line is the same but
+  // for the ridge point, d = 2^-6 higher. Sides 1 and 4 lie on the surface; sides 2 and 3, points
+  // 2..4, are open. The ridge vertex is the nearest point to the cap's (both sides of the ridge
+  // fall away from it), so the open stretch stands off by d at most, d / 5 on the mean.
+  const float d = 0.015625f;
+  const std::vector<wgs::point3> tip{{0, 1, 0}, {1, 1, 0.125f}, {2, 1, 0.25f}, {3, 1, 0.125f}, {4, 1, 0}};
+  std::vector<wgs::point3> root{{0, 0, 0}, {1, 0, 0.125f}, {2, 0, 0.25f}, {3, 0, 0.125f}, {4, 0, 0}};
+  std::vector<wgs::point3> cap = tip;
+  cap[2].z += d;
+  std::vector<wgs::point3> middle = tip;
+  for (wgs::point3& p : middle) p.z = 0;
+  const auto all = surveys({make(1, {root, tip}), make(2, {cap, middle})});
+  const auto m = wgs::judgeedges(all, 1e-4f);
+  const auto& c = judgement(m, 2, side::firstline);
+  ASSERT_EQ(c.status, edgestate::partial);
+  EXPECT_EQ(c.open, (std::vector<wgs::stretch>{{2, 4}}));
+  EXPECT_EQ(c.with, (std::vector<wgs::edgeref>{{1, side::lastline}}));
+  EXPECT_DOUBLE_EQ(c.maxgap, d);
+  EXPECT_DOUBLE_EQ(c.meangap, d / 5.0);
+}
+
 TEST(judgeedges, AnEdgeAbutsSeveralEdgesInTurn) {
   // Network 1's line 2 (x = 0 .. 4) is covered by network 2 (x = 0 .. 2) and network 3
   // (x = 2 .. 4), met in that order along it.
@@ -190,6 +184,15 @@ TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
   EXPECT_EQ(m.crossings[0].axis, 1);
   EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1})) << "the one reaching across";
   EXPECT_EQ(judgement(m, 2, side::firstline).status, edgestate::free);
+  // A local plane is judged in the network's own coordinates: this one reaches across its
+  // local y = 0 before it is moved to y = 5.
+  wgs::network moved = make(1, strip({-1, 1}, 3));
+  moved.head.localsymmetry = wgs::mirrory;
+  moved.head.translation = {0, 5, 0};
+  m = wgs::judgeedges(surveys({moved}), 1e-4f);
+  ASSERT_EQ(m.crossings.size(), 1u);
+  EXPECT_TRUE(m.crossings[0].local);
+  EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1}));
   // A network lying in its own plane of symmetry is its own image: its edges are not closed by it.
   auto flat = surveys({make(1, {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}}}, wgs::mirrory)});
   bool local = true;
@@ -199,55 +202,34 @@ TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
   EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::free);
 }
 
-TEST(choosetolerance, IsAThousandthOfTheSmallestPanelDiameterCappedAtATenth) {
-  // Panels 1 x 1 (diagonal sqrt 2) and 3 x 4 (diagonal 5): the smallest diameter is sqrt 2.
-  const auto all = surveys({make(1, strip({0, 1}, 2)),
-                            make(2, {{{0, 0, 5}, {3, 0, 5}}, {{0, 4, 5}, {3, 4, 5}}})});
-  const float root2 = std::sqrt(2.0f);
-  struct rulecase {
-    wgs::tolerancerule rule;
-    double value;
-    bool capped;
-  };
-  for (const rulecase& c : {rulecase{{}, 0.001 * root2, false},
-                            rulecase{{true, 0.05}, 0.05 * root2, false},
-                            rulecase{{true, 0.5}, 0.1 * root2, true},
-                            rulecase{{false, 0.01}, 0.01, false},
-                            rulecase{{false, 1}, 0.1 * root2, true}}) {
-    const wgs::edgetolerance t = wgs::choosetolerance(all, c.rule);
-    EXPECT_FLOAT_EQ(t.smallestdiameter, root2);
-    EXPECT_FLOAT_EQ(t.value, static_cast<float>(c.value)) << c.rule.value;
-    EXPECT_EQ(t.capped, c.capped) << c.rule.value;
+TEST(closedcomponent, OnlyWhenEveryEdgeClosesWithinTheComponent) {
+  // A closed body: a nose point, a ring at x = 1 (whose last point is its first: the seam) and
+  // a tail point. Its lines 1 and 3 are collapsed, its columns abut each other.
+  const std::vector<wgs::point3> ring{{1, 1, 0}, {1, 0, 1}, {1, -1, 0}, {1, 0, -1}, {1, 1, 0}};
+  const std::vector<wgs::point3> nose(5, {0, 0, 0});
+  const std::vector<wgs::point3> tail(5, {2, 0, 0});
+  // Two plates meeting along x = 1 and nothing else: open.
+  const auto all = surveys({make(1, {nose, ring, tail}), make(2, strip({0, 1}, 2)),
+                            make(3, strip({1, 2}, 2))});
+  const auto m = wgs::judgeedges(all, 1e-4f);
+  EXPECT_TRUE(wgs::closedcomponent(m, {1}));
+  EXPECT_FALSE(wgs::closedcomponent(m, {2, 3})) << "their other edges are free";
+  EXPECT_FALSE(wgs::closedcomponent(m, {}));
+  EXPECT_FALSE(wgs::closedcomponent(m, {4}));
+  // A closed box of two halves: closed together, but neither alone, as each abuts the other.
+  const std::vector<wgs::point3> up{{0, 0, 0}, {1, 0, 1}, {2, 0, 0}};
+  const std::vector<wgs::point3> down{{2, 0, 0}, {1, 0, -1}, {0, 0, 0}};
+  std::vector<std::vector<wgs::point3>> upper(3, up), lower(3, down);
+  for (std::size_t l = 0; l < 3; ++l) {
+    for (std::size_t p = 0; p < 3; ++p) {
+      upper[l][p].y = lower[l][p].y = static_cast<float>(l);
+      if (l != 1) upper[l][p].z = lower[l][p].z = 0;  // the ends fold flat, to a line
+    }
   }
-  // A model without a panel (one line) takes the relative value of its size, the diagonal of
-  // its box: from (0, 0, 0) to (3, 4, 0), 5.
-  const auto line = surveys({make(1, {{{0, 0, 0}, {3, 4, 0}}})});
-  const wgs::edgetolerance t = wgs::choosetolerance(line, {});
-  EXPECT_TRUE(t.ofmodelsize);
-  EXPECT_FLOAT_EQ(t.value, 0.005f);
-}
-
-TEST(degenerate, NetworksThatPanelCodesRefuseOrThatHaveNoSurface) {
-  struct degeneratecase {
-    const char* what;
-    std::vector<std::vector<wgs::point3>> lines;
-    wgs::degeneracy expected;
-  };
-  const std::vector<degeneratecase> cases{
-      {"one line", {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}, wgs::degeneracy::toofew},
-      {"one point per line", {{{0, 0, 0}}, {{0, 1, 0}}}, wgs::degeneracy::toofew},
-      {"one point", {{{1, 1, 1}, {1, 1, 1}}, {{1, 1, 1}, {1, 1, 1.00001f}}}, wgs::degeneracy::onepoint},
-      // Points along x, the last line folded back over the first: on one line, though the
-      // edges' far point is not the first line's end.
-      {"one line in space", {{{0, 0, 0}, {1, 0, 0}}, {{3, 0, 0}, {2, 0, 0.00001f}}}, wgs::degeneracy::oneline},
-      {"a surface", {{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}}, wgs::degeneracy::none},
-      {"a nose and a ring", {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{1, 0, 1}, {1, 1, 0}, {1, 0, -1}}},
-       wgs::degeneracy::none},
-  };
-  for (const degeneratecase& c : cases) {
-    const auto all = surveys({make(1, c.lines)});
-    EXPECT_EQ(wgs::degenerate(all[0], 1e-4f), c.expected) << c.what;
-  }
+  // Their ends (lines 1 and 3) lie flat on the same line from x = 0 to 2: each abuts the other's.
+  const auto box = wgs::judgeedges(surveys({make(1, upper), make(2, lower)}), 1e-4f);
+  EXPECT_TRUE(wgs::closedcomponent(box, {1, 2}));
+  EXPECT_FALSE(wgs::closedcomponent(box, {1}));
 }
 
 }  // namespace

@@ -1,92 +1,21 @@
-// Judging the edges of a model: every edge against the edges near it, by distance to their
-// polylines, the near ones found by sorting.
+// Judging the edges of a model: every edge against the edges near it (found by a sweep over
+// their boxes), by the distance of its points to their polylines.
 #include "wgs/edgestatus.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
-#include "wgs/panels.h"
 #include "wgs/placement.h"
+#include "wgs/polyline.h"
 
 namespace wgs {
 
 namespace {
 
-constexpr double infinite = std::numeric_limits<double>::infinity();
-
-double segmentdistance(const point3& p, const point3& a, const point3& b) {
-  const double ax = a.x, ay = a.y, az = a.z;
-  const double ux = double{b.x} - ax, uy = double{b.y} - ay, uz = double{b.z} - az;
-  const double px = double{p.x} - ax, py = double{p.y} - ay, pz = double{p.z} - az;
-  const double along = ux * ux + uy * uy + uz * uz;
-  double t = along > 0 ? (px * ux + py * uy + pz * uz) / along : 0.0;
-  t = std::clamp(t, 0.0, 1.0);
-  const double dx = px - t * ux, dy = py - t * uy, dz = pz - t * uz;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 point3 midpoint(const point3& a, const point3& b) {
   return {0.5f * (a.x + b.x), 0.5f * (a.y + b.y), 0.5f * (a.z + b.z)};
 }
-
-// An edge's sides (segments between neighbouring points), sorted by where they begin along the
-// axis on which the edge is longest, so that the sides near a point are a short run of them.
-// Sides with a point that is not finite are left out: nothing is near them.
-class polyline {
- public:
-  explicit polyline(const edge& e) : points_(&e.points) {
-    const std::vector<point3>& points = e.points;
-    bounds box;
-    for (const point3& p : points) box.add(p);
-    const point3 extent = box.empty() ? point3{} : box.high - box.low;
-    axis_ = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
-    const std::size_t sides = points.size() > 1 ? points.size() - 1 : points.size();
-    sidereach_.assign(sides, 0.0);
-    for (std::size_t j = 0; j < sides; ++j) {
-      const point3& a = points[j];
-      const point3& b = points[std::min(j + 1, points.size() - 1)];
-      if (!isfinite(a) || !isfinite(b)) continue;
-      starts_.push_back({std::min(a[axis_], b[axis_]), static_cast<std::uint32_t>(j)});
-      longest_ = std::max(longest_, double{std::fabs(a[axis_] - b[axis_])});
-      const double reach =
-          0.1 * std::max(e.reach[j], e.reach[std::min(j + 1, points.size() - 1)]);
-      sidereach_[j] = reach;
-      widest_ = std::max(widest_, reach);
-    }
-    std::sort(starts_.begin(), starts_.end());
-  }
-
-  // The distance from p to the nearest side that is within `radius` of it, or within a tenth of
-  // that side's own reach with `theirs`: an edge runs alongside another when it is near by the
-  // panels of either, so that the judgement is the same from both. Infinity when there is none.
-  double near(const point3& p, double radius, bool theirs = false) const {
-    if (!isfinite(p)) return infinite;
-    const double c = p[axis_];
-    const double window = theirs ? std::max(radius, widest_) : radius;
-    const auto first = std::lower_bound(
-        starts_.begin(), starts_.end(),
-        std::pair<float, std::uint32_t>{static_cast<float>(c - window - longest_), 0});
-    double best = infinite;
-    const std::vector<point3>& pts = *points_;
-    for (auto it = first; it != starts_.end() && it->first <= c + window; ++it) {
-      const std::size_t j = it->second;
-      const double d = segmentdistance(p, pts[j], pts[std::min(j + 1, pts.size() - 1)]);
-      const double allowed = theirs ? std::max(radius, sidereach_[j]) : radius;
-      if (d <= allowed) best = std::min(best, d);
-    }
-    return best;
-  }
-
- private:
-  const std::vector<point3>* points_;
-  int axis_ = 0;
-  double longest_ = 0;
-  double widest_ = 0;
-  std::vector<std::pair<float, std::uint32_t>> starts_;
-  std::vector<double> sidereach_;  // by side number, a tenth of the larger reach of its ends
-};
 
 bool alongline(side s) { return s == side::firstline || s == side::lastline; }
 
@@ -148,99 +77,6 @@ const char* sidename(side where) {
       break;
   }
   return "last-column";
-}
-
-networksurvey surveyedges(const network& local) {
-  networksurvey n;
-  n.number = local.number;
-  n.name = local.name;
-  n.head = local.head;
-  n.edges = edgesof(local);
-  if (local.head.localsymmetry != nosymmetry) {
-    const int axis = mirroraxis(local.head.localsymmetry);
-    const std::size_t count = local.lines() * local.perline();
-    for (std::size_t i = 0; i < count; ++i) {
-      const float v = local.xyz[3 * i + static_cast<std::size_t>(axis)];
-      if (!std::isfinite(v)) continue;
-      n.locallow = std::min(n.locallow, v);
-      n.localhigh = std::max(n.localhigh, v);
-    }
-  }
-  return n;
-}
-
-void measureoffline(networksurvey& n, const network& placed) {
-  const std::size_t count = placed.lines() * placed.perline();
-  const float* v = placed.xyz.data();
-  std::size_t i = 0;
-  while (i < count && !isfinite(point3{v[3 * i], v[3 * i + 1], v[3 * i + 2]})) ++i;
-  if (i == count) {
-    n.offline = 0;
-    return;
-  }
-  const point3 origin{v[3 * i], v[3 * i + 1], v[3 * i + 2]};
-  point3 far = origin;
-  double farthest = 0;
-  for (const edge& e : n.edges) {
-    for (const point3& p : e.points) {
-      const double d = distance(origin, p);
-      if (std::isfinite(d) && d > farthest) {
-        farthest = d;
-        far = p;
-      }
-    }
-  }
-  const double limit =
-      0.1 * (std::isfinite(n.smallestdiameter) ? n.smallestdiameter : n.box.size());
-  double worst = 0;
-  const bool oneplace = farthest == 0;
-  for (; i < count; ++i) {
-    const point3 p{v[3 * i], v[3 * i + 1], v[3 * i + 2]};
-    if (!isfinite(p)) continue;
-    // From the line through origin and far; with no such line (every edge point at the origin),
-    // from the origin itself.
-    const double d = oneplace ? distance(origin, p) : [&] {
-      const double ux = double{far.x} - origin.x, uy = double{far.y} - origin.y,
-                   uz = double{far.z} - origin.z;
-      const double px = double{p.x} - origin.x, py = double{p.y} - origin.y,
-                   pz = double{p.z} - origin.z;
-      const double cx = py * uz - pz * uy, cy = pz * ux - px * uz, cz = px * uy - py * ux;
-      return std::sqrt(cx * cx + cy * cy + cz * cz) / farthest;
-    }();
-    worst = std::max(worst, d);
-    if (worst > limit) {
-      n.offline = HUGE_VALF;
-      return;
-    }
-  }
-  n.offline = static_cast<float>(worst);
-}
-
-networksurvey survey(network& net) {
-  networksurvey n = surveyedges(net);
-  applyplacement(net);
-  n.box.addall(net.xyz.data(), net.lines() * net.perline());
-  n.smallestdiameter = surveypanels(net, 0, 0).smallestdiameter;
-  measureoffline(n, net);
-  return n;
-}
-
-edgetolerance choosetolerance(const std::vector<networksurvey>& networks, tolerancerule rule) {
-  edgetolerance t;
-  t.smallestdiameter = HUGE_VALF;
-  bounds model;
-  for (const networksurvey& n : networks) {
-    t.smallestdiameter = std::min(t.smallestdiameter, n.smallestdiameter);
-    model.add(n.box);
-  }
-  t.ofmodelsize = !std::isfinite(t.smallestdiameter);
-  t.modelsize = model.size();
-  const double base = t.ofmodelsize ? model.size() : t.smallestdiameter;
-  t.asked = rule.relative ? rule.value * base : rule.value;
-  const double cap = largestrelativetolerance * base;
-  t.capped = t.asked > cap;
-  t.value = static_cast<float>(t.capped ? cap : t.asked);
-  return t;
 }
 
 modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tolerance) {
@@ -406,6 +242,15 @@ modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tole
         j.open.push_back({k + 1, last + 2});  // sides k..last join points k+1 .. last+2
         k = last + 1;
       }
+      // The open stretch may still run alongside the partner, as at a cap that meets its
+      // surface near the leading and trailing edges only: how far it stands off then.
+      for (const auto& [k, m] : firstside) {
+        if (meetings[m].alongside) {
+          j.maxgap = meetings[m].maxgap;
+          j.meangap = meetings[m].sumgap / static_cast<double>(count);
+          break;
+        }
+      }
     } else {
       const meeting* best = nullptr;
       for (const meeting& m : meetings) {
@@ -445,25 +290,22 @@ modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tole
   return model;
 }
 
-degeneracy degenerate(const networksurvey& n, float tolerance) {
-  if (n.head.lines < 2 || n.head.points < 2) return degeneracy::toofew;
-  if (!n.box.empty() && n.box.size() <= tolerance) return degeneracy::onepoint;
-  if (n.offline <= tolerance) return degeneracy::oneline;
-  return degeneracy::none;
+bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks) {
+  if (networks.empty()) return false;
+  const auto member = [&](std::size_t n) {
+    return std::find(networks.begin(), networks.end(), n) != networks.end();
+  };
+  for (std::size_t n : networks) {
+    if (n == 0 || n > m.edges.size()) return false;
+    for (const edgejudgement& e : m.edges[n - 1]) {
+      if (!closes(e.status)) return false;
+      for (const edgeref& w : e.with) {
+        if (!member(w.network)) return false;
+      }
+    }
+  }
+  return true;
 }
 
-int ownplane(const networksurvey& n, float tolerance, bool& local) {
-  local = false;
-  if (n.head.globalsymmetry != nosymmetry && !n.box.empty()) {
-    const int axis = mirroraxis(n.head.globalsymmetry);
-    if (std::fabs(n.box.low[axis]) <= tolerance && std::fabs(n.box.high[axis]) <= tolerance) return axis;
-  }
-  if (n.head.localsymmetry != nosymmetry && n.locallow <= n.localhigh &&
-      std::fabs(n.locallow) <= tolerance && std::fabs(n.localhigh) <= tolerance) {
-    local = true;
-    return mirroraxis(n.head.localsymmetry);
-  }
-  return -1;
-}
 
 }  // namespace wgs

@@ -62,20 +62,20 @@ networksurvey survey(network& net);
 // The edge tolerance as panel codes take it: 0.001 of the smallest panel diameter of the model
 // by default; or a fraction of that diameter (relative), or a distance (absolute), both capped
 // at 0.1 of that diameter.
-struct tolerancerule {
-  bool relative = true;
-  double value = 0.001;
-};
 constexpr double defaultrelativetolerance = 0.001;
 constexpr double largestrelativetolerance = 0.1;
+struct tolerancerule {
+  bool relative = true;
+  double value = defaultrelativetolerance;
+};
 
 struct edgetolerance {
   float value = 0;              // the distance within which two edge points are one point
   float smallestdiameter = 0;   // of the model's panels; infinite when it has no panel of size
   bool capped = false;          // the value asked for was more than the cap, which is used
   double asked = 0;             // the distance the rule asked for before the cap
-  // Without a panel of some size there is no diameter: a relative value is then taken of the
-  // model's size (its box's diagonal), an absolute one as it is.
+  // Without a panel of some size there is no diameter: the model's size (its box's diagonal)
+  // then stands in for it, for the relative value and the cap alike.
   bool ofmodelsize = false;
   float modelsize = 0;  // the diagonal of the model's box
 };
@@ -111,7 +111,8 @@ struct edgejudgement {
   std::size_t partnerpoints = 0;  // the points of the (first) partner, for abuts, partial and gap
   std::vector<stretch> open;      // partial: the stretches that do not abut
   // gap: the largest and the mean distance of the edge's points from the partner edge (as a
-  // polyline); 0 otherwise.
+  // polyline); partial: the same from the first partner when the whole edge runs alongside it
+  // (the open stretch stands off it by a gap); 0 otherwise.
   double maxgap = 0;
   double meangap = 0;
   // symmetry: the plane's axis (0 x, 1 y, 2 z) and whether it is the network's local plane.
@@ -142,6 +143,16 @@ struct modeljudgement {
 // that coincide do not count); gap (no side abuts, but every point lies within a tenth of its
 // reach (edge::reach) of one other edge); free.
 modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tolerance);
+
+// Whether an edge of this status leaves no opening in the surface: abuts, symmetry, collapsed.
+constexpr bool closes(edgestate s) {
+  return s == edgestate::abuts || s == edgestate::symmetry || s == edgestate::collapsed;
+}
+
+// Whether the given networks (numbers from 1, as in the file) make a closed surface by the rules
+// above: every edge of theirs closes, and every edge that one of theirs abuts is theirs too. An
+// empty list or a number outside the model is not closed.
+bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks);
 
 // ---- Whole networks ---------------------------------------------------------------------------
 
