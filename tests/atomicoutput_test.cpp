@@ -73,6 +73,17 @@ TEST(atomicoutput, AWriteBeyondTheFileSizeLimitLeavesTheEarlierOutputAsItWas) {
   }
 }
 
+TEST(atomicoutput, AnOutputWithANameOfTheLongestLengthGetsATemporaryToo) {
+  // 255 bytes is the most a file name may have; the temporary's name must fit as well.
+  writefile("plate.wgs", plate);
+  const std::string out = std::string(251, 'n') + ".tec";
+  for (int run = 0; run < 2; ++run) {
+    const auto r = wgstool("convert plate.wgs " + out);
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{out, "plate.wgs"}));
+}
+
 // Starts wgstool with SIGINT at its default, whatever the test runner set.
 pid_t startwgstool(const std::vector<std::string>& arguments) {
   std::vector<char*> argv{const_cast<char*>(WGSTOOL_BINARY)};

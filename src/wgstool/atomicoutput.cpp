@@ -129,11 +129,13 @@ void droppending(int& slot) {
 }
 
 // ".NAME.wgstool-PID-N.tmp" in the folder of `target`; the number counts up until the name is
-// free, so two runs never share a temporary.
+// free, so two runs never share a temporary. A long NAME is cut so that the temporary's name
+// stays within the 255 bytes a file name may have.
 std::string temporaryname(const fs::path& target, unsigned attempt) {
   // Built by appending: g++ 12 sees a false overlap in "text" + std::string at -O3.
   std::string name = ".";
-  name.append(target.filename().string()).append(".wgstool-").append(std::to_string(getpid()));
+  name.append(target.filename().string().substr(0, 200)).append(".wgstool-");
+  name.append(std::to_string(getpid()));
   name.append("-").append(std::to_string(attempt)).append(".tmp");
   return (target.parent_path() / name).string();
 }

@@ -11,7 +11,8 @@
 //   2. Make an atomicoutput (or an atomicfolder) and write through sink().
 //   3. commit() when the output is whole. Until then nothing is visible under the final name;
 //      the destructor abandons an output that was not committed (as when an exception passes).
-// Temporary names begin with a dot and end in ".tmp": ".NAME.wgstool-PID-N.tmp".
+// Temporary names begin with a dot and end in ".tmp": ".NAME.wgstool-PID-N.tmp" (NAME cut to
+// 200 bytes).
 //
 // On failure: the constructors and commit() throw iofailure naming the final path; after a
 // failed commit() the temporary file is gone and the final name is untouched. abandon() never
