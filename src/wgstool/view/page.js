@@ -162,7 +162,11 @@
       const shade = k === 0 ? colour : colour.clone().lerp(new THREE.Color(0xffffff), 0.55);
       const part = new THREE.Group();
       const mesh = new THREE.Mesh(geometry, new THREE.MeshLambertMaterial({
-        color: shade, side: THREE.DoubleSide, polygonOffset: true, polygonOffsetFactor: 1, polygonOffsetUnits: 1 }));
+        color: shade, side: THREE.DoubleSide, polygonOffset: true,
+        // Pushed back a little, so that the grid lines on it win the depth test; an image further
+        // still, so that where a model already reaches across its plane (check says so) the
+        // network itself shows rather than a flicker of the two.
+        polygonOffsetFactor: k === 0 ? 1 : 2, polygonOffsetUnits: k === 0 ? 1 : 8 }));
       mesh.userData = { network: i, image: k === 0 ? null : copy.name, full: geometry, coarse };
       const grid = new THREE.LineSegments(lines, new THREE.LineBasicMaterial({ color: shade.clone().multiplyScalar(0.55) }));
       grid.name = 'grid';
