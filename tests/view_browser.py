@@ -140,7 +140,10 @@ class browsertest(unittest.TestCase):
             body, int(round(x - size["width"] / 2)), int(round(y - size["height"] / 2))).click().perform()
 
     def screenshot(self, name):
-        time.sleep(0.3)  # the page draws on the next animation frame
+        # The page draws on the next animation frame; two frames later it is on the screen.
+        self.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(arguments[0])))")
+        time.sleep(0.1)
         path = os.path.join(SHOTDIR or WORK, name + ".png")
         self.driver.save_screenshot(path)
         reader = vtk.vtkPNGReader()
