@@ -13,6 +13,7 @@
 #include "wgstool/lint.h"
 #include "wgstool/weld.h"
 #include "wgstool/measure.h"
+#include "wgstool/view/view.h"
 
 namespace wgstool {
 
@@ -32,6 +33,7 @@ constexpr std::string_view overview =
     "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
     "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
     "  measure FILE [--json] [--wing STEM]     wetted areas, volumes, wing and body sizes\n"
+    "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
     "  help [COMMAND]                          show this text or a command's\n"
     "\n"
     "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -152,6 +154,20 @@ constexpr std::string_view measurehelp =
     "                     STEM, or those named in a list: --wing NAME1,NAME2\n"
     "  --reference STEM   print only the reference area, chord (the mean aerodynamic chord)\n"
     "                     and span of that wing, on one line: SREF S CREF C BREF B\n";
+constexpr std::string_view viewhelp =
+    "Usage: wgstool view FILE OUT.html [--force]\n"
+    "Writes one self-contained HTML page that shows the model in 3D in any current browser,\n"
+    "without a server or a network connection: every network shaded with its grid lines in\n"
+    "the colours of draw, its symmetry images, outward normals, and the findings of\n"
+    "'wgstool check' on the model (free edges red, collapsed panels) with check's report.\n"
+    "Orbit with the left mouse button, pan with the right, zoom with the wheel; click a\n"
+    "network to see its name, size and box. The page holds three.js, built into wgstool from\n"
+    "Debian's libjs-three.\n"
+    "\n"
+    "  --force    replace OUT.html even when wgstool did not write it\n"
+    "\n"
+    "Exit status: 0 page written, 1 page written for a file that check fails, 2 usage\n"
+    "error, failed read or write, or a wgstool built without three.js.\n";
 
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
@@ -220,7 +236,7 @@ parsed parse(std::span<const std::string> arguments, std::string_view command) {
       if (i + 1 == arguments.size()) throw usageerror("--distance needs a value");
       p.distance = parsedistance(arguments[++i]);
     } else if (a == "--mirror" && command != "check" && command != "lint" && command != "weld" &&
-               command != "measure") {
+               command != "measure" && command != "view") {
       p.mirror = true;
     } else if (a == "--force" && command != "check" && command != "lint" && command != "measure") {
       p.force = true;
@@ -279,6 +295,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     else if (topic == "lint") print(out, linthelp);
     else if (topic == "weld") print(out, weldhelp);
     else if (topic == "measure") print(out, measurehelp);
+    else if (topic == "view") print(out, viewhelp);
     else throw usageerror("no command " + std::string(topic));
     return exitsuccess;
   }
@@ -337,6 +354,15 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     }
     expectfiles(p, 1, command);
     return runmeasure(p.files[0], p.measure, out);
+  }
+  if (command == "view") {
+    const parsed p = parse(rest, command);
+    if (p.help) {
+      print(out, viewhelp);
+      return exitsuccess;
+    }
+    expectfiles(p, 2, command);
+    return runview(p.files[0], p.files[1], p.force);
   }
   throw usageerror("no command " + command);
 }

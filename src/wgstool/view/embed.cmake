@@ -1,0 +1,31 @@
+# Writes a C++ source that holds files as byte arrays, so that wgstool carries the page it writes
+# with everything the page needs. Run as
+#   cmake -DOUTPUT=file.cpp "-DFILES=name=path;name=path" -P embed.cmake
+# A name whose path is empty or missing gets an empty array: wgstool then knows it lacks it.
+# Every array ends in a zero byte that its size leaves out, so that none is empty.
+set(text "// Generated from the files named below by src/wgstool/view/embed.cmake; do not edit.\n")
+string(APPEND text "#include \"wgstool/view/assets.h\"\n\nnamespace wgstool::assets {\n")
+foreach(entry IN LISTS FILES)
+  string(FIND "${entry}" "=" split)
+  string(SUBSTRING "${entry}" 0 ${split} name)
+  math(EXPR from "${split} + 1")
+  string(SUBSTRING "${entry}" ${from} -1 path)
+  set(bytes "")
+  set(size 0)
+  if(NOT path STREQUAL "" AND EXISTS "${path}")
+    file(READ "${path}" bytes HEX)
+    string(LENGTH "${bytes}" size)
+    math(EXPR size "${size} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+    string(APPEND text "\n// ${path}\n")
+  else()
+    string(APPEND text "\n// ${name}: not found when wgstool was built\n")
+  endif()
+  string(APPEND text "static const unsigned char ${name}bytes[] = {${bytes}0};\n")
+  string(APPEND text "std::string_view ${name}() {\n")
+  string(APPEND text "  return {reinterpret_cast<const char*>(${name}bytes), ${size}};\n}\n")
+endforeach()
+string(APPEND text "\n}  // namespace wgstool::assets\n")
+file(WRITE "${OUTPUT}.new" "${text}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
