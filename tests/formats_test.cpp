@@ -55,7 +55,8 @@ TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
             "  .tec, .dat  Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
             "              apart from gridloft's scripts, which are often named .dat\n"
             "  .wgs   WGS in gridloft's record layout and number field, headers kept unless an option\n"
-            "         changes them (a file that gridloft wrote comes out byte for byte as it was)\n");
+            "         changes them (a file that gridloft wrote comes out byte for byte as it was,\n"
+            "         under a title line of wgstool's)\n");
 }
 
 // A format with two extensions, one whose list is longer than the column of descriptions, and

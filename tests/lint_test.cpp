@@ -89,7 +89,8 @@ TEST(lint, HelpDescribesTheCommand) {
             std::string::npos);
 }
 
-// The name is tried as given, then with .dat, then with .glf: the same file as gridloft opens.
+// The name is tried as given, then with .dat, then with .glf, a folder (a name ending in '/')
+// passed over: the same file as gridloft opens.
 TEST(lint, FindsTheScriptGridloftWouldRead) {
   struct trial {
     std::vector<std::string> files;
@@ -98,10 +99,17 @@ TEST(lint, FindsTheScriptGridloftWouldRead) {
   };
   for (const trial& t :
        {trial{{"w", "w.dat", "w.glf"}, "w", "w"}, trial{{"w.dat", "w.glf"}, "w", "w.dat"},
-        trial{{"w.glf"}, "w", "w.glf"}, trial{{"w.dat"}, "w.dat", "w.dat"}}) {
+        trial{{"w.glf"}, "w", "w.glf"}, trial{{"w.dat"}, "w.dat", "w.dat"},
+        trial{{"w/", "w.dat/", "w.glf"}, "w", "w.glf"}}) {
     const tempfolder dir;
     // Only the file gridloft would read has a warning.
-    for (const std::string& name : t.files) dir.write(name, name == t.read ? bad : good);
+    for (const std::string& name : t.files) {
+      if (name.ends_with('/')) {
+        std::filesystem::create_directory(dir.in(name));
+      } else {
+        dir.write(name, name == t.read ? bad : good);
+      }
+    }
     const testrun::programresult run = lint(dir, std::string(t.typed) + " --quiet");
     EXPECT_EQ(run.out, "2 warnings: " + std::string(t.read) + " 2\n") << t.typed;
     const testrun::programresult gridloft = dir.rungridloft(std::string(t.typed) + "\n");

@@ -3,6 +3,7 @@
 // changes nothing. Whether a format's own output is recognised is tested by writing it twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ TEST(mayreplace, EarlierOutputsOfWgstoolAreReplacedWhole) {
   // piece, not ten). The reference is the plate written to a name that was free.
   const std::string aircraft = exampleaircraft();
   const std::string input = writefile("plate.wgs", plate);
-  for (const std::string e : {"vtm", "vtk", "stl", "obj", "xyz", "tec", "dat", "svg"}) {
+  for (const std::string e : {"vtm", "vtk", "stl", "obj", "xyz", "tec", "dat", "wgs", "svg"}) {
     const std::string out = "model." + e;
     ASSERT_EQ(wgstool(command(out) + aircraft + " " + out).status, 0) << out;
     const auto again = wgstool(command(out) + input + " " + out);
@@ -113,6 +114,11 @@ TEST(mayreplace, EarlierOutputsOfWgstoolAreReplacedWhole) {
       }
       EXPECT_EQ(pieces, std::vector<std::string>{"model_0.vts"});
       EXPECT_EQ(readfile(scratch() / "model" / "model_0.vts"), readfile(scratch() / "fresh" / "fresh_0.vts"));
+    } else if (e == "wgs") {
+      // The title's stamp may be a minute apart.
+      EXPECT_TRUE(wgstooltest::haswgstooltitle(readfile(scratch() / out), input));
+      EXPECT_EQ(wgstooltest::belowtitle(readfile(scratch() / out)),
+                wgstooltest::belowtitle(readfile(scratch() / ("fresh." + e))));
     } else {
       EXPECT_EQ(readfile(scratch() / out), readfile(scratch() / ("fresh." + e))) << out;
     }
@@ -147,6 +153,45 @@ TEST(mayreplace, AVtmFolderIsReplacedOnlyWhenItHoldsNothingButWgstoolsPieces) {
 
   EXPECT_EQ(wgstool("convert plate.wgs model.vtm --force").status, 0);
   EXPECT_FALSE(fs::exists(scratch() / "model" / "notes.txt"));
+}
+
+// gridloft.wgs is in the very layout that wgstool writes, but gridloft wrote it: convert and weld
+// leave it alone unless given --force. What they then write is theirs, and is replaced freely.
+TEST(mayreplace, GridloftsOwnGeometryFileNeedsForce) {
+  const std::string made = exampleaircraft();
+  ASSERT_FALSE(made.empty());
+  const std::string original = readfile(made);
+  ASSERT_TRUE(original.starts_with(" Created by gridloft from wingbody.dat on "));
+  writefile("plate.wgs", plate);
+  const auto listing = [] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(scratch() / "aircraft")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto before = listing();
+  for (const char* command : {"convert", "weld"}) {
+    const auto refused = wgstool(std::string(command) + " plate.wgs aircraft/gridloft.wgs");
+    EXPECT_EQ(refused.status, 2) << command;
+    EXPECT_EQ(refused.err, "wgstool: aircraft/gridloft.wgs exists and was not written by wgstool; "
+                           "give --force to replace it\nTry 'wgstool --help'.\n")
+        << command;
+    EXPECT_EQ(readfile(made), original) << command;
+    EXPECT_EQ(listing(), before) << command << ": no temporary left";
+  }
+  const auto forced = wgstool("weld plate.wgs aircraft/gridloft.wgs --force");
+  ASSERT_EQ(forced.status, 0) << forced.err;
+  EXPECT_TRUE(wgstooltest::haswgstooltitle(readfile(made), "plate.wgs"));
+  EXPECT_EQ(wgstooltest::belowtitle(readfile(made)),
+            "'P'\n     1     2     2 0    0 0 0   0 0 0   1 1 1    0\n"
+            "  0.00000E+00  0.00000E+00  0.00000E+00  1.00000E+00  0.00000E+00  0.00000E+00\n"
+            "  0.00000E+00  1.00000E+00  0.00000E+00  1.00000E+00  1.00000E+00  0.00000E+00\n");
+  // Now it is wgstool's: each command replaces the other's output without --force.
+  EXPECT_EQ(wgstool("convert plate.wgs aircraft/gridloft.wgs").status, 0);
+  EXPECT_EQ(wgstool("weld plate.wgs aircraft/gridloft.wgs").status, 0);
+  EXPECT_TRUE(wgstooltest::haswgstooltitle(readfile(made), "plate.wgs"));
 }
 
 TEST(mayreplace, DrawWritesSvgOnly) {

@@ -12,6 +12,7 @@
 
 #include "programrun.h"
 #include "wgsfields.h"
+#include "wgstoolfixture.h"
 
 namespace {
 
@@ -179,7 +180,9 @@ TEST(weld, WeldsATipCapToItsSurface) {
   const auto again = run.dir.run(WGSTOOL_BINARY, "weld welded.wgs twice.wgs");
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_NE(again.out.find("0 pairs of edges welded, 0 points moved"), std::string::npos) << again.out;
-  EXPECT_EQ(run.dir.read("twice.wgs"), run.dir.read("welded.wgs"));
+  EXPECT_EQ(wgstooltest::belowtitle(run.dir.read("twice.wgs")),
+            wgstooltest::belowtitle(run.dir.read("welded.wgs")));
+  EXPECT_TRUE(wgstooltest::haswgstooltitle(run.dir.read("twice.wgs"), "welded.wgs"));
 }
 
 TEST(weld, LeavesADistanceAboveTheLimitAndListsIt) {
@@ -190,7 +193,10 @@ TEST(weld, LeavesADistanceAboveTheLimitAndListsIt) {
             std::string::npos)
       << limited.out;
   EXPECT_NE(limited.out.find("is larger than --distance 1e-09"), std::string::npos) << limited.out;
-  EXPECT_EQ(run.dir.read("limited.wgs"), run.dir.read("gridloft.wgs")) << "a copy when nothing is welded";
+  EXPECT_EQ(wgstooltest::belowtitle(run.dir.read("limited.wgs")),
+            wgstooltest::belowtitle(run.dir.read("gridloft.wgs")))
+      << "a copy when nothing is welded";
+  EXPECT_TRUE(wgstooltest::haswgstooltitle(run.dir.read("limited.wgs"), "gridloft.wgs"));
 }
 
 // Two plates, the second's first line 0.01 above the first's last line (a tenth of the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "programrun.h"
+#include "wgstoolfixture.h"
 #include "wgs/reader.h"
 
 namespace {
@@ -21,7 +22,10 @@ std::vector<wgs::network> readall(const std::string& text) {
   return all;
 }
 
-TEST(convertwgs, AFileThatGridloftWroteComesBackByteForByte) {
+using wgstooltest::belowtitle;
+using wgstooltest::haswgstooltitle;
+
+TEST(convertwgs, AFileThatGridloftWroteComesBackByteForByteBelowItsTitle) {
   for (const char* example : {"wingbody", "fighter", "missile"}) {
     testrun::tempfolder dir;
     dir.write(std::string(example) + ".dat",
@@ -29,12 +33,14 @@ TEST(convertwgs, AFileThatGridloftWroteComesBackByteForByte) {
     ASSERT_EQ(dir.rungridloft(std::string(example) + "\n").status, 0);
     const auto r = dir.run(WGSTOOL_BINARY, "convert gridloft.wgs copy.wgs");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.read("copy.wgs"), dir.read("gridloft.wgs")) << example;
+    EXPECT_EQ(belowtitle(dir.read("copy.wgs")), belowtitle(dir.read("gridloft.wgs"))) << example;
+    EXPECT_TRUE(haswgstooltitle(dir.read("copy.wgs"), "gridloft.wgs")) << dir.read("copy.wgs").substr(0, 80);
 
     // --symmetry 0 changes the last header value and nothing else.
     ASSERT_EQ(dir.run(WGSTOOL_BINARY, "convert gridloft.wgs full.wgs --symmetry 0").status, 0);
     const std::regex header("( 0    0 0 0   0 0 0   1 1 1    )1\n");
-    EXPECT_EQ(dir.read("full.wgs"), std::regex_replace(dir.read("gridloft.wgs"), header, "$010\n"))
+    EXPECT_EQ(belowtitle(dir.read("full.wgs")),
+              std::regex_replace(belowtitle(dir.read("gridloft.wgs")), header, "$010\n"))
         << example;
   }
 }
@@ -85,8 +91,9 @@ TEST(convertwgs, ApplyPlacementMovesThePointsAndLeavesTheIdentity) {
   dir.write("turned.wgs", "t\n'T'\n1 1 2 0 0 0 90 10 0 0 2 2 2 0\n0 0 0 1 0 0\n");
   const auto r = dir.run(WGSTOOL_BINARY, "convert turned.wgs placed.wgs --apply-placement");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.read("placed.wgs"),
-            " t\n'T'\n     1     1     2 0    0 0 0   0 0 0   1 1 1    0\n"
+  EXPECT_TRUE(haswgstooltitle(dir.read("placed.wgs"), "turned.wgs"));
+  EXPECT_EQ(belowtitle(dir.read("placed.wgs")),
+            "'T'\n     1     1     2 0    0 0 0   0 0 0   1 1 1    0\n"
             "  2.00000E+01  0.00000E+00  0.00000E+00  2.00000E+01  2.00000E+00  0.00000E+00\n");
 
   const auto other = dir.run(WGSTOOL_BINARY, "convert turned.wgs placed.obj --apply-placement");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,24 @@ inline std::string exampleaircraft() {
       testrun::testfolder().run(GRIDLOFT_BINARY, "", {.input = "wingbody\n", .setup = "cd aircraft"});
   if (r.status != 0) return std::string();
   return wgs.string();
+}
+
+// Whether `file` begins with the title line that wgstool writes for the input `name`:
+// " Created by wgstool from NAME on HH:MM ddMonYYYY\n", the stamp in the form the dialogue
+// tests know from gridloft's own title line.
+inline bool haswgstooltitle(const std::string& file, const std::string& name) {
+  const std::string start = " Created by wgstool from " + name + " on ";
+  if (!file.starts_with(start)) return false;
+  static const std::regex stamp("[0-2][0-9]:[0-5][0-9] [ 1-3][0-9][A-Z][a-z][a-z][0-9]{4}\n");
+  const std::size_t end = file.find('\n');
+  return end != std::string::npos &&
+         std::regex_match(file.substr(start.size(), end + 1 - start.size()), stamp);
+}
+
+// A WGS file below its title line.
+inline std::string belowtitle(const std::string& file) {
+  const std::size_t end = file.find('\n');
+  return end == std::string::npos ? std::string() : file.substr(end + 1);
 }
 
 // Runs "wgstool ARGUMENTS" in the test's folder; the arguments are shell words.

@@ -1,6 +1,6 @@
 // The WGS writer: gridloft's record for gridloft's headers, other headers in full and read back
-// the same, the number field that re-emits every value it reads unchanged, and how a file in
-// gridloft's layout is known.
+// the same, the number field that re-emits every value it reads unchanged, wgstool's title line,
+// and how a file that wgstool wrote is known.
 #include "wgstool/wgswriter.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -110,20 +111,60 @@ TEST(wgswriter, TheNumberFieldGivesBackEveryValueItReads) {
   EXPECT_GT(tried, 10000000u / stride);
 }
 
-TEST(wgswriter, KnowsAFileInGridloftsLayoutAndNothingElse) {
+// The title line: gridloft's form with wgstool's name, the input's name cut where gridloft cuts
+// a script's (132 bytes) but never inside a character, and never more than one line. The
+// longest title gridloft writes is 1 + 25 + 132 + 4 + 15 = 177 characters (blank, "Created by
+// gridloft from ", the name, " on ", the stamp).
+TEST(wgswriter, TheTitleLineIsGridloftsFormWithAnyInputName) {
+  const std::regex stamp(" on [0-2][0-9]:[0-5][0-9] [ 1-3][0-9][A-Z][a-z][a-z][0-9]{4}");
+  const std::string a131(131, 'a');
+  const struct {
+    std::string input, name;
+  } cases[] = {
+      {"gridloft.wgs", "gridloft.wgs"},
+      {"../runs/wing 2.wgs", "../runs/wing 2.wgs"},
+      {std::string(200, 'n'), std::string(132, 'n')},
+      {a131 + "b", a131 + "b"},                        // exactly 132 bytes: kept whole
+      {a131 + "\xC3\xA9.wgs", a131},                    // an e-acute across the cut: left out
+      {"a\nb\r\tc\x7F.wgs", "a?b??c?.wgs"},           // control characters would break the line
+  };
+  for (const auto& c : cases) {
+    const std::string title = wgstool::wgstooltitle(c.input);
+    const std::string start = "Created by wgstool from " + c.name;
+    EXPECT_EQ(title.substr(0, start.size()), start) << c.input;
+    EXPECT_TRUE(std::regex_match(title.substr(std::min(start.size(), title.size())), stamp)) << title;
+    EXPECT_LE(1 + title.size(), 177u) << title;
+    memorysink out;
+    wgstool::wgswriter(out, title);
+    EXPECT_EQ(out.text(), " " + title + "\n");
+    EXPECT_TRUE(wgstool::ownwgs(out.text())) << "a file of no network is wgstool's too";
+  }
+}
+
+TEST(wgswriter, KnowsAFileThatWgstoolWroteAndNothingElse) {
   const struct {
     const char* head;
     bool own;
   } cases[] = {
-      {" Created by gridloft from wing.dat on 14:05 21Nov2020\n'WING-UPPER'\n"
+      {" Created by wgstool from gridloft.wgs on 14:05 21Nov2020\n'WING-UPPER'\n"
        "     1     5     5 0    0 0 0   0 0 0   1 1 1    1\n  0.00000E+00",
        true},
-      {" t\n'T'\n     1     1     2 0    12.5 0 0   0 0 0   1 1 1    0\n", true},
-      {"NAME WING\nROOTLE 0\nWING\n", false},                      // a script
-      {"title\n'A'\n     1     2     2 0 0 0 0 0 0 0 1 1 1 1\n", false},  // no leading blank
-      {" title\nA\n     1     2     2\n", false},                   // a name without apostrophes
-      {" title\n'A'\n1 2 2 0 0 0 0 0 0 0 1 1 1 1\n", false},         // free-field counts
-      {" title\n'A'\n", false},
+      {" Created by wgstool from t.wgs on 14:05  1Nov2020\n'T'\n"
+       "     1     1     2 0    12.5 0 0   0 0 0   1 1 1    0\n",
+       true},
+      {" Created by wgstool from t.wgs on 14:05  1Nov2020\n", true},  // no network
+      // gridloft's own file, in the same layout, is not wgstool's.
+      {" Created by gridloft from wing.dat on 14:05 21Nov2020\n'WING-UPPER'\n"
+       "     1     5     5 0    0 0 0   0 0 0   1 1 1    1\n  0.00000E+00",
+       false},
+      {" t\n'T'\n     1     1     2 0    12.5 0 0   0 0 0   1 1 1    0\n", false},  // another title
+      {"NAME WING\nROOTLE 0\nWING\n", false},                                    // a script
+      {"Created by wgstool from t on 14:05 21Nov2020\n'A'\n     1     2     2\n", false},  // no blank
+      {" Created by wgstool from t on 14:05 21Nov2020\nA\n     1     2     2\n", false},  // no apostrophes
+      {" Created by wgstool from t on 14:05 21Nov2020\n'A'\n1 2 2 0 0 0 0 0 0 0 1 1 1 1\n", false},
+      {" Created by wgstool from t on 14:05 21Nov2020\n'A'\n", false},  // a name, no header
+      {" Created by wgstool from t on 14:05 21Nov2020", false},          // not even one whole line
+      {" Created by wgstoolbox\n'A'\n     1     2     2\n", false},
   };
   for (const auto& c : cases) EXPECT_EQ(wgstool::ownwgs(c.head), c.own) << c.head;
 }

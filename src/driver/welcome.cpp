@@ -1,11 +1,11 @@
 // The run: banner, prompt loop, run files and title lines, interpretation, closing message.
 #include "driver/welcome.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "driver/findscript.h"
 #include "driver/getdatetimestr.h"
 #include "driver/linereader.h"
 #include "driver/processscript.h"
@@ -23,23 +23,9 @@ using namespace gridloftutilities;
 constexpr const char* wgsname = "gridloft.wgs";
 constexpr const char* dbgname = "gridloft.dbg";
 
-struct openscript {
-  std::FILE* stream;
-  std::string name;
-};
-
-// Opens name as an existing file for reading. A directory is not a script, and a name with a NUL
-// byte in it names no file at all (the system would see only the part before it).
-std::FILE* openexisting(const std::string& name) {
-  if (name.empty() || name.find('\0') != std::string::npos) return nullptr;
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) return nullptr;
-  return std::fopen(name.c_str(), "r");
-}
-
-// The prompt loop: asks until an answer opens as typed, with ".dat" or with ".glf". Nothing when
-// the answer is blank.
-std::optional<openscript> askforscript(outputsink& console, linereader& answers) {
+// The prompt loop: asks until an answer opens as a script (findscript.h). Nothing when the
+// answer is blank.
+std::optional<foundscript> askforscript(outputsink& console, linereader& answers) {
   std::string answer;
   for (;;) {
     consoleline(console, "Enter the name of the input file: ");
@@ -49,10 +35,7 @@ std::optional<openscript> askforscript(outputsink& console, linereader& answers)
     setfixedtext(parameters.filename, filenamelength, answer);
     const std::string typed(trimmed(parameters.filename));
     if (typed.empty()) return std::nullopt;
-    for (const char* ending : {"", ".dat", ".glf"}) {
-      const std::string name = typed + ending;
-      if (std::FILE* stream = openexisting(name)) return openscript{stream, name};
-    }
+    if (std::optional<foundscript> found = findscript(typed)) return found;
     consoleline(console, "Unable to open this file.  Try again");
   }
 }
@@ -72,10 +55,6 @@ std::unique_ptr<filesink> createoutput(const char* name, const char* mode) {
   return std::make_unique<filesink>(name, stream, true);
 }
 
-struct scriptcloser {
-  void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-
 // The generators' outputs point at this run's sinks only while the run lasts.
 struct outputsreset {
   ~outputsreset() { files = outputfiles{}; }
@@ -94,9 +73,8 @@ int rungridloft(int in, std::FILE* out) {
   consoleline(console, "Version 1.0");
 
   linereader answers("standard input", linereader::descriptor{in});
-  const std::optional<openscript> opened = askforscript(console, answers);
+  const std::optional<foundscript> opened = askforscript(console, answers);
   if (!opened) return exitnormal;
-  const std::unique_ptr<std::FILE, scriptcloser> scriptstream(opened->stream);
   setfixedtext(parameters.filename, filenamelength, opened->name);
   consoleline(console, "Reading from " + std::string(trimmed(parameters.filename)));
 
@@ -118,7 +96,7 @@ int rungridloft(int in, std::FILE* out) {
   files.dbg = dbg.get();
   writetitle(*dbg, stamp);
 
-  linereader script(opened->name, scriptstream.get());
+  linereader script(opened->name, opened->stream.get());
   processscript(script);
 
   // Both files are complete on disk before the run says so.

@@ -98,10 +98,11 @@ constexpr std::string_view weldhelp =
     "collapsed; every other point keeps its exact value. Points within a thousandth of the\n"
     "smallest panel diameter are one point. Prints each welded pair of edges with the\n"
     "points moved and the largest move, then a summary, and always writes OUT.wgs (a copy\n"
-    "when nothing needs welding) in gridloft's record layout.\n"
+    "when nothing needs welding) in gridloft's record layout, under a title line of its\n"
+    "own: Created by wgstool from IN.wgs on HH:MM DDMonYYYY.\n"
     "\n"
     "  --distance D   weld gaps up to D only; a larger gap is left and listed\n"
-    "  --force        replace OUT.wgs even when it is not a WGS file in gridloft's layout\n"
+    "  --force        replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)\n"
     "\n"
     "Exit status: 0 written, 1 malformed file or values not finite, 2 usage error or failed\n"
     "read or write (OUT.wgs then left as it was).\n";

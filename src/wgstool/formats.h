@@ -33,6 +33,7 @@ std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::s
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makeplot3dwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> maketecplotwriter(const std::string& path, const std::string& title);
+// The .wgs writer writes `title` as the title line; convert gives it wgstooltitle().
 std::unique_ptr<modelwriter> makewgswriter(const std::string& path, const std::string& title);
 
 // For each format, whether the first bytes of a file are the header that its writer writes:
@@ -44,8 +45,8 @@ bool ownstl(std::string_view head);
 bool ownobj(std::string_view head);
 bool ownplot3d(std::string_view head);
 bool owntecplot(std::string_view head);
-// A WGS file in gridloft's record layout, which wgstool's .wgs outputs keep together with the
-// input's title line: gridloft's own files are known as such too (they can be made again).
+// A WGS file in gridloft's record layout under wgstool's own title line (wgstooltitle() in
+// wgswriter.h). gridloft's own files have a title of their own, so they are not wgstool's.
 bool ownwgs(std::string_view head);
 
 // The folder of pieces beside an output (a .vtm's): the output's path without the extension.
@@ -84,7 +85,8 @@ inline constexpr outputformat outputformats[] = {
      maketecplotwriter, owntecplot},
     {".wgs",
      "WGS in gridloft's record layout and number field, headers kept unless an option\n"
-     "changes them (a file that gridloft wrote comes out byte for byte as it was)",
+     "changes them (a file that gridloft wrote comes out byte for byte as it was,\n"
+     "under a title line of wgstool's)",
      makewgswriter, ownwgs},
 };
 

@@ -2,14 +2,13 @@
 #include "wgstool/lint.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <utility>
 
-#include "geometry/freeformat.h"
-#include "geometry/parameters.h"
+#include "driver/findscript.h"
 #include "wgstool/lintrules.h"
 
 namespace wgstool {
@@ -23,33 +22,23 @@ struct script {
   std::string text;
 };
 
-// The script as gridloft's prompt finds it: the name cut to the 132 characters gridloft keeps,
-// trailing blanks dropped, then tried as given, with ".dat" and with ".glf". A directory is no
-// script. Nothing when none opens; error receives why the last try failed.
-std::optional<script> findscript(const std::string& given, std::string& error) {
-  std::string fixed;
-  gridloftutilities::setfixedtext(fixed, gridloftutilities::filenamelength, given);
-  const std::string typed(gridloftutilities::trimmed(fixed));
-  error = "no such file";
-  if (typed.empty() || typed.find('\0') != std::string::npos) return std::nullopt;
-  for (const char* ending : {"", ".dat", ".glf"}) {
-    const std::string name = typed + ending;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(name, ignored)) {
-      error = "is a directory";
-      continue;
-    }
-    std::ifstream in(name, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-      error = std::strerror(errno);
-      return std::nullopt;
-    }
-    return script{name, text.str()};
+// The script gridloft would read for the name given (findscript.h), read whole. Nothing when
+// none opens or it cannot be read; error receives why.
+std::optional<script> readscript(const std::string& given, std::string& error) {
+  const std::optional<gridloft::foundscript> found = gridloft::findscript(given, &error);
+  if (!found) return std::nullopt;
+  std::string text;
+  char block[65536];
+  for (;;) {
+    const std::size_t got = std::fread(block, 1, sizeof block, found->stream.get());
+    text.append(block, got);
+    if (got < sizeof block) break;
   }
-  return std::nullopt;
+  if (std::ferror(found->stream.get())) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  return script{found->name, std::move(text)};
 }
 
 void writeline(outputsink& out, const std::string& text) {
@@ -69,7 +58,7 @@ int runlint(std::span<const std::string> scripts, bool quiet, outputsink& out) {
   std::string closing;
   for (const std::string& given : scripts) {
     std::string error;
-    const std::optional<script> found = findscript(given, error);
+    const std::optional<script> found = readscript(given, error);
     if (!found) {
       writeline(
           out,

@@ -162,7 +162,7 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   wgs::linesource source(input);
   wgs::reader reader(source);
   atomicoutput file(output);
-  wgswriter writer(file.sink(), reader.title());
+  wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   std::size_t nonfinite = 0;
   std::vector<std::size_t> placed;

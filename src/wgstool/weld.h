@@ -1,7 +1,8 @@
 // wgstool weld: closes the small gaps between edges that run alongside each other, which a panel
 // code sees as open edges (a crank between panels of different dihedral, a tip cap off its
 // surface), by moving the paired points of both edges to their midpoints. Points that are not
-// moved keep their exact values; the output is written in gridloft's record layout.
+// moved keep their exact values; the output is written in gridloft's record layout under
+// wgstool's own title line.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace wgstool {
 struct weldoptions {
   // The largest gap welded; below 0, every gap of edges that run alongside each other.
   float distance = -1;
-  // Replace an existing OUT that is not a WGS file in gridloft's layout.
+  // Replace an existing OUT that wgstool did not write (gridloft's own gridloft.wgs too).
   bool force = false;
 };
 

@@ -10,6 +10,7 @@
 #include "wgstool/commandline.h"
 #include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
+#include "wgstool/wgswriter.h"
 
 namespace wgstool {
 
@@ -28,7 +29,7 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
   mayreplace(output, std::span(&input, 1), ownwgs, force);
   wgs::linesource source(input);
   wgs::reader reader(source);
-  const std::unique_ptr<modelwriter> writer = makewgswriter(output, reader.title());
+  const std::unique_ptr<modelwriter> writer = makewgswriter(output, wgstooltitle(input));
   wgs::network net;
   wgs::network copy;
   std::size_t nonfinite = 0;

@@ -1,4 +1,5 @@
-// wgstool convert to a .wgs file: the networks rewritten in gridloft's record layout, as they are
+// wgstool convert to a .wgs file: the networks rewritten in gridloft's record layout under
+// wgstool's own title line, as they are
 // or made ready for a panel code that takes no symmetry or placement of its own.
 #pragma once
 
@@ -18,7 +19,7 @@ struct wgsoptions {
 
 // Returns 0, or 1 when the file has values that are not finite (written as they are, and a
 // message says so). Throws usageerror, before reading, for an output that is the input or an
-// existing file that is not a WGS file in gridloft's layout unless `force` (mayreplace.h); and
+// existing file that wgstool did not write unless `force` (mayreplace.h); and
 // what the reader and the output throw. An earlier output stays as it was after any failure.
 int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options,
                bool force = false);

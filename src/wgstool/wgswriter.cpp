@@ -1,10 +1,14 @@
 // The WGS writer: title, name, header and point lines through gridloft's line writers.
 #include "wgstool/wgswriter.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "driver/getdatetimestr.h"
 
 #include "geometry/freeformat.h"
 #include "geometry/networkwriter.h"
+#include "geometry/parameters.h"
 #include "geometry/pointformat.h"
 #include "wgs/freefield.h"
 #include "wgstool/formats.h"
@@ -54,6 +58,26 @@ float asstored(float value) {
   float stored = value;
   wgs::parsereal(text, stored);
   return stored;
+}
+
+namespace {
+
+constexpr std::string_view ownprefix = " Created by wgstool ";
+
+}  // namespace
+
+std::string wgstooltitle(std::string_view input) {
+  std::size_t cut = std::min(input.size(), gridloftutilities::filenamelength);
+  // Back to the first byte of a character, so that the title stays valid UTF-8.
+  while (cut < input.size() && cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  std::string name(input.substr(0, cut));
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  // The writer puts the leading blank before it.
+  return std::string(ownprefix.substr(1)) + "from " + name + " on " + gridloft::getdatetimestr();
 }
 
 wgswriter::wgswriter(gridloftutilities::outputsink& out, std::string_view title) : out_(out) {
@@ -112,12 +136,14 @@ class wgsmodelwriter final : public modelwriter {
 }  // namespace
 
 bool ownwgs(std::string_view head) {
-  // The title line as gridloft and the writer begin it, a name between apostrophes, and a
-  // header whose first 18 columns are the three counts, right-aligned in 6 columns each.
+  // wgstool's title line (gridloft writes the same layout under a title of its own), then
+  // either nothing (a file of no network) or a name between apostrophes and a header whose
+  // first 18 columns are the three counts, right-aligned in 6 columns each.
   const std::string_view title = headline(head, 0);
+  if (!title.starts_with(ownprefix)) return false;
+  if (head.size() == title.size() + 1) return true;
   const std::string_view name = headline(head, 1);
   const std::string_view counts = headline(head, 2);
-  if (title.empty() || title.front() != ' ') return false;
   if (name.size() < 2 || name.front() != '\'' || name.back() != '\'') return false;
   if (counts.size() < 18) return false;
   for (std::size_t field = 0; field < 18; field += 6) {

@@ -6,7 +6,8 @@
 // in the same order and spacing, as readers of free-field headers take them.
 //
 // Every number goes through gridloft's own formatter, so a file that gridloft wrote, read and
-// written again, comes out byte for byte as it was. Failures are those of the sink: iofailure.
+// written again, comes out byte for byte as it was, the title line aside: wgstool writes its own
+// (wgstooltitle()). Failures are those of the sink: iofailure.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,14 @@ std::string headertail(const wgs::header& head);
 // The value a point takes once written in the 13-column field and read back: the value that the
 // file holds.
 float asstored(float value);
+
+// The title line of every WGS file that wgstool writes, in the form of gridloft's own:
+// "Created by wgstool from NAME on 14:05 21Nov2020", stamped with the local time as gridloft
+// stamps its files. NAME is the input as given, cut as gridloft cuts a script's name (to 132
+// bytes, here never inside a UTF-8 character), with every control character shown as '?' so that
+// the title stays one line; the title is then never longer than one of gridloft's. It is how
+// ownwgs() tells wgstool's files from gridloft's and everyone else's.
+std::string wgstooltitle(std::string_view input);
 
 class wgswriter {
  public:
