@@ -21,6 +21,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -78,10 +79,18 @@ constexpr lanetable half(bool high) {
 alignas(32) constexpr lanetable fivelow = half(false);
 alignas(32) constexpr lanetable fivehigh = half(true);
 
-// The three-digit cut: x * 1311 / 2^17 exceeds x / 100 by at most 0.0022 for x below 1000, so
-// the integer part and the two fixed-point steps of ten after it are each exact.
-constexpr int cutbits = 17;
-constexpr std::int32_t cutfactor = 1311;
+// The three-digit cut in 16-bit lanes: x * 656 / 2^16 is x / 100 and r * 6554 / 2^16 is r / 10,
+// rounded down, for every x below 1000 and r below 100.
+constexpr bool cutholds() {
+  for (int x = 0; x < 1000; ++x) {
+    if ((x * 656) >> 16 != x / 100) return false;
+  }
+  for (int r = 0; r < 100; ++r) {
+    if ((r * 6554) >> 16 != r / 10) return false;
+  }
+  return true;
+}
+static_assert(cutholds());
 
 GRIDLOFT_AVX2_INLINE __m256i lookup(const lanetable& table, __m256i index) {
   const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data()));
@@ -92,6 +101,15 @@ GRIDLOFT_AVX2_INLINE __m256i lookup(const lanetable& table, __m256i index) {
                          _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
   return _mm256_blendv_epi8(r, _mm256_permutevar8x32_epi32(high, index),
                             _mm256_cmpgt_epi32(index, _mm256_set1_epi32(15)));
+}
+
+// The first 16 entries only, for an index below 16.
+GRIDLOFT_AVX2_INLINE __m256i lookupsixteen(const lanetable& table, __m256i index) {
+  const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data()));
+  const __m256i middle = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data() + 8));
+  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, index),
+                            _mm256_permutevar8x32_epi32(middle, index),
+                            _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
 }
 
 // a / 2^s rounded to an integer, ties to even, in each 64-bit lane (s from 1 to 63): adding
@@ -110,27 +128,54 @@ GRIDLOFT_AVX2_INLINE __m256i product(__m256i m, __m256i low, __m256i high) {
                           _mm256_slli_epi64(_mm256_mul_epu32(m, high), 32));
 }
 
-// The three decimal digits of x (below 1000) in three lanes' registers.
-struct threedigits {
-  __m256i first, second, third;
-};
+// The six digits of every lane with j from 0 to 17, s = 145 - biased + E as in the scalar
+// formatter.
+GRIDLOFT_AVX2_INLINE __m256i widedigits(__m256i m, __m256i j, __m256i shift) {
+  const __m256i low = lookup(fivelow, j);
+  const __m256i high = lookup(fivehigh, j);
+  const __m256i lanelow = _mm256_set1_epi64x(0xffffffff);
+  const __m256i even = roundshifted(product(m, low, high), _mm256_and_si256(shift, lanelow));
+  const __m256i odd = roundshifted(
+      product(_mm256_srli_epi64(m, 32), _mm256_srli_epi64(low, 32), _mm256_srli_epi64(high, 32)),
+      _mm256_srli_epi64(shift, 32));
+  return _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xaa);
+}
 
-GRIDLOFT_AVX2_INLINE threedigits cut(__m256i x) {
-  const __m256i fraction = _mm256_set1_epi32((1 << cutbits) - 1);
-  const __m256i ten = _mm256_set1_epi32(10);
-  __m256i f = _mm256_mullo_epi32(x, _mm256_set1_epi32(cutfactor));
-  threedigits d;
-  d.first = _mm256_srli_epi32(f, cutbits);
-  f = _mm256_mullo_epi32(_mm256_and_si256(f, fraction), ten);
-  d.second = _mm256_srli_epi32(f, cutbits);
-  f = _mm256_mullo_epi32(_mm256_and_si256(f, fraction), ten);
-  d.third = _mm256_srli_epi32(f, cutbits);
-  return d;
+// Nearly every coordinate has j up to 11 (from 10^-6 up): then 5^j has 27 bits and s is at
+// most 32, so m * 5^j moved up to a binary point at bit 32 stays below 2^52, and one constant
+// rounding leaves each lane's digits in the high half of its 64 bits.
+constexpr int narrowfivepower = 11;
+static_assert(fivepowers[narrowfivepower] < (std::uint64_t{1} << 28));
+
+GRIDLOFT_AVX2_INLINE __m256i narrowdigits(__m256i m, __m256i j, __m256i shift) {
+  const __m256i five = lookupsixteen(fivelow, j);
+  const __m256i up = _mm256_sub_epi32(_mm256_set1_epi32(32), shift);
+  const __m256i halfbelow = _mm256_set1_epi64x(0x7fffffff);
+  const __m256i unit = _mm256_set1_epi64x(1);
+  __m256i even = _mm256_sllv_epi64(_mm256_mul_epu32(m, five),
+                                   _mm256_and_si256(up, _mm256_set1_epi64x(0xffffffff)));
+  __m256i odd = _mm256_sllv_epi64(
+      _mm256_mul_epu32(_mm256_srli_epi64(m, 32), _mm256_srli_epi64(five, 32)),
+      _mm256_srli_epi64(up, 32));
+  // Just under half, or half for an odd quotient, carries exactly when the value rounds up.
+  even = _mm256_add_epi64(_mm256_add_epi64(even, halfbelow),
+                          _mm256_and_si256(_mm256_srli_epi64(even, 32), unit));
+  odd = _mm256_add_epi64(_mm256_add_epi64(odd, halfbelow),
+                         _mm256_and_si256(_mm256_srli_epi64(odd, 32), unit));
+  return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xaa);
+}
+
+// Bytes 0, 1 and 2 of each 32-bit lane to bytes 0, 1 and 3, byte 2 cleared (the byte shuffle
+// counts within each 128-bit half).
+GRIDLOFT_AVX2_INLINE __m256i takedigits() {
+  constexpr char z = static_cast<char>(0x80);
+  return _mm256_setr_epi8(0, 1, z, 2, 4, 5, z, 6, 8, 9, z, 10, 12, 13, z, 14,  //
+                          0, 1, z, 2, 4, 5, z, 6, 8, 9, z, 10, 12, 13, z, 14);
 }
 
 // Formats values[0..7] into the fields at out + offsets[0..7] (rising), each written as 16
 // bytes whose last three the next field or line end overwrites. Returns the lanes that the
-// vector arithmetic does not cover, one bit each.
+// vector arithmetic does not cover, one bit each; with all eight set, nothing is written.
 template <int o0, int o1, int o2, int o3, int o4, int o5, int o6, int o7>
 GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
   const __m256i bits = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values));
@@ -147,22 +192,27 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
   __m256i exponent = _mm256_sub_epi32(binadeexponent, _mm256_andnot_si256(below, _mm256_set1_epi32(-1)));
   const __m256i j = _mm256_sub_epi32(_mm256_set1_epi32(5), exponent);
   const __m256i zero = _mm256_cmpeq_epi32(magnitude, _mm256_setzero_si256());
-  // Inside: j from 0 to 17 (which leaves out zero, subnormals, infinities and NaN), or zero.
-  const __m256i inside = _mm256_or_si256(
-      _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(highestfivepower)), j), zero);
 
   const __m256i m = _mm256_or_si256(_mm256_and_si256(bits, _mm256_set1_epi32(0x7fffff)),
                                     _mm256_set1_epi32(0x800000));
-  const __m256i low = lookup(fivelow, j);
-  const __m256i high = lookup(fivehigh, j);
   // s = 145 - biased + E, as in the scalar formatter.
   const __m256i shift = _mm256_add_epi32(_mm256_sub_epi32(_mm256_set1_epi32(145), biased), exponent);
-  const __m256i lanelow = _mm256_set1_epi64x(0xffffffff);
-  const __m256i even = roundshifted(product(m, low, high), _mm256_and_si256(shift, lanelow));
-  const __m256i odd = roundshifted(
-      product(_mm256_srli_epi64(m, 32), _mm256_srli_epi64(low, 32), _mm256_srli_epi64(high, 32)),
-      _mm256_srli_epi64(shift, 32));
-  __m256i digits = _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xaa);
+  const __m256i narrow = _mm256_or_si256(
+      _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(narrowfivepower)), j), zero);
+  __m256i digits;
+  unsigned outside = 0;
+  if (_mm256_movemask_ps(_mm256_castsi256_ps(narrow)) == 0xff) {
+    digits = narrowdigits(m, j, shift);
+  } else {
+    // Inside: j from 0 to 17 (which leaves out subnormals, infinities and NaN), or zero.
+    const __m256i inside = _mm256_or_si256(
+        _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(highestfivepower)), j), zero);
+    outside = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(inside))) & 0xffu;
+    // With most lanes outside (as for arbitrary bit patterns) the scalar formatter writes all
+    // eight: the vector's work would mostly be thrown away.
+    if (std::popcount(outside) > 2) return 0xffu;
+    digits = widedigits(m, j, shift);
+  }
 
   // 999999.5 and up rounds to the next power of ten; zero is 0.00000E+00.
   const __m256i carry = _mm256_cmpeq_epi32(digits, _mm256_set1_epi32(1000000));
@@ -177,8 +227,15 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
       _mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(digits), _mm256_set1_ps(0.5f)),
                     _mm256_set1_ps(0.001f)));
   const __m256i trail = _mm256_sub_epi32(digits, _mm256_mullo_epi32(lead, _mm256_set1_epi32(1000)));
-  const threedigits a = cut(lead);
-  const threedigits b = cut(trail);
+  // Both halves side by side in 16-bit lanes, cut into digits together: in each 32-bit lane,
+  // bytes 0 and 2 hold the digit of the lead and of the trail.
+  const __m256i pair = _mm256_or_si256(lead, _mm256_slli_epi32(trail, 16));
+  const __m256i hundreds = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(656));
+  const __m256i rest = _mm256_sub_epi16(pair, _mm256_mullo_epi16(hundreds, _mm256_set1_epi16(100)));
+  const __m256i tens = _mm256_mulhi_epu16(rest, _mm256_set1_epi16(6554));
+  const __m256i ones = _mm256_sub_epi16(rest, _mm256_mullo_epi16(tens, _mm256_set1_epi16(10)));
+  // Digits 1, 2, 4, 5 as bytes 0 to 3.
+  const __m256i tensones = _mm256_or_si256(tens, _mm256_slli_epi16(ones, 8));
 
   const __m256i negativeexponent = _mm256_cmpgt_epi32(_mm256_setzero_si256(), exponent);
   const __m256i size = _mm256_abs_epi32(exponent);
@@ -188,17 +245,18 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
   // Bytes 0-3 " sd.", 4-7 "dddd", 8-11 "dEse", 12 "e"; little-endian words.
   const __m256i w0 = _mm256_add_epi32(
       _mm256_set1_epi32(0x2e302020),
-      _mm256_or_si256(_mm256_slli_epi32(a.first, 16),
+      _mm256_or_si256(_mm256_slli_epi32(hundreds, 16),
                       _mm256_and_si256(_mm256_srai_epi32(bits, 31), _mm256_set1_epi32(0x0d00))));
   const __m256i w1 = _mm256_add_epi32(
       _mm256_set1_epi32(0x30303030),
-      _mm256_or_si256(_mm256_or_si256(a.second, _mm256_slli_epi32(a.third, 8)),
-                      _mm256_or_si256(_mm256_slli_epi32(b.first, 16), _mm256_slli_epi32(b.second, 24))));
+      _mm256_or_si256(
+          _mm256_shuffle_epi8(tensones, takedigits()),
+          _mm256_and_si256(hundreds, _mm256_set1_epi32(0xff0000))));
   const __m256i w2 = _mm256_add_epi32(
       _mm256_set1_epi32(0x302b4530),
-      _mm256_or_si256(
-          _mm256_or_si256(b.third, _mm256_and_si256(negativeexponent, _mm256_set1_epi32(0x20000))),
-          _mm256_and_si256(twodigit, _mm256_set1_epi32(0x1000000))));
+      _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(tensones, 24),
+                                      _mm256_and_si256(negativeexponent, _mm256_set1_epi32(0x20000))),
+                      _mm256_and_si256(twodigit, _mm256_set1_epi32(0x1000000))));
   const __m256i w3 = _mm256_add_epi32(_mm256_set1_epi32(0x30), units);
 
   const __m256i t0 = _mm256_unpacklo_epi32(w0, w1);
@@ -217,7 +275,7 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o5), _mm256_extracti128_si256(f15, 1));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o6), _mm256_extracti128_si256(f26, 1));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o7), _mm256_extracti128_si256(f37, 1));
-  return ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(inside))) & 0xffu;
+  return outside;
 }
 
 // The lanes the vector did not cover, rewritten in place (13 bytes each, nothing around them).
@@ -234,13 +292,24 @@ void patch(unsigned outside, const float* values, char* out) {
 // Field k of a group of four lines starts at column (k % 6) * 13 of line k / 6.
 constexpr int column(int k) { return (k / 6) * 79 + (k % 6) * 13; }
 
+// Fields first to first + 7 by the scalar formatter, a run of whole fields at a time.
+void scalarbatch(const float* values, int first, char* out) {
+  for (int k = first; k < first + 8;) {
+    const int stop = std::min((k / 6 + 1) * 6, first + 8);
+    formatpoints({values + k, static_cast<std::size_t>(stop - k)}, out + column(k));
+    k = stop;
+  }
+}
+
 template <int first>
 GRIDLOFT_AVX2_INLINE void formatbatch(const float* values, char* out) {
   const unsigned outside =
       formateight<column(first), column(first + 1), column(first + 2), column(first + 3),
                   column(first + 4), column(first + 5), column(first + 6), column(first + 7)>(
           values + first, out);
-  if (outside != 0) {
+  if (outside == 0xffu) {
+    scalarbatch(values, first, out);
+  } else if (outside != 0) {
     patch<column(first), column(first + 1), column(first + 2), column(first + 3),
           column(first + 4), column(first + 5), column(first + 6), column(first + 7)>(
         outside, values + first, out);

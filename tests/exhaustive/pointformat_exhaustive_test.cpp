@@ -1,7 +1,8 @@
 // Every one of the 2^32 float bit patterns through the point formatter, against the C library's
 // correctly rounded "%13.5E" of the same value as a double, by both paths: the scalar formatter
 // one number at a time, and the point lines of the vector field (where the processor has AVX2)
-// in groups of 24 consecutive patterns. Split over all cores; a mismatch names the first bit
+// in groups of 24 consecutive patterns and once more each beside a value that sends its batch
+// the long way. Split over all cores; a mismatch names the first bit
 // pattern (lowest) that differs, the path, and both texts.
 #include <gtest/gtest.h>
 
@@ -48,13 +49,22 @@ constexpr std::uint64_t block = std::uint64_t{1} << 16;
 constexpr std::size_t vectorvalues = block + 8;
 static_assert(vectorvalues % 24 == 0);
 
+// The vector field takes eight lanes of a batch through the short path only when all of them
+// have six digits within 10^-6 and up. So that every pattern also goes the other way, a second
+// layout puts each one beside a value of 10^-9 (never the short path).
+constexpr float widepartner = 1e-9f;
+
 // The first mismatch among the bit patterns of the block that starts at first.
 mismatch checkblock(std::uint64_t first, bool vector, std::vector<float>& values,
-                    std::vector<char>& lines) {
+                    std::vector<char>& lines, std::vector<float>& paired,
+                    std::vector<char>& pairedlines) {
   for (std::size_t i = 0; i < vectorvalues; ++i) {
     values[i] = std::bit_cast<float>(static_cast<std::uint32_t>(first + i % block));
+    paired[2 * i] = values[i];
+    paired[2 * i + 1] = widepartner;
   }
   if (vector) {
+    gridloftutilities::formatpointlines(paired, pairedlines.data(), fieldpath::vector);
     const char* end = gridloftutilities::formatpointlines(values, lines.data(), fieldpath::vector);
     const std::size_t linecount = vectorvalues / pointsperline;
     if (end != lines.data() + linecount * pointlinewidth) {
@@ -85,6 +95,12 @@ mismatch checkblock(std::uint64_t first, bool vector, std::vector<float>& values
           return {first + i, expected, "vector: " + std::string(field, pointfieldwidth)};
         }
       }
+      const std::size_t at = 2 * i;
+      const char* field = pairedlines.data() + at / pointsperline * pointlinewidth +
+                          at % pointsperline * pointfieldwidth;
+      if (std::memcmp(expected, field, pointfieldwidth) != 0) {
+        return {first + i, expected, "vector beside 1e-9: " + std::string(field, pointfieldwidth)};
+      }
     }
   }
   return {};
@@ -105,9 +121,11 @@ TEST(formatpointexhaustive, MatchesTheCLibraryForEveryBitPattern) {
     workers.emplace_back([&, t] {
       std::vector<float> values(vectorvalues);
       std::vector<char> lines(gridloftutilities::pointlinesroom(vectorvalues));
+      std::vector<float> paired(2 * vectorvalues);
+      std::vector<char> pairedlines(gridloftutilities::pointlinesroom(2 * vectorvalues));
       for (std::uint64_t b = nextblock++; b < blocks; b = nextblock++) {
         if (b * block > lowestfound.load()) break;
-        mismatch m = checkblock(b * block, vector, values, lines);
+        mismatch m = checkblock(b * block, vector, values, lines, paired, pairedlines);
         if (m.bits < found[t].bits) {
           std::uint64_t lowest = lowestfound.load();
           while (m.bits < lowest && !lowestfound.compare_exchange_weak(lowest, m.bits)) {
