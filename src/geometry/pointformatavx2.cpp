@@ -79,27 +79,37 @@ constexpr lanetable half(bool high) {
 alignas(32) constexpr lanetable fivelow = half(false);
 alignas(32) constexpr lanetable fivehigh = half(true);
 
-// The three-digit cut in 16-bit lanes: x * 656 / 2^16 is x / 100 and r * 6554 / 2^16 is r / 10,
-// rounded down, for every x below 1000 and r below 100.
+// The three-digit cut in 16-bit lanes: x * 656 / 2^16 is x / 100 and x * 6554 / 2^16 is x / 10,
+// rounded down, for every x below 1000.
 constexpr bool cutholds() {
   for (int x = 0; x < 1000; ++x) {
-    if ((x * 656) >> 16 != x / 100) return false;
-  }
-  for (int r = 0; r < 100; ++r) {
-    if ((r * 6554) >> 16 != r / 10) return false;
+    if ((x * 656) >> 16 != x / 100 || (x * 6554) >> 16 != x / 10) return false;
   }
   return true;
 }
 static_assert(cutholds());
+
+// The six digits (at most 10^6) cut in two: digits * thousandth / 2^32 exceeds digits / 1000 by
+// at most 10^6 * 704 / 2^32 / 1000 < 0.00017, less than the least distance (0.001) of a fraction
+// below one from the next integer, so its integer part is the quotient.
+constexpr std::uint64_t thousandth = 4294968;  // 2^32 / 1000 rounded up
+static_assert(thousandth * 1000 - (std::uint64_t{1} << 32) == 704);
+static_assert(704 * std::uint64_t{1000000} < (std::uint64_t{1} << 32));
+
+// b where the 32-bit lane of mask is all ones, else a (the float blend reads one bit a lane).
+GRIDLOFT_AVX2_INLINE __m256i pick(__m256i a, __m256i b, __m256i mask) {
+  return _mm256_castps_si256(
+      _mm256_blendv_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _mm256_castsi256_ps(mask)));
+}
 
 GRIDLOFT_AVX2_INLINE __m256i lookup(const lanetable& table, __m256i index) {
   const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data()));
   const __m256i middle = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data() + 8));
   const __m256i high = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data() + 16));
   __m256i r = _mm256_permutevar8x32_epi32(low, index);
-  r = _mm256_blendv_epi8(r, _mm256_permutevar8x32_epi32(middle, index),
+  r = pick(r, _mm256_permutevar8x32_epi32(middle, index),
                          _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
-  return _mm256_blendv_epi8(r, _mm256_permutevar8x32_epi32(high, index),
+  return pick(r, _mm256_permutevar8x32_epi32(high, index),
                             _mm256_cmpgt_epi32(index, _mm256_set1_epi32(15)));
 }
 
@@ -107,7 +117,7 @@ GRIDLOFT_AVX2_INLINE __m256i lookup(const lanetable& table, __m256i index) {
 GRIDLOFT_AVX2_INLINE __m256i lookupsixteen(const lanetable& table, __m256i index) {
   const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data()));
   const __m256i middle = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.data() + 8));
-  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, index),
+  return pick(_mm256_permutevar8x32_epi32(low, index),
                             _mm256_permutevar8x32_epi32(middle, index),
                             _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
 }
@@ -216,24 +226,27 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
 
   // 999999.5 and up rounds to the next power of ten; zero is 0.00000E+00.
   const __m256i carry = _mm256_cmpeq_epi32(digits, _mm256_set1_epi32(1000000));
-  digits = _mm256_blendv_epi8(digits, _mm256_set1_epi32(100000), carry);
+  digits = pick(digits, _mm256_set1_epi32(100000), carry);
   exponent = _mm256_sub_epi32(exponent, carry);
   digits = _mm256_andnot_si256(zero, digits);
   exponent = _mm256_andnot_si256(zero, exponent);
 
-  // The leading three digits: (digits + 0.5) / 1000 lies at least 0.0005 from an integer and the
-  // float product errs by at most 1.2e-4, so truncating gives the exact quotient.
-  const __m256i lead = _mm256_cvttps_epi32(
-      _mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(digits), _mm256_set1_ps(0.5f)),
-                    _mm256_set1_ps(0.001f)));
+  // The leading three digits: digits * thousandth / 2^32, taken from the high half of the
+  // 64-bit product, in place for the odd lanes and shifted down for the even ones.
+  const __m256i factor = _mm256_set1_epi32(static_cast<std::int32_t>(thousandth));
+  const __m256i lead = _mm256_blend_epi32(
+      _mm256_srli_epi64(_mm256_mul_epu32(digits, factor), 32),
+      _mm256_mul_epu32(_mm256_srli_epi64(digits, 32), factor), 0xaa);
   const __m256i trail = _mm256_sub_epi32(digits, _mm256_mullo_epi32(lead, _mm256_set1_epi32(1000)));
   // Both halves side by side in 16-bit lanes, cut into digits together: in each 32-bit lane,
-  // bytes 0 and 2 hold the digit of the lead and of the trail.
+  // bytes 0 and 2 hold the digit of the lead and of the trail. Hundreds and tens of the whole
+  // come from the half at once, not one after the other.
   const __m256i pair = _mm256_or_si256(lead, _mm256_slli_epi32(trail, 16));
   const __m256i hundreds = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(656));
-  const __m256i rest = _mm256_sub_epi16(pair, _mm256_mullo_epi16(hundreds, _mm256_set1_epi16(100)));
-  const __m256i tens = _mm256_mulhi_epu16(rest, _mm256_set1_epi16(6554));
-  const __m256i ones = _mm256_sub_epi16(rest, _mm256_mullo_epi16(tens, _mm256_set1_epi16(10)));
+  const __m256i alltens = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(6554));
+  const __m256i ten = _mm256_set1_epi16(10);
+  const __m256i tens = _mm256_sub_epi16(alltens, _mm256_mullo_epi16(hundreds, ten));
+  const __m256i ones = _mm256_sub_epi16(pair, _mm256_mullo_epi16(alltens, ten));
   // Digits 1, 2, 4, 5 as bytes 0 to 3.
   const __m256i tensones = _mm256_or_si256(tens, _mm256_slli_epi16(ones, 8));
 
