@@ -291,6 +291,104 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
   return outside;
 }
 
+// Field k of a group of four lines starts at column (k % 6) * 13 of line k / 6.
+constexpr int column(int k) { return (k / 6) * 79 + (k % 6) * 13; }
+
+// A whole group of 24 on the short path, the three batches of eight stage by stage, so that the
+// processor has the independent work of all three in view at once. The same arithmetic as
+// formateight's short path. Returns false, having written nothing, unless every lane of the
+// group is zero or has j from 0 to 11.
+GRIDLOFT_AVX2_INLINE bool formatgroupshort(const float* values, char* out) {
+  constexpr int batches = 3;
+  __m256i bits[batches], exponent[batches], zero[batches], digits[batches];
+  bool allshort = true;
+  for (int b = 0; b < batches; ++b) {
+    bits[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + 8 * b));
+    const __m256i magnitude = _mm256_and_si256(bits[b], _mm256_set1_epi32(0x7fffffff));
+    const __m256i biased = _mm256_srli_epi32(magnitude, 23);
+    const __m256i binadeexponent =
+        _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(biased, _mm256_set1_epi32(127)),
+                                             _mm256_set1_epi32(78913)),
+                          18);
+    const __m256i next = lookup(
+        nextpowerbits, _mm256_sub_epi32(binadeexponent, _mm256_set1_epi32(lowestbinadeexponent)));
+    const __m256i below = _mm256_cmpgt_epi32(next, magnitude);
+    exponent[b] =
+        _mm256_sub_epi32(binadeexponent, _mm256_andnot_si256(below, _mm256_set1_epi32(-1)));
+    const __m256i j = _mm256_sub_epi32(_mm256_set1_epi32(5), exponent[b]);
+    zero[b] = _mm256_cmpeq_epi32(magnitude, _mm256_setzero_si256());
+    const __m256i narrow = _mm256_or_si256(
+        _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(narrowfivepower)), j), zero[b]);
+    allshort = allshort && _mm256_movemask_ps(_mm256_castsi256_ps(narrow)) == 0xff;
+    const __m256i m = _mm256_or_si256(_mm256_and_si256(bits[b], _mm256_set1_epi32(0x7fffff)),
+                                      _mm256_set1_epi32(0x800000));
+    const __m256i shift =
+        _mm256_add_epi32(_mm256_sub_epi32(_mm256_set1_epi32(145), biased), exponent[b]);
+    digits[b] = narrowdigits(m, j, shift);
+  }
+  if (!allshort) return false;
+
+  __m256i w0[batches], w1[batches], w2[batches], w3[batches];
+  for (int b = 0; b < batches; ++b) {
+    const __m256i carry = _mm256_cmpeq_epi32(digits[b], _mm256_set1_epi32(1000000));
+    digits[b] = pick(digits[b], _mm256_set1_epi32(100000), carry);
+    exponent[b] = _mm256_sub_epi32(exponent[b], carry);
+    digits[b] = _mm256_andnot_si256(zero[b], digits[b]);
+    exponent[b] = _mm256_andnot_si256(zero[b], exponent[b]);
+  }
+  for (int b = 0; b < batches; ++b) {
+    const __m256i factor = _mm256_set1_epi32(static_cast<std::int32_t>(thousandth));
+    const __m256i lead = _mm256_blend_epi32(
+        _mm256_srli_epi64(_mm256_mul_epu32(digits[b], factor), 32),
+        _mm256_mul_epu32(_mm256_srli_epi64(digits[b], 32), factor), 0xaa);
+    const __m256i trail =
+        _mm256_sub_epi32(digits[b], _mm256_mullo_epi32(lead, _mm256_set1_epi32(1000)));
+    const __m256i pair = _mm256_or_si256(lead, _mm256_slli_epi32(trail, 16));
+    const __m256i hundreds = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(656));
+    const __m256i alltens = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(6554));
+    const __m256i ten = _mm256_set1_epi16(10);
+    const __m256i tens = _mm256_sub_epi16(alltens, _mm256_mullo_epi16(hundreds, ten));
+    const __m256i ones = _mm256_sub_epi16(pair, _mm256_mullo_epi16(alltens, ten));
+    const __m256i tensones = _mm256_or_si256(tens, _mm256_slli_epi16(ones, 8));
+    const __m256i negativeexponent = _mm256_cmpgt_epi32(_mm256_setzero_si256(), exponent[b]);
+    const __m256i size = _mm256_abs_epi32(exponent[b]);
+    const __m256i twodigit = _mm256_cmpgt_epi32(size, _mm256_set1_epi32(9));
+    const __m256i units =
+        _mm256_sub_epi32(size, _mm256_and_si256(twodigit, _mm256_set1_epi32(10)));
+    w0[b] = _mm256_add_epi32(
+        _mm256_set1_epi32(0x2e302020),
+        _mm256_or_si256(_mm256_slli_epi32(hundreds, 16),
+                        _mm256_and_si256(_mm256_srai_epi32(bits[b], 31), _mm256_set1_epi32(0x0d00))));
+    w1[b] = _mm256_add_epi32(_mm256_set1_epi32(0x30303030),
+                             _mm256_or_si256(_mm256_shuffle_epi8(tensones, takedigits()),
+                                             _mm256_and_si256(hundreds, _mm256_set1_epi32(0xff0000))));
+    w2[b] = _mm256_add_epi32(
+        _mm256_set1_epi32(0x302b4530),
+        _mm256_or_si256(
+            _mm256_or_si256(_mm256_srli_epi32(tensones, 24),
+                            _mm256_and_si256(negativeexponent, _mm256_set1_epi32(0x20000))),
+            _mm256_and_si256(twodigit, _mm256_set1_epi32(0x1000000))));
+    w3[b] = _mm256_add_epi32(_mm256_set1_epi32(0x30), units);
+  }
+  for (int b = 0; b < batches; ++b) {
+    const __m256i t0 = _mm256_unpacklo_epi32(w0[b], w1[b]);
+    const __m256i t1 = _mm256_unpackhi_epi32(w0[b], w1[b]);
+    const __m256i t2 = _mm256_unpacklo_epi32(w2[b], w3[b]);
+    const __m256i t3 = _mm256_unpackhi_epi32(w2[b], w3[b]);
+    const __m256i f[4] = {_mm256_unpacklo_epi64(t0, t2), _mm256_unpackhi_epi64(t0, t2),
+                          _mm256_unpacklo_epi64(t1, t3), _mm256_unpackhi_epi64(t1, t3)};
+    for (int lane = 0; lane < 4; ++lane) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column(8 * b + lane)),
+                       _mm256_castsi256_si128(f[lane]));
+    }
+    for (int lane = 0; lane < 4; ++lane) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column(8 * b + 4 + lane)),
+                       _mm256_extracti128_si256(f[lane], 1));
+    }
+  }
+  return true;
+}
+
 // The lanes the vector did not cover, rewritten in place (13 bytes each, nothing around them).
 template <int o0, int o1, int o2, int o3, int o4, int o5, int o6, int o7>
 void patch(unsigned outside, const float* values, char* out) {
@@ -302,8 +400,6 @@ void patch(unsigned outside, const float* values, char* out) {
   }
 }
 
-// Field k of a group of four lines starts at column (k % 6) * 13 of line k / 6.
-constexpr int column(int k) { return (k / 6) * 79 + (k % 6) * 13; }
 
 // Fields first to first + 7 by the scalar formatter, a run of whole fields at a time.
 void scalarbatch(const float* values, int first, char* out) {
@@ -342,9 +438,11 @@ GRIDLOFT_AVX2 char* formatpointgroupsavx2(const float* values, std::size_t group
   for (std::size_t g = 0; g < groups; ++g) {
     // Each batch's stores reach only into fields after its own, which later batches write;
     // the line ends, which the sixth field of each line reaches, go in last.
-    formatbatch<0>(values, out);
-    formatbatch<8>(values, out);
-    formatbatch<16>(values, out);
+    if (!formatgroupshort(values, out)) {
+      formatbatch<0>(values, out);
+      formatbatch<8>(values, out);
+      formatbatch<16>(values, out);
+    }
     out[column(6) - 1] = '\n';
     out[column(12) - 1] = '\n';
     out[column(18) - 1] = '\n';
