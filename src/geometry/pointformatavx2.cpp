@@ -296,12 +296,17 @@ constexpr int column(int k) { return (k / 6) * 79 + (k % 6) * 13; }
 
 // A whole group of 24 on the short path, the three batches of eight stage by stage, so that the
 // processor has the independent work of all three in view at once. The same arithmetic as
-// formateight's short path. Returns false, having written nothing, unless every lane of the
-// group is zero or has j from 0 to 11.
-GRIDLOFT_AVX2_INLINE bool formatgroupshort(const float* values, char* out) {
-  constexpr int batches = 3;
+// formateight's short path. Returns done, or, having written nothing, when not every lane of the
+// group is zero or has j from 0 to 11, the path the group should take instead: scalar when
+// more than two lanes in eight lie outside the vector's range, as for arbitrary bit patterns.
+enum class grouppath { done, mixed, scalar };
+
+template <int batches>
+GRIDLOFT_AVX2_INLINE grouppath formatgroupshort(const float* values, char* out) {
   __m256i bits[batches], exponent[batches], zero[batches], digits[batches];
+  __m256i js[batches], ms[batches], shifts[batches];
   bool allshort = true;
+  int outside = 0;
   for (int b = 0; b < batches; ++b) {
     bits[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + 8 * b));
     const __m256i magnitude = _mm256_and_si256(bits[b], _mm256_set1_epi32(0x7fffffff));
@@ -320,13 +325,19 @@ GRIDLOFT_AVX2_INLINE bool formatgroupshort(const float* values, char* out) {
     const __m256i narrow = _mm256_or_si256(
         _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(narrowfivepower)), j), zero[b]);
     allshort = allshort && _mm256_movemask_ps(_mm256_castsi256_ps(narrow)) == 0xff;
+    const __m256i inside = _mm256_or_si256(
+        _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(highestfivepower)), j), zero[b]);
+    outside += std::popcount(~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(inside))) & 0xffu);
     const __m256i m = _mm256_or_si256(_mm256_and_si256(bits[b], _mm256_set1_epi32(0x7fffff)),
                                       _mm256_set1_epi32(0x800000));
     const __m256i shift =
         _mm256_add_epi32(_mm256_sub_epi32(_mm256_set1_epi32(145), biased), exponent[b]);
-    digits[b] = narrowdigits(m, j, shift);
+    js[b] = j;
+    ms[b] = m;
+    shifts[b] = shift;
   }
-  if (!allshort) return false;
+  if (!allshort) return outside > 2 * batches ? grouppath::scalar : grouppath::mixed;
+  for (int b = 0; b < batches; ++b) digits[b] = narrowdigits(ms[b], js[b], shifts[b]);
 
   __m256i w0[batches], w1[batches], w2[batches], w3[batches];
   for (int b = 0; b < batches; ++b) {
@@ -386,7 +397,7 @@ GRIDLOFT_AVX2_INLINE bool formatgroupshort(const float* values, char* out) {
                        _mm256_extracti128_si256(f[lane], 1));
     }
   }
-  return true;
+  return grouppath::done;
 }
 
 // The lanes the vector did not cover, rewritten in place (13 bytes each, nothing around them).
@@ -438,10 +449,13 @@ GRIDLOFT_AVX2 char* formatpointgroupsavx2(const float* values, std::size_t group
   for (std::size_t g = 0; g < groups; ++g) {
     // Each batch's stores reach only into fields after its own, which later batches write;
     // the line ends, which the sixth field of each line reaches, go in last.
-    if (!formatgroupshort(values, out)) {
+    const grouppath path = formatgroupshort<3>(values, out);
+    if (path == grouppath::mixed) {
       formatbatch<0>(values, out);
       formatbatch<8>(values, out);
       formatbatch<16>(values, out);
+    } else if (path == grouppath::scalar) {
+      for (int line = 0; line < 4; ++line) formatpoints({values + 6 * line, 6}, out + column(6 * line));
     }
     out[column(6) - 1] = '\n';
     out[column(12) - 1] = '\n';
