@@ -54,8 +54,8 @@ void bits_tochars_double(benchmark::State& s) { run(s, bits, tocharsdouble); }
 // On a shared machine the least time of the repetitions is the one least disturbed.
 double least(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-// Whole point lines, as the network writer makes them: the values in one call per 24 numbers (the
-// vector field's group), by each path. One iteration is the whole set; items are numbers.
+// Whole point lines, as the network writer makes them: the values in one call per 32 lines (192
+// numbers, the writer's piece), by each path. One iteration is the whole set; items are numbers.
 void lines(benchmark::State& state, const std::vector<float>& values,
            gridloftutilities::fieldpath path) {
   if (path == gridloftutilities::fieldpath::vector &&
@@ -63,12 +63,12 @@ void lines(benchmark::State& state, const std::vector<float>& values,
     state.SkipWithError("no AVX2 on this processor");
     return;
   }
-  // Each call of 24 ends its lines anew; 24 is a multiple of six, so the lines are the same.
+  // Each call ends its lines anew; 192 is a multiple of six, so the lines are the same.
   std::vector<char> text(gridloftutilities::pointlinesroom(values.size()));
   for (auto _ : state) {
     char* out = text.data();
-    for (std::size_t i = 0; i < values.size(); i += 24) {
-      const std::size_t n = std::min<std::size_t>(24, values.size() - i);
+    for (std::size_t i = 0; i < values.size(); i += 192) {
+      const std::size_t n = std::min<std::size_t>(192, values.size() - i);
       out = gridloftutilities::formatpointlines({values.data() + i, n}, out, path);
     }
     benchmark::DoNotOptimize(out);
