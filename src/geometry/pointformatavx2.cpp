@@ -54,6 +54,13 @@ alignas(32) constexpr lanetable nextpowerbits = [] {
   return table;
 }();
 
+// The same from E0 = -8, for the short path's lookup of 16.
+alignas(32) constexpr lanetable nextpowerbitsfrom8 = [] {
+  lanetable table{};
+  for (std::size_t i = 0; i + 5 < table.size(); ++i) table[i] = nextpowerbits[i + 5];
+  return table;
+}();
+
 // 5^j for j = 5 - E from 0 to 17, in low and high 32-bit halves.
 constexpr int highestfivepower = 17;
 constexpr std::array<std::uint64_t, 24> fivepowers = [] {
@@ -306,7 +313,6 @@ GRIDLOFT_AVX2_INLINE grouppath formatgroupshort(const float* values, char* out) 
   __m256i bits[batches], exponent[batches], zero[batches], digits[batches];
   __m256i js[batches], ms[batches], shifts[batches];
   bool allshort = true;
-  int outside = 0;
   for (int b = 0; b < batches; ++b) {
     bits[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + 8 * b));
     const __m256i magnitude = _mm256_and_si256(bits[b], _mm256_set1_epi32(0x7fffffff));
@@ -315,8 +321,10 @@ GRIDLOFT_AVX2_INLINE grouppath formatgroupshort(const float* values, char* out) 
         _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(biased, _mm256_set1_epi32(127)),
                                              _mm256_set1_epi32(78913)),
                           18);
-    const __m256i next = lookup(
-        nextpowerbits, _mm256_sub_epi32(binadeexponent, _mm256_set1_epi32(lowestbinadeexponent)));
+    // The short path needs E0 from -7 to 5 only; outside -8 to 7 the lookup gives any value,
+    // which leaves E outside the short path's range all the same.
+    const __m256i next = lookupsixteen(
+        nextpowerbitsfrom8, _mm256_add_epi32(binadeexponent, _mm256_set1_epi32(8)));
     const __m256i below = _mm256_cmpgt_epi32(next, magnitude);
     exponent[b] =
         _mm256_sub_epi32(binadeexponent, _mm256_andnot_si256(below, _mm256_set1_epi32(-1)));
@@ -325,9 +333,7 @@ GRIDLOFT_AVX2_INLINE grouppath formatgroupshort(const float* values, char* out) 
     const __m256i narrow = _mm256_or_si256(
         _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(narrowfivepower)), j), zero[b]);
     allshort = allshort && _mm256_movemask_ps(_mm256_castsi256_ps(narrow)) == 0xff;
-    const __m256i inside = _mm256_or_si256(
-        _mm256_cmpeq_epi32(_mm256_min_epu32(j, _mm256_set1_epi32(highestfivepower)), j), zero[b]);
-    outside += std::popcount(~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(inside))) & 0xffu);
+
     const __m256i m = _mm256_or_si256(_mm256_and_si256(bits[b], _mm256_set1_epi32(0x7fffff)),
                                       _mm256_set1_epi32(0x800000));
     const __m256i shift =
@@ -336,7 +342,18 @@ GRIDLOFT_AVX2_INLINE grouppath formatgroupshort(const float* values, char* out) 
     ms[b] = m;
     shifts[b] = shift;
   }
-  if (!allshort) return outside > 2 * batches ? grouppath::scalar : grouppath::mixed;
+  if (!allshort) {
+    // A rough count (E0 outside -8 to 7 has no true E here): it only chooses the way on.
+    int outside = 0;
+    for (int b = 0; b < batches; ++b) {
+      const __m256i inside = _mm256_or_si256(
+          _mm256_cmpeq_epi32(_mm256_min_epu32(js[b], _mm256_set1_epi32(highestfivepower)), js[b]),
+          zero[b]);
+      outside += std::popcount(
+          ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(inside))) & 0xffu);
+    }
+    return outside > 2 * batches ? grouppath::scalar : grouppath::mixed;
+  }
   for (int b = 0; b < batches; ++b) digits[b] = narrowdigits(ms[b], js[b], shifts[b]);
 
   __m256i w0[batches], w1[batches], w2[batches], w3[batches];
