@@ -5,11 +5,15 @@
 // integer, ties to even, with j = 5 - E, exactly in 64 bits. E comes from the binary exponent
 // (floor of its product with log10(2)) and one comparison with the smallest float at or above the
 // next power of ten. The small tables (powers of five, those floats) are looked up in registers
-// by permutes, not gathers. The six digits are cut into two halves of three by one float multiply
-// that cannot land on the wrong side of an integer, and each half into digits by a fixed-point
-// multiply. Each lane then holds its field as four 32-bit words, and a 4x4 transpose gives each
-// field in a 128-bit half of a register, stored at its column. Lanes outside the range (but
-// zero) are rewritten afterwards by the scalar formatter: coordinates are nearly all inside.
+// by permutes, not gathers. From 10^-6 up (nearly every coordinate) the product is moved to a
+// binary point at bit 32 and rounded with constants; below, each lane shifts by its own amount.
+// The six digits are cut into two halves of three by an integer multiply whose error cannot
+// reach the next integer, and both halves into digits at once in 16-bit lanes. Each lane then
+// holds its field as four 32-bit words, and a 4x4 transpose gives each field in a 128-bit half
+// of a register, stored at its column. A group of four lines that lies wholly in the short path
+// is made stage by stage across its three batches of eight, which keeps the processor busy with
+// independent work. Lanes outside the range (but zero) are rewritten afterwards by the scalar
+// formatter, and a group mostly outside goes to it whole.
 //
 // Only this file is compiled for AVX2, function by function; the rest of the program stays
 // baseline x86-64, and the choice is made at run time.
