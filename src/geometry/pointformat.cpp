@@ -282,8 +282,12 @@ fieldpath fastestfieldpath() {
   return avx2fieldavailable() ? fieldpath::vector : fieldpath::scalar;
 }
 
+// The room asked for covers what the vector stores spill past a group.
+static_assert(pointlinesroom(pointgroupvalues) == pointgroupbytes + pointgroupspill);
+
 char* formatpointlines(std::span<const float> values, char* out, fieldpath path) {
-  if (path == fieldpath::vector) {
+  // Asked for the vector path on a processor without it, the scalar one writes the same bytes.
+  if (path == fieldpath::vector && avx2fieldavailable()) {
     const std::size_t groups = values.size() / pointgroupvalues;
     out = formatpointgroupsavx2(values.data(), groups, out);
     values = values.subspan(groups * pointgroupvalues);

@@ -34,8 +34,8 @@ enum class fieldpath { scalar, vector };
 fieldpath fastestfieldpath();
 
 // Writes the point lines of values into out, which has pointlinesroom(values.size()) bytes,
-// and returns the end of the last line. path must be scalar, or vector only where
-// fastestfieldpath() is vector.
+// and returns the end of the last line. The vector path asked for where the processor does not
+// run it is the scalar one.
 char* formatpointlines(std::span<const float> values, char* out,
                        fieldpath path = fastestfieldpath());
 
