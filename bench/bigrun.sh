@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Whole-program benchmark: a fine wing and a fine body, over 100 million numbers, written by
-# gridloft in a temporary directory and compared with the time cp takes to copy the geometry
-# file it wrote. Then the same script with a grid a hundred times smaller, to show that memory
-# follows one network line and not the grid. Not run by CI; it needs about 3 GB of disk.
+# gridloft in a temporary directory and set against, in the same run, the write floor (the time
+# to write as many bytes from memory in 1 MiB calls to a new file in the same folder, by
+# bench/writefloor) and the time cp takes to copy the geometry file. Each of the three is run
+# three times, interleaved, and the least time counts. Then the same script with a grid a hundred
+# times smaller, to show that memory follows one network line and not the grid. Not run by CI;
+# it needs about 3 GB of disk.
 #   bench/bigrun.sh [ROWS and COLS of the wing] [NFS and NTHETA of the body]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 gridloft=${GRIDLOFT:-$root/build/gridloft}
+writefloor=${WRITEFLOOR:-$root/build/writefloor}
 wingsize=${1:-3000}
 bodysize=${2:-4000}
 if [[ ! -x /usr/bin/time ]]; then
@@ -14,6 +18,7 @@ if [[ ! -x /usr/bin/time ]]; then
   exit 1
 fi
 [[ -x $gridloft ]] || { echo "no gridloft at $gridloft; build it first" >&2; exit 1; }
+[[ -x $writefloor ]] || { echo "no writefloor at $writefloor; build it first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -57,7 +62,7 @@ numbers() {
 }
 
 now() { date +%s.%N; }
-seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 
 # Runs gridloft on the script in $1 and leaves its peak memory in $work/time.$1.
 rungridloft() {
@@ -69,28 +74,48 @@ mkdir "$work/large" "$work/small"
 writescript "$wingsize" "$bodysize" >"$work/large/script"
 writescript $((wingsize / 10)) $((bodysize / 10)) >"$work/small/script"
 
-start=$(now)
-rungridloft large
-finish=$(now)
-wall=$(seconds "$start" "$finish")
-bytes=$(stat -c %s "$work/large/gridloft.wgs")
+least() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a + 0 < b + 0) ? a : b }'; }
 
-start=$(now)
-cp "$work/large/gridloft.wgs" "$work/copy.wgs"
-finish=$(now)
-copy=$(seconds "$start" "$finish")
-rm -f "$work/copy.wgs"
+runs=3
+wall="" floor="" copy="" large=0
+for ((run = 1; run <= runs; ++run)); do
+  # Every file is new when it is written, as the geometry file is in a fresh folder.
+  # Dirty pages of the step before are written out first (untimed), so that no step pays for
+  # another's writeback.
+  rm -f "$work/large/gridloft.wgs" "$work/large/gridloft.dbg"
+  sync
+  start=$(now)
+  rungridloft large
+  finish=$(now)
+  wall=$(least "$(seconds "$start" "$finish")" "$wall")
+  peak=$(peakkib large)
+  (( peak > large )) && large=$peak
+  bytes=$(stat -c %s "$work/large/gridloft.wgs")
+
+  sync
+  floor=$(least "$("$writefloor" "$work/large/floor.bin" "$bytes")" "$floor")
+  rm -f "$work/large/floor.bin"
+
+  sync
+  start=$(now)
+  cp "$work/large/gridloft.wgs" "$work/copy.wgs"
+  finish=$(now)
+  copy=$(least "$(seconds "$start" "$finish")" "$copy")
+  rm -f "$work/copy.wgs"
+done
 
 rungridloft small
-large=$(peakkib large)
 small=$(peakkib small)
 
 echo "numbers: $(numbers "$wingsize" "$bodysize") (wing $wingsize x $wingsize, body $bodysize x $bodysize)"
+echo "least of $runs runs each, interleaved"
 echo "wall time: $wall s"
 echo "output size: $bytes bytes"
 awk -v b="$bytes" -v t="$wall" 'BEGIN { printf "throughput: %.0f MB/s\n", b / 1e6 / t }'
 awk -v k="$large" 'BEGIN { printf "peak RSS: %.1f MiB\n", k / 1024 }'
+echo "write floor: $floor s"
 echo "cp time: $copy s"
-awk -v a="$wall" -v b="$copy" 'BEGIN { printf "gridloft / cp: %.2f\n", a / b }'
+awk -v a="$wall" -v b="$floor" -v c="$copy" \
+  'BEGIN { printf "gridloft / floor: %.2f   gridloft / cp: %.2f\n", a / b, a / c }'
 awk -v k="$small" -v l="$large" \
   'BEGIN { printf "peak RSS with a grid 100 times smaller: %.1f MiB (growth %.2f MiB)\n", k / 1024, (l - k) / 1024 }'

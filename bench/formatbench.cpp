@@ -1,5 +1,6 @@
 // Nanoseconds per number: the point formatter, snprintf("%13.5E") and std::to_chars with the
-// same six significant digits, on the same values in the same run. One iteration is one number.
+// same six significant digits, on the same values in the same run. One iteration is one number,
+// but for the whole point lines of both paths of the field, where it is the whole set.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,6 +54,39 @@ void bits_tochars_double(benchmark::State& s) { run(s, bits, tocharsdouble); }
 // On a shared machine the least time of the repetitions is the one least disturbed.
 double least(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
+// Whole point lines, as the network writer makes them: the values in one call per 32 lines (192
+// numbers, the writer's piece), by each path. One iteration is the whole set; items are numbers.
+void lines(benchmark::State& state, const std::vector<float>& values,
+           gridloftutilities::fieldpath path) {
+  if (path == gridloftutilities::fieldpath::vector &&
+      gridloftutilities::fastestfieldpath() != path) {
+    state.SkipWithError("no AVX2 on this processor");
+    return;
+  }
+  // Each call ends its lines anew; 192 is a multiple of six, so the lines are the same.
+  std::vector<char> text(gridloftutilities::pointlinesroom(values.size()));
+  for (auto _ : state) {
+    char* out = text.data();
+    for (std::size_t i = 0; i < values.size(); i += 192) {
+      const std::size_t n = std::min<std::size_t>(192, values.size() - i);
+      out = gridloftutilities::formatpointlines({values.data() + i, n}, out, path);
+    }
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+using gridloftutilities::fieldpath;
+void mix_lines_scalar(benchmark::State& s) { lines(s, mix, fieldpath::scalar); }
+void mix_lines_vector(benchmark::State& s) { lines(s, mix, fieldpath::vector); }
+void bits_lines_scalar(benchmark::State& s) { lines(s, bits, fieldpath::scalar); }
+void bits_lines_vector(benchmark::State& s) { lines(s, bits, fieldpath::vector); }
+
+BENCHMARK(mix_lines_scalar)->ComputeStatistics("min", least);
+BENCHMARK(mix_lines_vector)->ComputeStatistics("min", least);
+BENCHMARK(bits_lines_scalar)->ComputeStatistics("min", least);
+BENCHMARK(bits_lines_vector)->ComputeStatistics("min", least);
 BENCHMARK(mix_formatpoint)->ComputeStatistics("min", least);
 BENCHMARK(mix_snprintf)->ComputeStatistics("min", least);
 BENCHMARK(mix_tochars_float)->ComputeStatistics("min", least);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,5 +136,114 @@ TEST(formatpoint, AgreesWithTheCLibraryOnASpreadOfBitPatterns) {
     }
   }
 }
+
+// The point lines by both paths of the field, against texts made one field at a time by the C
+// library: six fields to a line, every line ended, nothing written past the room asked for.
+class formatpointlinespaths : public testing::TestWithParam<gridloftutilities::fieldpath> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == gridloftutilities::fieldpath::vector &&
+        gridloftutilities::fastestfieldpath() != GetParam()) {
+      GTEST_SKIP() << "no AVX2 on this processor";
+    }
+  }
+
+  static std::string reference(float value) {
+    char text[32];
+    if (value != value) return "          NaN";
+    if (value - value != 0.0f) return value < 0 ? "    -Infinity" : "     Infinity";
+    std::snprintf(text, sizeof text, "%13.5E", static_cast<double>(value));
+    return text;
+  }
+
+  static std::string expectedlines(const std::vector<float>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      text += reference(values[i]);
+      if (i % 6 == 5 || i + 1 == values.size()) text += '\n';
+    }
+    return text;
+  }
+
+  std::string lines(const std::vector<float>& values) {
+    const std::size_t room = gridloftutilities::pointlinesroom(values.size());
+    std::string buffer(room + 8, '#');
+    const char* end = gridloftutilities::formatpointlines(values, buffer.data(), GetParam());
+    EXPECT_EQ(buffer.substr(room), "########") << "written past the room";
+    return buffer.substr(0, static_cast<std::size_t>(end - buffer.data()));
+  }
+};
+
+// The vector field covers whole groups of four lines (24 numbers); the counts around them take
+// the groups and then a tail of whole and short lines.
+TEST_P(formatpointlinespaths, EndsEveryLineWhateverTheCount) {
+  for (const std::size_t count : {0u, 1u, 5u, 6u, 7u, 23u, 24u, 25u, 30u, 47u, 48u, 53u, 96u}) {
+    std::vector<float> values;
+    for (std::size_t i = 0; i < count; ++i) {
+      values.push_back(static_cast<float>(i) * 0.37f - 4.0f);
+    }
+    EXPECT_EQ(lines(values), expectedlines(values)) << count << " values";
+  }
+}
+
+// Each hard value at every place of a group, among ordinary coordinates: values the vector does
+// not cover are rewritten in place, and must disturb neither their neighbours nor the line ends.
+TEST_P(formatpointlinespaths, WritesHardValuesAtEveryPlaceOfAGroup) {
+  const float hard[] = {0.0f,
+                        -0.0f,
+                        1.234375f,
+                        999999.5f,
+                        9.999996185302734375f,
+                        1e6f,
+                        99999.99f,
+                        1e-12f,
+                        9.99999e-13f,
+                        -1.0000001e-12f,
+                        1e-5f,
+                        1e-6f,
+                        9.9999994e-7f,
+                        1e-7f,
+                        1234565.0f,
+                        std::numeric_limits<float>::denorm_min(),
+                        std::numeric_limits<float>::min(),
+                        std::numeric_limits<float>::max(),
+                        std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity(),
+                        frombits(0x7fc00000u)};
+  for (const float value : hard) {
+    for (std::size_t place = 0; place < 24; ++place) {
+      std::vector<float> values(48, -2.75f);
+      values[place] = value;
+      values[24 + (place * 7) % 24] = value;
+      ASSERT_EQ(lines(values), expectedlines(values)) << "value " << reference(value) << " at " << place;
+    }
+  }
+}
+
+// Runs of consecutive bit patterns from a prime stride through all of them: the lanes of one
+// group mix binades, signs, and values in and out of the vector's range.
+TEST_P(formatpointlinespaths, AgreesWithTheCLibraryOnGroupsOfBitPatterns) {
+  constexpr std::uint64_t stride = 1000003;
+  std::vector<float> values;
+  for (std::uint64_t start = 0; start < (std::uint64_t{1} << 32); start += stride) {
+    for (std::uint32_t k = 0; k < 24; ++k) {
+      values.push_back(frombits(static_cast<std::uint32_t>(start) + k * 0x00100101u));
+    }
+  }
+  const std::string expected = expectedlines(values);
+  const std::string actual = lines(values);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t line = 0; line * 79 < expected.size(); ++line) {
+    ASSERT_EQ(actual.substr(line * 79, 79), expected.substr(line * 79, 79)) << "line " << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(paths, formatpointlinespaths,
+                         testing::Values(gridloftutilities::fieldpath::scalar,
+                                         gridloftutilities::fieldpath::vector),
+                         [](const auto& info) {
+                           return info.param == gridloftutilities::fieldpath::scalar ? "scalar"
+                                                                                     : "vector";
+                         });
 
 }  // namespace

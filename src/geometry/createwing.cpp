@@ -29,28 +29,30 @@ float hypot(float a, float b) {
 
 namespace {
 
-// The two ruled surfaces of the panel. side is +1 for the upper surface and -1 for the lower:
-// a point at half-thickness t lies at side * t along the normal (-s, c).
+// The two ruled surfaces of the panel: a point at half-thickness t lies at +t along the normal
+// (-s, c) on the upper surface and at -t on the lower.
 struct wingsurface {
   std::span<const float> xroot, xtip, troot, ttip;
   pointdistribution eta;
   float rooty, rootz, dy, dz, c, s;
 
-  void station(std::size_t j, float side, bool trailingedgefirst, std::span<float> thick,
-               std::span<float> coor) const {
+  // The points of station j, upper surface from the trailing edge, lower from the leading edge.
+  // The surface is a template parameter so that the loop has no branch in it; each coordinate is
+  // still the same float operations in the same order.
+  template <bool upper>
+  void station(std::size_t j, std::span<float> coor) const {
     const float e = eta[j];
     const float w = 1.0f - e;
     const float yspan = rooty + e * dy;
     const float zspan = rootz + e * dz;
     const std::size_t n = xroot.size();
-    for (std::size_t i = 0; i < n; ++i) thick[i] = e * ttip[i] + w * troot[i];
     for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t i = trailingedgefirst ? n - 1 - k : k;
+      const std::size_t i = upper ? n - 1 - k : k;
       const float x = e * xtip[i] + w * xroot[i];
-      const float t = thick[i];
+      const float t = e * ttip[i] + w * troot[i];
       float* point = &coor[3 * k];
       point[0] = x;
-      if (side > 0.0f) {
+      if constexpr (upper) {
         point[1] = yspan - s * t;
         point[2] = zspan + c * t;
       } else {
@@ -104,7 +106,7 @@ void createwing() {
   // Arrays along the chord only: the spanwise stations are made one at a time, so memory
   // follows one network line however many stations there are.
   std::vector<float> xroot(npoints), xtip(npoints), troot(npoints), ttip(npoints);
-  std::vector<float> thick(npoints), coor(3 * npoints);
+  std::vector<float> coor(3 * npoints);
 
   fillarray(p.rootle, p.rootte, xroot, p.iroot);
   fillarray(p.tiple, p.tipte, xtip, p.itip);
@@ -130,13 +132,13 @@ void createwing() {
   if (!thin && !central) {
     beginnetwork(wgs, "-UPPER", lines, points);
     for (std::size_t j = 0; j < nstations; ++j) {
-      surface.station(j, 1.0f, true, thick, coor);
+      surface.station<true>(j, coor);
       writenetworkline(wgs, coor);
     }
   }
   beginnetwork(wgs, "-LOWER", lines, points);
   for (std::size_t j = 0; j < nstations; ++j) {
-    surface.station(j, -1.0f, false, thick, coor);
+    surface.station<false>(j, coor);
     writenetworkline(wgs, coor);
   }
   if (p.lefttip && !thin && p.rootle < p.rootte) {

@@ -14,8 +14,6 @@ namespace {
 
 static_assert(fixedheadertail.size() == 32);
 
-constexpr std::size_t numbersperline = 6;
-
 void writeheaderfield(outputsink& wgs, std::int64_t value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -55,13 +53,14 @@ void beginnetwork(outputsink& wgs, std::string_view suffix, std::int64_t lines,
 }
 
 void writenetworkline(outputsink& wgs, std::span<const float> coor) {
-  constexpr std::size_t fullline = numbersperline * pointfieldwidth + 1;
+  // Up to 32 text lines (2.5 KB) at a time: few calls, and whole groups of four for the vector
+  // field, while the sink's buffer still never has to grow for them.
+  constexpr std::size_t chunk = 32 * pointsperline;
+  const fieldpath path = fastestfieldpath();
   while (!coor.empty()) {
-    const std::size_t count = coor.size() < numbersperline ? coor.size() : numbersperline;
-    char* out = wgs.reserve(fullline);
-    out = formatpoints(coor.first(count), out);
-    *out++ = '\n';
-    wgs.commit(out);
+    const std::size_t count = coor.size() < chunk ? coor.size() : chunk;
+    char* out = wgs.reserve(pointlinesroom(count));
+    wgs.commit(formatpointlines(coor.first(count), out, path));
     coor = coor.subspan(count);
   }
 }

@@ -11,6 +11,8 @@
 // The largest intermediate, m * 5^j for the smallest normal floats, stays below 2^127.
 #include "geometry/pointformat.h"
 
+#include "geometry/pointformatavx2.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -273,6 +275,29 @@ char* formatpoint(float value, char* out) { return formatone(value, out); }
 
 char* formatpoints(std::span<const float> values, char* out) {
   for (const float value : values) out = formatone(value, out);
+  return out;
+}
+
+fieldpath fastestfieldpath() {
+  return avx2fieldavailable() ? fieldpath::vector : fieldpath::scalar;
+}
+
+// The room asked for covers what the vector stores spill past a group.
+static_assert(pointlinesroom(pointgroupvalues) == pointgroupbytes + pointgroupspill);
+
+char* formatpointlines(std::span<const float> values, char* out, fieldpath path) {
+  // Asked for the vector path on a processor without it, the scalar one writes the same bytes.
+  if (path == fieldpath::vector && avx2fieldavailable()) {
+    const std::size_t groups = values.size() / pointgroupvalues;
+    out = formatpointgroupsavx2(values.data(), groups, out);
+    values = values.subspan(groups * pointgroupvalues);
+  }
+  while (!values.empty()) {
+    const std::size_t count = values.size() < pointsperline ? values.size() : pointsperline;
+    for (const float value : values.first(count)) out = formatone(value, out);
+    *out++ = '\n';
+    values = values.subspan(count);
+  }
   return out;
 }
 
