@@ -54,6 +54,7 @@ constexpr std::size_t reservelimit = std::size_t{1} << 24;
 // Text is split over threads in parts of at least this size, below which a thread costs more
 // than it saves.
 constexpr std::size_t smallestpart = std::size_t{1} << 16;
+constexpr std::size_t partsperthread = 4;
 
 // What reading a part of the points' text found.
 struct partread {
@@ -116,7 +117,8 @@ std::string describe(const network& net) {
 }
 
 reader::reader(linesource& source, unsigned threads)
-    : source_(source), threads_(std::max(1u, threads)), partvalues_(threads_) {
+    : source_(source), threads_(std::max(1u, threads)),
+      partvalues_(threads_ > 1 ? partsperthread * threads_ : 1) {
   std::string_view line;
   if (!source_.next(line)) fail(1, "the file is empty: a WGS file begins with a title line");
   title_ = std::string(trim(line));
@@ -198,7 +200,10 @@ void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline
   for (;;) {
     const std::string_view text = source_.ahead();
     if (text.empty()) return;
-    const std::size_t parts = std::min<std::size_t>(threads_, text.size() / smallestpart + 1);
+    // Several parts a thread, so that a thread slowed by other work on the machine holds up
+    // the rest for a small part only.
+    const std::size_t parts =
+        std::min<std::size_t>(threads_ > 1 ? partsperthread * threads_ : 1, text.size() / smallestpart + 1);
     const std::vector<std::string_view> pieces = splitlines(text, parts);
     std::vector<partread> found(parts);
     inparallel(parts, [&](std::size_t i) {

@@ -22,7 +22,8 @@ namespace wgs {
 class reader {
  public:
   // Reads the title line; throws malformed for an empty file. The points of a large network are
-  // read on up to `threads` threads, with the same values and messages as on one.
+  // read on up to `threads` threads (in several parts each), with the same values and messages
+  // as on one.
   explicit reader(linesource& source, unsigned threads = defaultthreads());
 
   const std::string& title() const { return title_; }
@@ -50,7 +51,7 @@ class reader {
   bool haspending_ = false;
   std::size_t count_ = 0;
   unsigned threads_;
-  std::vector<std::vector<float>> partvalues_;  // each thread's values, kept for the next buffer
+  std::vector<std::vector<float>> partvalues_;  // each part's values, kept for the next buffer
 
   // The header's texts and where its lines end, for the decision how far it runs.
   std::string headertext_[header::valuecount];
