@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "wgs/failures.h"
@@ -12,6 +13,14 @@ namespace wgs {
 namespace {
 
 constexpr std::size_t blocksize = std::size_t{16} << 20;
+// Room before a block read ahead, for the unfinished line of the block before: most often a few
+// characters, which are copied there so that the new block need not be.
+constexpr std::size_t headroom = std::size_t{1} << 20;
+// The kernel copies a block several times slower when the buffer's place in its page is just
+// ahead of the file's (loads and stores a few bytes apart in their pages stall each other), so
+// the block goes half a page away from that.
+constexpr std::size_t page = 4096;
+constexpr std::size_t stagger = page / 2;
 
 std::string reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : ""; }
 
@@ -29,31 +38,57 @@ linesource::linesource(const std::string& path) : name_(path) {
     if (size > 0) size_ = static_cast<std::size_t>(size);
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0) throw readfailure("cannot read " + path + reason(errno));
   }
-  buffer_.resize(blocksize);
+  buffer_.resize(headroom + page + blocksize);
 }
 
 linesource::linesource(std::string name, std::string_view text)
     : name_(std::move(name)), buffer_(text.begin(), text.end()), end_(text.size()), ended_(true) {}
 
+linesource::~linesource() {
+  if (reading_.joinable()) reading_.join();
+}
+
+void linesource::readahead() {
+  if (spare_.size() < headroom + page + blocksize) spare_.resize(headroom + page + blocksize);
+  const auto place = reinterpret_cast<std::uintptr_t>(spare_.data()) + headroom;
+  spareat_ = headroom + (taken_ + stagger - place % page + page) % page;
+  reading_ = std::thread([this] {
+    errno = 0;
+    spareread_ = std::fread(spare_.data() + spareat_, 1, blocksize, file_.get());
+    sparefailed_ = spareread_ < blocksize && std::ferror(file_.get()) != 0;
+    spareerror_ = errno;
+  });
+}
+
 void linesource::fill() {
-  // Keep the unfinished line, move it to the front and read behind it; a line longer than the
-  // whole buffer makes the buffer grow.
+  if (!reading_.joinable()) readahead();
+  reading_.join();
+  if (sparefailed_) throw readfailure("cannot read " + name_ + reason(spareerror_));
+  const std::size_t got = spareread_;
+  taken_ += got;
+  // Keep the unfinished line in front of the new block.
   const std::size_t kept = end_ - begin_;
-  if (begin_ > 0) {
+  if (kept <= headroom) {
+    const std::size_t start = spareat_ - kept;
+    std::memcpy(spare_.data() + start, buffer_.data() + begin_, kept);
+    scanned_ = scanned_ - begin_ + start;
+    buffer_.swap(spare_);
+    begin_ = start;
+    end_ = spareat_ + got;
+  } else {
+    // A long unfinished line: the block is copied behind it, and a line longer than the buffer
+    // makes the buffer grow.
     std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
     scanned_ -= begin_;
     begin_ = 0;
-    end_ = kept;
+    if (buffer_.size() < kept + got) buffer_.resize(kept + got);
+    std::memcpy(buffer_.data() + kept, spare_.data() + spareat_, got);
+    end_ = kept + got;
   }
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  errno = 0;
-  const std::size_t wanted = buffer_.size() - end_;
-  const std::size_t got = std::fread(buffer_.data() + end_, 1, wanted, file_.get());
-  end_ += got;
-  taken_ += got;
-  if (got < wanted) {
-    if (std::ferror(file_.get())) throw readfailure("cannot read " + name_ + reason(errno));
+  if (got < blocksize) {
     ended_ = true;
+  } else {
+    readahead();
   }
 }
 
@@ -85,7 +120,7 @@ bool linesource::next(std::string_view& line) {
 }
 
 std::string_view linesource::ahead() {
-  if (!ended_ && end_ - begin_ < buffer_.size() / 2) fill();
+  if (!ended_ && end_ - begin_ < headroom) fill();
   for (;;) {
     const char* base = buffer_.data();
     if (ended_) return {base + begin_, end_ - begin_};

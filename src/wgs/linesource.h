@@ -1,6 +1,7 @@
 // Text lines of a file, read in large blocks so that a file of hundreds of megabytes costs few
-// system calls. A line is handed out without its terminator; LF and CR LF endings both work, and
-// a last line without a terminator still counts.
+// system calls. The next block is read on a thread of its own while the caller works on the one
+// in hand, so reading and parsing overlap. A line is handed out without its terminator; LF and
+// CR LF endings both work, and a last line without a terminator still counts.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace wgs {
@@ -18,13 +20,17 @@ class linesource {
   explicit linesource(const std::string& path);
   // Lines of a text held in memory, reported under the given name.
   linesource(std::string name, std::string_view text);
+  // Waits for a read still going on.
+  ~linesource();
+  linesource(const linesource&) = delete;
+  linesource& operator=(const linesource&) = delete;
 
   // The next line, valid until the next call; false at the end of the text. Throws readfailure
   // when a read fails.
   bool next(std::string_view& line);
 
   // The whole lines ahead, terminators included, as many as the buffer holds (it is refilled
-  // first when less than half of it is left); at the end of the text also a last line without
+  // first when little is left); at the end of the text also a last line without
   // a terminator. Empty at the end. Valid until the next call of next or ahead. Throws
   // readfailure when a read fails.
   std::string_view ahead();
@@ -44,6 +50,8 @@ class linesource {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   void fill();
+  // Starts reading the next block into spare_, behind room for what is left of the last one.
+  void readahead();
 
   std::string name_;
   std::unique_ptr<std::FILE, closer> file_;
@@ -55,6 +63,14 @@ class linesource {
   std::size_t number_ = 0;
   std::size_t size_ = 0;   // of the file, when it can be told
   std::size_t taken_ = 0;  // bytes read from the file
+
+  // The block read ahead: while reading_ runs, only it touches file_ and spare_.
+  std::vector<char> spare_;
+  std::thread reading_;
+  std::size_t spareat_ = 0;  // where in spare_ the block goes
+  std::size_t spareread_ = 0;
+  bool sparefailed_ = false;
+  int spareerror_ = 0;
 };
 
 }  // namespace wgs
