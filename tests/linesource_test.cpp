@@ -1,4 +1,5 @@
-// Lines of a file read in blocks: terminators, a line longer than a block, a missing file.
+// Lines of a file read in blocks: terminators, a line longer than a block, lines taken both one
+// at a time and a buffer at a time across many blocks, a missing file.
 #include "wgs/linesource.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,67 @@ TEST(linesource, ReadsAFileWithLinesLongerThanABlock) {
   EXPECT_EQ(all[0], "first");
   EXPECT_EQ(all[1], longline);
   EXPECT_EQ(all[2], "last");
+}
+
+// Line k of the file is k's digits padded with dots to a length that varies with k, so that
+// lines fall across block ends at every place. Lines are taken in turns of one at a time (next)
+// and many (ahead, then skip over a part of it: all, half, or none of it), so that both what is
+// left of a block, whole lines or part of one, and the block read ahead are used in every order.
+TEST(linesource, TakesLinesOneAtATimeAndInBuffersAcrossBlocks) {
+  testrun::tempfolder dir;
+  const auto path = dir.in("many.txt");
+  const auto textof = [](std::size_t k) { return std::to_string(k) + std::string(k % 97, '.'); };
+  constexpr std::size_t count = 1'000'000;  // about 55 MB, several blocks
+  {
+    std::string text;
+    for (std::size_t k = 1; k <= count; ++k) text += textof(k) + (k % 3 == 0 ? "\r\n" : "\n");
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+    ASSERT_EQ(std::fclose(f), 0);
+  }
+  wgs::linesource source(path.string());
+  std::size_t expected = 1;
+  std::size_t turn = 0;
+  while (expected <= count) {
+    std::string_view line;
+    for (int i = 0; i < 5 && expected <= count; ++i, ++expected) {
+      ASSERT_TRUE(source.next(line)) << "ended before line " << expected;
+      ASSERT_EQ(line, textof(expected));
+      ASSERT_EQ(source.number(), expected);
+    }
+    // Where the lines after the last one taken begin, unless ahead reads another block.
+    const char* after = line.data() + line.size();
+    after += *after == '\r' ? 2 : 1;
+    const std::string_view text = source.ahead();
+    if (expected > count) {
+      EXPECT_TRUE(text.empty());
+      break;
+    }
+    ASSERT_FALSE(text.empty());
+    ASSERT_EQ(text.back(), '\n');
+    // Take all, half or none of the buffer, checking each line it holds. Halves in a row leave
+    // less and less, until whole lines are left over when the next block comes in; then none
+    // are taken, so that next reads those lines from the new buffer.
+    const bool newblock = text.data() != after;
+    const std::size_t wanted = newblock ? 0 : turn++ % 8 == 0 ? text.size() : text.size() / 2;
+    std::size_t at = 0;
+    std::size_t lines = 0;
+    while (at < wanted) {
+      const std::size_t newline = text.find('\n', at);
+      std::string_view got = text.substr(at, newline - at);
+      if (!got.empty() && got.back() == '\r') got.remove_suffix(1);
+      ASSERT_EQ(got, textof(expected + lines));
+      at = newline + 1;
+      ++lines;
+    }
+    source.skip(at, lines);
+    expected += lines;
+    ASSERT_EQ(source.number(), expected - 1);
+  }
+  std::string_view line;
+  EXPECT_FALSE(source.next(line));
+  EXPECT_EQ(source.number(), count);
 }
 
 TEST(linesource, AMissingFileIsAReadFailureNamingIt) {
