@@ -18,13 +18,13 @@ trap 'rm -rf "$work"' EXIT
 
 eval "$(sed -n '/^writescript()/,/^}/p' "$root/bench/bigrun.sh")"
 writescript 3000 4000 >"$work/script"
-(cd "$work" && echo script | "$gridloft" >/dev/null)  # once ahead, so that every run replaces a file
-
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
 declare -a writes checks measures
-# sync before each timed step, as bigrun.sh does, so that no step pays for the last one's writing.
+# As in bigrun.sh, the file is new when it is written, and dirty pages are written out before each
+# timed step (untimed), so that no step pays for another's writeback.
 for ((i = 0; i < runs; ++i)); do
+  rm -f "$work/gridloft.wgs" "$work/gridloft.dbg"
   sync
   start=$(now)
   (cd "$work" && echo script | "$gridloft" >/dev/null)
