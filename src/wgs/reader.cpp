@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -55,6 +56,27 @@ constexpr std::size_t reservelimit = std::size_t{1} << 24;
 // than it saves.
 constexpr std::size_t smallestpart = std::size_t{1} << 16;
 constexpr std::size_t partsperthread = 4;
+
+// Storage of a network is touched once when it is new, by threads that take a page table's reach
+// (2 MiB) each. Touched as the values are copied in, by a dozen threads a few pages apart, the
+// kernel's first-touch work made them wait for each other on one page table at a time.
+void touchpages(pointvalues& values) {
+  constexpr std::size_t reach = std::size_t{2} << 20;
+  constexpr std::size_t page = 4096;
+  const std::size_t count = values.capacity();
+  values.resize(count);  // the allocator leaves the values unset
+  const auto start = reinterpret_cast<std::uintptr_t>(values.data());
+  const std::size_t bytes = count * sizeof(float);
+  const std::size_t lead = std::min(bytes, (reach - start % reach) % reach);
+  const std::size_t parts = 1 + (bytes - lead + reach - 1) / reach;
+  auto* base = reinterpret_cast<unsigned char*>(values.data());
+  inparallel(parts, [&](std::size_t i) {
+    const std::size_t from = i == 0 ? 0 : lead + (i - 1) * reach;
+    const std::size_t to = i == 0 ? lead : std::min(bytes, from + reach);
+    for (std::size_t at = from; at < to; at += page) base[at] = 0;
+  });
+  values.clear();
+}
 
 // What reading a part of the points' text found.
 struct partread {
@@ -281,7 +303,9 @@ void reader::readpoints(network& net) {
   // since they may turn out to be the rest of the header.
   pointvalues& values = net.xyz;
   values.clear();
+  const float* storage = values.data();
   values.reserve(std::min(wanted, std::max(reservelimit, source_.unread() / 2 + 1)));
+  if (values.data() != storage && values.capacity() > reservelimit) touchpages(values);
   const int room = header::valuecount - headercount_;
   std::array<std::string, header::valuecount> spare;
   std::array<std::size_t, header::valuecount + 1> spareends{};  // values at each line's end
