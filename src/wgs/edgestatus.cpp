@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "wgs/parallel.h"
 #include "wgs/placement.h"
 #include "wgs/polyline.h"
 
@@ -269,11 +270,9 @@ modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tole
     }
   };
 
-  for (std::size_t c = 0; c < all.size(); ++c) {
-    const std::size_t s = sideindex(all[c].where);
-    judge(all[c].network, s, near[c]);
-    judged[all[c].network][s] = true;
-  }
+  // Each edge is judged on its own, into its own place, so the edges share out over the threads.
+  inparallel(all.size(), [&](std::size_t c) { judge(all[c].network, sideindex(all[c].where), near[c]); });
+  for (const candidate& c : all) judged[c.network][sideindex(c.where)] = true;
   // The edges that look for no partner: collapsed ones, empty ones and those with no finite
   // point, which are free.
   for (std::size_t i = 0; i < networks.size(); ++i) {
