@@ -65,13 +65,21 @@ void passes(const wgs::network& net, networkpass& k) {
     std::vector<double> areas;  // of each line
   };
   std::vector<part> found(parts);
-  wgs::inparallel(parts, [&](std::size_t i) {
+  // A part's panels are one task and its lines' box and sections another, so that the threads
+  // share out twice as many pieces; a line's box and sections are taken while it is in the cache.
+  wgs::inparallel(2 * parts, [&](std::size_t task) {
+    const std::size_t i = task % parts;
     part& p = found[i];
     const std::size_t first = rows * i / parts;
     const std::size_t last = i + 1 == parts ? lines : rows * (i + 1) / parts;
-    if (rows > 0) p.panels = wgs::measurepanelrows(net, first, std::min(last, rows), false);
-    p.box.addall(net.xyz.data() + 3 * first * perline, (last - first) * perline);
+    if (task < parts) {
+      if (rows > 0) p.panels = wgs::measurepanelrows(net, first, std::min(last, rows), false);
+      return;
+    }
+    p.spread.reserve(last - first);
+    p.areas.reserve(last - first);
     for (std::size_t l = first; l < last; ++l) {
+      p.box.addall(net.xyz.data() + 3 * l * perline, perline);
       p.spread.push_back(xspread(net, l));
       p.areas.push_back(sectionarea(net, l));
     }
