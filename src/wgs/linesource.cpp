@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "wgs/failures.h"
+#include "wgs/hugepages.h"
 
 namespace wgs {
 
@@ -39,6 +40,7 @@ linesource::linesource(const std::string& path) : name_(path) {
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0) throw readfailure("cannot read " + path + reason(errno));
   }
   buffer_.resize(headroom + page + blocksize);
+  asklargepages(buffer_.data(), buffer_.size());
 }
 
 linesource::linesource(std::string name, std::string_view text)
@@ -49,7 +51,10 @@ linesource::~linesource() {
 }
 
 void linesource::readahead() {
-  if (spare_.size() < headroom + page + blocksize) spare_.resize(headroom + page + blocksize);
+  if (spare_.size() < headroom + page + blocksize) {
+    spare_.resize(headroom + page + blocksize);
+    asklargepages(spare_.data(), spare_.size());
+  }
   const auto place = reinterpret_cast<std::uintptr_t>(spare_.data()) + headroom;
   spareat_ = headroom + (taken_ + stagger - place % page + page) % page;
   reading_ = std::thread([this] {

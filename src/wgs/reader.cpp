@@ -10,6 +10,7 @@
 
 #include "wgs/failures.h"
 #include "wgs/freefield.h"
+#include "wgs/hugepages.h"
 
 namespace wgs {
 
@@ -57,11 +58,11 @@ constexpr std::size_t reservelimit = std::size_t{1} << 24;
 constexpr std::size_t smallestpart = std::size_t{1} << 16;
 constexpr std::size_t partsperthread = 4;
 
-// Storage of a network is touched once when it is new, by threads that take a page table's reach
-// (2 MiB) each. Touched as the values are copied in, by a dozen threads a few pages apart, the
+// Storage of a network is touched once when it is new, in large pages where the system has them,
+// by threads that take a page table's reach (2 MiB) each. Touched as the values are copied in, by a dozen threads a few pages apart, the
 // kernel's first-touch work made them wait for each other on one page table at a time.
 void touchpages(pointvalues& values) {
-  constexpr std::size_t reach = std::size_t{2} << 20;
+  constexpr std::size_t reach = largepage;
   constexpr std::size_t page = 4096;
   const std::size_t count = values.capacity();
   values.resize(count);  // the allocator leaves the values unset
@@ -70,6 +71,7 @@ void touchpages(pointvalues& values) {
   const std::size_t lead = std::min(bytes, (reach - start % reach) % reach);
   const std::size_t parts = 1 + (bytes - lead + reach - 1) / reach;
   auto* base = reinterpret_cast<unsigned char*>(values.data());
+  asklargepages(base, bytes);
   inparallel(parts, [&](std::size_t i) {
     const std::size_t from = i == 0 ? 0 : lead + (i - 1) * reach;
     const std::size_t to = i == 0 ? lead : std::min(bytes, from + reach);
