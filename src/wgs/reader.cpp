@@ -11,6 +11,7 @@
 #include "wgs/failures.h"
 #include "wgs/freefield.h"
 #include "wgs/hugepages.h"
+#include "wgs/quickreal.h"
 
 namespace wgs {
 
@@ -99,6 +100,24 @@ partread readlines(std::string_view text, std::vector<float>& values,
   const char* const end = p + text.size();
   const std::size_t start = values.size();
   while (p != end) {
+#if defined(__SSE2__)
+    // A line as gridloft writes them, six fields and a line feed, is read without looking for
+    // its end first. The fields are those appendreals would read, with the same values; the last
+    // is read with three bytes behind it, which the text holds. Any other line goes on below.
+    constexpr std::size_t sixfields = 6 * fieldwidth;
+    if (static_cast<std::size_t>(end - p) > sixfields + 2 && p[sixfields] == '\n') {
+      std::array<float, 6> read;
+      bool ok = true;
+      for (std::size_t i = 0; i < read.size(); ++i) read[i] = vectorfield(p + i * fieldwidth, ok);
+      if (ok) {
+        values.insert(values.end(), read.begin(), read.end());
+        p += sixfields + 1;
+        ++r.lines;
+        if (r.surplusline == 0 && values.size() - start > limit) r.surplusline = r.lines;
+        continue;
+      }
+    }
+#endif
     const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
     std::string_view line(p, static_cast<std::size_t>((newline != nullptr ? newline : end) - p));
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
