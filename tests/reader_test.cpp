@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -290,6 +291,71 @@ TEST(reader, ALargeNetworkBreaksWithTheSameLineOnManyThreads) {
       }
     }
     EXPECT_EQ(messages[0], messages[1]) << c.rule;
+  }
+}
+
+// Lines of six fields of gridloft's width are read straight; lines that look nearly like them
+// must still be read as free-field text. Network A has 1 line of 20 points, 60 values written
+// as 10 text lines; the value written is the integer 1 .. 60 in that order (so the values expected
+// are those integers), except where a case below changes a field's spelling or value. The first
+// two lines are read with the header's reach, the rest as the bulk of the points.
+TEST(reader, LinesNearlyOfGridloftsShapeReadAsTheirText) {
+  const auto field = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%13.5E", v);
+    return std::string(text);
+  };
+  struct variant {
+    int line;           // 1 .. 10
+    std::string text;   // the whole line, terminator included, or empty for the plain line
+    std::vector<float> values;  // what the line holds, empty for the plain 6k+1 .. 6k+6
+  };
+  const auto plain = [&](int line) {
+    std::string t;
+    for (int j = 1; j <= 6; ++j) t += field(6 * (line - 1) + j);
+    return t;
+  };
+  const std::vector<variant> variants = {
+      {2, plain(2) + "\r\n", {}},                                          // CR LF
+      {3, plain(3).substr(0, 65) + "  1.80000D+01\n", {}},                 // a D exponent
+      {4, field(1e20) + plain(4).substr(13) + "\n", {1e20f, 20, 21, 22, 23, 24}},  // beyond reach
+      {5, "\t" + plain(5).substr(1) + "\n", {}},                           // a tab in front
+      {6, plain(6) + " 99\n", {31, 32, 33, 34, 35, 36, 99}},               // a seventh value
+  };
+  std::string text = "title\nA\n1 1 20\n";
+  std::vector<float> expected;
+  for (int line = 1; line <= 10; ++line) {
+    const auto v = std::find_if(variants.begin(), variants.end(), [&](const variant& x) { return x.line == line; });
+    text += v != variants.end() ? v->text : plain(line) + "\n";
+    if (v != variants.end() && !v->values.empty()) {
+      expected.insert(expected.end(), v->values.begin(), v->values.end());
+    } else {
+      for (int j = 1; j <= 6; ++j) expected.push_back(static_cast<float>(6 * (line - 1) + j));
+    }
+  }
+  // The seventh value of line 6 makes one too many; line 10 drops its last to make 60 again.
+  expected.pop_back();
+  const std::string last = plain(10);
+  text.replace(text.rfind(last), last.size(), last.substr(0, 65));
+  // Network B, its one line without a terminator at the end of the text.
+  text += "B\n1 1 1\n" + field(7) + field(8) + field(9);
+  for (unsigned threads : {1u, 8u}) {
+    const auto nets = readall(text, nullptr, threads);
+    ASSERT_EQ(nets.size(), 2u) << threads << " threads";
+    EXPECT_EQ(std::vector<float>(nets[0].xyz.begin(), nets[0].xyz.end()), expected) << threads << " threads";
+    EXPECT_EQ(std::vector<float>(nets[1].xyz.begin(), nets[1].xyz.end()), (std::vector<float>{7, 8, 9}));
+    EXPECT_EQ(nets[1].nameline, 14u);
+  }
+  // A field spoiled in a line of the right shape is reported at its line (line 8 of the values
+  // is text line 11).
+  std::string broken = text;
+  const std::size_t at = broken.find(field(45));
+  broken[at + 5] = 'X';
+  try {
+    readall(broken);
+    ADD_FAILURE() << "a spoiled field read without complaint";
+  } catch (const wgs::malformed& e) {
+    EXPECT_EQ(e.line(), 11u) << e.what();
   }
 }
 
