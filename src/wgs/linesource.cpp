@@ -2,9 +2,14 @@
 #include "wgs/linesource.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__unix__)
+#include <unistd.h>
+#endif
 
 #include "wgs/failures.h"
 #include "wgs/hugepages.h"
@@ -58,12 +63,66 @@ void linesource::readahead() {
   const auto place = reinterpret_cast<std::uintptr_t>(spare_.data()) + headroom;
   spareat_ = headroom + (taken_ + stagger - place % page + page) % page;
   reading_ = std::thread([this] {
+#if defined(__unix__)
+    if (size_ > 0) {
+      readpieces();
+      return;
+    }
+#endif
     errno = 0;
     spareread_ = std::fread(spare_.data() + spareat_, 1, blocksize, file_.get());
     sparefailed_ = spareread_ < blocksize && std::ferror(file_.get()) != 0;
     spareerror_ = errno;
   });
 }
+
+#if defined(__unix__)
+namespace {
+
+// Up to `bytes` at `offset` into `to`: the count read, short only at the end of the file or on
+// a failure, which sets `error`.
+std::size_t readat(int file, char* to, std::size_t bytes, std::size_t offset, int& error) {
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::pread(file, to + got, bytes - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+}  // namespace
+
+void linesource::readpieces() {
+  // A file that can be read at any offset is read in pieces on threads of their own: the copy
+  // out of the system's cache on one thread takes longer than the threads take to parse it.
+  constexpr std::size_t piece = blocksize / readpieces_;
+  std::array<std::size_t, readpieces_> got{};
+  std::array<int, readpieces_> error{};
+  const int file = fileno(file_.get());
+  char* const to = spare_.data() + spareat_;
+  {
+    std::array<std::jthread, readpieces_ - 1> helpers;
+    for (std::size_t i = 1; i < readpieces_; ++i) {
+      helpers[i - 1] = std::jthread([&, i] { got[i] = readat(file, to + i * piece, piece, taken_ + i * piece, error[i]); });
+    }
+    got[0] = readat(file, to, piece, taken_, error[0]);
+  }
+  spareread_ = 0;
+  sparefailed_ = false;
+  for (std::size_t i = 0; i < readpieces_; ++i) {
+    spareread_ += got[i];
+    if (error[i] != 0) {
+      sparefailed_ = true;
+      spareerror_ = error[i];
+      break;
+    }
+    if (got[i] < piece) break;  // the end of the file
+  }
+}
+#endif
 
 void linesource::fill() {
   if (!reading_.joinable()) readahead();

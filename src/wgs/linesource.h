@@ -52,6 +52,9 @@ class linesource {
   void fill();
   // Starts reading the next block into spare_, behind room for what is left of the last one.
   void readahead();
+  // The next block read in this many pieces at once, for a file that can be read at any offset.
+  static constexpr std::size_t readpieces_ = 4;
+  void readpieces();
 
   std::string name_;
   std::unique_ptr<std::FILE, closer> file_;
