@@ -45,14 +45,8 @@ struct componentchecks::state {
     large(line, 2, p);
     if (p.rows < 1 || p.cols < 1) {
       const bool rows = p.rows < 1;
-      finding& f = log_.report(line, std::string(rows ? "ROWS" : "COLS") + " is " +
-                                         shown(rows ? p.rows : p.cols) +
-                                         ": gridloft skips this panel without a message");
-      if (rows)
-        log_.notesetat(f, &gp::rows, "ROWS");
-      else
-        log_.notesetat(f, &gp::cols, "COLS");
-      log_.forgetrepeat();
+      count(line, p, rows ? &gp::rows : &gp::cols, rows ? "ROWS" : "COLS",
+            "gridloft skips this panel without a message");
       return;
     }
     if (p.tipy == p.rooty && p.tipz == p.rootz) {
@@ -182,29 +176,19 @@ struct componentchecks::state {
     large(line, 1, p);
     if (p.nfs < 0 || p.ntheta < 0) {
       const bool nfs = p.nfs < 0;
-      finding& f = log_.report(line, std::string(nfs ? "NFS" : "NTHETA") + " is " +
-                                         shown(nfs ? p.nfs : p.ntheta) +
-                                         ": gridloft does not create the body");
-      if (nfs)
-        log_.notesetat(f, &gp::nfs, "NFS");
-      else
-        log_.notesetat(f, &gp::ntheta, "NTHETA");
-      log_.forgetrepeat();
+      count(line, p, nfs ? &gp::nfs : &gp::ntheta, nfs ? "NFS" : "NTHETA",
+            "gridloft does not create the body");
       return;
     }
     if (p.nfs <= 1) {
-      finding& f = log_.report(line, "NFS is " + shown(p.nfs) + ": the body network has " +
-                                         (p.nfs == 0 ? "no station" : "a single station") +
-                                         ", a degenerate network");
-      log_.notesetat(f, &gp::nfs, "NFS");
-      log_.forgetrepeat();
+      count(line, p, &gp::nfs, "NFS",
+            std::string("the body network has ") +
+                (p.nfs == 0 ? "no station" : "a single station") + ", a degenerate network");
     }
     if (p.ntheta <= 1) {
-      finding& f = log_.report(line, "NTHETA is " + shown(p.ntheta) + ": every ring has " +
-                                         (p.ntheta == 0 ? "one point" : "two points") +
-                                         ", a degenerate network");
-      log_.notesetat(f, &gp::ntheta, "NTHETA");
-      log_.forgetrepeat();
+      count(line, p, &gp::ntheta, "NTHETA",
+            std::string("every ring has ") + (p.ntheta == 0 ? "one point" : "two points") +
+                ", a degenerate network");
     }
     negative(line, p.lbody, &gp::lbody, "LBODY", "length");
     negative(line, p.lnose, &gp::lnose, "LNOSE", "length");
@@ -225,6 +209,16 @@ struct componentchecks::state {
       log_.forgetrepeat();
     }
     component(line, p, p.makebase && p.nfs > 0 ? 5 : 0, false);
+  }
+
+  // A count that gridloft cannot build from as meant: "NAME is VALUE: CONSEQUENCE", with a note
+  // at the line that set it.
+  void count(std::size_t line, const geometryparameters& p, std::int32_t gp::*member,
+             std::string_view name, const std::string& consequence) {
+    finding& f =
+        log_.report(line, std::string(name) + " is " + shown(p.*member) + ": " + consequence);
+    log_.notesetat(f, member, name);
+    log_.forgetrepeat();
   }
 
   void negative(std::size_t line, float value, float gp::*member, std::string_view name,
