@@ -55,24 +55,8 @@ struct componentchecks::state {
       return;
     }
     const bool thick = !(p.tcroot == 0.0f && p.tctip == 0.0f);
-    if (!(p.rootle < p.rootte)) {
-      finding& f =
-          log_.report(line, "the root leading edge ROOTLE " + shown(p.rootle) +
-                                " is not ahead of the trailing edge ROOTTE " + shown(p.rootte) +
-                                ": the root section has no thickness and no -TIP(L)");
-      log_.notesetat(f, &gp::rootle, "ROOTLE");
-      log_.notesetat(f, &gp::rootte, "ROOTTE");
-      log_.forgetrepeat();
-    }
-    if (!(p.tiple < p.tipte)) {
-      finding& f =
-          log_.report(line, "the tip leading edge TIPLE " + shown(p.tiple) +
-                                " is not ahead of the trailing edge TIPTE " + shown(p.tipte) +
-                                ": the tip section has no thickness and no -TIP(R)");
-      log_.notesetat(f, &gp::tiple, "TIPLE");
-      log_.notesetat(f, &gp::tipte, "TIPTE");
-      log_.forgetrepeat();
-    }
+    chord(line, p, &gp::rootle, &gp::rootte, "root", "ROOT", "-TIP(L)");
+    chord(line, p, &gp::tiple, &gp::tipte, "tip", "TIP", "-TIP(R)");
     thickness(line, p.tcroot, &gp::tcroot, "TCROOT");
     thickness(line, p.tctip, &gp::tctip, "TCTIP");
     if (thick && (p.sect < 0 || p.sect > 5)) {
@@ -209,6 +193,23 @@ struct componentchecks::state {
       log_.forgetrepeat();
     }
     component(line, p, p.makebase && p.nfs > 0 ? 5 : 0, false);
+  }
+
+  // A section whose leading edge is not ahead of its trailing edge: no thickness and no cap.
+  void chord(std::size_t line, const geometryparameters& p, float gp::*leading,
+             float gp::*trailing, std::string_view section, std::string_view prefix,
+             std::string_view cap) {
+    if (p.*leading < p.*trailing) return;
+    const std::string le = std::string(prefix) + "LE";
+    const std::string te = std::string(prefix) + "TE";
+    finding& f = log_.report(line, "the " + std::string(section) + " leading edge " + le + " " +
+                                       shown(p.*leading) + " is not ahead of the trailing edge " +
+                                       te + " " + shown(p.*trailing) + ": the " +
+                                       std::string(section) + " section has no thickness and no " +
+                                       std::string(cap));
+    log_.notesetat(f, leading, le);
+    log_.notesetat(f, trailing, te);
+    log_.forgetrepeat();
   }
 
   // A count that gridloft cannot build from as meant: "NAME is VALUE: CONSEQUENCE", with a note
