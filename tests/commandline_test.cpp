@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -122,6 +124,22 @@ TEST(commandline, EachHelpNamesTheOptionsOfItsRow) {
     std::set<std::string> listed;
     for (const wgstool::optionshape& o : c.options) listed.insert(std::string(o.name));
     EXPECT_EQ(named, listed) << c.name << ": " << usage;
+  }
+}
+
+// The README's usage block shows every command as the first line of its help does.
+TEST(commandline, TheReadmeShowsEachCommandAsItsHelpDoes) {
+  std::ifstream in(GRIDLOFT_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(in) << "README.md";
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string start = "\nwgstool --help          wgstool COMMAND --help\n";
+  ASSERT_NE(readme.find(start), std::string::npos);
+  const std::string block = readme.substr(0, readme.find(start));
+  const std::string usagelines = block.substr(block.rfind("```\n")) + "\n";
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const std::string help = c.help();
+    const std::string usage = help.substr(0, help.find('\n')).substr(std::string("Usage: ").size());
+    EXPECT_NE(usagelines.find("\n" + usage + "\n"), std::string::npos) << usage;
   }
 }
 
