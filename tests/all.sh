@@ -10,7 +10,8 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
-# The packages are installed, so the real-readers test must run, not report itself skipped.
+# The packages are installed, so the real-readers and browser tests must run, not report
+# themselves skipped.
 export GRIDLOFT_REQUIRE_REAL_READERS=1
 ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
 # "100% tests passed, 0 tests failed out of 205": the count for the closing line.

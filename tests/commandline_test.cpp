@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "wgstool/formats.h"
+#include "wgstool/subcommand.h"
 #include "wgstoolfixture.h"
 
 namespace {
@@ -25,6 +32,114 @@ TEST(commandline, HelpForTheToolAndEachCommand) {
     EXPECT_EQ(help.out.rfind("Usage: wgstool " + std::string(command), 0), 0u) << help.out;
     EXPECT_EQ(wgstool(std::string("help ") + command).out, help.out) << command;
     EXPECT_NE(overview.out.find(std::string("  ") + command + " FILE"), std::string::npos) << command;
+  }
+}
+
+// The overview as wgstool printed it before its command list came from the table of subcommands
+// (copied from that program's output), so the table keeps every line and column.
+TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
+  const auto overview = wgstool("--help");
+  EXPECT_EQ(overview.status, 0);
+  EXPECT_EQ(overview.out,
+            "Usage: wgstool COMMAND [ARGUMENTS]\n"
+            "Checks, converts and draws geometry files in the WGS wireframe layout, such as the\n"
+            "gridloft.wgs that gridloft writes.\n"
+            "\n"
+            "Commands:\n"
+            "  check FILE [OPTIONS]                    report networks, edges, gaps and findings\n"
+            "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
+            "  weld IN.wgs OUT.wgs [--distance D]      close small gaps between edges alongside\n"
+            "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
+            "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
+            "  measure FILE [--json] [--wing STEM]     wetted areas, volumes, wing and body sizes\n"
+            "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
+            "  help [COMMAND]                          show this text or a command's\n"
+            "\n"
+            "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
+            "file, failed check or lint warnings, 2 usage error or failed read or write.\n"
+            "An output is written under a temporary name and put in place when complete. It is\n"
+            "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
+            "--force.\n");
+  EXPECT_EQ(wgstool("help").out, overview.out);
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const auto help = wgstool(std::string(c.name) + " --help");
+    EXPECT_EQ(help.status, 0) << c.name;
+    EXPECT_EQ(help.out, c.help()) << c.name;
+    EXPECT_EQ(wgstool("help " + std::string(c.name)).out, help.out) << c.name;
+    EXPECT_EQ(wgstool(std::string(c.name) + " -h").out, help.out) << c.name;
+  }
+}
+
+// Which command takes which option, written down from the help texts, not from the table: every
+// option of any command is tried on every command through the program. An option that a command
+// does not take is refused by name; one it takes is never refused as unknown.
+TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
+  const std::map<std::string, std::set<std::string>> takes = {
+      {"check", {"--tolerance", "--tolerance-relative", "--strict", "--json"}},
+      {"convert", {"--mirror", "--symmetry", "--apply-placement", "--force"}},
+      {"weld", {"--distance", "--force"}},
+      {"draw", {"--mirror", "--force"}},
+      {"lint", {"--quiet"}},
+      {"measure", {"--json", "--wing", "--reference"}},
+      {"view", {"--force"}},
+  };
+  std::set<std::string> names;
+  for (const wgstool::subcommand& c : wgstool::subcommands()) names.insert(std::string(c.name));
+  std::set<std::string> expected;
+  for (const auto& [command, options] : takes) expected.insert(command);
+  ASSERT_EQ(names, expected) << "a command without its row here";
+
+  std::set<std::string> every;
+  for (const auto& [command, options] : takes) every.insert(options.begin(), options.end());
+  for (const auto& [command, options] : takes) {
+    for (const std::string& option : every) {
+      // --help first: a command that takes the option shows its help (or asks for its value).
+      const auto r = wgstool(command + " --help " + option);
+      const std::string refusal =
+          "wgstool: wgstool " + command + " has no option " + option + "\nTry 'wgstool --help'.\n";
+      if (options.contains(option)) {
+        EXPECT_EQ(r.err.find("has no option"), std::string::npos) << command << " " << option;
+        EXPECT_TRUE(r.status == 0 || r.err.find(option + " needs ") != std::string::npos)
+            << command << " " << option << ": " << r.err;
+      } else {
+        EXPECT_EQ(r.status, 2) << command << " " << option;
+        EXPECT_EQ(r.err, refusal) << command << " " << option;
+        EXPECT_TRUE(r.out.empty()) << command << " " << option;
+      }
+    }
+  }
+}
+
+// The first line of each command's help lists exactly the options of its row.
+TEST(commandline, EachHelpNamesTheOptionsOfItsRow) {
+  const std::regex word("--[a-z][a-z-]*");
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const std::string help = c.help();
+    const std::string usage = help.substr(0, help.find('\n'));
+    std::set<std::string> named;
+    for (auto w = std::sregex_iterator(usage.begin(), usage.end(), word); w != std::sregex_iterator();
+         ++w) {
+      named.insert(w->str());
+    }
+    std::set<std::string> listed;
+    for (const wgstool::optionshape& o : c.options) listed.insert(std::string(o.name));
+    EXPECT_EQ(named, listed) << c.name << ": " << usage;
+  }
+}
+
+// The README's usage block shows every command as the first line of its help does.
+TEST(commandline, TheReadmeShowsEachCommandAsItsHelpDoes) {
+  std::ifstream in(GRIDLOFT_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(in) << "README.md";
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string start = "\nwgstool --help          wgstool COMMAND --help\n";
+  ASSERT_NE(readme.find(start), std::string::npos);
+  const std::string block = readme.substr(0, readme.find(start));
+  const std::string usagelines = block.substr(block.rfind("```\n")) + "\n";
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const std::string help = c.help();
+    const std::string usage = help.substr(0, help.find('\n')).substr(std::string("Usage: ").size());
+    EXPECT_NE(usagelines.find("\n" + usage + "\n"), std::string::npos) << usage;
   }
 }
 
@@ -53,6 +168,38 @@ TEST(commandline, UsageErrorsExitWithTwo) {
     EXPECT_EQ(r.status, 2) << arguments;
     EXPECT_EQ(r.err.rfind("wgstool: ", 0), 0u) << arguments << ": " << r.err;
     EXPECT_NE(r.err.find("Try 'wgstool --help'."), std::string::npos) << arguments;
+  }
+}
+
+// The message of each kind of usage error, after "wgstool: " (messages written by hand).
+TEST(commandline, UsageErrorsSayWhatIsWrong) {
+  const std::string file = exampleaircraft();
+  const std::pair<std::string, std::string> cases[] = {
+      {"check", "wgstool check takes one file, not 0"},
+      {"view FILE", "wgstool view takes an input and an output file, not 1"},
+      {"lint --quiet", "wgstool lint takes one or more scripts"},
+      {"convert FILE out.wgs --symmetry", "--symmetry needs a value"},
+      {"convert FILE out.wgs --symmetry 4", "--symmetry needs a code 0, 1, 2 or 3, not '4'"},
+      {"convert FILE out.wgs --symmetry --help", "--symmetry needs a code 0, 1, 2 or 3, not '--help'"},
+      {"measure FILE --wing ''", "--wing needs a wing"},
+      {"measure FILE --reference", "--reference needs a wing"},
+      {"check FILE --tolerance=abc", "--tolerance needs a positive number, not 'abc'"},
+      {"check FILE --tolerance-relative=", "--tolerance-relative needs a positive number, not ''"},
+      // Only the tolerances take --NAME=VALUE.
+      {"weld FILE out.wgs --distance=1", "wgstool weld has no option --distance=1"},
+      {"weld FILE out.wgs --distance -1", "--distance needs a number of 0 or more, not '-1'"},
+      // In the order of the arguments.
+      {"check FILE --tolerance 0 --bogus", "--tolerance needs a positive number, not '0'"},
+      {"check FILE --bogus --tolerance 0", "wgstool check has no option --bogus"},
+      {"help check draw", "help takes at most one command"},
+      {"help frobnicate", "no command frobnicate"},
+      {"", "no command given"},
+  };
+  for (auto [arguments, message] : cases) {
+    if (const auto at = arguments.find("FILE"); at != std::string::npos) arguments.replace(at, 4, file);
+    const auto r = wgstool(arguments);
+    EXPECT_EQ(r.status, 2) << arguments;
+    EXPECT_EQ(r.err, "wgstool: " + message + "\nTry 'wgstool --help'.\n") << arguments;
   }
 }
 
@@ -108,6 +255,27 @@ TEST(commandline, NonFiniteValuesAreWrittenButFailTheRun) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("has 1 values that are not finite"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(wgstooltest::scratch() / "nan.obj"));
+}
+
+// Every command that writes the points says the same of values that are not finite, and what
+// became of them; the output is still written.
+TEST(commandline, EachWriterTellsOfValuesThatAreNotFinite) {
+  writefile("nan.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0 NaN inf 0\n");
+  const std::string written = "they were written as they are";
+  const std::pair<std::string, std::string> cases[] = {
+      {"convert nan.wgs out.tec", written},
+      {"convert nan.wgs out.wgs --mirror", written},
+      {"weld nan.wgs out.wgs", written},
+      {"draw nan.wgs out.svg", "they are left out of the picture"},
+  };
+  for (const auto& [arguments, fate] : cases) {
+    const auto r = wgstool(arguments);
+    EXPECT_EQ(r.status, 1) << arguments;
+    EXPECT_EQ(r.err, "wgstool: nan.wgs has 2 values that are not finite; " + fate + "\n")
+        << arguments;
+    const std::string out = arguments.substr(arguments.find("out."), 7);
+    EXPECT_TRUE(std::filesystem::exists(wgstooltest::scratch() / out)) << arguments;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@ by python3-selenium through chromedriver) and checks what they show, through the
 window.gridloftView and through screenshots read back with VTK's PNG reader.
 
 Usage: /usr/bin/python3 view_browser.py GRIDLOFT WGSTOOL DATADIR [SHOTDIR]
-Exits with 77 (a skip) when chromium, chromedriver or selenium is missing. The screenshots of the
-four views are left in SHOTDIR when one is given.
+Exits with 77 (a skip) when chromium, chromedriver or selenium is missing, or wgstool was built
+without three.js; with GRIDLOFT_REQUIRE_REAL_READERS set, as tests/all.sh sets it, that is a
+failure instead. The screenshots of the four views are left in SHOTDIR when one is given.
 """
 
 import math
@@ -17,6 +18,13 @@ import time
 import unittest
 
 SKIP = 77
+
+
+def skip(reason):
+    """Reports the test skipped, or failed where the packages are meant to be installed."""
+    print("skipped: " + reason)
+    sys.exit(1 if os.environ.get("GRIDLOFT_REQUIRE_REAL_READERS") else SKIP)
+
 CHROMIUM, DRIVER = "/usr/bin/chromium", "/usr/bin/chromedriver"
 try:
     from selenium import webdriver
@@ -24,11 +32,9 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
 except ImportError:
-    print("skipped: python3-selenium is not installed (tests/dependencies.sh installs it)")
-    sys.exit(SKIP)
+    skip("python3-selenium is not installed (tests/dependencies.sh installs it)")
 if not (os.access(CHROMIUM, os.X_OK) and os.access(DRIVER, os.X_OK)):
-    print("skipped: chromium or chromium-driver is not installed (tests/dependencies.sh installs them)")
-    sys.exit(SKIP)
+    skip("chromium or chromium-driver is not installed (tests/dependencies.sh installs them)")
 import numpy
 import vtk
 from vtk.util.numpy_support import vtk_to_numpy
@@ -104,9 +110,8 @@ def skipwithoutthree():
     probe = subprocess.run([WGSTOOL, "view", os.path.join(DATADIR, "openbox.wgs"),
                             os.path.join(WORK, "probe.html")], capture_output=True, text=True)
     if probe.returncode == 2 and "without three.js" in probe.stderr:
-        print("skipped: this wgstool was built without three.js (libjs-three)")
         shutil.rmtree(WORK, ignore_errors=True)
-        sys.exit(SKIP)
+        skip("this wgstool was built without three.js (libjs-three)")
 
 
 class browsertest(unittest.TestCase):

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "wgs/panels.h"
+
 namespace wgs {
 
 namespace {
@@ -47,38 +49,19 @@ inline double split(const point3& a, const point3& b, const point3& c, const poi
   return first;
 }
 
-// x * 0 is 0 for a finite x and NaN for the rest, so one sum tells whether all four corners are
-// finite, without a branch for each coordinate.
-inline bool finite(const point3& a, const point3& b, const point3& c, const point3& d) {
-  const auto zero = [](const point3& p) { return p.x * 0.0f + p.y * 0.0f + p.z * 0.0f; };
-  return zero(a) + zero(b) + zero(c) + zero(d) == 0.0f;
-}
-
-point3 pointat(const float* v) { return {v[0], v[1], v[2]}; }
-
-// Panels between lines [first, last) and the line after each. The smallest diameter is kept
-// squared until the end: one square root per part, not per panel.
 }  // namespace
 
+// The smallest diameter is kept squared until the end: one square root per part, not per panel.
 panelsums measurepanelrows(const network& net, std::size_t first, std::size_t last, bool inverted) {
-  const std::size_t n = net.perline();
   double area = 0, volume = 0;
   double smallest = std::numeric_limits<double>::infinity();
   std::size_t panels = 0;
-  for (std::size_t l = first; l < last; ++l) {
-    const float* line = net.xyz.data() + 3 * l * n;
-    const float* next = line + 3 * n;
-    for (std::size_t p = 0; p + 1 < n; ++p) {
-      const point3 a = pointat(line + 3 * p);
-      const point3 b = pointat(line + 3 * p + 3);
-      const point3 c = pointat(next + 3 * p + 3);
-      const point3 d = pointat(next + 3 * p);
-      if (!finite(a, b, c, d)) continue;
-      ++panels;
-      const double longer = split(a, b, c, d, area, volume);
-      if (longer > 0 && longer < smallest) smallest = longer;
-    }
-  }
+  eachfinitepanel(net, first, last, [&](const point3& a, const point3& b, const point3& c,
+                                        const point3& d) {
+    ++panels;
+    const double longer = split(a, b, c, d, area, volume);
+    if (longer > 0 && longer < smallest) smallest = longer;
+  });
   panelsums s;
   s.area = area / 2;
   // The same triangles with their corners in the other order: the same area, the volume's sign
@@ -109,15 +92,10 @@ panelsums measurepanel(const point3& a, const point3& b, const point3& c, const 
 
 panelsums measurepanels(const network& net, bool inverted, unsigned threads) {
   if (net.lines() < 2 || net.perline() < 2) return {};
-  // A thread takes a run of lines; below this many panels a thread costs more than it saves.
-  constexpr std::size_t smallestpart = std::size_t{1} << 16;
-  const std::size_t rows = net.lines() - 1;
-  const std::size_t parts =
-      std::min<std::size_t>({std::max(1u, threads), rows * net.perline() / smallestpart + 1, rows});
-  std::vector<panelsums> found(parts);
-  inparallel(parts, [&](std::size_t i) {
-    found[i] = measurepanelrows(net, rows * i / parts, rows * (i + 1) / parts, inverted);
-  });
+  const std::vector<panelsums> found =
+      inrunsoflines(net, threads, [&](std::size_t first, std::size_t last) {
+        return measurepanelrows(net, first, last, inverted);
+      });
   panelsums all;
   for (const panelsums& part : found) all.add(part);
   return all;

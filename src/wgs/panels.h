@@ -4,11 +4,59 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "wgs/network.h"
 #include "wgs/parallel.h"
 
 namespace wgs {
+
+// Whether all four corners are finite. x * 0 is 0 for a finite x and NaN for the rest, so one sum
+// tells, without a branch for each coordinate.
+inline bool finitecorners(const point3& a, const point3& b, const point3& c, const point3& d) {
+  const auto zero = [](const point3& p) { return p.x * 0.0f + p.y * 0.0f + p.z * 0.0f; };
+  return zero(a) + zero(b) + zero(c) + zero(d) == 0.0f;
+}
+
+// Calls panel(a, b, c, d) for every panel between lines [first, last) and the line after each
+// whose corners are all finite, the corners being point p and p + 1 of a line, then point p + 1
+// and p of the next. Two neighbouring lines at a time, walked with pointers: a pass over
+// millions of panels.
+template <class Visit>
+void eachfinitepanel(const network& net, std::size_t first, std::size_t last, Visit&& panel) {
+  const std::size_t n = net.perline();
+  for (std::size_t l = first; l < last; ++l) {
+    const float* line = net.xyz.data() + 3 * l * n;
+    const float* next = line + 3 * n;
+    for (std::size_t p = 0; p + 1 < n; ++p) {
+      const float* ab = line + 3 * p;
+      const float* dc = next + 3 * p;
+      const point3 a{ab[0], ab[1], ab[2]};
+      const point3 b{ab[3], ab[4], ab[5]};
+      const point3 c{dc[3], dc[4], dc[5]};
+      const point3 d{dc[0], dc[1], dc[2]};
+      if (finitecorners(a, b, c, d)) panel(a, b, c, d);
+    }
+  }
+}
+
+// A pass over a network's panels shared out in runs of lines, over up to `threads` threads and
+// no more runs than are worth a thread: part(first, last) for the panels between lines
+// [first, last) and the line after each. Returns the runs' results in the order of the lines.
+// The network must have two lines or more.
+template <class Part>
+auto inrunsoflines(const network& net, unsigned threads, const Part& part) {
+  // Below this many panels a thread costs more than it saves.
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;
+  const std::size_t rows = net.lines() - 1;
+  const std::size_t parts =
+      std::min<std::size_t>({std::max(1u, threads), rows * net.perline() / smallestpart + 1, rows});
+  std::vector<decltype(part(std::size_t{0}, std::size_t{0}))> found(parts);
+  inparallel(parts, [&](std::size_t i) {
+    found[i] = part(rows * i / parts, rows * (i + 1) / parts);
+  });
+  return found;
+}
 
 // Twice the area of a panel, from the cross product of its diagonals: a triangle (two corners
 // in one place, as at a body's nose) keeps its area, a panel folded onto a line or a point has

@@ -93,6 +93,12 @@ void applyplacement(network& net) {
   }
 }
 
+void clearplacement(header& h) {
+  h.rotation = {0, 0, 0};
+  h.translation = {0, 0, 0};
+  h.scale = {1, 1, 1};
+}
+
 std::string imagename(const std::string& name, const image& copy) {
   constexpr const char* axes[] = {"x", "y", "z"};
   std::string result = name;

@@ -51,6 +51,10 @@ point3 place(const placement& where, const image& copy, const point3& p);
 // Moves every point of the network to where the header places it.
 void applyplacement(network& net);
 
+// Makes the header's placement the identity (no rotation or translation, scale 1), as it is for
+// points that have been placed already.
+void clearplacement(header& h);
+
 // The name a copy of a network goes by: the name, with " (image y)" and the like for images.
 std::string imagename(const std::string& name, const image& copy);
 

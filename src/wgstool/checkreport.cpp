@@ -5,6 +5,7 @@
 
 #include "wgstool/jsonwriter.h"
 #include "wgstool/numbertext.h"
+#include "wgstool/reportline.h"
 
 namespace wgstool {
 
@@ -13,11 +14,6 @@ using gridloftutilities::outputsink;
 namespace {
 
 constexpr const char* axisnames[] = {"x", "y", "z"};
-
-void line(outputsink& out, const std::string& text) {
-  out.write(text);
-  out.endline();
-}
 
 std::string range(const char* axis, const wgs::bounds& b, int a) {
   return std::string(axis) + " " + shortreal(b.low[a]) + " .. " + shortreal(b.high[a]);
@@ -134,9 +130,9 @@ std::string tolerancetext(const wgs::edgetolerance& t, const wgs::tolerancerule&
 void writetextreport(const checkreport& r, outputsink& out) {
   bool heading = false;
   const auto finding = [&](const std::string& f) {
-    if (!heading) line(out, "findings:");
+    if (!heading) reportline(out, "findings:");
     heading = true;
-    line(out, "  " + f);
+    reportline(out, "  " + f);
   };
   for (const checkednetwork& n : r.networks) {
     for (const std::string& f : n.findings) {
@@ -146,18 +142,18 @@ void writetextreport(const checkreport& r, outputsink& out) {
   for (const std::string& f : r.findings) finding(f);
 
   if (!r.networks.empty()) {
-    line(out, "edges (tolerance " + tolerancetext(r.tolerance, r.rule) + "):");
+    reportline(out, "edges (tolerance " + tolerancetext(r.tolerance, r.rule) + "):");
     const context c{r.networks};
     for (const checkednetwork& n : r.networks) {
       for (wgs::side s : wgs::allsides) {
         const wgs::edgeref self{n.survey.number, s};
-        line(out, "  " + c.edgelabel(self) + ": " + edgetext(r, n.survey.number, s));
+        reportline(out, "  " + c.edgelabel(self) + ": " + edgetext(r, n.survey.number, s));
       }
     }
   }
 
   const checkcounts& t = r.counts;
-  line(out, std::to_string(r.networks.size()) + " networks, " + std::to_string(t.points) +
+  reportline(out, std::to_string(r.networks.size()) + " networks, " + std::to_string(t.points) +
                 " points, " + std::to_string(t.of(wgs::edgestate::abuts)) + " abutting edges, " +
                 std::to_string(t.of(wgs::edgestate::partial)) + " partial, " +
                 std::to_string(t.of(wgs::edgestate::gap)) + " with a gap, " +
@@ -264,7 +260,7 @@ void writejsonreport(const checkreport& report, outputsink& out) {
   j.key("passed").boolean(passed);
   j.endobject();
   j.endobject();
-  line(out, j.text());
+  reportline(out, j.text());
 }
 
 

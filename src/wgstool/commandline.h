@@ -1,4 +1,5 @@
-// The command line of wgstool: subcommands, their options, the help texts and the exit codes.
+// The command line of wgstool: the exit codes and the entry that carries out a command line
+// (the subcommands, their options and help texts are the table in subcommands.cpp).
 #pragma once
 
 #include <span>

@@ -2,13 +2,13 @@
 // for formats that begin with the model's counts, in two.
 #include "wgstool/convert.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "wgstool/commandline.h"
 #include "wgstool/copies.h"
 #include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
+#include "wgstool/nonfinite.h"
 
 namespace wgstool {
 
@@ -44,7 +44,7 @@ int runconvert(const std::string& input, const std::string& output, bool mirror,
   const std::string title = readtitle(input);
   const std::unique_ptr<modelwriter> writer = format->make(output, title);
   std::size_t nonfinite = 0;
-  try {
+  writewhole(*writer, [&] {
     if (writer->wantsshapes()) {
       std::vector<block> shapes;
       eachcopy(input, mirror, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
@@ -53,17 +53,8 @@ int runconvert(const std::string& input, const std::string& output, bool mirror,
     nonfinite = eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
       writer->write(b, grid);
     });
-    writer->finish();
-  } catch (...) {
-    writer->discard();
-    throw;
-  }
-  if (nonfinite > 0) {
-    std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; they were written as "
-                 "they are\n", input.c_str(), nonfinite);
-    return exitmalformed;
-  }
-  return exitsuccess;
+  });
+  return nonfinitestatus(input, nonfinite, writtenasread);
 }
 
 }  // namespace wgstool

@@ -1,8 +1,7 @@
 // Placing networks and their images, one at a time.
 #include "wgstool/copies.h"
 
-#include <cmath>
-
+#include "wgstool/nonfinite.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 
@@ -15,7 +14,7 @@ std::size_t eachcopy(const std::string& path, bool mirror, const copyvisitor& vi
   wgs::network placed;
   std::size_t nonfinite = 0;
   while (reader.next(net)) {
-    for (float v : net.xyz) nonfinite += std::isfinite(v) ? 0 : 1;
+    nonfinite += countnonfinite(net);
     const wgs::placement where(net.head);
     for (const wgs::image& copy : wgs::imagesof(net.head, mirror)) {
       const block b{net.number, wgs::imagename(net.name, copy), net.lines(), net.perline(),

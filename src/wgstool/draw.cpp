@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "wgstool/numbertext.h"
 #include "wgstool/atomicoutput.h"
 #include "wgstool/mayreplace.h"
+#include "wgstool/nonfinite.h"
 #include "wgstool/palette.h"
 #include "wgstool/pointtext.h"
 #include "wgstool/views.h"
@@ -319,8 +319,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror, bo
   if (extension != ".svg") {
     throw usageerror("wgstool draw writes SVG only, so its output must end in .svg, not " + output);
   }
-  const std::string inputs[] = {input};
-  mayreplace(output, inputs, ownsvg, force);
+  mayreplace(output, input, ownsvg, force);
   const std::array<view, 4> views = standardviews();
   std::array<extent, 4> extents;
   std::vector<legendentry> legend;
@@ -347,12 +346,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror, bo
   });
   picture.end(file.sink());
   file.commit();
-  if (nonfinite > 0) {
-    std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; they are left out of "
-                 "the picture\n", input.c_str(), nonfinite);
-    return exitmalformed;
-  }
-  return exitsuccess;
+  return nonfinitestatus(input, nonfinite, "they are left out of the picture");
 }
 
 }  // namespace wgstool

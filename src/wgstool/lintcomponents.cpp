@@ -45,14 +45,8 @@ struct componentchecks::state {
     large(line, 2, p);
     if (p.rows < 1 || p.cols < 1) {
       const bool rows = p.rows < 1;
-      finding& f = log_.report(line, std::string(rows ? "ROWS" : "COLS") + " is " +
-                                         shown(rows ? p.rows : p.cols) +
-                                         ": gridloft skips this panel without a message");
-      if (rows)
-        log_.notesetat(f, &gp::rows, "ROWS");
-      else
-        log_.notesetat(f, &gp::cols, "COLS");
-      log_.forgetrepeat();
+      count(line, p, rows ? &gp::rows : &gp::cols, rows ? "ROWS" : "COLS",
+            "gridloft skips this panel without a message");
       return;
     }
     if (p.tipy == p.rooty && p.tipz == p.rootz) {
@@ -61,24 +55,8 @@ struct componentchecks::state {
       return;
     }
     const bool thick = !(p.tcroot == 0.0f && p.tctip == 0.0f);
-    if (!(p.rootle < p.rootte)) {
-      finding& f =
-          log_.report(line, "the root leading edge ROOTLE " + shown(p.rootle) +
-                                " is not ahead of the trailing edge ROOTTE " + shown(p.rootte) +
-                                ": the root section has no thickness and no -TIP(L)");
-      log_.notesetat(f, &gp::rootle, "ROOTLE");
-      log_.notesetat(f, &gp::rootte, "ROOTTE");
-      log_.forgetrepeat();
-    }
-    if (!(p.tiple < p.tipte)) {
-      finding& f =
-          log_.report(line, "the tip leading edge TIPLE " + shown(p.tiple) +
-                                " is not ahead of the trailing edge TIPTE " + shown(p.tipte) +
-                                ": the tip section has no thickness and no -TIP(R)");
-      log_.notesetat(f, &gp::tiple, "TIPLE");
-      log_.notesetat(f, &gp::tipte, "TIPTE");
-      log_.forgetrepeat();
-    }
+    chord(line, p, &gp::rootle, &gp::rootte, "root", "ROOT", "-TIP(L)");
+    chord(line, p, &gp::tiple, &gp::tipte, "tip", "TIP", "-TIP(R)");
     thickness(line, p.tcroot, &gp::tcroot, "TCROOT");
     thickness(line, p.tctip, &gp::tctip, "TCTIP");
     if (thick && (p.sect < 0 || p.sect > 5)) {
@@ -182,29 +160,19 @@ struct componentchecks::state {
     large(line, 1, p);
     if (p.nfs < 0 || p.ntheta < 0) {
       const bool nfs = p.nfs < 0;
-      finding& f = log_.report(line, std::string(nfs ? "NFS" : "NTHETA") + " is " +
-                                         shown(nfs ? p.nfs : p.ntheta) +
-                                         ": gridloft does not create the body");
-      if (nfs)
-        log_.notesetat(f, &gp::nfs, "NFS");
-      else
-        log_.notesetat(f, &gp::ntheta, "NTHETA");
-      log_.forgetrepeat();
+      count(line, p, nfs ? &gp::nfs : &gp::ntheta, nfs ? "NFS" : "NTHETA",
+            "gridloft does not create the body");
       return;
     }
     if (p.nfs <= 1) {
-      finding& f = log_.report(line, "NFS is " + shown(p.nfs) + ": the body network has " +
-                                         (p.nfs == 0 ? "no station" : "a single station") +
-                                         ", a degenerate network");
-      log_.notesetat(f, &gp::nfs, "NFS");
-      log_.forgetrepeat();
+      count(line, p, &gp::nfs, "NFS",
+            std::string("the body network has ") +
+                (p.nfs == 0 ? "no station" : "a single station") + ", a degenerate network");
     }
     if (p.ntheta <= 1) {
-      finding& f = log_.report(line, "NTHETA is " + shown(p.ntheta) + ": every ring has " +
-                                         (p.ntheta == 0 ? "one point" : "two points") +
-                                         ", a degenerate network");
-      log_.notesetat(f, &gp::ntheta, "NTHETA");
-      log_.forgetrepeat();
+      count(line, p, &gp::ntheta, "NTHETA",
+            std::string("every ring has ") + (p.ntheta == 0 ? "one point" : "two points") +
+                ", a degenerate network");
     }
     negative(line, p.lbody, &gp::lbody, "LBODY", "length");
     negative(line, p.lnose, &gp::lnose, "LNOSE", "length");
@@ -225,6 +193,33 @@ struct componentchecks::state {
       log_.forgetrepeat();
     }
     component(line, p, p.makebase && p.nfs > 0 ? 5 : 0, false);
+  }
+
+  // A section whose leading edge is not ahead of its trailing edge: no thickness and no cap.
+  void chord(std::size_t line, const geometryparameters& p, float gp::*leading,
+             float gp::*trailing, std::string_view section, std::string_view prefix,
+             std::string_view cap) {
+    if (p.*leading < p.*trailing) return;
+    const std::string le = std::string(prefix) + "LE";
+    const std::string te = std::string(prefix) + "TE";
+    finding& f = log_.report(line, "the " + std::string(section) + " leading edge " + le + " " +
+                                       shown(p.*leading) + " is not ahead of the trailing edge " +
+                                       te + " " + shown(p.*trailing) + ": the " +
+                                       std::string(section) + " section has no thickness and no " +
+                                       std::string(cap));
+    log_.notesetat(f, leading, le);
+    log_.notesetat(f, trailing, te);
+    log_.forgetrepeat();
+  }
+
+  // A count that gridloft cannot build from as meant: "NAME is VALUE: CONSEQUENCE", with a note
+  // at the line that set it.
+  void count(std::size_t line, const geometryparameters& p, std::int32_t gp::*member,
+             std::string_view name, const std::string& consequence) {
+    finding& f =
+        log_.report(line, std::string(name) + " is " + shown(p.*member) + ": " + consequence);
+    log_.notesetat(f, member, name);
+    log_.forgetrepeat();
   }
 
   void negative(std::size_t line, float value, float gp::*member, std::string_view name,

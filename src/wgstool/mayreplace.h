@@ -28,6 +28,11 @@ constexpr std::size_t headlength = 4096;
 // recognise its start (or it cannot be read to tell).
 void mayreplace(const std::string& output, std::span<const std::string> inputs, ownheader own,
                 bool force);
+// The same for a command of one input.
+inline void mayreplace(const std::string& output, const std::string& input, ownheader own,
+                       bool force) {
+  mayreplace(output, std::span(&input, 1), own, force);
+}
 
 // The same for a folder of pieces, which is replaced as a whole: refused when one of `inputs`
 // lies inside it or it is not a folder, and, unless `force`, when anything in it is not a

@@ -7,17 +7,13 @@
 #include <string>
 
 #include "wgstool/measure.h"
+#include "wgstool/reportline.h"
 
 namespace wgstool {
 
 namespace {
 
 using gridloftutilities::outputsink;
-
-void line(outputsink& out, const std::string& text) {
-  out.write(text);
-  out.endline();
-}
 
 // Six significant digits for people.
 std::string shortnumber(double v) {
@@ -70,15 +66,15 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
                      (c.panels.empty() ? "networks " + list(c.networks) : "panels " + names(c.panels)) +
                      "): wetted area " + shortnumber(c.wettedarea);
   head += c.volume ? ", volume " + shortnumber(*c.volume) : ", no volume: not closed";
-  line(out, head);
-  for (const std::string& e : c.openedges) line(out, "  open: " + e);
+  reportline(out, head);
+  for (const std::string& e : c.openedges) reportline(out, "  open: " + e);
   if (c.wing) {
     const wingmeasures& w = *c.wing;
-    line(out, "  planform area " + shortnumber(w.planformarea) + ", span " + shortnumber(w.span) +
+    reportline(out, "  planform area " + shortnumber(w.planformarea) + ", span " + shortnumber(w.span) +
                   ", root chord " + shortnumber(w.rootchord) + ", tip chord " +
                   shortnumber(w.tipchord) + ", aspect ratio " +
                   (std::isfinite(w.aspectratio) ? shortnumber(w.aspectratio) : "none"));
-    line(out, "  mean aerodynamic chord " + shortnumber(w.mac) + " at y " + shortnumber(w.macy) +
+    reportline(out, "  mean aerodynamic chord " + shortnumber(w.mac) + " at y " + shortnumber(w.macy) +
                   " (leading edge x " + shortnumber(w.macxle) + ", z " + shortnumber(w.macz) +
                   "), sweep " + shortnumber(w.lesweep) + " deg at the leading edge, " +
                   shortnumber(w.c4sweep) + " deg at quarter chord, dihedral " +
@@ -86,7 +82,7 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
   }
   if (c.body) {
     const bodymeasures& b = *c.body;
-    line(out, "  length " + shortnumber(b.length) + ", largest section " +
+    reportline(out, "  length " + shortnumber(b.length) + ", largest section " +
                   shortnumber(b.maxsectionarea) + " at x " + shortnumber(b.maxsectionx) +
                   ", fineness ratio " +
                   (std::isfinite(b.fineness) ? shortnumber(b.fineness) : "none"));
@@ -94,22 +90,22 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
 }
 
 void text(outputsink& out, const modelmeasure& m) {
-  line(out, m.file + ": '" + m.title + "'");
+  reportline(out, m.file + ": '" + m.title + "'");
   for (const networkmeasure& n : m.networks) {
     std::string t = "network " + std::to_string(n.number) + " '" + n.name + "' (" + n.component +
                     "): wetted area " + shortnumber(n.wettedarea);
     if (n.copies > 1) t += ", " + std::to_string(n.copies) + " copies with its images";
     if (n.sheet) t += ", a thin sheet wetted on both sides";
     if (n.inside) t += ", inside: between its component and the image";
-    line(out, t);
+    reportline(out, t);
   }
   for (const componentmeasure& c : m.components) textcomponent(out, c, "component");
   for (const componentmeasure& w : m.wings) textcomponent(out, w, "wing");
   if (!m.findings.empty()) {
-    line(out, "findings:");
-    for (const std::string& f : m.findings) line(out, "  " + f);
+    reportline(out, "findings:");
+    for (const std::string& f : m.findings) reportline(out, "  " + f);
   }
-  line(out, "model: wetted area " + shortnumber(m.wettedarea) + ", volume " +
+  reportline(out, "model: wetted area " + shortnumber(m.wettedarea) + ", volume " +
                 shortnumber(m.volume) + " of the closed components" +
                 (m.opencomponents > 0
                      ? " (" + std::to_string(m.opencomponents) + " of " +
@@ -159,35 +155,35 @@ std::string jsoncomponent(const componentmeasure& c) {
 }
 
 void json(outputsink& out, const modelmeasure& m) {
-  line(out, "{\"file\": " + jsonstring(m.file) + ", \"title\": " + jsonstring(m.title) +
+  reportline(out, "{\"file\": " + jsonstring(m.file) + ", \"title\": " + jsonstring(m.title) +
                 ", \"tolerance\": " + jsonnumber(m.tolerance) + ",");
-  line(out, " \"networks\": [");
+  reportline(out, " \"networks\": [");
   for (std::size_t i = 0; i < m.networks.size(); ++i) {
     const networkmeasure& n = m.networks[i];
-    line(out, "  {\"number\": " + std::to_string(n.number) + ", \"name\": " + jsonstring(n.name) +
+    reportline(out, "  {\"number\": " + std::to_string(n.number) + ", \"name\": " + jsonstring(n.name) +
                   ", \"component\": " + jsonstring(n.component) + ", \"wetted_area\": " +
                   jsonnumber(n.wettedarea) + ", \"copies\": " + std::to_string(n.copies) +
                   ", \"sheet\": " + (n.sheet ? "true" : "false") + ", \"inside\": " +
                   (n.inside ? "true" : "false") + "}" + (i + 1 < m.networks.size() ? "," : ""));
   }
-  line(out, " ],");
+  reportline(out, " ],");
   for (const auto& [key, all] : {std::pair{"components", &m.components}, std::pair{"wings", &m.wings}}) {
-    line(out, std::string(" \"") + key + "\": [");
+    reportline(out, std::string(" \"") + key + "\": [");
     for (std::size_t i = 0; i < all->size(); ++i) {
-      line(out, "  " + jsoncomponent((*all)[i]) + (i + 1 < all->size() ? "," : ""));
+      reportline(out, "  " + jsoncomponent((*all)[i]) + (i + 1 < all->size() ? "," : ""));
     }
-    line(out, " ],");
+    reportline(out, " ],");
   }
   if (m.reference) {
     const wingmeasures& w = *m.reference->wing;
-    line(out, " \"reference\": {\"wing\": " + jsonstring(m.reference->name) + ", \"area\": " +
+    reportline(out, " \"reference\": {\"wing\": " + jsonstring(m.reference->name) + ", \"area\": " +
                   jsonnumber(w.planformarea) + ", \"chord\": " + jsonnumber(w.mac) +
                   ", \"span\": " + jsonnumber(w.span) + "},");
   }
   std::string findings = " \"findings\": [";
   for (std::size_t i = 0; i < m.findings.size(); ++i) findings += (i ? ", " : "") + jsonstring(m.findings[i]);
-  line(out, findings + "],");
-  line(out, " \"model\": {\"wetted_area\": " + jsonnumber(m.wettedarea) + ", \"volume\": " +
+  reportline(out, findings + "],");
+  reportline(out, " \"model\": {\"wetted_area\": " + jsonnumber(m.wettedarea) + ", \"volume\": " +
                 jsonnumber(m.volume) + ", \"open_components\": " +
                 std::to_string(m.opencomponents) + "}}");
 }
@@ -199,7 +195,7 @@ int runmeasure(const std::string& path, const measureoptions& options, outputsin
   if (options.json) {
     json(out, m);
   } else if (m.reference) {
-    line(out, referenceline(*m.reference));
+    reportline(out, referenceline(*m.reference));
   } else {
     text(out, m);
   }

@@ -45,6 +45,19 @@ class modelwriter {
   virtual void discard() = 0;
 };
 
+// Runs `body`, which writes to `writer`, then finishes the output. If anything throws, the output
+// is discarded (nothing of it is left) and the exception goes on.
+template <class Body>
+void writewhole(modelwriter& writer, Body&& body) {
+  try {
+    body();
+    writer.finish();
+  } catch (...) {
+    writer.discard();
+    throw;
+  }
+}
+
 // A corner of a panel: point `point` (from 0) of line `line` (from 0) of its block.
 struct corner {
   std::size_t line = 0;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -20,6 +19,8 @@
 #include "wgstool/atomicoutput.h"
 #include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
+#include "wgstool/nonfinite.h"
+#include "wgstool/reportline.h"
 #include "wgstool/wgswriter.h"
 
 namespace wgstool {
@@ -27,11 +28,6 @@ namespace wgstool {
 namespace {
 
 using gridloftutilities::outputsink;
-
-void line(outputsink& out, const std::string& text) {
-  out.write(text);
-  out.endline();
-}
 
 // What the first reading keeps: every network's survey (name, header, placed edges) and the
 // edges in one list, network n's four at 4 (n - 1) in the order of wgs::allsides.
@@ -72,10 +68,10 @@ using gridkey = std::tuple<std::size_t, std::size_t, std::size_t>;
 
 int runweld(const std::string& input, const std::string& output, const weldoptions& options,
             outputsink& out) {
-  mayreplace(output, std::span(&input, 1), ownwgs, options.force);
+  mayreplace(output, input, ownwgs, options.force);
   const model m = readedges(input);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
-  line(out, input + ": " + std::to_string(m.names.size()) + " networks, tolerance " +
+  reportline(out, input + ": " + std::to_string(m.names.size()) + " networks, tolerance " +
                 shortreal(tolerance) + " (a thousandth of the smallest panel diameter)");
 
   // Every edge that check finds open beside another (gap) or joined to it over a part only
@@ -151,12 +147,12 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
         largest = std::fmax(largest, it->second);
       }
     }
-    line(out, "  welded " + edgelabel(m, m.edges[p.a]) + " and " + edgelabel(m, m.edges[p.b]) +
+    reportline(out, "  welded " + edgelabel(m, m.edges[p.a]) + " and " + edgelabel(m, m.edges[p.b]) +
                   ": gap " + shortreal(p.pairing.largest) + " (mean " +
                   shortreal(p.pairing.mean) + "), " + std::to_string(count) +
                   " points moved, largest move " + shortreal(largest));
   }
-  for (const std::string& text : leftalone) line(out, "  left alone: " + text);
+  for (const std::string& text : leftalone) reportline(out, "  left alone: " + text);
 
   // Second reading: every network written, the moved points put in place.
   wgs::linesource source(input);
@@ -168,15 +164,13 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   std::vector<std::size_t> placed;
   auto next = moved.begin();
   while (reader.next(net)) {
-    for (float v : net.xyz) nonfinite += std::isfinite(v) ? 0 : 1;
+    nonfinite += countnonfinite(net);
     if (next != moved.end() && std::get<0>(next->first) == net.number) {
       // Moves are in the model's coordinates: a network that its header places is written
       // placed, its header then the identity.
       if (!wgs::placement(net.head).identity()) {
         wgs::applyplacement(net);
-        net.head.rotation = {0, 0, 0};
-        net.head.translation = {0, 0, 0};
-        net.head.scale = {1, 1, 1};
+        wgs::clearplacement(net.head);
         placed.push_back(net.number);
       }
       for (; next != moved.end() && std::get<0>(next->first) == net.number; ++next) {
@@ -188,21 +182,16 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   file.commit();
 
   for (const std::size_t n : placed) {
-    line(out, "  network " + std::to_string(n) + " '" + m.names[n - 1] +
+    reportline(out, "  network " + std::to_string(n) + " '" + m.names[n - 1] +
                   "' is written placed by its header's rotation, translation and scale, the "
                   "header then the identity");
   }
   float largest = 0;
   for (const auto& [key, length] : movelength) largest = std::fmax(largest, length);
-  line(out, std::to_string(welded) + " pairs of edges welded, " + std::to_string(moved.size()) +
+  reportline(out, std::to_string(welded) + " pairs of edges welded, " + std::to_string(moved.size()) +
                 " points moved (largest move " + shortreal(largest) + "), " +
                 std::to_string(leftalone.size()) + " left alone; wrote " + output);
-  if (nonfinite > 0) {
-    std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; they were written as "
-                 "they are\n", input.c_str(), nonfinite);
-    return exitmalformed;
-  }
-  return exitsuccess;
+  return nonfinitestatus(input, nonfinite, writtenasread);
 }
 
 }  // namespace wgstool

@@ -2,44 +2,32 @@
 // once: the file is read once and one network is held at a time.
 #include "wgstool/wgsconvert.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/commandline.h"
 #include "wgstool/formats.h"
 #include "wgstool/mayreplace.h"
+#include "wgstool/nonfinite.h"
 #include "wgstool/wgswriter.h"
 
 namespace wgstool {
 
-namespace {
-
-void placeas(wgs::header& head) {
-  head.rotation = {0, 0, 0};
-  head.translation = {0, 0, 0};
-  head.scale = {1, 1, 1};
-}
-
-}  // namespace
-
 int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options,
                bool force) {
-  mayreplace(output, std::span(&input, 1), ownwgs, force);
+  mayreplace(output, input, ownwgs, force);
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::unique_ptr<modelwriter> writer = makewgswriter(output, wgstooltitle(input));
   wgs::network net;
   wgs::network copy;
   std::size_t nonfinite = 0;
-  try {
+  writewhole(*writer, [&] {
     while (reader.next(net)) {
-      for (float v : net.xyz) nonfinite += std::isfinite(v) ? 0 : 1;
+      nonfinite += countnonfinite(net);
       if (options.symmetry >= 0) net.head.globalsymmetry = options.symmetry;
       if (options.applyplacement) {
         wgs::applyplacement(net);
-        placeas(net.head);
+        wgs::clearplacement(net.head);
       }
       const wgs::placement where(net.head);
       for (const wgs::image& image : wgs::imagesof(net.head, options.mirror)) {
@@ -54,7 +42,7 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
         copy.head = net.head;
         copy.head.localsymmetry = wgs::nosymmetry;
         copy.head.globalsymmetry = wgs::nosymmetry;
-        if (image.global != wgs::nosymmetry) placeas(copy.head);
+        if (image.global != wgs::nosymmetry) wgs::clearplacement(copy.head);
         copy.xyz.resize(net.xyz.size());
         for (std::size_t l = 0; l < net.lines(); ++l) {
           for (std::size_t p = 0; p < net.perline(); ++p) {
@@ -66,17 +54,8 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
         writer->write(b, copy);
       }
     }
-    writer->finish();
-  } catch (...) {
-    writer->discard();
-    throw;
-  }
-  if (nonfinite > 0) {
-    std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; they were written as "
-                 "they are\n", input.c_str(), nonfinite);
-    return exitmalformed;
-  }
-  return exitsuccess;
+  });
+  return nonfinitestatus(input, nonfinite, writtenasread);
 }
 
 }  // namespace wgstool

@@ -179,8 +179,7 @@ int runview(const std::string& input, const std::string& output, bool force) {
     throw usageerror("wgstool view writes an HTML page, so its output must end in .html, not " +
                      output);
   }
-  const std::string inputs[] = {input};
-  mayreplace(output, inputs, ownpage, force);
+  mayreplace(output, input, ownpage, force);
   // Check's own report, from check itself, before anything is written.
   gridloftutilities::memorysink report("check report");
   checkoptions asjson;
