@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(measurebody, ALineEnclosesItsPolygonClosedOnTheSymmetryPlane) {
@@ -22,6 +25,12 @@ TEST(measurebody, ALineEnclosesItsPolygonClosedOnTheSymmetryPlane) {
   // A line that runs along x is no station.
   net.set(1, 2, {6.5f, 0, 1});
   EXPECT_EQ(wgstool::xspread(net, 1), 1.5f);
+  // A value that is not a number makes no station, wherever it stands on the line.
+  for (std::size_t p = 1; p < 4; ++p) {
+    wgs::network spoiled = net;
+    spoiled.set(1, p, {std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    EXPECT_EQ(wgstool::xspread(spoiled, 1), HUGE_VALF) << "NaN at point " << p;
+  }
 }
 
 }  // namespace

@@ -22,12 +22,15 @@ float xspread(const wgs::network& net, std::size_t line) {
   const float* v = net.xyz.data() + 3 * line * n;
   const float x = v[0];
   float spread = 0;
+  bool unordered = false;
+  // Plain comparisons rather than std::fmax, a call the loop would make for every point; a NaN
+  // is noted on the side and spreads without end.
   for (std::size_t p = 1; p < n; ++p) {
     const float d = std::fabs(v[3 * p] - x);
-    // A NaN spreads without end.
-    spread = std::isnan(d) ? HUGE_VALF : std::fmax(spread, d);
+    unordered |= d != d;
+    spread = d > spread ? d : spread;
   }
-  return spread;
+  return unordered ? HUGE_VALF : spread;
 }
 
 }  // namespace wgstool

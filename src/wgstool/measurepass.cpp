@@ -46,18 +46,23 @@ bool flatnetwork(const wgs::network& net, double tolerance) {
   return true;
 }
 
-// The panels, the box and the sections of a placed network in one pass over its points, a run
-// of lines to each thread, the parts joined in order so that nothing depends on their number.
+// The panels, the box and the sections of a placed network in one pass over its points, in runs
+// of lines of a fixed size shared out over the threads, the parts joined in order. The runs
+// depend on the network's shape alone, never on the number of threads, so the double sums, and
+// the last digits printed, are the same on every machine.
 // A line is a station when its x strays by no more than a millionth of the network's size, which
 // is known only once the parts are joined: each part keeps the spread and area of its lines.
+// Only a whole network (no wing surface, no closing network) can be a body whose sections count,
+// so only its lines' sections are taken.
 void passes(const wgs::network& net, networkpass& k) {
-  constexpr std::size_t smallestpart = std::size_t{1} << 16;  // points
+  const bool sections = k.part.role == part::whole;
+  constexpr std::size_t partpoints = std::size_t{1} << 15;  // points in a run, about
   const std::size_t lines = net.lines();
   const std::size_t perline = net.perline();
   if (lines == 0 || perline == 0) return;
   const std::size_t rows = lines - 1;
-  const std::size_t parts = std::max<std::size_t>(
-      1, std::min<std::size_t>({wgs::defaultthreads(), lines * perline / smallestpart + 1, rows}));
+  const std::size_t rowsperpart = std::max<std::size_t>(1, partpoints / perline);
+  const std::size_t parts = std::max<std::size_t>(1, (rows + rowsperpart - 1) / rowsperpart);
   struct part {
     wgs::panelsums panels;
     wgs::bounds box;
@@ -70,10 +75,14 @@ void passes(const wgs::network& net, networkpass& k) {
   wgs::inparallel(2 * parts, [&](std::size_t task) {
     const std::size_t i = task % parts;
     part& p = found[i];
-    const std::size_t first = rows * i / parts;
-    const std::size_t last = i + 1 == parts ? lines : rows * (i + 1) / parts;
+    const std::size_t first = rowsperpart * i;
+    const std::size_t last = i + 1 == parts ? lines : rowsperpart * (i + 1);
     if (task < parts) {
       if (rows > 0) p.panels = wgs::measurepanelrows(net, first, std::min(last, rows), false);
+      return;
+    }
+    if (!sections) {
+      p.box.addall(net.xyz.data() + 3 * first * perline, (last - first) * perline);
       return;
     }
     p.spread.reserve(last - first);
