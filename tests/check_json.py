@@ -13,6 +13,8 @@ import subprocess
 import sys
 import tempfile
 
+from wgsnetworks import readnetworks
+
 GRIDLOFT, WGSTOOL, SOURCE = sys.argv[1:4]
 FAILURES = []
 
@@ -129,26 +131,10 @@ def compare(path):
 
 
 def readwgs(path):
-    """The networks of a WGS file as gridloft writes it: name, header, lines of points (no
-    placement, which gridloft's headers leave at rest)."""
-    with open(path) as f:
-        rows = f.read().split("\n")[1:]
-    nets, i = [], 0
-    while i < len(rows):
-        if not rows[i].strip():
-            i += 1
-            continue
-        name = rows[i].strip().strip("'")
-        header = rows[i + 1].split()
-        lines, points = int(header[1]), int(header[2])
-        i += 2
-        values = []
-        while len(values) < 3 * lines * points:
-            values += [float(v) for v in rows[i].split()]
-            i += 1
-        nets.append((name, [[values[3 * (l * points + p):3 * (l * points + p) + 3]
-                             for p in range(points)] for l in range(lines)]))
-    return nets
+    """The networks of the file: name and lines of points."""
+    return [(name, [[values[3 * (l * int(h[2]) + p):3 * (l * int(h[2]) + p) + 3]
+                     for p in range(int(h[2]))] for l in range(int(h[1]))])
+            for name, h, values in readnetworks(path)]
 
 
 def edgepoints(grid, side):

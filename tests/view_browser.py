@@ -38,6 +38,7 @@ if not (os.access(CHROMIUM, os.X_OK) and os.access(DRIVER, os.X_OK)):
 import numpy
 import vtk
 from vtk.util.numpy_support import vtk_to_numpy
+from wgsnetworks import readnetworks
 
 GRIDLOFT, WGSTOOL, DATADIR = sys.argv[1:4]
 SHOTDIR = sys.argv[4] if len(sys.argv) > 4 else None
@@ -50,22 +51,10 @@ BACKGROUND = numpy.array([0xe8, 0xea, 0xed])
 
 
 def readwgs(path):
-    """Networks of a WGS file with one header line: (name, lines, points, global symmetry,
-    numpy array of points)."""
-    with open(path) as f:
-        lines = f.read().splitlines()[1:]
-    nets, i = [], 0
-    while i < len(lines):
-        name = lines[i].strip().strip("'")
-        head = lines[i + 1].split()
-        nl, npl, isymg = int(head[1]), int(head[2]), int(head[13])
-        i += 2
-        values = []
-        while len(values) < 3 * nl * npl:
-            values += [float(v) for v in lines[i].split()]
-            i += 1
-        nets.append((name, nl, npl, isymg, numpy.array(values).reshape(nl, npl, 3)))
-    return nets
+    """Networks of the file: (name, lines, points, global symmetry, numpy array of points)."""
+    return [(name, int(h[1]), int(h[2]), int(h[13]),
+             numpy.array(values).reshape(int(h[1]), int(h[2]), 3))
+            for name, h, values in readnetworks(path)]
 
 
 def view(wgs, html):
@@ -336,7 +325,7 @@ class openbox(browsertest):
 
     def test_measuring_between_two_points_of_the_floor(self):
         # From above the open box shows its floor, z = 0; the distance between the two points is
-        # sqrt(0.5^2 + 0.25^2) = 0.559017 with parts 0.5, 0.25 and 0.
+        # sqrt(0.5^2 + 0.25^2) = 0.559017, 0.5 along x, 0.25 along y and 0 along z.
         self.click('button[data-view="top"]')
         self.click("#measure")
         try:

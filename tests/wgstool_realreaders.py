@@ -51,30 +51,17 @@ if __name__ == "__main__":
 import numpy  # noqa: E402
 import vtk  # noqa: E402
 from vtk.util.numpy_support import vtk_to_numpy  # noqa: E402
+from wgsnetworks import readnetworks  # noqa: E402
 
 GRIDLOFT, WGSTOOL, DATADIR = sys.argv[1:4]
 WORK = tempfile.mkdtemp(prefix="wgstool_realreaders_")
 
 
 def readwgs(path):
-    """Networks of a WGS file in gridloft's layout: (name, lines, points per line, symmetry,
-    [(x, y, z), ...])."""
-    with open(path) as f:
-        lines = f.read().splitlines()[1:]
-    nets = []
-    i = 0
-    while i < len(lines):
-        name = lines[i].strip().strip("'")
-        head = lines[i + 1].split()
-        nl, npl, isymg = int(head[1]), int(head[2]), int(head[13])
-        i += 2
-        values = []
-        while len(values) < 3 * nl * npl:
-            values += [float(v) for v in lines[i].split()]
-            i += 1
-        points = [tuple(values[k:k + 3]) for k in range(0, len(values), 3)]
-        nets.append((name, nl, npl, isymg, points))
-    return nets
+    """Networks of the file: (name, lines, points per line, symmetry, [(x, y, z), ...])."""
+    return [(name, int(h[1]), int(h[2]), int(h[13]),
+             [tuple(values[k:k + 3]) for k in range(0, len(values), 3)])
+            for name, h, values in readnetworks(path)]
 
 
 def bounds(points):
