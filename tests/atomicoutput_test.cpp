@@ -20,15 +20,13 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using wgstooltest::entries;
 using wgstooltest::exampleaircraft;
+using wgstooltest::plate;
 using wgstooltest::readfile;
 using wgstooltest::scratch;
 using wgstooltest::wgstool;
 using wgstooltest::writefile;
-
-const char* const plate = "plate\n'P'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n0 1 0 1 1 0\n";
-
-std::vector<std::string> entries() { return testrun::testfolder().entries(); }
 
 // Every file of an output: the file, and for a .vtm the pieces in its folder.
 std::vector<std::string> outputbytes(const std::string& out) {

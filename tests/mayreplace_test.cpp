@@ -13,16 +13,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using wgstooltest::entries;
 using wgstooltest::exampleaircraft;
+using wgstooltest::plate;
 using wgstooltest::readfile;
 using wgstooltest::scratch;
 using wgstooltest::wgstool;
 using wgstooltest::writefile;
-
-// One flat network of one panel, in a file that ends in .dat like a gridloft script.
-const char* const plate = "plate\n'P'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n0 1 0 1 1 0\n";
-
-std::vector<std::string> entries() { return testrun::testfolder().entries(); }
 
 std::string command(const std::string& output) {
   return output.ends_with(".svg") ? "draw " : "convert ";

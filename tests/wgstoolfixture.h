@@ -8,6 +8,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "programrun.h"
 
@@ -17,6 +18,13 @@ using result = testrun::programresult;
 
 // The folder of the running test, where wgstool runs.
 inline std::filesystem::path scratch() { return testrun::testfolder().path(); }
+
+// What the running test's folder holds, sorted: to see that nothing was left beside an output.
+inline std::vector<std::string> entries() { return testrun::testfolder().entries(); }
+
+// One flat network of one panel, a file that wgstool reads and that is not its own output.
+inline constexpr const char* plate =
+    "plate\n'P'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n0 1 0 1 1 0\n";
 
 inline std::string readfile(const std::filesystem::path& path) { return testrun::readpath(path); }
 
