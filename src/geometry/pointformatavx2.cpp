@@ -194,6 +194,64 @@ GRIDLOFT_AVX2_INLINE __m256i takedigits() {
                           0, 1, z, 2, 4, 5, z, 6, 8, 9, z, 10, 12, 13, z, 14);
 }
 
+// 999999.5 and up rounds to the next power of ten; zero is 0.00000E+00.
+GRIDLOFT_AVX2_INLINE void carryover(__m256i& digits, __m256i& exponent, __m256i zero) {
+  const __m256i carry = _mm256_cmpeq_epi32(digits, _mm256_set1_epi32(1000000));
+  digits = pick(digits, _mm256_set1_epi32(100000), carry);
+  exponent = _mm256_sub_epi32(exponent, carry);
+  digits = _mm256_andnot_si256(zero, digits);
+  exponent = _mm256_andnot_si256(zero, exponent);
+}
+
+// The 13 bytes of eight fields as four little-endian words each: bytes 0-3 " sd.", 4-7 "dddd",
+// 8-11 "dEse", 12 "e", from the six digits, the decimal exponent and the float's bits (its sign).
+struct fieldwords {
+  __m256i w0, w1, w2, w3;
+};
+
+GRIDLOFT_AVX2_INLINE fieldwords wordsof(__m256i digits, __m256i exponent, __m256i bits) {
+  // The leading three digits: digits * thousandth / 2^32, taken from the high half of the
+  // 64-bit product, in place for the odd lanes and shifted down for the even ones.
+  const __m256i factor = _mm256_set1_epi32(static_cast<std::int32_t>(thousandth));
+  const __m256i lead = _mm256_blend_epi32(
+      _mm256_srli_epi64(_mm256_mul_epu32(digits, factor), 32),
+      _mm256_mul_epu32(_mm256_srli_epi64(digits, 32), factor), 0xaa);
+  const __m256i trail = _mm256_sub_epi32(digits, _mm256_mullo_epi32(lead, _mm256_set1_epi32(1000)));
+  // Both halves side by side in 16-bit lanes, cut into digits together: in each 32-bit lane,
+  // bytes 0 and 2 hold the digit of the lead and of the trail. Hundreds and tens of the whole
+  // come from the half at once, not one after the other.
+  const __m256i pair = _mm256_or_si256(lead, _mm256_slli_epi32(trail, 16));
+  const __m256i hundreds = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(656));
+  const __m256i alltens = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(6554));
+  const __m256i ten = _mm256_set1_epi16(10);
+  const __m256i tens = _mm256_sub_epi16(alltens, _mm256_mullo_epi16(hundreds, ten));
+  const __m256i ones = _mm256_sub_epi16(pair, _mm256_mullo_epi16(alltens, ten));
+  // Digits 1, 2, 4, 5 as bytes 0 to 3.
+  const __m256i tensones = _mm256_or_si256(tens, _mm256_slli_epi16(ones, 8));
+
+  const __m256i negativeexponent = _mm256_cmpgt_epi32(_mm256_setzero_si256(), exponent);
+  const __m256i size = _mm256_abs_epi32(exponent);
+  const __m256i twodigit = _mm256_cmpgt_epi32(size, _mm256_set1_epi32(9));
+  const __m256i units = _mm256_sub_epi32(size, _mm256_and_si256(twodigit, _mm256_set1_epi32(10)));
+
+  const __m256i w0 = _mm256_add_epi32(
+      _mm256_set1_epi32(0x2e302020),
+      _mm256_or_si256(_mm256_slli_epi32(hundreds, 16),
+                      _mm256_and_si256(_mm256_srai_epi32(bits, 31), _mm256_set1_epi32(0x0d00))));
+  const __m256i w1 = _mm256_add_epi32(
+      _mm256_set1_epi32(0x30303030),
+      _mm256_or_si256(
+          _mm256_shuffle_epi8(tensones, takedigits()),
+          _mm256_and_si256(hundreds, _mm256_set1_epi32(0xff0000))));
+  const __m256i w2 = _mm256_add_epi32(
+      _mm256_set1_epi32(0x302b4530),
+      _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(tensones, 24),
+                                      _mm256_and_si256(negativeexponent, _mm256_set1_epi32(0x20000))),
+                      _mm256_and_si256(twodigit, _mm256_set1_epi32(0x1000000))));
+  const __m256i w3 = _mm256_add_epi32(_mm256_set1_epi32(0x30), units);
+  return {w0, w1, w2, w3};
+}
+
 // Formats values[0..7] into the fields at out + offsets[0..7] (rising), each written as 16
 // bytes whose last three the next field or line end overwrites. Returns the lanes that the
 // vector arithmetic does not cover, one bit each; with all eight set, nothing is written.
@@ -235,53 +293,8 @@ GRIDLOFT_AVX2_INLINE unsigned formateight(const float* values, char* out) {
     digits = widedigits(m, j, shift);
   }
 
-  // 999999.5 and up rounds to the next power of ten; zero is 0.00000E+00.
-  const __m256i carry = _mm256_cmpeq_epi32(digits, _mm256_set1_epi32(1000000));
-  digits = pick(digits, _mm256_set1_epi32(100000), carry);
-  exponent = _mm256_sub_epi32(exponent, carry);
-  digits = _mm256_andnot_si256(zero, digits);
-  exponent = _mm256_andnot_si256(zero, exponent);
-
-  // The leading three digits: digits * thousandth / 2^32, taken from the high half of the
-  // 64-bit product, in place for the odd lanes and shifted down for the even ones.
-  const __m256i factor = _mm256_set1_epi32(static_cast<std::int32_t>(thousandth));
-  const __m256i lead = _mm256_blend_epi32(
-      _mm256_srli_epi64(_mm256_mul_epu32(digits, factor), 32),
-      _mm256_mul_epu32(_mm256_srli_epi64(digits, 32), factor), 0xaa);
-  const __m256i trail = _mm256_sub_epi32(digits, _mm256_mullo_epi32(lead, _mm256_set1_epi32(1000)));
-  // Both halves side by side in 16-bit lanes, cut into digits together: in each 32-bit lane,
-  // bytes 0 and 2 hold the digit of the lead and of the trail. Hundreds and tens of the whole
-  // come from the half at once, not one after the other.
-  const __m256i pair = _mm256_or_si256(lead, _mm256_slli_epi32(trail, 16));
-  const __m256i hundreds = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(656));
-  const __m256i alltens = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(6554));
-  const __m256i ten = _mm256_set1_epi16(10);
-  const __m256i tens = _mm256_sub_epi16(alltens, _mm256_mullo_epi16(hundreds, ten));
-  const __m256i ones = _mm256_sub_epi16(pair, _mm256_mullo_epi16(alltens, ten));
-  // Digits 1, 2, 4, 5 as bytes 0 to 3.
-  const __m256i tensones = _mm256_or_si256(tens, _mm256_slli_epi16(ones, 8));
-
-  const __m256i negativeexponent = _mm256_cmpgt_epi32(_mm256_setzero_si256(), exponent);
-  const __m256i size = _mm256_abs_epi32(exponent);
-  const __m256i twodigit = _mm256_cmpgt_epi32(size, _mm256_set1_epi32(9));
-  const __m256i units = _mm256_sub_epi32(size, _mm256_and_si256(twodigit, _mm256_set1_epi32(10)));
-
-  // Bytes 0-3 " sd.", 4-7 "dddd", 8-11 "dEse", 12 "e"; little-endian words.
-  const __m256i w0 = _mm256_add_epi32(
-      _mm256_set1_epi32(0x2e302020),
-      _mm256_or_si256(_mm256_slli_epi32(hundreds, 16),
-                      _mm256_and_si256(_mm256_srai_epi32(bits, 31), _mm256_set1_epi32(0x0d00))));
-  const __m256i w1 = _mm256_add_epi32(
-      _mm256_set1_epi32(0x30303030),
-      _mm256_or_si256(
-          _mm256_shuffle_epi8(tensones, takedigits()),
-          _mm256_and_si256(hundreds, _mm256_set1_epi32(0xff0000))));
-  const __m256i w2 = _mm256_add_epi32(
-      _mm256_set1_epi32(0x302b4530),
-      _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(tensones, 24),
-                                      _mm256_and_si256(negativeexponent, _mm256_set1_epi32(0x20000))),
-                      _mm256_and_si256(twodigit, _mm256_set1_epi32(0x1000000))));
-  const __m256i w3 = _mm256_add_epi32(_mm256_set1_epi32(0x30), units);
+  carryover(digits, exponent, zero);
+  const auto [w0, w1, w2, w3] = wordsof(digits, exponent, bits);
 
   const __m256i t0 = _mm256_unpacklo_epi32(w0, w1);
   const __m256i t1 = _mm256_unpackhi_epi32(w0, w1);
@@ -360,53 +373,15 @@ GRIDLOFT_AVX2_INLINE grouppath formatgroupshort(const float* values, char* out) 
   }
   for (int b = 0; b < batches; ++b) digits[b] = narrowdigits(ms[b], js[b], shifts[b]);
 
-  __m256i w0[batches], w1[batches], w2[batches], w3[batches];
+  fieldwords words[batches];
+  for (int b = 0; b < batches; ++b) carryover(digits[b], exponent[b], zero[b]);
+  for (int b = 0; b < batches; ++b) words[b] = wordsof(digits[b], exponent[b], bits[b]);
   for (int b = 0; b < batches; ++b) {
-    const __m256i carry = _mm256_cmpeq_epi32(digits[b], _mm256_set1_epi32(1000000));
-    digits[b] = pick(digits[b], _mm256_set1_epi32(100000), carry);
-    exponent[b] = _mm256_sub_epi32(exponent[b], carry);
-    digits[b] = _mm256_andnot_si256(zero[b], digits[b]);
-    exponent[b] = _mm256_andnot_si256(zero[b], exponent[b]);
-  }
-  for (int b = 0; b < batches; ++b) {
-    const __m256i factor = _mm256_set1_epi32(static_cast<std::int32_t>(thousandth));
-    const __m256i lead = _mm256_blend_epi32(
-        _mm256_srli_epi64(_mm256_mul_epu32(digits[b], factor), 32),
-        _mm256_mul_epu32(_mm256_srli_epi64(digits[b], 32), factor), 0xaa);
-    const __m256i trail =
-        _mm256_sub_epi32(digits[b], _mm256_mullo_epi32(lead, _mm256_set1_epi32(1000)));
-    const __m256i pair = _mm256_or_si256(lead, _mm256_slli_epi32(trail, 16));
-    const __m256i hundreds = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(656));
-    const __m256i alltens = _mm256_mulhi_epu16(pair, _mm256_set1_epi16(6554));
-    const __m256i ten = _mm256_set1_epi16(10);
-    const __m256i tens = _mm256_sub_epi16(alltens, _mm256_mullo_epi16(hundreds, ten));
-    const __m256i ones = _mm256_sub_epi16(pair, _mm256_mullo_epi16(alltens, ten));
-    const __m256i tensones = _mm256_or_si256(tens, _mm256_slli_epi16(ones, 8));
-    const __m256i negativeexponent = _mm256_cmpgt_epi32(_mm256_setzero_si256(), exponent[b]);
-    const __m256i size = _mm256_abs_epi32(exponent[b]);
-    const __m256i twodigit = _mm256_cmpgt_epi32(size, _mm256_set1_epi32(9));
-    const __m256i units =
-        _mm256_sub_epi32(size, _mm256_and_si256(twodigit, _mm256_set1_epi32(10)));
-    w0[b] = _mm256_add_epi32(
-        _mm256_set1_epi32(0x2e302020),
-        _mm256_or_si256(_mm256_slli_epi32(hundreds, 16),
-                        _mm256_and_si256(_mm256_srai_epi32(bits[b], 31), _mm256_set1_epi32(0x0d00))));
-    w1[b] = _mm256_add_epi32(_mm256_set1_epi32(0x30303030),
-                             _mm256_or_si256(_mm256_shuffle_epi8(tensones, takedigits()),
-                                             _mm256_and_si256(hundreds, _mm256_set1_epi32(0xff0000))));
-    w2[b] = _mm256_add_epi32(
-        _mm256_set1_epi32(0x302b4530),
-        _mm256_or_si256(
-            _mm256_or_si256(_mm256_srli_epi32(tensones, 24),
-                            _mm256_and_si256(negativeexponent, _mm256_set1_epi32(0x20000))),
-            _mm256_and_si256(twodigit, _mm256_set1_epi32(0x1000000))));
-    w3[b] = _mm256_add_epi32(_mm256_set1_epi32(0x30), units);
-  }
-  for (int b = 0; b < batches; ++b) {
-    const __m256i t0 = _mm256_unpacklo_epi32(w0[b], w1[b]);
-    const __m256i t1 = _mm256_unpackhi_epi32(w0[b], w1[b]);
-    const __m256i t2 = _mm256_unpacklo_epi32(w2[b], w3[b]);
-    const __m256i t3 = _mm256_unpackhi_epi32(w2[b], w3[b]);
+    const auto& [w0, w1, w2, w3] = words[b];
+    const __m256i t0 = _mm256_unpacklo_epi32(w0, w1);
+    const __m256i t1 = _mm256_unpackhi_epi32(w0, w1);
+    const __m256i t2 = _mm256_unpacklo_epi32(w2, w3);
+    const __m256i t3 = _mm256_unpackhi_epi32(w2, w3);
     const __m256i f[4] = {_mm256_unpacklo_epi64(t0, t2), _mm256_unpackhi_epi64(t0, t2),
                           _mm256_unpacklo_epi64(t1, t3), _mm256_unpackhi_epi64(t1, t3)};
     for (int lane = 0; lane < 4; ++lane) {
