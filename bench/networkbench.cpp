@@ -10,7 +10,7 @@
 
 #include "benchvalues.h"
 #include "geometry/networkwriter.h"
-#include "geometry/outputsink.h"
+#include "io/outputsink.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // wgstool check on the example aircraft, on hand-made files with findings, and its exit status.
-#include "wgstool/check.h"
+#include "wgstool/check/check.h"
 
 #include <gtest/gtest.h>
 
-#include "geometry/outputsink.h"
+#include "io/outputsink.h"
 #include "wgs/failures.h"
 #include "wgstoolfixture.h"
 

@@ -1,5 +1,5 @@
 // wgstool as a user runs it: help, usage errors, exit statuses and where messages go.
-#include "wgstool/commandline.h"
+#include "wgstool/common/commandline.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "wgstool/formats.h"
-#include "wgstool/subcommand.h"
+#include "wgstool/export/formats.h"
+#include "wgstool/common/subcommand.h"
 #include "wgstoolfixture.h"
 
 namespace {

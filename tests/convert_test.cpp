@@ -1,6 +1,6 @@
 // wgstool convert: what the real readers cannot tell us. Binary STL's count, the triangles
 // left out and the sides of mirrored faces; the counts and winding of the legacy VTK file.
-#include "wgstool/convert.h"
+#include "wgstool/export/convert.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // script is run through the interpreter into memory and the geometry file read back with the WGS
 // reader, and the tip line of the inner panel's surfaces is measured against the root line of
 // the outer panel's.
-#include "wgstool/crankgap.h"
+#include "wgstool/lint/crankgap.h"
 
 #include <gtest/gtest.h>
 

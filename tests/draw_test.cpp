@@ -1,12 +1,12 @@
 // wgstool draw: the SVG it writes holds every network in its colour, in all four views, with a
 // legend, and a fine grid is thinned. Whether a real renderer shows it is tested with librsvg.
-#include "wgstool/draw.h"
+#include "wgstool/draw/draw.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "wgstool/palette.h"
+#include "wgstool/common/palette.h"
 #include "wgstoolfixture.h"
 
 namespace {

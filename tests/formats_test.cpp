@@ -1,7 +1,7 @@
 // The table of convert's output formats: choosing a row by the output's extension, the list
 // of extensions and the help made from a table, a format with two extensions, the table's own
 // check, and the built wgstool writing every format that the table names.
-#include "wgstool/formats.h"
+#include "wgstool/export/formats.h"
 
 #include <gtest/gtest.h>
 

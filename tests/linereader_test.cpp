@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "geometry/iofailure.h"
+#include "io/iofailure.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // wgstool lint as a user runs it: the report's lines, the closing count per script, --quiet, the
 // exit statuses, the script found under the names gridloft tries, and no file written.
-#include "wgstool/lint.h"
+#include "wgstool/lint/lint.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // written out by hand from what gridloft does with the script; scripts that must give none; and
 // lint's keyword number of every line against the one the real gridloft lists in its debug
 // listing for the same script.
-#include "wgstool/lintrules.h"
+#include "wgstool/lint/lintrules.h"
 
 #include <gtest/gtest.h>
 

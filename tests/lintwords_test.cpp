@@ -1,6 +1,6 @@
 // First words that look meant as keywords: the edit distance they are measured by, and which
 // words are judged at all (prose and punctuation stay quiet).
-#include "wgstool/lintwords.h"
+#include "wgstool/lint/lintwords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // wgstool measure on grids that the built gridloft makes from small scripts, against the exact
 // measures of the polyhedra those grids are, worked out by hand below; the example transport
 // through the wgstool binary, its JSON read back by Python's json.
-#include "wgstool/measure.h"
+#include "wgstool/measure/measure.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "programrun.h"
-#include "wgstool/commandline.h"
+#include "wgstool/common/commandline.h"
 #include "wgstoolfixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Body sections: the area of a line closed on itself, whichever way it runs.
-#include "wgstool/measurebody.h"
+#include "wgstool/measure/measurebody.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Components from network names.
-#include "wgstool/measurenames.h"
+#include "wgstool/measure/measurenames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Wing planform quantities from panel stations, against chord integrals worked out by hand.
-#include "wgstool/measurewing.h"
+#include "wgstool/measure/measurewing.h"
 
 #include <gtest/gtest.h>
 

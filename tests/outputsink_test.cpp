@@ -1,13 +1,13 @@
 // Buffered output: bytes arrive whole and in order whatever the buffer size, and a failed write
 // is never silent.
-#include "geometry/outputsink.h"
+#include "io/outputsink.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "geometry/iofailure.h"
+#include "io/iofailure.h"
 
 namespace {
 

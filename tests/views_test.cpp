@@ -1,9 +1,9 @@
 // The view directions and the spacing of axis marks.
-#include "wgstool/views.h"
+#include "wgstool/draw/views.h"
 
 #include <gtest/gtest.h>
 
-#include "wgstool/palette.h"
+#include "wgstool/common/palette.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 // The WGS writer: gridloft's record for gridloft's headers, other headers in full and read back
 // the same, the number field that re-emits every value it reads unchanged, wgstool's title line,
 // and how a file that wgstool wrote is known.
-#include "wgstool/wgswriter.h"
+#include "wgstool/export/wgswriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "scriptrun.h"
 #include "wgs/freefield.h"
 #include "wgs/reader.h"
-#include "wgstool/formats.h"
+#include "wgstool/export/formats.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "geometry/iofailure.h"
+#include "io/iofailure.h"
 
 namespace gridloft {
 

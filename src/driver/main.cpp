@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "driver/welcome.h"
-#include "geometry/iofailure.h"
+#include "io/iofailure.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "driver/linereader.h"
 #include "driver/processscript.h"
 #include "geometry/freeformat.h"
-#include "geometry/iofailure.h"
+#include "io/iofailure.h"
 #include "geometry/outputfiles.h"
 #include "geometry/parameters.h"
 

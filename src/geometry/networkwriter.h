@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "geometry/outputsink.h"
+#include "io/outputsink.h"
 
 namespace gridloftutilities {
 

@@ -2,7 +2,7 @@
 // points these at the real files; a test or a fuzzer points them at memory.
 #pragma once
 
-#include "geometry/outputsink.h"
+#include "io/outputsink.h"
 
 namespace gridloftutilities {
 

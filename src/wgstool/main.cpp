@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/iofailure.h"
-#include "geometry/outputsink.h"
+#include "io/iofailure.h"
+#include "io/outputsink.h"
 #include "wgs/failures.h"
-#include "wgstool/commandline.h"
+#include "wgstool/common/commandline.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "wgstool/check.h"
-#include "wgstool/convert.h"
-#include "wgstool/draw.h"
-#include "wgstool/formats.h"
-#include "wgstool/lint.h"
-#include "wgstool/measure.h"
-#include "wgstool/subcommand.h"
+#include "wgstool/check/check.h"
+#include "wgstool/export/convert.h"
+#include "wgstool/draw/draw.h"
+#include "wgstool/export/formats.h"
+#include "wgstool/lint/lint.h"
+#include "wgstool/measure/measure.h"
+#include "wgstool/common/subcommand.h"
 #include "wgstool/view/view.h"
-#include "wgstool/weld.h"
+#include "wgstool/weld/weld.h"
 
 namespace wgstool {
 

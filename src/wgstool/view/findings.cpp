@@ -3,7 +3,7 @@
 
 #include "wgs/bounds.h"
 #include "wgs/panels.h"
-#include "wgstool/check.h"
+#include "wgstool/check/check.h"
 
 namespace wgstool {
 

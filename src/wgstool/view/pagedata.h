@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "geometry/outputsink.h"
+#include "io/outputsink.h"
 
 namespace wgstool {
 

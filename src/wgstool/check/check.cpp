@@ -1,0 +1,267 @@
+// wgstool check. The networks are read one at a time: each is reported at once, and only its
+// four edges and a few figures are kept, so that at the end every edge can be judged against all
+// the others (wgs/edgestatus.h) with the tolerance that the smallest panel gives.
+#include "wgstool/check/check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "wgs/bounds.h"
+#include "wgs/panels.h"
+#include "wgs/parallel.h"
+#include "wgs/placement.h"
+#include "wgs/reader.h"
+#include "wgstool/check/checkreport.h"
+#include "wgstool/common/numbertext.h"
+
+namespace wgstool {
+
+namespace {
+
+using gridloftutilities::outputsink;
+
+constexpr const char* axisnames[] = {"x", "y", "z"};
+
+struct nonfinite {
+  std::size_t count = 0;
+  std::size_t line = 0;
+  std::size_t point = 0;
+  int axis = 0;
+  float value = 0;
+};
+
+// Values [first, last) of the network's list.
+nonfinite findnonfinite(const wgs::network& net, std::size_t first, std::size_t last) {
+  nonfinite found;
+  for (std::size_t i = first; i < last; ++i) {
+    if (std::isfinite(net.xyz[i])) continue;
+    if (found.count++ == 0) {
+      found.line = i / 3 / net.perline() + 1;
+      found.point = i / 3 % net.perline() + 1;
+      found.axis = static_cast<int>(i % 3);
+      found.value = net.xyz[i];
+    }
+  }
+  return found;
+}
+
+// The box of a network's points and its values that are not finite, a run of points to each
+// thread. Parts are joined in order, so the result is the one pass would give, down to which
+// of 0 and -0 bounds the box.
+struct pointscan {
+  wgs::bounds box;
+  nonfinite bad;
+};
+
+pointscan scanpoints(const wgs::network& net) {
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;
+  const std::size_t points = net.lines() * net.perline();
+  const std::size_t parts = std::min<std::size_t>(wgs::defaultthreads(), points / smallestpart + 1);
+  std::vector<pointscan> found(parts);
+  wgs::inparallel(parts, [&](std::size_t i) {
+    const std::size_t first = points * i / parts;
+    const std::size_t last = points * (i + 1) / parts;
+    found[i].box.addall(net.xyz.data() + 3 * first, last - first);
+    found[i].bad = findnonfinite(net, 3 * first, 3 * last);
+  });
+  pointscan all;
+  for (const pointscan& part : found) {
+    all.box.add(part.box);
+    if (all.bad.count == 0) all.bad = part.bad;
+    else all.bad.count += part.bad.count;
+  }
+  return all;
+}
+
+std::size_t nonfiniteheader(const wgs::header& h) {
+  std::size_t count = 0;
+  for (const auto* group : {&h.rotation, &h.translation, &h.scale}) {
+    for (float v : *group) count += std::isfinite(v) ? 0 : 1;
+  }
+  return count;
+}
+
+// The findings of a network that reading it gives.
+void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& bad) {
+  auto& f = r.findings;
+  if (net.head.given < wgs::header::valuecount) {
+    f.push_back("the header gives " + std::to_string(net.head.given) + " of its " +
+                std::to_string(wgs::header::valuecount) +
+                " values; the rest take their defaults (no symmetry, no rotation or "
+                "translation, scale 1)");
+  }
+  if (bad.count > 0) {
+    f.push_back(std::to_string(bad.count) + " values are not finite, the first " +
+                axisnames[bad.axis] + " = " + shortreal(bad.value) + " at line " +
+                std::to_string(bad.line) + " point " + std::to_string(bad.point));
+  }
+  if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
+    f.push_back(std::to_string(badheader) + " header values are not finite");
+  }
+  if (r.collapsedpanels > 0) {
+    const std::size_t panels = (net.lines() - 1) * (net.perline() - 1);
+    f.push_back(std::to_string(r.collapsedpanels) + " of " + std::to_string(panels) +
+                " panels are collapsed (no area)");
+  }
+  // Names that readers of the file mistake.
+  const std::string& name = net.name;
+  if (name.find_first_not_of(" \t") == std::string::npos) {
+    f.push_back("the name is blank");
+  } else if (name.front() == '-') {
+    f.push_back("the name " + quoted(name) +
+                " is a suffix alone, with nothing before it to say what it belongs to");
+  }
+  if (name.find('\'') != std::string::npos) {
+    f.push_back("the name contains an apostrophe, which ends it for readers that take the name "
+                "between apostrophes");
+  }
+}
+
+// What reading the whole model tells about a network: whether panel codes can take it at all
+// and whether it is its own image.
+void modelfindings(checkednetwork& r, float tolerance) {
+  const wgs::networksurvey& n = r.survey;
+  switch (wgs::degenerate(n, tolerance)) {
+    case wgs::degeneracy::toofew:
+      r.findings.push_back("degenerate: " + count(n.head.lines, "line") + " of " +
+                           count(n.head.points, "point") +
+                           "; panel codes refuse a network of fewer than 2 lines or 2 points "
+                           "per line");
+      r.degenerate = true;
+      break;
+    case wgs::degeneracy::onepoint:
+      r.findings.push_back("degenerate: all its points are one point");
+      r.degenerate = true;
+      break;
+    case wgs::degeneracy::oneline:
+      r.findings.push_back("degenerate: all its points lie on one straight line");
+      r.degenerate = true;
+      break;
+    case wgs::degeneracy::none:
+      break;
+  }
+  bool local = false;
+  if (const int axis = wgs::ownplane(n, tolerance, local); axis >= 0) {
+    r.findings.push_back(std::string("lies entirely in its own ") + (local ? "local " : "") +
+                         "plane of symmetry " + planename(axis) + ": its image is itself");
+  }
+}
+
+// Names used twice, and names that a converter keeping only their first 10 characters would
+// make alike.
+std::vector<std::string> namefindings(const std::vector<checkednetwork>& records) {
+  std::vector<std::string> found;
+  std::map<std::string, std::vector<std::size_t>> names;
+  std::map<std::string, std::vector<std::size_t>> prefixes;
+  for (const checkednetwork& r : records) {
+    names[r.survey.name].push_back(r.survey.number);
+    prefixes[r.survey.name.substr(0, 10)].push_back(r.survey.number);
+  }
+  for (const auto& [name, numbers] : names) {
+    if (numbers.size() < 2) continue;
+    found.push_back("the name " + quoted(name) + " is used by networks " + numberlist(numbers));
+  }
+  for (const auto& [prefix, numbers] : prefixes) {
+    if (names[records[numbers.front() - 1].survey.name].size() == numbers.size()) continue;
+    found.push_back("networks " + numberlist(numbers) + " share the first 10 characters of " +
+                    "their names, " + quoted(prefix) + ", which is all that some converters keep");
+  }
+  return found;
+}
+
+std::string crossingfinding(const wgs::crossing& c) {
+  if (c.local) {
+    return "network " + numberlist(c.networks) + " reaches across its local plane of symmetry " +
+           planename(c.axis) + ", which its header asks to image: readers draw it twice, " +
+           "overlapping; edges on that plane are judged as if no image were made there";
+  }
+  const bool one = c.networks.size() == 1;
+  return "the model reaches across the plane of symmetry " + planename(c.axis) + " that " +
+         (one ? "network " : "networks ") + numberlist(c.networks) + (one ? " asks" : " ask") +
+         " to image: readers draw " + (one ? "it" : "them") +
+         " twice, overlapping; edges on that plane are judged as if no image were made there";
+}
+
+}  // namespace
+
+checkreport gathercheck(const std::string& path, const checkoptions& options,
+                        const checkprogress& progress) {
+  wgs::linesource source(path);
+  wgs::reader reader(source);
+  checkreport report;
+  report.path = path;
+  report.title = reader.title();
+  if (progress.title) progress.title(report.title);
+  report.rule = options.tolerance;
+  checkcounts& t = report.counts;
+  wgs::network net;
+  while (reader.next(net)) {
+    checkednetwork r;
+    r.survey = wgs::surveyedges(net);
+    wgs::applyplacement(net);
+    const auto [box, bad] = scanpoints(net);
+    r.survey.box = box;
+    r.points = net.lines() * net.perline();
+    // A panel is judged by its network's size, which lets a small part be judged by its own
+    // scale too.
+    const wgs::panelsurvey panels =
+        wgs::surveypanels(net, panelflatness * box.size(), panelflatness);
+    r.collapsedpanels = panels.collapsed;
+    r.survey.smallestdiameter = panels.smallestdiameter;
+    wgs::measureoffline(r.survey, net);
+    r.nonfinite = bad.count + nonfiniteheader(net.head);
+    readfindings(r, net, bad);
+    if (progress.network) progress.network(r);
+    t.points += r.points;
+    t.nonfinite += r.nonfinite;
+    t.collapsedpanels += r.collapsedpanels;
+    report.networks.push_back(std::move(r));
+  }
+
+  std::vector<wgs::networksurvey> surveys;
+  surveys.reserve(report.networks.size());
+  for (const checkednetwork& r : report.networks) surveys.push_back(r.survey);
+  report.tolerance = wgs::choosetolerance(surveys, options.tolerance);
+  report.edges = wgs::judgeedges(surveys, report.tolerance.value);
+  surveys.clear();
+
+  for (checkednetwork& r : report.networks) {
+    modelfindings(r, report.tolerance.value);
+    if (r.degenerate) ++t.degenerate;
+  }
+  report.findings = namefindings(report.networks);
+  for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c));
+
+  for (const auto& edges : report.edges.edges) {
+    for (const wgs::edgejudgement& e : edges) ++t.edges[static_cast<std::size_t>(e.status)];
+  }
+  const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
+                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels >
+                      0;
+  report.status = t.nonfinite > 0 || (options.strict && faults) ? 1 : 0;
+  return report;
+}
+
+int runcheck(const std::string& path, const checkoptions& options, outputsink& out) {
+  if (options.json) {
+    const checkreport report = gathercheck(path, options);
+    writejsonreport(report, out);
+    return report.status;
+  }
+  checkprogress progress;
+  progress.title = [&](const std::string& title) {
+    out.write(path + ": " + quoted(title));
+    out.endline();
+  };
+  progress.network = [&](const checkednetwork& n) {
+    out.write(networkline(n));
+    out.endline();
+  };
+  const checkreport report = gathercheck(path, options, progress);
+  writetextreport(report, out);
+  return report.status;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,24 @@
+// Counting values that are not finite, and the line about them on standard error.
+#include "wgstool/common/nonfinite.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "wgstool/common/commandline.h"
+
+namespace wgstool {
+
+std::size_t countnonfinite(const wgs::network& net) {
+  std::size_t count = 0;
+  for (const float v : net.xyz) count += std::isfinite(v) ? 0 : 1;
+  return count;
+}
+
+int nonfinitestatus(const std::string& input, std::size_t count, std::string_view fate) {
+  if (count == 0) return exitsuccess;
+  std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; %.*s\n", input.c_str(),
+               count, static_cast<int>(fate.size()), fate.data());
+  return exitmalformed;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,266 @@
+// What lint says about each line of a script; what it says at each component is
+// lintcomponents' part.
+#include "wgstool/lint/lintrules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "driver/commands.h"
+#include "driver/linereader.h"
+#include "driver/processscript.h"
+#include "driver/scriptobserver.h"
+#include "driver/valuereader.h"
+#include "geometry/freeformat.h"
+#include "geometry/outputfiles.h"
+#include "io/outputsink.h"
+#include "geometry/parameters.h"
+#include "parse/keywords.h"
+#include "wgstool/lint/lintcomponents.h"
+#include "wgstool/lint/lintlog.h"
+#include "wgstool/lint/lintwords.h"
+
+namespace wgstool {
+
+std::size_t lintresult::warnings() const {
+  return static_cast<std::size_t>(
+      std::count_if(findings.begin(), findings.end(), [](const finding& f) { return f.warning; }));
+}
+
+namespace {
+
+using gridloft::action;
+using gridloft::interpretedline;
+using gridloftutilities::geometryparameters;
+using gp = geometryparameters;
+
+// The generators' output, which lint does not want: lint never writes a grid.
+class discardsink final : public gridloftutilities::outputsink {
+ public:
+  discardsink() : outputsink("nowhere", 1 << 16, false) {}
+
+ protected:
+  void deliver(std::string_view) override {}
+};
+
+std::string_view keywordname(int keyword) {
+  return gridloftutilities::trimmed(parse::dict[static_cast<std::size_t>(keyword - 1)]);
+}
+
+// Keywords that gridloft accepts, reads the value of if any, and then ignores: those without
+// an action, and those that set a parameter that no generator reads.
+bool withouteffect(const gridloft::command& c) {
+  return c.what == action::ignore || c.integer == &gp::nxbody || c.real == &gp::xstart ||
+         c.real == &gp::cpfract;
+}
+
+// A value text whose first number reads: not a comma or slash that keeps the old value.
+bool readsnumber(std::string_view text) {
+  float value = 0;
+  return !text.empty() && text[0] != ',' && text[0] != '/' &&
+         gridloft::readreal(text, value) == gridloft::readok;
+}
+
+// Why a value text that the value reader refused cannot be read.
+std::string whyunread(std::string_view text, bool integer, std::string_view parameter) {
+  float real = 0;
+  if (integer && gridloft::readreal(text, real) == gridloft::readok && std::isfinite(real)) {
+    std::string_view digits = text.substr(0, text.find_first_of(" \t,/;"));
+    if (const std::size_t star = digits.find('*'); star != std::string_view::npos) {
+      digits.remove_prefix(star + 1);
+    }
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+    const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+    if (whole) {
+      return "is out of range for " + std::string(parameter) +
+             " (a whole number from -2147483648 to 2147483647)";
+    }
+    return "is not a whole number, which " + std::string(parameter) + " needs";
+  }
+  return "is not a number";
+}
+
+class linter final : public gridloft::scriptobserver {
+ public:
+  lintresult result;
+
+  bool build(int keyword, const geometryparameters& p) override {
+    return pointsof(keyword, p) <= largestbuilt;
+  }
+
+  void interpreted(const interpretedline& line, const geometryparameters& p) override {
+    result.keywords.push_back(line.token.empty() ? -1 : line.keyword);
+    if (line.token.empty()) return;
+    if (line.keyword == 0) {
+      missedkeywordline(line);
+    } else {
+      keywordline(line, p);
+    }
+    if (line.ownvalue) valueline_ = line.number;
+  }
+
+ private:
+  void missedkeywordline(const interpretedline& line) {
+    const missedkeyword missed =
+        lookslikekeyword(line.token, !line.ownvalue, line.ownvalue && readsnumber(line.valuetext));
+    const std::string word = quoted(missed.word);
+    const std::string keyword = quoted(missed.keyword);
+    switch (missed.why) {
+      case missedkeyword::none:
+        return;
+      case missedkeyword::resembles: {
+        finding& f = log_.report(line.number,
+                                 word + " is no keyword, so gridloft takes the line for a comment");
+        if (missed.word.size() > parse::keywordwidth) {
+          f.notes.push_back({line.number, "only the first 8 characters count, and " +
+                                              quoted(missed.word.substr(0, parse::keywordwidth)) +
+                                              " is no keyword"});
+        }
+        f.notes.push_back({line.number, "did you mean " + keyword + "?"});
+        return;
+      }
+      case missedkeyword::glued: {
+        finding& f = log_.report(
+            line.number,
+            quoted(line.token) + " is one word to gridloft, which takes the line for a comment");
+        std::string_view number = line.token.substr(missed.word.size() + 1);
+        if (number.empty() && line.ownvalue) number = line.valuetext;
+        std::string advice = "only a blank separates a keyword from its number: write ";
+        if (number.empty()) {
+          advice += quoted(missed.keyword) + " alone or with its number after a blank";
+        } else {
+          advice += quoted(std::string(missed.keyword).append(" ").append(number));
+        }
+        f.notes.push_back({line.number, advice});
+        return;
+      }
+      case missedkeyword::numbered:
+        log_.report(
+            line.number,
+            word + " is no keyword, so gridloft takes the line for a comment and does not read " +
+                quoted(line.valuetext));
+        return;
+    }
+  }
+
+  void keywordline(const interpretedline& line, const geometryparameters& p) {
+    const std::string_view name = keywordname(line.keyword);
+    if (line.token.size() > parse::keywordwidth) {
+      log_.report(line.number,
+                  "gridloft reads " + quoted(line.token) + " as " + quoted(name) +
+                      ": only the first 8 characters of a keyword count",
+                  false);
+    }
+    const gridloft::command& c = gridloft::commands[static_cast<std::size_t>(line.keyword)];
+    if (withouteffect(c)) {
+      log_.report(line.number, quoted(name) + " is accepted and has no effect on the grid");
+    }
+    switch (c.what) {
+      case action::integer:
+        valueread(line, true, shown(p.*c.integer));
+        if (line.status == gridloft::readok) log_.setat(c.integer, line.number);
+        break;
+      case action::real:
+        valueread(line, false, shown(p.*c.real));
+        if (line.status == gridloft::readok) log_.setat(c.real, line.number);
+        break;
+      case action::flag:
+        if (c.flag == &gp::lefttip && lines_.lefttip == 0) lines_.lefttip = line.number;
+        if (c.flag == &gp::righttip && lines_.righttip == 0) lines_.righttip = line.number;
+        break;
+      case action::name:
+        lines_.name = line.number;
+        namelength(line);
+        break;
+      case action::wing:
+        components_.wing(line.number, p);
+        break;
+      case action::body:
+        components_.body(line.number, p);
+        break;
+      case action::shift:
+      case action::ignore:
+      case action::nothing:
+        break;
+    }
+  }
+
+  // The name is the rest of the line, which gridloft cuts after 80 characters.
+  void namelength(const interpretedline& line) {
+    const std::size_t end =
+        static_cast<std::size_t>(line.token.data() - line.text.data()) + line.token.size();
+    std::string_view rest = line.text.substr(end);
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    if (rest.size() <= gridloftutilities::namelength) return;
+    log_.report(line.number, "the name is " + std::to_string(rest.size()) +
+                                 " characters long: gridloft keeps the first 80, " +
+                                 quoted(rest.substr(0, gridloftutilities::namelength)));
+  }
+
+  // value: the parameter's value after the line.
+  void valueread(const interpretedline& line, bool integer, const std::string& value) {
+    const std::string_view name = keywordname(line.keyword);
+    const bool failed = line.status != gridloft::readok;
+    const std::string kept =
+        "gridloft prints \" Error\" and " + std::string(name) + " keeps its value " + value;
+    if (line.ownvalue) {
+      if (failed) {
+        finding& f =
+            log_.report(line.number, quoted(line.valuetext) + " " +
+                                         whyunread(line.valuetext, integer, name) + ": " + kept);
+        // A word for a value: the line is most likely prose that begins with a keyword.
+        if (std::all_of(line.valuetext.begin(), line.valuetext.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); })) {
+          f.notes.push_back({line.number,
+                             "a line whose first word is a keyword is carried out; "
+                             "begin a comment with a mark such as '!'"});
+        }
+      }
+      return;
+    }
+    if (valueline_ == 0) {
+      log_.report(
+          line.number,
+          quoted(name) +
+              " has no number, and no earlier line has a second word to lend it one: " + kept);
+      return;
+    }
+    std::string text = quoted(name) + " has no number of its own: gridloft reads " +
+                       quoted(line.valuetext) + " from line " + std::to_string(valueline_);
+    if (failed) {
+      text += ", which " + whyunread(line.valuetext, integer, name) + ": " + kept;
+    } else if (readsnumber(line.valuetext)) {
+      text += ", so " + std::string(name) + " is now " + value;
+    } else {
+      text += ", which holds no value, so " + std::string(name) + " keeps its value " + value;
+    }
+    finding& f = log_.report(line.number, text);
+    f.notes.push_back({valueline_, "the latest line with a second word"});
+  }
+
+  lintlog log_{result.findings};
+  scriptlines lines_;
+  componentchecks components_{log_, lines_};
+  std::size_t valueline_ = 0;  // the latest line with a second token
+};
+
+// Puts the generators' outputs back as they were, however the interpretation ends.
+struct outputsrestore {
+  gridloftutilities::outputfiles saved = gridloftutilities::files;
+  ~outputsrestore() { gridloftutilities::files = saved; }
+};
+
+}  // namespace
+
+lintresult lintscript(std::string_view script) {
+  discardsink console, wgs, dbg;
+  const outputsrestore restore;
+  gridloftutilities::resetparameters();
+  gridloftutilities::files = {&console, &wgs, &dbg};
+  linter observer;
+  gridloft::linereader reader("script", script);
+  gridloft::processscript(reader, &observer);
+  return std::move(observer.result);
+}
+
+}  // namespace wgstool

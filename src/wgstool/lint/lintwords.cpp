@@ -1,0 +1,104 @@
+// First words that look meant as keywords.
+#include "wgstool/lint/lintwords.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "parse/keywords.h"
+
+namespace wgstool {
+
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool isletter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool allletters(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), isletter);
+}
+
+bool alluppercase(std::string_view word) {
+  return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool equalnocase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return upper(x) == upper(y); });
+}
+
+bool startswithnocase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && equalnocase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view keywordname(std::string_view slot) { return slot.substr(0, slot.find(' ')); }
+
+// The keyword that word equals, begins with, or lies within reach of: two edits, one for a
+// keyword of four letters or fewer. The nearest wins, the earlier in the table among equals.
+std::string_view resembledkeyword(std::string_view word) {
+  std::string_view best;
+  std::size_t bestdistance = 3;
+  for (const std::string_view slot : parse::dict) {
+    const std::string_view keyword = keywordname(slot);
+    if (keyword.empty()) continue;
+    std::size_t distance = editdistance(word, keyword);
+    std::size_t reach = keyword.size() <= 4 ? 1 : 2;
+    // A word that begins with a keyword is a lengthened keyword, within reach however long, but
+    // no nearer than two edits: SECTONS is SECTION misspelt sooner than SECT lengthened.
+    if (word.size() > keyword.size() && startswithnocase(word, keyword)) {
+      distance = std::min<std::size_t>(distance, 2);
+      reach = 2;
+    }
+    if (distance <= reach && distance < bestdistance) {
+      best = keyword;
+      bestdistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::size_t editdistance(std::string_view a, std::string_view b) {
+  // Rows of the optimal-alignment table: two back, one back, current.
+  const std::size_t n = b.size();
+  std::vector<std::size_t> before(n + 1), previous(n + 1), current(n + 1);
+  for (std::size_t j = 0; j <= n; ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = i;
+    for (std::size_t j = 1; j <= n; ++j) {
+      const bool same = upper(a[i - 1]) == upper(b[j - 1]);
+      current[j] =
+          std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && upper(a[i - 1]) == upper(b[j - 2]) &&
+          upper(a[i - 2]) == upper(b[j - 1])) {
+        current[j] = std::min(current[j], before[j - 2] + 1);
+      }
+    }
+    before.swap(previous);
+    previous.swap(current);
+  }
+  return previous[n];
+}
+
+missedkeyword lookslikekeyword(std::string_view token, bool alone, bool followedbynumber) {
+  const bool statementshaped = alone || followedbynumber;
+  // Only a blank separates a keyword from its number; these characters glue them into one token.
+  const std::size_t glue = token.find_first_of("=:\t,;");
+  if (glue != std::string_view::npos && glue > 0) {
+    const std::string_view word = token.substr(0, glue);
+    const bool valueafter = glue + 1 < token.size();
+    if (!allletters(word) || !(valueafter || statementshaped)) return {};
+    const std::string_view keyword = resembledkeyword(word);
+    if (keyword.empty()) return {};
+    return {missedkeyword::glued, word, keyword};
+  }
+  if (!allletters(token)) return {};
+  if (alluppercase(token) || statementshaped) {
+    const std::string_view keyword = resembledkeyword(token);
+    if (!keyword.empty()) return {missedkeyword::resembles, token, keyword};
+  }
+  if (followedbynumber) return {missedkeyword::numbered, token, {}};
+  return {};
+}
+
+}  // namespace wgstool

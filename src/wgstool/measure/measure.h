@@ -1,0 +1,83 @@
+// wgstool measure: wetted areas, enclosed volumes and the reference quantities of a wing for a
+// panel-code run, from a WGS file read one network at a time. Symmetry images that the headers
+// ask for are counted, placed as the headers say, unless the model already reaches across the
+// plane of the image (then it is complete and an image would count it twice).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/outputsink.h"
+#include "wgstool/measure/measurewing.h"
+
+namespace wgstool {
+
+struct measureoptions {
+  bool json = false;
+  // Wings of several panels: each a stem that begins the names of their components, or names
+  // parted by commas.
+  std::vector<std::string> wings;
+  // The wing whose area, mean aerodynamic chord and span go on the reference line, given like a
+  // wing above.
+  std::string reference;
+};
+
+struct networkmeasure {
+  std::size_t number = 0;
+  std::string name;
+  std::string component;
+  double wettedarea = 0;  // every copy counted, both sides of a sheet
+  int copies = 1;         // the network and the images counted
+  bool sheet = false;     // a thin panel, wetted on both sides
+  bool inside = false;    // a closing network on its plane of symmetry: between its component
+                          // and the component's image, so not wetted
+};
+
+struct bodymeasures {
+  double length = 0;
+  double maxsectionarea = 0;
+  double maxsectionx = 0;
+  double fineness = 0;  // length over the diameter of a circle of the largest section's area
+};
+
+// A component, or a wing of several components.
+struct componentmeasure {
+  std::string name;
+  std::string kind;  // "wing", "body" or "other"
+  std::vector<std::size_t> networks;
+  std::vector<std::string> panels;  // for a wing of several components, their names
+  double wettedarea = 0;
+  std::optional<double> volume;        // only for a closed component
+  std::vector<std::string> openedges;  // why it is not closed
+  std::optional<wingmeasures> wing;
+  std::optional<bodymeasures> body;
+};
+
+struct modelmeasure {
+  std::string file;
+  std::string title;
+  double tolerance = 0;  // within which edge points are one point
+  std::vector<std::string> findings;
+  std::vector<networkmeasure> networks;
+  std::vector<componentmeasure> components;
+  std::vector<componentmeasure> wings;  // those asked for with --wing
+  std::optional<componentmeasure> reference;
+  double wettedarea = 0;
+  double volume = 0;  // of the closed components
+  std::size_t opencomponents = 0;
+};
+
+// Measures the file. Throws wgs::malformed and wgs::readfailure as the reader does, and
+// usageerror for a wing that names no wing component.
+modelmeasure measuremodel(const std::string& path, const measureoptions& options);
+
+// The reference line: "SREF 4 CREF 1 BREF 4".
+std::string referenceline(const componentmeasure& wing);
+
+// Writes the report, as text or JSON, to `out` and returns the exit status, 0.
+int runmeasure(const std::string& path, const measureoptions& options,
+               gridloftutilities::outputsink& out);
+
+}  // namespace wgstool

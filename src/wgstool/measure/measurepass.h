@@ -1,0 +1,36 @@
+// What wgstool measure keeps of a network once its points are gone, from one pass over them:
+// its panel sums (and its local image's), its box, whether it is flat, its largest section and
+// the leading and trailing edges of its first and last lines. Memory follows the network in
+// hand; a network with a local image is copied once to measure the image.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "wgs/bounds.h"
+#include "wgs/network.h"
+#include "wgs/panelmeasure.h"
+#include "wgstool/measure/measurebody.h"
+#include "wgstool/measure/measurenames.h"
+#include "wgstool/measure/measurewing.h"
+
+namespace wgstool {
+
+struct networkpass {
+  std::size_t number = 0;
+  std::string name;
+  partname part;
+  wgs::header head;
+  wgs::panelsums placed;      // the network where its header places it
+  wgs::panelsums localimage;  // its local image, when the header asks for one
+  wgs::bounds box;            // placed
+  bool flat = false;          // all its points in one plane
+  bodysections sections;
+  wingstation root, tip;  // its first and last line's leading and trailing edges
+};
+
+// Measures the network, which it leaves placed as its header says (wgs::applyplacement). The
+// large passes run on every core, joined in order, so nothing depends on the number of threads.
+networkpass measurenetwork(wgs::network& net, bool fromgridloft);
+
+}  // namespace wgstool

@@ -1,0 +1,205 @@
+// wgstool measure's report, as text for people or as JSON for programs.
+#include <charconv>
+#include <cstdio>
+#include <utility>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "wgstool/measure/measure.h"
+#include "wgstool/common/reportline.h"
+
+namespace wgstool {
+
+namespace {
+
+using gridloftutilities::outputsink;
+
+// Six significant digits for people.
+std::string shortnumber(double v) {
+  char text[32];
+  const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
+  return std::string(text, r.ptr);
+}
+
+// Every digit needed to read the same double back; null for what does not apply.
+std::string jsonnumber(double v) {
+  if (!std::isfinite(v)) return "null";
+  char text[32];
+  const auto r = std::to_chars(text, text + sizeof text, v);
+  return std::string(text, r.ptr);
+}
+std::string jsonnumber(const std::optional<double>& v) { return v ? jsonnumber(*v) : "null"; }
+
+std::string jsonstring(const std::string& s) {
+  std::string t = "\"";
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      t += '\\';
+      t += c;
+    } else if (u < 0x20) {
+      char e[8];
+      std::snprintf(e, sizeof e, "\\u%04x", u);
+      t += e;
+    } else {
+      t += c;
+    }
+  }
+  return t + "\"";
+}
+
+std::string list(const std::vector<std::size_t>& numbers) {
+  std::string t;
+  for (std::size_t n : numbers) t += (t.empty() ? "" : ", ") + std::to_string(n);
+  return t;
+}
+
+std::string names(const std::vector<std::string>& all) {
+  std::string t;
+  for (const std::string& n : all) t += (t.empty() ? "" : ", ") + n;
+  return t;
+}
+
+void textcomponent(outputsink& out, const componentmeasure& c, const std::string& what) {
+  std::string head = what + " " + c.name + " (" + c.kind + ", " +
+                     (c.panels.empty() ? "networks " + list(c.networks) : "panels " + names(c.panels)) +
+                     "): wetted area " + shortnumber(c.wettedarea);
+  head += c.volume ? ", volume " + shortnumber(*c.volume) : ", no volume: not closed";
+  reportline(out, head);
+  for (const std::string& e : c.openedges) reportline(out, "  open: " + e);
+  if (c.wing) {
+    const wingmeasures& w = *c.wing;
+    reportline(out, "  planform area " + shortnumber(w.planformarea) + ", span " + shortnumber(w.span) +
+                  ", root chord " + shortnumber(w.rootchord) + ", tip chord " +
+                  shortnumber(w.tipchord) + ", aspect ratio " +
+                  (std::isfinite(w.aspectratio) ? shortnumber(w.aspectratio) : "none"));
+    reportline(out, "  mean aerodynamic chord " + shortnumber(w.mac) + " at y " + shortnumber(w.macy) +
+                  " (leading edge x " + shortnumber(w.macxle) + ", z " + shortnumber(w.macz) +
+                  "), sweep " + shortnumber(w.lesweep) + " deg at the leading edge, " +
+                  shortnumber(w.c4sweep) + " deg at quarter chord, dihedral " +
+                  shortnumber(w.dihedral) + " deg");
+  }
+  if (c.body) {
+    const bodymeasures& b = *c.body;
+    reportline(out, "  length " + shortnumber(b.length) + ", largest section " +
+                  shortnumber(b.maxsectionarea) + " at x " + shortnumber(b.maxsectionx) +
+                  ", fineness ratio " +
+                  (std::isfinite(b.fineness) ? shortnumber(b.fineness) : "none"));
+  }
+}
+
+void text(outputsink& out, const modelmeasure& m) {
+  reportline(out, m.file + ": '" + m.title + "'");
+  for (const networkmeasure& n : m.networks) {
+    std::string t = "network " + std::to_string(n.number) + " '" + n.name + "' (" + n.component +
+                    "): wetted area " + shortnumber(n.wettedarea);
+    if (n.copies > 1) t += ", " + std::to_string(n.copies) + " copies with its images";
+    if (n.sheet) t += ", a thin sheet wetted on both sides";
+    if (n.inside) t += ", inside: between its component and the image";
+    reportline(out, t);
+  }
+  for (const componentmeasure& c : m.components) textcomponent(out, c, "component");
+  for (const componentmeasure& w : m.wings) textcomponent(out, w, "wing");
+  if (!m.findings.empty()) {
+    reportline(out, "findings:");
+    for (const std::string& f : m.findings) reportline(out, "  " + f);
+  }
+  reportline(out, "model: wetted area " + shortnumber(m.wettedarea) + ", volume " +
+                shortnumber(m.volume) + " of the closed components" +
+                (m.opencomponents > 0
+                     ? " (" + std::to_string(m.opencomponents) + " of " +
+                           std::to_string(m.components.size()) + " components not closed)"
+                     : "") +
+                "; edge tolerance " + shortnumber(m.tolerance));
+}
+
+std::string jsoncomponent(const componentmeasure& c) {
+  std::string t = "{\"name\": " + jsonstring(c.name) + ", \"kind\": " + jsonstring(c.kind) +
+                  ", \"networks\": [" + list(c.networks) + "]";
+  if (!c.panels.empty()) {
+    t += ", \"panels\": [";
+    for (std::size_t i = 0; i < c.panels.size(); ++i) t += (i ? ", " : "") + jsonstring(c.panels[i]);
+    t += "]";
+  }
+  t += ", \"wetted_area\": " + jsonnumber(c.wettedarea) + ", \"volume\": " + jsonnumber(c.volume);
+  t += ", \"not_closed\": [";
+  for (std::size_t i = 0; i < c.openedges.size(); ++i) t += (i ? ", " : "") + jsonstring(c.openedges[i]);
+  t += "]";
+  const auto field = [&](const char* name, std::optional<double> v) {
+    t += std::string(", \"") + name + "\": " + jsonnumber(v);
+  };
+  const auto wing = [&](double wingmeasures::*f) {
+    return c.wing ? std::optional<double>((*c.wing).*f) : std::nullopt;
+  };
+  const auto body = [&](double bodymeasures::*f) {
+    return c.body ? std::optional<double>((*c.body).*f) : std::nullopt;
+  };
+  field("planform_area", wing(&wingmeasures::planformarea));
+  field("span", wing(&wingmeasures::span));
+  field("root_chord", wing(&wingmeasures::rootchord));
+  field("tip_chord", wing(&wingmeasures::tipchord));
+  field("mac", wing(&wingmeasures::mac));
+  field("mac_y", wing(&wingmeasures::macy));
+  field("mac_z", wing(&wingmeasures::macz));
+  field("mac_x_le", wing(&wingmeasures::macxle));
+  field("aspect_ratio", wing(&wingmeasures::aspectratio));
+  field("le_sweep", wing(&wingmeasures::lesweep));
+  field("c4_sweep", wing(&wingmeasures::c4sweep));
+  field("dihedral", wing(&wingmeasures::dihedral));
+  field("length", body(&bodymeasures::length));
+  field("max_section_area", body(&bodymeasures::maxsectionarea));
+  field("max_section_x", body(&bodymeasures::maxsectionx));
+  field("fineness", body(&bodymeasures::fineness));
+  return t + "}";
+}
+
+void json(outputsink& out, const modelmeasure& m) {
+  reportline(out, "{\"file\": " + jsonstring(m.file) + ", \"title\": " + jsonstring(m.title) +
+                ", \"tolerance\": " + jsonnumber(m.tolerance) + ",");
+  reportline(out, " \"networks\": [");
+  for (std::size_t i = 0; i < m.networks.size(); ++i) {
+    const networkmeasure& n = m.networks[i];
+    reportline(out, "  {\"number\": " + std::to_string(n.number) + ", \"name\": " + jsonstring(n.name) +
+                  ", \"component\": " + jsonstring(n.component) + ", \"wetted_area\": " +
+                  jsonnumber(n.wettedarea) + ", \"copies\": " + std::to_string(n.copies) +
+                  ", \"sheet\": " + (n.sheet ? "true" : "false") + ", \"inside\": " +
+                  (n.inside ? "true" : "false") + "}" + (i + 1 < m.networks.size() ? "," : ""));
+  }
+  reportline(out, " ],");
+  for (const auto& [key, all] : {std::pair{"components", &m.components}, std::pair{"wings", &m.wings}}) {
+    reportline(out, std::string(" \"") + key + "\": [");
+    for (std::size_t i = 0; i < all->size(); ++i) {
+      reportline(out, "  " + jsoncomponent((*all)[i]) + (i + 1 < all->size() ? "," : ""));
+    }
+    reportline(out, " ],");
+  }
+  if (m.reference) {
+    const wingmeasures& w = *m.reference->wing;
+    reportline(out, " \"reference\": {\"wing\": " + jsonstring(m.reference->name) + ", \"area\": " +
+                  jsonnumber(w.planformarea) + ", \"chord\": " + jsonnumber(w.mac) +
+                  ", \"span\": " + jsonnumber(w.span) + "},");
+  }
+  std::string findings = " \"findings\": [";
+  for (std::size_t i = 0; i < m.findings.size(); ++i) findings += (i ? ", " : "") + jsonstring(m.findings[i]);
+  reportline(out, findings + "],");
+  reportline(out, " \"model\": {\"wetted_area\": " + jsonnumber(m.wettedarea) + ", \"volume\": " +
+                jsonnumber(m.volume) + ", \"open_components\": " +
+                std::to_string(m.opencomponents) + "}}");
+}
+
+}  // namespace
+
+int runmeasure(const std::string& path, const measureoptions& options, outputsink& out) {
+  const modelmeasure m = measuremodel(path, options);
+  if (options.json) {
+    json(out, m);
+  } else if (m.reference) {
+    reportline(out, referenceline(*m.reference));
+  } else {
+    text(out, m);
+  }
+  return 0;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,83 @@
+// Chord integrals over straight tapered panels.
+#include "wgstool/measure/measurewing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace wgstool {
+
+namespace {
+
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+double leadinglength(const wingpanel& p) { return std::hypot(p.tip.y - p.root.y, p.tip.z - p.root.z); }
+
+}  // namespace
+
+wingmeasures measurewing(const std::vector<wingpanel>& panels) {
+  wingmeasures m;
+  if (panels.empty()) return m;
+  double reach = 0;
+  for (const wingpanel& p : panels) reach += std::fabs(p.tip.y - p.root.y);
+  const bool upright = !(reach > 0);
+
+  // The chord runs linearly from cr to ct over a length L: its integral is L (cr + ct) / 2,
+  // that of its square L (cr^2 + cr ct + ct^2) / 3, and the centroid of the area under it stands
+  // at (cr + 2 ct) / (3 (cr + ct)) of the way, where for one panel the chord is the mean
+  // aerodynamic chord.
+  double area = 0, square = 0, y = 0, z = 0, xle = 0;
+  std::vector<const wingstation*> stations;
+  for (const wingpanel& p : panels) {
+    const double cr = p.root.chord();
+    const double ct = p.tip.chord();
+    const double dy = std::fabs(p.tip.y - p.root.y);
+    const double length = upright ? leadinglength(p) : dy;
+    const double a = length * (cr + ct) / 2;
+    const double f = cr + ct != 0 ? (cr + 2 * ct) / (3 * (cr + ct)) : 0.5;
+    area += a;
+    square += length * (cr * cr + cr * ct + ct * ct) / 3;
+    y += a * (p.root.y + f * (p.tip.y - p.root.y));
+    z += a * (p.root.z + f * (p.tip.z - p.root.z));
+    xle += a * (p.root.xle + f * (p.tip.xle - p.root.xle));
+    m.planformarea += (p.mirrored ? 2 : 1) * dy * (cr + ct) / 2;
+    stations.push_back(&p.root);
+    stations.push_back(&p.tip);
+  }
+  m.mac = square / area;
+  m.macy = y / area;
+  m.macz = z / area;
+  m.macxle = xle / area;
+
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  for (const wingpanel& p : panels) {
+    for (const double s : {p.root.y, p.tip.y}) {
+      low = std::min({low, s, p.mirrored ? -s : s});
+      high = std::max({high, s, p.mirrored ? -s : s});
+    }
+  }
+  m.span = high - low;
+  m.aspectratio = m.planformarea > 0 ? m.span * m.span / m.planformarea
+                                     : std::numeric_limits<double>::quiet_NaN();
+
+  // Root and tip: the stations nearest and farthest from y = 0, or from z = 0 for an upright
+  // wing; the first found wins a tie, which makes a single panel's root its first line.
+  const auto distance = [&](const wingstation* s) { return std::fabs(upright ? s->z : s->y); };
+  const auto closer = [&](const wingstation* a, const wingstation* b) {
+    return distance(a) < distance(b);
+  };
+  const wingstation& root = **std::min_element(stations.begin(), stations.end(), closer);
+  const wingstation& tip = **std::max_element(stations.rbegin(), stations.rend(), closer);
+  m.rootchord = root.chord();
+  m.tipchord = tip.chord();
+  const double length = std::hypot(tip.y - root.y, tip.z - root.z);
+  m.lesweep = degrees(std::atan2(tip.xle - root.xle, length));
+  m.c4sweep = degrees(
+      std::atan2((tip.xle + tip.chord() / 4) - (root.xle + root.chord() / 4), length));
+  m.dihedral = degrees(std::atan2(tip.z - root.z, std::fabs(tip.y - root.y)));
+  return m;
+}
+
+}  // namespace wgstool
