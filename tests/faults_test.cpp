@@ -279,6 +279,20 @@ TEST_F(faults, CountsNearTheIntegerLimitEndWithAReport) {
   }
 }
 
+TEST_F(faults, FailedWriteBehindTheFormattingEndsTheRunInItsComponent) {
+  // FIRST writes 5.3 MiB; the limit of 4.5 MiB fails the buffer handed on last in FIRST, whose
+  // write runs while FIRST's end is formatted. The run still ends there, as if that write had
+  // been made at once: LATER is never begun, and the file holds what the limit let through.
+  const std::string script = "NAME FIRST\nROWS 400\nCOLS 350\nWING\nNAME LATER\nWING\n";
+  const outcome r = runscript(script, {.setup = "ulimit -f 9216 && trap '' XFSZ", .stdoutpath = ""});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "gridloft: cannot write gridloft.wgs: File too large\n");
+  EXPECT_TRUE(r.out.ends_with(" Creating wing network named FIRST\n")) << r.out;
+  // The shell counts the limit in blocks of 512 bytes.
+  EXPECT_EQ(readfile("gridloft.wgs").size(), 9216u * 512u);
+  EXPECT_EQ(readfile("gridloft.dbg").find("LATER"), std::string::npos);
+}
+
 TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {
   // Every real parameter that reaches the geometry file, with the value it goes back to.
   const std::vector<std::pair<std::string_view, std::string_view>> reals = {

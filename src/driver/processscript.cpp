@@ -44,11 +44,16 @@ readstatus carryout(int keyword, std::string_view line, std::size_t keywordend,
     case action::nothing:
     case action::ignore:
       break;
+    // A component's networks are known written, or their failure thrown, before the next line
+    // is read: a failure ends the run with the console and the debug listing where they were
+    // when it happened, though the geometry file is written in the background.
     case action::body:
       if (observer == nullptr || observer->build(keyword, parameters)) createbody();
+      files.wgs->settle();
       break;
     case action::wing:
       if (observer == nullptr || observer->build(keyword, parameters)) createwing();
+      files.wgs->settle();
       break;
     case action::name:
       setname(line, keywordend);

@@ -13,6 +13,7 @@
 #include "io/iofailure.h"
 #include "geometry/outputfiles.h"
 #include "geometry/parameters.h"
+#include "io/overlappedsink.h"
 
 namespace gridloft {
 
@@ -78,7 +79,10 @@ int rungridloft(int in, std::FILE* out) {
   setfixedtext(parameters.filename, filenamelength, opened->name);
   consoleline(console, "Reading from " + std::string(trimmed(parameters.filename)));
 
-  const std::unique_ptr<filesink> wgs = createoutput(wgsname, "w+");
+  // The geometry file is formatted into one buffer while the one before is written.
+  std::FILE* wgsstream = std::fopen(wgsname, "w+");
+  const std::unique_ptr<overlappedfilesink> wgs =
+      wgsstream == nullptr ? nullptr : std::make_unique<overlappedfilesink>(wgsname, wgsstream);
   if (!wgs) {
     consoleline(console, "Unable to open output WGS file");
     return exitoutputunopened;

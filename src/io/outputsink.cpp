@@ -29,6 +29,15 @@ void outputsink::flush() {
   if (used > 0) deliver(std::string_view(buffer_.data(), used));
 }
 
+std::vector<char> outputsink::exchangebuffer(std::vector<char> fresh) {
+  if (fresh.size() < buffer_.size()) fresh.resize(buffer_.size());
+  std::vector<char> taken = std::move(buffer_);
+  buffer_ = std::move(fresh);
+  pos_ = buffer_.data();
+  end_ = buffer_.data() + buffer_.size();
+  return taken;
+}
+
 void outputsink::makeroom(std::size_t n) {
   flush();
   if (n > buffer_.size()) {

@@ -54,9 +54,22 @@ class outputsink {
   // Hands every buffered byte on; throws iofailure if that fails.
   void flush();
 
+  // Waits until every byte handed on has reached its destination, and throws the iofailure of
+  // any that did not. A sink that delivers at once has nothing to wait for; one that writes in
+  // the background (overlappedsink.h) is settled before anything else the run shows, so that a
+  // failure ends the run where it would have ended had each write been made at once.
+  virtual void settle() {}
+
  protected:
   // Delivers bytes to their destination, all of them or an iofailure.
   virtual void deliver(std::string_view bytes) = 0;
+
+  // For a sink that writes in the background, inside deliver(): whether the bytes it was handed
+  // are the whole of the sink's buffer (a flush) rather than a long text written past it, and
+  // the exchange of that buffer for another, which writing then goes on into. The buffer given
+  // keeps its capacity; the one taken back holds the bytes deliver() was handed.
+  bool isbuffer(std::string_view bytes) const { return bytes.data() == buffer_.data(); }
+  std::vector<char> exchangebuffer(std::vector<char> fresh);
 
  private:
   void makeroom(std::size_t n);
