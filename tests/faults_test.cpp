@@ -3,11 +3,13 @@
 // memory than there is, and values beyond the float range. Each test runs the program in a
 // directory of its own and looks at its exit status, its console, its report and its files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,47 @@ TEST_F(faults, FailedWriteBehindTheFormattingEndsTheRunInItsComponent) {
   // The shell counts the limit in blocks of 512 bytes.
   EXPECT_EQ(readfile("gridloft.wgs").size(), 9216u * 512u);
   EXPECT_EQ(readfile("gridloft.dbg").find("LATER"), std::string::npos);
+}
+
+TEST_F(faults, GridBeyondTheMachinesMemoryIsRefusedBeforeItsStorageIsTaken) {
+#ifdef GRIDLOFT_SANITIZED
+  GTEST_SKIP() << "the sanitizer runtime cannot run under the address-space limit kept as a "
+                  "safety net";
+#else
+  // Counts are 32-bit, so no grid needs more than 56 GiB; a machine with that much cannot
+  // show the refusal.
+  const double machine = static_cast<double>(sysconf(_SC_PHYS_PAGES)) *
+                         static_cast<double>(sysconf(_SC_PAGESIZE));
+  if (machine > 40.0 * (1ull << 30)) GTEST_SKIP() << "the machine has more than 40 GiB";
+  struct refusedcase {
+    std::string_view setting;
+    std::string_view command;
+    std::string_view needs;
+  };
+  // 28 bytes a chordwise point of a wing, 24 a point of a body's ring.
+  for (const refusedcase& c :
+       {refusedcase{"ROWS 2000000000\nCOLS 2", "WING", "wing HUGE needs 52.2 GiB of working storage for ROWS 2000000000"},
+        refusedcase{"ROWS 2147483647", "WING", "wing HUGE needs 56.0 GiB of working storage for ROWS 2147483647"},
+        refusedcase{"NTHETA 2147483647", "BODY", "body HUGE needs 48.0 GiB of working storage for NTHETA 2147483647"}}) {
+    SCOPED_TRACE(c.setting);
+    const std::string script = "NAME FIRST\nWING\nBODY\nNAME HUGE\n" + std::string(c.setting) +
+                               "\n" + std::string(c.command) + "\nNAME AFTER\nWING\n";
+    // The refusal comes before any allocation. Should it ever fail to, the address-space limit
+    // still keeps the machine's memory safe, and the allocation's own failure gives another
+    // report, which fails the test.
+    const outcome r = runscript(script, {.setup = "ulimit -v 4194304", .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    const std::regex report("gridloft: out of memory: " + std::string(c.needs).replace(std::string(c.needs).find('.'), 1, "\\.") +
+                            ", more than the [0-9]+\\.[0-9] GiB of physical memory and swap\n");
+    EXPECT_TRUE(std::regex_match(r.err, report)) << r.err;
+    EXPECT_TRUE(r.out.ends_with(" network named HUGE\n")) << r.out;
+    // The networks before it stand whole.
+    const std::string wgs = records();
+    EXPECT_TRUE(wgs.starts_with("'FIRST-LOWER'\n")) << wgs.substr(0, 40);
+    EXPECT_NE(wgs.find("\n'FIRST'\n"), std::string::npos);
+    EXPECT_EQ(wgs.find("HUGE"), std::string::npos);
+  }
+#endif
 }
 
 TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {

@@ -6,7 +6,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "driver/machinememory.h"
 #include "driver/welcome.h"
+#include "geometry/workingstorage.h"
 #include "io/iofailure.h"
 
 namespace {
@@ -20,10 +22,15 @@ int fail(const char* report) {
 }  // namespace
 
 int main() {
+  // A component that needs more than the machine can give is refused before its storage is
+  // taken (geometry/workingstorage.h).
+  gridloftutilities::budget = gridloft::choosebudget(gridloft::readmemorysources());
   try {
     return gridloft::rungridloft(STDIN_FILENO, stdout);
   } catch (const gridloftutilities::iofailure& failure) {
     return fail(failure.what());
+  } catch (const gridloftutilities::gridtoolarge& refusal) {
+    return fail(refusal.what());
   } catch (const std::bad_alloc&) {
     return fail("out of memory: the grid asked for is too large");
   } catch (const std::length_error&) {

@@ -12,6 +12,7 @@
 #include "geometry/networkwriter.h"
 #include "geometry/outputfiles.h"
 #include "geometry/parameters.h"
+#include "geometry/workingstorage.h"
 
 namespace gridloftutilities {
 
@@ -36,6 +37,7 @@ void createbody() {
     return;
   }
   consoleline(*files.console, "Creating body network named " + std::string(name));
+  takestorage("body", name, "NTHETA " + std::to_string(p.ntheta), bodystorage(p.ntheta));
 
   const std::size_t nstations = static_cast<std::size_t>(p.nfs);
   const std::size_t npoints = static_cast<std::size_t>(p.ntheta) + 1;
