@@ -220,6 +220,13 @@ TEST(commandline, UsageErrorsSayWhatIsWrong) {
       {"help check draw", "help takes at most one command"},
       {"help frobnicate", "no command frobnicate"},
       {"", "no command given"},
+      // A misspelt command names the nearest one, if one is that near.
+      {"mesure FILE", "no command mesure; did you mean 'measure'?"},
+      {"wled FILE out.wgs", "no command wled; did you mean 'weld'?"},
+      {"Check FILE", "no command Check; did you mean 'check'?"},
+      {"help conver", "no command conver; did you mean 'convert'?"},
+      {"vw FILE", "no command vw"},
+      {"list", "no command list; did you mean 'lint'?"},
   };
   for (auto [arguments, message] : cases) {
     if (const auto at = arguments.find("FILE"); at != std::string::npos) arguments.replace(at, 4, file);
