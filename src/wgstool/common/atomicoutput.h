@@ -6,8 +6,9 @@
 // was and removes the temporary one.
 //
 // Contract for a command that writes outputs:
-//   1. Before any work, call mayreplace() (mayreplace.h) for every output, so that a file that
-//      wgstool did not write is not replaced without --force.
+//   1. Before any work, mayreplace() (mayreplace.h) for every output, so that a file that
+//      wgstool did not write is not replaced without --force: the frame does it for the output
+//      that a command's row names (subcommand.h).
 //   2. Make an atomicoutput (or an atomicfolder) and write through sink().
 //   3. commit() when the output is whole. Until then nothing is visible under the final name;
 //      the destructor abandons an output that was not committed (as when an exception passes).
