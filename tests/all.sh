@@ -14,7 +14,8 @@ cmake --build build -j "$jobs"
 # themselves skipped.
 export GRIDLOFT_REQUIRE_REAL_READERS=1
 ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
-# "100% tests passed, 0 tests failed out of 205": the count for the closing line.
+# The count in ctest's closing line ("100% tests passed, 0 tests failed out of N") goes into
+# the total of the closing line below.
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest.log)
 
 # The same suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -140,6 +141,37 @@ TEST(atomicoutput, AnInterruptLeavesTheEarlierOutputAndNoTemporary) {
     EXPECT_EQ(outputbytes(out), earlier) << out;
     EXPECT_EQ(entries(), before) << out << ": a temporary was left";
   }
+}
+
+// SIGKILL cannot be caught, so the killed run's temporary stays; the next run that writes the
+// same output removes it, and leaves the temporary of a live process (PID 1) alone.
+TEST(atomicoutput, AKilledRunsTemporaryIsRemovedByTheNextRunOfTheSameOutput) {
+  writefile("big.dat", "NAME BIG\nROWS 600\nCOLS 600\nTCROOT 0.1\nTCTIP 0.1\nWING\n");
+  ASSERT_EQ(testrun::testfolder().rungridloft("big\n").status, 0);
+  const std::string big = (scratch() / "gridloft.wgs").string();
+  writefile("plate.wgs", plate);
+  const std::string live = ".model.tec.wgstool-1-0.tmp";
+  writefile(live, "a live run's");
+  const std::vector<std::string> before = entries();
+  const pid_t pid = startwgstool({"convert", big, (scratch() / "model.tec").string(), "--mirror"});
+  ASSERT_GT(pid, 0);
+  const std::string left = ".model.tec.wgstool-" + std::to_string(pid) + "-0.tmp";
+  const auto giveup = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(scratch() / left) && std::chrono::steady_clock::now() < giveup) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended first";
+  ASSERT_TRUE(fs::exists(scratch() / left));
+
+  const auto next = wgstool("convert plate.wgs model.tec");
+  EXPECT_EQ(next.status, 0) << next.err;
+  std::vector<std::string> after = before;
+  after.push_back("model.tec");
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(entries(), after);
 }
 
 }  // namespace

@@ -35,23 +35,27 @@ TEST(commandline, HelpForTheToolAndEachCommand) {
   }
 }
 
-// The overview as wgstool printed it before its command list came from the table of subcommands
-// (copied from that program's output), so the table keeps every line and column.
+// The overview, written by hand: each command's synopsis is its usage line, the summary in its
+// column or on the next line under it when the synopsis is too long.
 TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
   const auto overview = wgstool("--help");
   EXPECT_EQ(overview.status, 0);
   EXPECT_EQ(overview.out,
             "Usage: wgstool COMMAND [ARGUMENTS]\n"
-            "Checks, converts and draws geometry files in the WGS wireframe layout, such as the\n"
-            "gridloft.wgs that gridloft writes.\n"
+            "Lints gridloft scripts; checks, welds, measures, converts, draws and views geometry\n"
+            "files in the WGS wireframe layout, such as the gridloft.wgs that gridloft writes.\n"
             "\n"
             "Commands:\n"
-            "  check FILE [OPTIONS]                    report networks, edges, gaps and findings\n"
-            "  convert FILE OUT [--mirror] [--force]   write the model for another program\n"
-            "  weld IN.wgs OUT.wgs [--distance D]      close small gaps between edges alongside\n"
+            "  check FILE [--tolerance T | --tolerance-relative F] [--strict] [--json]\n"
+            "                                          report networks, edges, gaps and findings\n"
+            "  convert FILE OUT [--mirror] [--symmetry N] [--apply-placement] [--force]\n"
+            "                                          write the model for another program\n"
+            "  weld IN.wgs OUT.wgs [--distance D] [--force]\n"
+            "                                          close small gaps between edges alongside\n"
             "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
             "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
-            "  measure FILE [--json] [--wing STEM]     wetted areas, volumes, wing and body sizes\n"
+            "  measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
+            "                                          wetted areas, volumes, wing and body sizes\n"
             "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
             "  help [COMMAND]                          show this text or a command's\n"
             "\n"
@@ -64,7 +68,7 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
   for (const wgstool::subcommand& c : wgstool::subcommands()) {
     const auto help = wgstool(std::string(c.name) + " --help");
     EXPECT_EQ(help.status, 0) << c.name;
-    EXPECT_EQ(help.out, c.help()) << c.name;
+    EXPECT_EQ(help.out, wgstool::help(c)) << c.name;
     EXPECT_EQ(wgstool("help " + std::string(c.name)).out, help.out) << c.name;
     EXPECT_EQ(wgstool(std::string(c.name) + " -h").out, help.out) << c.name;
   }
@@ -114,7 +118,7 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
 TEST(commandline, EachHelpNamesTheOptionsOfItsRow) {
   const std::regex word("--[a-z][a-z-]*");
   for (const wgstool::subcommand& c : wgstool::subcommands()) {
-    const std::string help = c.help();
+    const std::string help = wgstool::help(c);
     const std::string usage = help.substr(0, help.find('\n'));
     std::set<std::string> named;
     for (auto w = std::sregex_iterator(usage.begin(), usage.end(), word); w != std::sregex_iterator();
@@ -124,6 +128,28 @@ TEST(commandline, EachHelpNamesTheOptionsOfItsRow) {
     std::set<std::string> listed;
     for (const wgstool::optionshape& o : c.options) listed.insert(std::string(o.name));
     EXPECT_EQ(named, listed) << c.name << ": " << usage;
+  }
+}
+
+// What the program prints of each real command comes from its row: the help's usage line, the
+// overview's synopsis and a line of the options section for each option, with its help.
+TEST(commandline, EachCommandsTextsComeFromItsRow) {
+  const std::string overview = wgstool("--help").out;
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const std::string usage = wgstool::usage(c);
+    const std::string help = wgstool(std::string(c.name) + " --help").out;
+    EXPECT_EQ(help.substr(0, help.find('\n')), "Usage: " + usage) << c.name;
+    EXPECT_NE(overview.find("\n  " + usage.substr(std::string("wgstool ").size())), std::string::npos)
+        << c.name;
+    for (const wgstool::optionshape& o : c.options) {
+      std::string shown = "\n  " + std::string(o.name);
+      if (!o.value.empty()) shown += " " + std::string(o.value);
+      const std::size_t at = help.find(shown + " ");
+      ASSERT_NE(at, std::string::npos) << c.name << " " << o.name;
+      const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+      const std::string firsthelp(o.help.substr(0, o.help.find('\n')));
+      EXPECT_TRUE(line.ends_with("   " + firsthelp)) << c.name << ": " << line;
+    }
   }
 }
 
@@ -137,7 +163,7 @@ TEST(commandline, TheReadmeShowsEachCommandAsItsHelpDoes) {
   const std::string block = readme.substr(0, readme.find(start));
   const std::string usagelines = block.substr(block.rfind("```\n")) + "\n";
   for (const wgstool::subcommand& c : wgstool::subcommands()) {
-    const std::string help = c.help();
+    const std::string help = wgstool::help(c);
     const std::string usage = help.substr(0, help.find('\n')).substr(std::string("Usage: ").size());
     EXPECT_NE(usagelines.find("\n" + usage + "\n"), std::string::npos) << usage;
   }
@@ -194,6 +220,13 @@ TEST(commandline, UsageErrorsSayWhatIsWrong) {
       {"help check draw", "help takes at most one command"},
       {"help frobnicate", "no command frobnicate"},
       {"", "no command given"},
+      // A misspelt command names the nearest one, if one is that near.
+      {"mesure FILE", "no command mesure; did you mean 'measure'?"},
+      {"wled FILE out.wgs", "no command wled; did you mean 'weld'?"},
+      {"Check FILE", "no command Check; did you mean 'check'?"},
+      {"help conver", "no command conver; did you mean 'convert'?"},
+      {"vw FILE", "no command vw"},
+      {"list", "no command list; did you mean 'lint'?"},
   };
   for (auto [arguments, message] : cases) {
     if (const auto at = arguments.find("FILE"); at != std::string::npos) arguments.replace(at, 4, file);

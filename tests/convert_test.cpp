@@ -41,7 +41,7 @@ const char* const plate =
 TEST(convert, StlLeavesOutTrianglesWithoutAreaAndKeepsImagesFacingOut) {
   const std::string in = writefile("plate.wgs", plate);
   const std::string out = (scratch() / "plate.stl").string();
-  ASSERT_EQ(wgstool::runconvert(in, out, false), 0);
+  ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = false}), 0);
   const std::string bytes = readfile(out);
   EXPECT_NE(bytes.rfind("solid", 0), 0u) << "a binary header must not look like text STL";
   const auto alone = readstl(bytes);
@@ -50,7 +50,7 @@ TEST(convert, StlLeavesOutTrianglesWithoutAreaAndKeepsImagesFacingOut) {
   // so the faces, look down.
   for (const triangle& t : alone) EXPECT_EQ(t.normal[2], -1.0f);
 
-  ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
+  ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
   const auto mirrored = readstl(readfile(out));
   ASSERT_EQ(mirrored.size(), 6u);
   for (std::size_t i = 3; i < 6; ++i) {
@@ -64,7 +64,7 @@ TEST(convert, StlLeavesOutTrianglesWithoutAreaAndKeepsImagesFacingOut) {
 TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
   const std::string in = writefile("plate2.wgs", plate);
   const std::string out = (scratch() / "plate.vtk").string();
-  ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
+  ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
   const std::string text = readfile(out);
   EXPECT_NE(text.find("\nPOINTS 12 float\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nPOLYGONS 4 20\n4 0 2 3 1\n4 2 4 5 3\n4 6 7 9 8\n4 8 9 11 10\n"),
@@ -80,7 +80,7 @@ TEST(convert, ObjFacesGoRoundAsTheLegacyVtkOnesDo) {
   // (l, p), (l+1, p), (l+1, p+1), (l, p+1), and the other way round for the image.
   const std::string in = writefile("plate3.wgs", plate);
   const std::string out = (scratch() / "plate.obj").string();
-  ASSERT_EQ(wgstool::runconvert(in, out, true), 0);
+  ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
   const std::string text = readfile(out);
   EXPECT_NE(text.find("\nf 1 3 4 2\nf 3 5 6 4\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nf 7 8 10 9\nf 9 10 12 11\n"), std::string::npos) << text;
@@ -90,7 +90,7 @@ TEST(convert, PlacesNetworksByTheirHeaders) {
   // Turned a quarter about z, moved 10 along x, scaled by 2: (1, 0, 0) goes to (20, 2, 0).
   const std::string in = writefile("turned.wgs", "t\n'T'\n1 1 2 0 0 0 90 10 0 0 2 2 2 0\n0 0 0 1 0 0\n");
   const std::string out = (scratch() / "turned.obj").string();
-  ASSERT_EQ(wgstool::runconvert(in, out, false), 0);
+  ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = false}), 0);
   EXPECT_EQ(readfile(out), "# t\no T\nv 20 0 0\nv 20 2 0\n");
 }
 

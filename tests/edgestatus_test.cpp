@@ -202,34 +202,5 @@ TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
   EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::free);
 }
 
-TEST(closedcomponent, OnlyWhenEveryEdgeClosesWithinTheComponent) {
-  // A closed body: a nose point, a ring at x = 1 (whose last point is its first: the seam) and
-  // a tail point. Its lines 1 and 3 are collapsed, its columns abut each other.
-  const std::vector<wgs::point3> ring{{1, 1, 0}, {1, 0, 1}, {1, -1, 0}, {1, 0, -1}, {1, 1, 0}};
-  const std::vector<wgs::point3> nose(5, {0, 0, 0});
-  const std::vector<wgs::point3> tail(5, {2, 0, 0});
-  // Two plates meeting along x = 1 and nothing else: open.
-  const auto all = surveys({make(1, {nose, ring, tail}), make(2, strip({0, 1}, 2)),
-                            make(3, strip({1, 2}, 2))});
-  const auto m = wgs::judgeedges(all, 1e-4f);
-  EXPECT_TRUE(wgs::closedcomponent(m, {1}));
-  EXPECT_FALSE(wgs::closedcomponent(m, {2, 3})) << "their other edges are free";
-  EXPECT_FALSE(wgs::closedcomponent(m, {}));
-  EXPECT_FALSE(wgs::closedcomponent(m, {4}));
-  // A closed box of two halves: closed together, but neither alone, as each abuts the other.
-  const std::vector<wgs::point3> up{{0, 0, 0}, {1, 0, 1}, {2, 0, 0}};
-  const std::vector<wgs::point3> down{{2, 0, 0}, {1, 0, -1}, {0, 0, 0}};
-  std::vector<std::vector<wgs::point3>> upper(3, up), lower(3, down);
-  for (std::size_t l = 0; l < 3; ++l) {
-    for (std::size_t p = 0; p < 3; ++p) {
-      upper[l][p].y = lower[l][p].y = static_cast<float>(l);
-      if (l != 1) upper[l][p].z = lower[l][p].z = 0;  // the ends fold flat, to a line
-    }
-  }
-  // Their ends (lines 1 and 3) lie flat on the same line from x = 0 to 2: each abuts the other's.
-  const auto box = wgs::judgeedges(surveys({make(1, upper), make(2, lower)}), 1e-4f);
-  EXPECT_TRUE(wgs::closedcomponent(box, {1, 2}));
-  EXPECT_FALSE(wgs::closedcomponent(box, {1}));
-}
 
 }  // namespace

@@ -60,12 +60,13 @@ TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {
   std::filesystem::create_directory(dir.path() / "folder");
   const testrun::programresult run = lint(dir, "missing folder good");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out,
+  // Errors about files go to standard error, the report to standard output.
+  EXPECT_EQ(run.err,
             "missing: error: cannot read the script (tried it as named, with .dat and with .glf): "
             "no such file\n"
             "folder: error: cannot read the script (tried it as named, with .dat and with .glf): "
-            "is a directory\n"
-            "0 warnings: good.dat 0\n");
+            "is a directory\n");
+  EXPECT_EQ(run.out, "0 warnings: good.dat 0\n");
 }
 
 TEST(lint, UsageErrorsExitWithTwo) {

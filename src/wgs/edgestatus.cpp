@@ -289,22 +289,4 @@ modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tole
   return model;
 }
 
-bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks) {
-  if (networks.empty()) return false;
-  const auto member = [&](std::size_t n) {
-    return std::find(networks.begin(), networks.end(), n) != networks.end();
-  };
-  for (std::size_t n : networks) {
-    if (n == 0 || n > m.edges.size()) return false;
-    for (const edgejudgement& e : m.edges[n - 1]) {
-      if (!closes(e.status)) return false;
-      for (const edgeref& w : e.with) {
-        if (!member(w.network)) return false;
-      }
-    }
-  }
-  return true;
-}
-
-
 }  // namespace wgs

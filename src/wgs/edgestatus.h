@@ -149,11 +149,6 @@ constexpr bool closes(edgestate s) {
   return s == edgestate::abuts || s == edgestate::symmetry || s == edgestate::collapsed;
 }
 
-// Whether the given networks (numbers from 1, as in the file) make a closed surface by the rules
-// above: every edge of theirs closes, and every edge that one of theirs abuts is theirs too. An
-// empty list or a number outside the model is not closed.
-bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks);
-
 // ---- Whole networks ---------------------------------------------------------------------------
 
 enum class degeneracy { none, toofew, onepoint, oneline };

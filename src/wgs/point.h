@@ -24,12 +24,6 @@ inline float length(const point3& a) { return std::sqrt(dot(a, a)); }
 inline bool isfinite(const point3& a) {
   return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
 }
-// The largest coordinate difference: the distance that the tolerances are measured in. A point
-// that is not finite is infinitely far from every other, itself included.
-inline float separation(const point3& a, const point3& b) {
-  if (!isfinite(a) || !isfinite(b)) return HUGE_VALF;
-  return std::fmax(std::fabs(a.x - b.x), std::fmax(std::fabs(a.y - b.y), std::fabs(a.z - b.z)));
-}
 // The straight-line distance, in double so that a small gap between large coordinates keeps its
 // digits: the distance edges are matched and their gaps measured in. Infinite for a point that is
 // not finite, as above.

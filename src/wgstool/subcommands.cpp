@@ -1,18 +1,19 @@
-// wgstool's table of subcommands: for each command its help text, its settings, the options
-// that fill them and the runner that gets them, then the table itself, in the overview's order.
-// A command's help lists exactly the options of its row (the tests hold the two together).
+// wgstool's table of subcommands: for each command its settings, the options that fill them with
+// their help lines, its help text and the runner that gets them, then the table itself, in the
+// overview's order. The usage line, the overview's synopsis and the help's options section are
+// made from these rows (commandhelp.h); nothing here repeats them.
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "wgstool/check/check.h"
-#include "wgstool/export/convert.h"
+#include "wgstool/common/subcommand.h"
 #include "wgstool/draw/draw.h"
+#include "wgstool/export/convert.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/lint/lint.h"
 #include "wgstool/measure/measure.h"
-#include "wgstool/common/subcommand.h"
 #include "wgstool/view/view.h"
 #include "wgstool/weld/weld.h"
 
@@ -61,8 +62,7 @@ double parsetolerance(const std::string& text, const char* option) {
 
 // ---- check ------------------------------------------------------------------------------------
 
-constexpr std::string_view checkhelp =
-    "Usage: wgstool check FILE [--tolerance T | --tolerance-relative F] [--strict] [--json]\n"
+constexpr std::string_view checkabout =
     "Reads FILE and prints a line for each network (number, name, lines x points per line,\n"
     "bounding box), then its findings: header values that were left out, values that are\n"
     "not finite, collapsed panels (no area; a network's edge collapsed to a point, such as\n"
@@ -76,81 +76,76 @@ constexpr std::string_view checkhelp =
     "  symmetry   in a plane of symmetry whose image the header asks for\n"
     "  collapsed  all its points are one point\n"
     "Edges are named by the network's first or last line ('line 1') or by the first or last\n"
-    "point of every line ('column 1').\n"
-    "\n"
-    "  --tolerance T            edge points closer than the distance T are one point\n"
-    "  --tolerance-relative F   ... closer than F times the model's smallest panel diameter\n"
-    "                           (a panel's longer diagonal); the default is 0.001, and\n"
-    "                           either is capped at 0.1 of that diameter\n"
-    "  --strict                 gaps, partial and free edges, degenerate networks and\n"
-    "                           collapsed panels fail the check too\n"
-    "  --json                   the report as one JSON object on standard output\n"
-    "\n"
+    "point of every line ('column 1').\n";
+
+constexpr std::string_view checkexits =
     "Exit status: 0 sound file, 1 malformed file or values not finite (with --strict also\n"
-    "the faults above), 2 usage error or failed read.\n";
+    "the faults above), 2 usage error or failed read or write.\n";
 
 constexpr option<checkoptions> checkflags[] = {
-    {"--tolerance",
+    {{.name = "--tolerance",
+      .value = "T",
+      .needs = "a value",
+      .help = "edge points closer than the distance T are one point",
+      .joined = true},
      [](checkoptions& s, const std::string& v) {
        s.tolerance = {false, parsetolerance(v, "--tolerance")};
-     },
-     "a value", true},
-    {"--tolerance-relative",
+     }},
+    {{.name = "--tolerance-relative",
+      .value = "F",
+      .needs = "a value",
+      .help = "... closer than F times the model's smallest panel diameter\n"
+              "(a panel's longer diagonal); the default is 0.001, and\n"
+              "either is capped at 0.1 of that diameter",
+      .joined = true,
+      .orprevious = true},
      [](checkoptions& s, const std::string& v) {
        s.tolerance = {true, parsetolerance(v, "--tolerance-relative")};
-     },
-     "a value", true},
-    {"--strict", turnon<checkoptions, &checkoptions::strict>},
-    {"--json", turnon<checkoptions, &checkoptions::json>},
+     }},
+    {{.name = "--strict",
+      .help = "gaps, partial and free edges, degenerate networks and\n"
+              "collapsed panels fail the check too"},
+     turnon<checkoptions, &checkoptions::strict>},
+    {{.name = "--json", .help = "the report as one JSON object on standard output"},
+     turnon<checkoptions, &checkoptions::json>},
 };
 
 int check(const files& f, const checkoptions& s, outputsink& out) { return runcheck(f[0], s, out); }
 
 // ---- convert ----------------------------------------------------------------------------------
 
-// The formats between these two parts come from the table of formats.
-constexpr std::string_view converthelpstart =
-    "Usage: wgstool convert FILE OUT [--mirror] [--symmetry N] [--apply-placement] [--force]\n"
+// The formats after this part come from the table of formats.
+constexpr std::string_view convertaboutstart =
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
     "in the format that OUT's extension names:\n";
-constexpr std::string_view converthelpend =
-    "\n"
-    "  --mirror   also write the symmetry images that the headers' local and global\n"
-    "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x); to .wgs as\n"
-    "             networks of their own, named like 'WING (image y)', every code then 0\n"
-    "  --symmetry N       .wgs only: set every header's global symmetry code to N (0 to 3)\n"
-    "                     before anything else, 0 for a full-span model whose headers say 1\n"
-    "  --apply-placement  .wgs only: apply the headers' rotation, translation and scale to\n"
-    "                     the points, every header then the identity\n"
-    "  --force    replace OUT (and a .vtm's folder) even when wgstool did not write it\n";
 
-std::string converthelp() {
-  return std::string(converthelpstart) + formathelp() + std::string(converthelpend);
-}
+std::string convertabout() { return std::string(convertaboutstart) + formathelp(); }
 
-struct convertsettings {
-  bool mirror = false;
-  int symmetry = -1;
-  bool applyplacement = false;
-  bool force = false;
+constexpr option<wgsoptions> convertflags[] = {
+    {{.name = "--mirror",
+      .help = "also write the symmetry images that the headers' local and global\n"
+              "symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x); to .wgs as\n"
+              "networks of their own, named like 'WING (image y)', every code then 0"},
+     turnon<wgsoptions, &wgsoptions::mirror>},
+    {{.name = "--symmetry",
+      .value = "N",
+      .needs = "a value",
+      .help = ".wgs only: set every header's global symmetry code to N (0 to 3)\n"
+              "before anything else, 0 for a full-span model whose headers say 1"},
+     [](wgsoptions& s, const std::string& v) { s.symmetry = parsesymmetry(v); }},
+    {{.name = "--apply-placement",
+      .help = ".wgs only: apply the headers' rotation, translation and scale to\n"
+              "the points, every header then the identity"},
+     turnon<wgsoptions, &wgsoptions::applyplacement>},
 };
 
-constexpr option<convertsettings> convertflags[] = {
-    {"--mirror", turnon<convertsettings, &convertsettings::mirror>},
-    {"--symmetry", [](convertsettings& s, const std::string& v) { s.symmetry = parsesymmetry(v); },
-     "a value"},
-    {"--apply-placement", turnon<convertsettings, &convertsettings::applyplacement>},
-    {"--force", turnon<convertsettings, &convertsettings::force>},
-};
-
-int convert(const files& f, const convertsettings& s, outputsink&) {
-  return runconvert(f[0], f[1], wgsoptions{s.mirror, s.symmetry, s.applyplacement}, s.force);
+int convert(const files& f, const wgsoptions& s, outputsink&) {
+  return runconvert(f[0], f[1], s);
 }
 
 // ---- weld -------------------------------------------------------------------------------------
 
-constexpr std::string_view weldhelp =
-    "Usage: wgstool weld IN.wgs OUT.wgs [--distance D] [--force]\n"
+constexpr std::string_view weldabout =
     "Closes the small gaps that a panel code sees as open edges. For every edge that\n"
     "'wgstool check' reports as gap or partial (running alongside another edge without\n"
     "abutting it all along, as at a crank between panels of different dihedral or a tip\n"
@@ -162,18 +157,19 @@ constexpr std::string_view weldhelp =
     "smallest panel diameter are one point. Prints each welded pair of edges with the\n"
     "points moved and the largest move, then a summary, and always writes OUT.wgs (a copy\n"
     "when nothing needs welding) in gridloft's record layout, under a title line of its\n"
-    "own: Created by wgstool from IN.wgs on HH:MM DDMonYYYY.\n"
-    "\n"
-    "  --distance D   weld gaps up to D only; a larger gap is left and listed\n"
-    "  --force        replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)\n"
-    "\n"
+    "own: Created by wgstool from IN.wgs on HH:MM DDMonYYYY. IN.wgs is read twice, so it\n"
+    "must be a regular file.\n";
+
+constexpr std::string_view weldexits =
     "Exit status: 0 written, 1 malformed file or values not finite, 2 usage error or failed\n"
     "read or write (OUT.wgs then left as it was).\n";
 
 constexpr option<weldoptions> weldflags[] = {
-    {"--distance", [](weldoptions& s, const std::string& v) { s.distance = parsedistance(v); },
-     "a value"},
-    {"--force", turnon<weldoptions, &weldoptions::force>},
+    {{.name = "--distance",
+      .value = "D",
+      .needs = "a value",
+      .help = "weld gaps up to D only; a larger gap is left and listed"},
+     [](weldoptions& s, const std::string& v) { s.distance = parsedistance(v); }},
 };
 
 int weld(const files& f, const weldoptions& s, outputsink& out) {
@@ -182,34 +178,28 @@ int weld(const files& f, const weldoptions& s, outputsink& out) {
 
 // ---- draw -------------------------------------------------------------------------------------
 
-constexpr std::string_view drawhelp =
-    "Usage: wgstool draw FILE OUT.svg [--mirror] [--force]\n"
+constexpr std::string_view drawabout =
     "Draws the model as an SVG picture: top, side and front views and an isometric view to\n"
     "one scale, every network's lines in both directions in a colour of its own, a legend of\n"
     "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
-    "with every few lines and points only.\n"
-    "\n"
-    "  --mirror   also draw the symmetry images that the headers ask for\n"
-    "  --force    replace OUT.svg even when wgstool did not draw it\n";
+    "with every few lines and points only. FILE is read twice, so it must be a regular file.\n";
 
 struct drawsettings {
   bool mirror = false;
-  bool force = false;
 };
 
 constexpr option<drawsettings> drawflags[] = {
-    {"--mirror", turnon<drawsettings, &drawsettings::mirror>},
-    {"--force", turnon<drawsettings, &drawsettings::force>},
+    {{.name = "--mirror", .help = "also draw the symmetry images that the headers ask for"},
+     turnon<drawsettings, &drawsettings::mirror>},
 };
 
 int draw(const files& f, const drawsettings& s, outputsink&) {
-  return rundraw(f[0], f[1], s.mirror, s.force);
+  return rundraw(f[0], f[1], s.mirror);
 }
 
 // ---- lint -------------------------------------------------------------------------------------
 
-constexpr std::string_view linthelp =
-    "Usage: wgstool lint SCRIPT... [--quiet]\n"
+constexpr std::string_view lintabout =
     "Reads each gridloft script exactly as gridloft does (found as named, with .dat or with\n"
     ".glf) and reports, as SCRIPT:LINE: warning: message, what gridloft will do that was\n"
     "probably not meant: first words that look like keywords but make the line a comment,\n"
@@ -217,10 +207,9 @@ constexpr std::string_view linthelp =
     "prints \" Error\" naming no line), keywords without effect, and at each WING and BODY\n"
     "values that make no sense or a crank that will not close. Notes under a warning point\n"
     "to the lines involved; a note of its own tells something worth knowing that is not a\n"
-    "mistake. No grid is written. The last line counts the warnings of each script.\n"
-    "\n"
-    "  --quiet   print only that last line\n"
-    "\n"
+    "mistake. No grid is written. The last line counts the warnings of each script.\n";
+
+constexpr std::string_view lintexits =
     "Exit status: 0 no warnings, 1 warnings, 2 usage error or a script that cannot be read.\n";
 
 struct lintsettings {
@@ -228,7 +217,8 @@ struct lintsettings {
 };
 
 constexpr option<lintsettings> lintflags[] = {
-    {"--quiet", turnon<lintsettings, &lintsettings::quiet>},
+    {{.name = "--quiet", .help = "print only that last line"},
+     turnon<lintsettings, &lintsettings::quiet>},
 };
 
 int lint(const files& f, const lintsettings& s, outputsink& out) {
@@ -237,8 +227,7 @@ int lint(const files& f, const lintsettings& s, outputsink& out) {
 
 // ---- measure ----------------------------------------------------------------------------------
 
-constexpr std::string_view measurehelp =
-    "Usage: wgstool measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
+constexpr std::string_view measureabout =
     "Measures the model, with the symmetry images that the headers ask for, placed as they\n"
     "say: for each network its wetted area; for each component (networks named alike but\n"
     "for gridloft's suffixes -UPPER, -LOWER, -TIP(L), -TIP(R), -BASE) its wetted area and,\n"
@@ -249,13 +238,7 @@ constexpr std::string_view measurehelp =
     "either side of its shorter diagonal; a thin sheet is wetted on both sides. An edge\n"
     "closes a component when it is collapsed, abuts an edge of the component within a\n"
     "thousandth of the smallest panel diameter, or lies in a plane the headers image.\n"
-    "Lengths are in the file's unit, angles in degrees.\n"
-    "\n"
-    "  --json             the same as JSON on standard output\n"
-    "  --wing STEM        also measure as one wing the components whose names begin with\n"
-    "                     STEM, or those named in a list: --wing NAME1,NAME2\n"
-    "  --reference STEM   print only the reference area, chord (the mean aerodynamic chord)\n"
-    "                     and span of that wing, on one line: SREF S CREF C BREF B\n";
+    "Lengths are in the file's unit, angles in degrees.\n";
 
 // A wing's stem or list of names; an empty one is no wing.
 const std::string& wingof(const std::string& value, const char* option) {
@@ -264,13 +247,21 @@ const std::string& wingof(const std::string& value, const char* option) {
 }
 
 constexpr option<measureoptions> measureflags[] = {
-    {"--json", turnon<measureoptions, &measureoptions::json>},
-    {"--wing",
-     [](measureoptions& s, const std::string& v) { s.wings.push_back(wingof(v, "--wing")); },
-     "a wing"},
-    {"--reference",
-     [](measureoptions& s, const std::string& v) { s.reference = wingof(v, "--reference"); },
-     "a wing"},
+    {{.name = "--json", .help = "the same as JSON on standard output"},
+     turnon<measureoptions, &measureoptions::json>},
+    {{.name = "--wing",
+      .value = "STEM",
+      .needs = "a wing",
+      .help = "also measure as one wing the components whose names begin with\n"
+              "STEM, or those named in a list: --wing NAME1,NAME2",
+      .repeats = true},
+     [](measureoptions& s, const std::string& v) { s.wings.push_back(wingof(v, "--wing")); }},
+    {{.name = "--reference",
+      .value = "STEM",
+      .needs = "a wing",
+      .help = "print only the reference area, chord (the mean aerodynamic chord)\n"
+              "and span of that wing, on one line: SREF S CREF C BREF B"},
+     [](measureoptions& s, const std::string& v) { s.reference = wingof(v, "--reference"); }},
 };
 
 int measure(const files& f, const measureoptions& s, outputsink& out) {
@@ -279,60 +270,57 @@ int measure(const files& f, const measureoptions& s, outputsink& out) {
 
 // ---- view -------------------------------------------------------------------------------------
 
-constexpr std::string_view viewhelp =
-    "Usage: wgstool view FILE OUT.html [--force]\n"
+constexpr std::string_view viewabout =
     "Writes one self-contained HTML page that shows the model in 3D in any current browser,\n"
     "without a server or a network connection: every network shaded with its grid lines in\n"
     "the colours of draw, its symmetry images, outward normals, and the findings of\n"
     "'wgstool check' on the model (free edges red, collapsed panels) with check's report.\n"
     "Orbit with the left mouse button, pan with the right, zoom with the wheel; click a\n"
     "network to see its name, size and box. The page holds three.js, built into wgstool from\n"
-    "Debian's libjs-three.\n"
-    "\n"
-    "  --force    replace OUT.html even when wgstool did not write it\n"
-    "\n"
+    "Debian's libjs-three. FILE is read twice, so it must be a regular file.\n";
+
+constexpr std::string_view viewexits =
     "Exit status: 0 page written, 1 page written for a file that check fails, 2 usage\n"
     "error, failed read or write, or a wgstool built without three.js.\n";
 
-struct viewsettings {
-  bool force = false;
-};
+struct viewsettings {};
 
-constexpr option<viewsettings> viewflags[] = {
-    {"--force", turnon<viewsettings, &viewsettings::force>},
-};
+constexpr std::span<const option<viewsettings>> noflags;
 
-int view(const files& f, const viewsettings& s, outputsink&) {
-  return runview(f[0], f[1], s.force);
-}
+int view(const files& f, const viewsettings&, outputsink&) { return runview(f[0], f[1]); }
 
 }  // namespace
 
 const std::vector<subcommand>& subcommands() {
   using enum filecount;
-  // Each row: name, the overview's synopsis and summary, help, options, files, runner.
+  // Each row: name, operands, the overview's summary, help text and closing paragraph, options,
+  // files, what it writes (the help of its --force and the plan of its files), runner.
   static const std::vector<subcommand> table = {
-      makesubcommand<checkoptions>(
-          "check", "FILE [OPTIONS]", "report networks, edges, gaps and findings",
-          fixedtext<checkhelp>, checkflags, one, check),
-      makesubcommand<convertsettings>(
-          "convert", "FILE OUT [--mirror] [--force]", "write the model for another program",
-          converthelp, convertflags, inputoutput, convert),
+      makesubcommand<checkoptions>("check", "FILE", "report networks, edges, gaps and findings",
+                                   fixedtext<checkabout>, checkexits, checkflags, one, {}, check),
+      makesubcommand<wgsoptions>(
+          "convert", "FILE OUT", "write the model for another program", convertabout, {},
+          convertflags, inputoutput,
+          {"replace OUT (and a .vtm's folder) even when wgstool did not write it", convertfiles},
+          convert),
       makesubcommand<weldoptions>(
-          "weld", "IN.wgs OUT.wgs [--distance D]", "close small gaps between edges alongside",
-          fixedtext<weldhelp>, weldflags, inputoutput, weld),
+          "weld", "IN.wgs OUT.wgs", "close small gaps between edges alongside",
+          fixedtext<weldabout>, weldexits, weldflags, inputoutput,
+          {"replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)", weldfiles},
+          weld),
       makesubcommand<drawsettings>(
-          "draw", "FILE OUT.svg [--mirror] [--force]", "draw top, side, front and isometric views",
-          fixedtext<drawhelp>, drawflags, inputoutput, draw),
-      makesubcommand<lintsettings>(
-          "lint", "SCRIPT... [--quiet]", "report probable mistakes in gridloft scripts",
-          fixedtext<linthelp>, lintflags, scripts, lint),
-      makesubcommand<measureoptions>(
-          "measure", "FILE [--json] [--wing STEM]", "wetted areas, volumes, wing and body sizes",
-          fixedtext<measurehelp>, measureflags, one, measure),
+          "draw", "FILE OUT.svg", "draw top, side, front and isometric views",
+          fixedtext<drawabout>, {}, drawflags, inputoutput,
+          {"replace OUT.svg even when wgstool did not draw it", drawfiles}, draw),
+      makesubcommand<lintsettings>("lint", "SCRIPT...",
+                                   "report probable mistakes in gridloft scripts",
+                                   fixedtext<lintabout>, lintexits, lintflags, scripts, {}, lint),
+      makesubcommand<measureoptions>("measure", "FILE", "wetted areas, volumes, wing and body sizes",
+                                     fixedtext<measureabout>, {}, measureflags, one, {}, measure),
       makesubcommand<viewsettings>(
-          "view", "FILE OUT.html [--force]", "write a 3D page of the model and its check",
-          fixedtext<viewhelp>, viewflags, inputoutput, view),
+          "view", "FILE OUT.html", "write a 3D page of the model and its check",
+          fixedtext<viewabout>, viewexits, noflags, inputoutput,
+          {"replace OUT.html even when wgstool did not write it", viewfiles}, view),
   };
   return table;
 }

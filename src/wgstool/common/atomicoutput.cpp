@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "io/iofailure.h"
+#include "wgstool/common/temporaries.h"
 
 namespace wgstool {
 
@@ -128,18 +129,6 @@ void droppending(int& slot) {
   slot = -1;
 }
 
-// ".NAME.wgstool-PID-N.tmp" in the folder of `target`; the number counts up until the name is
-// free, so two runs never share a temporary. A long NAME is cut so that the temporary's name
-// stays within the 255 bytes a file name may have.
-std::string temporaryname(const fs::path& target, unsigned attempt) {
-  // Built by appending: g++ 12 sees a false overlap in "text" + std::string at -O3.
-  std::string name = ".";
-  name.append(target.filename().string().substr(0, 200)).append(".wgstool-");
-  name.append(std::to_string(getpid()));
-  name.append("-").append(std::to_string(attempt)).append(".tmp");
-  return (target.parent_path() / name).string();
-}
-
 // What a path names once a symbolic link at its end is followed; the path itself for anything
 // else, a link that leads nowhere included.
 std::string followlink(const std::string& path) {
@@ -152,6 +141,7 @@ std::string followlink(const std::string& path) {
 }  // namespace
 
 atomicoutput::atomicoutput(std::string path) : path_(std::move(path)), target_(followlink(path_)) {
+  removestaletemporaries(target_, false);
   const signalsheld held;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0; ++attempt) {
@@ -160,6 +150,8 @@ atomicoutput::atomicoutput(std::string path) : path_(std::move(path)), target_(f
     if (fd < 0 && (errno != EEXIST || attempt > 1000)) throw makeiofailure("cannot create", path_, errno);
   }
   slot_ = addpending(temporary_, false);
+  // Held while the file is written, so that no other run takes it for a killed run's.
+  locktemporary(fd);
   // A file that is replaced keeps its permissions.
   struct stat earlier {};
   if (stat(target_.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
@@ -227,6 +219,10 @@ void atomicoutput::abandon() noexcept {
 }
 
 atomicfolder::atomicfolder(std::string path) : path_(std::move(path)) {
+  // A killed run's folder is taken for stale only once the output stands in place: before, it
+  // may be the earlier output moved aside by a commit that was cut short.
+  std::error_code error;
+  if (fs::is_directory(fs::symlink_status(path_, error))) removestaletemporaries(path_, true);
   const signalsheld held;
   for (unsigned attempt = 0;; ++attempt) {
     temporary_ = temporaryname(fs::path(path_), attempt);
@@ -234,6 +230,8 @@ atomicfolder::atomicfolder(std::string path) : path_(std::move(path)) {
     if (errno != EEXIST || attempt > 1000) throw makeiofailure("cannot create", path_, errno);
   }
   slot_ = addpending(temporary_, true);
+  lock_ = open(temporary_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ >= 0) locktemporary(lock_);
 }
 
 atomicfolder::~atomicfolder() { abandon(); }
@@ -270,10 +268,14 @@ void atomicfolder::commit() {
   }
   temporary_.clear();
   droppending(slot_);
+  if (lock_ >= 0) close(lock_);
+  lock_ = -1;
   if (!aside.empty()) fs::remove_all(aside, error);
 }
 
 void atomicfolder::abandon() noexcept {
+  if (lock_ >= 0) close(lock_);
+  lock_ = -1;
   if (!temporary_.empty()) {
     std::error_code ignored;
     fs::remove_all(temporary_, ignored);

@@ -6,13 +6,15 @@
 // was and removes the temporary one.
 //
 // Contract for a command that writes outputs:
-//   1. Before any work, call mayreplace() (mayreplace.h) for every output, so that a file that
-//      wgstool did not write is not replaced without --force.
+//   1. Before any work, mayreplace() (mayreplace.h) for every output, so that a file that
+//      wgstool did not write is not replaced without --force: the frame does it for the output
+//      that a command's row names (subcommand.h).
 //   2. Make an atomicoutput (or an atomicfolder) and write through sink().
 //   3. commit() when the output is whole. Until then nothing is visible under the final name;
 //      the destructor abandons an output that was not committed (as when an exception passes).
 // Temporary names begin with a dot and end in ".tmp": ".NAME.wgstool-PID-N.tmp" (NAME cut to
-// 200 bytes).
+// 200 bytes). A run killed outright leaves its temporary; the next output of the same name
+// removes it (temporaries.h says how a stale one is told from a live run's).
 //
 // On failure: the constructors and commit() throw iofailure naming the final path; after a
 // failed commit() the temporary file is gone and the final name is untouched. abandon() never
@@ -92,6 +94,7 @@ class atomicfolder {
   std::string path_;
   std::string temporary_;
   int slot_ = -1;
+  int lock_ = -1;  // a descriptor of the temporary folder, holding its lock
 };
 
 }  // namespace wgstool

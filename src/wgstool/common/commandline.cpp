@@ -1,11 +1,18 @@
-// Reading wgstool's command line: the overview, `help`, and handing the rest to the row of the
-// table of subcommands (subcommands.cpp) that the first word names.
+// Reading wgstool's command line: the overview, `help`, handing the rest to the row of the table
+// of subcommands (subcommands.cpp) that the first word names, and the one mapping of failures to
+// exit statuses.
 #include "wgstool/common/commandline.h"
 
+#include <cstdio>
+#include <new>
 #include <string_view>
 #include <vector>
 
+#include "io/iofailure.h"
+#include "wgs/failures.h"
+#include "wgstool/common/commandhelp.h"
 #include "wgstool/common/subcommand.h"
+#include "wgstool/lint/lintwords.h"
 
 namespace wgstool {
 
@@ -15,8 +22,8 @@ using gridloftutilities::outputsink;
 
 constexpr std::string_view overviewstart =
     "Usage: wgstool COMMAND [ARGUMENTS]\n"
-    "Checks, converts and draws geometry files in the WGS wireframe layout, such as the\n"
-    "gridloft.wgs that gridloft writes.\n"
+    "Lints gridloft scripts; checks, welds, measures, converts, draws and views geometry\n"
+    "files in the WGS wireframe layout, such as the gridloft.wgs that gridloft writes.\n"
     "\n"
     "Commands:\n";
 // The table's commands come between these two parts, then `help`.
@@ -30,94 +37,30 @@ constexpr std::string_view overviewend =
     "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
     "--force.\n";
 
-// The column where the overview's summaries begin, after two blanks and a command's synopsis.
-constexpr std::size_t summarycolumn = 42;
-
-void overviewline(std::string& text, std::string_view synopsis, std::string_view summary) {
-  std::string line = "  " + std::string(synopsis);
-  line.append(line.size() < summarycolumn ? summarycolumn - line.size() : 1, ' ');
-  text += line + std::string(summary) + "\n";
-}
-
 std::string overview() {
   std::string text(overviewstart);
   for (const subcommand& c : subcommands()) {
-    overviewline(text, std::string(c.name) + " " + std::string(c.synopsis), c.summary);
+    overviewentry(text, usage(c).substr(std::string_view("wgstool ").size()), c.summary);
   }
-  overviewline(text, helpsynopsis, helpsummary);
+  overviewentry(text, helpsynopsis, helpsummary);
   return text + std::string(overviewend);
 }
 
 bool ishelp(std::string_view a) { return a == "--help" || a == "-h"; }
 
-const subcommand* find(std::string_view name) {
+// The row that `name` names; a usageerror that suggests the nearest command otherwise.
+const subcommand& find(const std::string& name) {
+  std::vector<std::string_view> names;
   for (const subcommand& c : subcommands()) {
-    if (c.name == name) return &c;
+    if (c.name == name) return c;
+    names.push_back(c.name);
   }
-  return nullptr;
+  const std::string nearest = nearestname(name, names);
+  throw usageerror("no command " + name +
+                   (nearest.empty() ? std::string() : "; did you mean '" + nearest + "'?"));
 }
 
-}  // namespace
-
-void printtext(outputsink& out, std::string_view text) {
-  out.write(text);
-  out.flush();
-}
-
-bool readarguments(std::string_view command, std::span<const std::string> arguments,
-                   std::span<const optionshape> options, std::vector<std::string>& files,
-                   const std::function<void(std::size_t, const std::string&)>& given) {
-  bool help = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (ishelp(a)) {
-      help = true;
-      continue;
-    }
-    bool known = false;
-    for (std::size_t k = 0; k < options.size() && !known; ++k) {
-      const optionshape& o = options[k];
-      if (a == o.name) {
-        known = true;
-        if (o.needs.empty()) {
-          given(k, std::string());
-        } else {
-          if (i + 1 == arguments.size()) throw usageerror(a + " needs " + std::string(o.needs));
-          given(k, arguments[++i]);
-        }
-      } else if (o.joined && a.size() > o.name.size() && a.starts_with(o.name) &&
-                 a[o.name.size()] == '=') {
-        known = true;
-        given(k, a.substr(o.name.size() + 1));
-      }
-    }
-    if (known) continue;
-    if (a.size() > 1 && a[0] == '-') {
-      throw usageerror("wgstool " + std::string(command) + " has no option " + a);
-    }
-    files.push_back(a);
-  }
-  return help;
-}
-
-void expectfiles(std::string_view command, filecount count, std::size_t given) {
-  const std::string name = "wgstool " + std::string(command);
-  switch (count) {
-    case filecount::one:
-      if (given != 1) throw usageerror(name + " takes one file, not " + std::to_string(given));
-      break;
-    case filecount::inputoutput:
-      if (given != 2) {
-        throw usageerror(name + " takes an input and an output file, not " + std::to_string(given));
-      }
-      break;
-    case filecount::scripts:
-      if (given == 0) throw usageerror(name + " takes one or more scripts");
-      break;
-  }
-}
-
-int run(std::span<const std::string> arguments, outputsink& out) {
+int carryout(std::span<const std::string> arguments, outputsink& out) {
   if (arguments.empty()) throw usageerror("no command given");
   const std::string& command = arguments[0];
   if (ishelp(command)) {
@@ -130,14 +73,58 @@ int run(std::span<const std::string> arguments, outputsink& out) {
       printtext(out, overview());
       return exitsuccess;
     }
-    const subcommand* topic = find(arguments[1]);
-    if (topic == nullptr) throw usageerror("no command " + arguments[1]);
-    printtext(out, topic->help());
+    printtext(out, help(find(arguments[1])));
     return exitsuccess;
   }
-  const subcommand* c = find(command);
-  if (c == nullptr) throw usageerror("no command " + command);
-  return c->run(arguments.subspan(1), out);
+  return find(command).run(arguments.subspan(1), out);
+}
+
+// The report so far goes out before the message that ends it; if even that fails, the message
+// about the first failure is the one that matters.
+void flushquietly(outputsink& out) {
+  try {
+    out.flush();
+  } catch (const gridloftutilities::iofailure&) {
+  }
+}
+
+}  // namespace
+
+std::string nearestname(std::string_view word, std::span<const std::string_view> names) {
+  std::size_t best = 3;
+  std::string_view nearest;
+  for (const std::string_view name : names) {
+    const std::size_t d = editdistance(word, name);
+    if (d < best && 2 * d < name.size()) {
+      best = d;
+      nearest = name;
+    }
+  }
+  return std::string(nearest);
+}
+
+int run(std::span<const std::string> arguments, outputsink& out) {
+  try {
+    const int status = carryout(arguments, out);
+    out.flush();
+    return status;
+  } catch (const wgs::malformed& failure) {
+    flushquietly(out);
+    std::fprintf(stderr, "%s\n", failure.what());
+    return exitmalformed;
+  } catch (const wgs::readfailure& failure) {
+    flushquietly(out);
+    std::fprintf(stderr, "wgstool: %s\n", failure.what());
+  } catch (const gridloftutilities::iofailure& failure) {
+    flushquietly(out);
+    std::fprintf(stderr, "wgstool: %s\n", failure.what());
+  } catch (const usageerror& failure) {
+    flushquietly(out);
+    std::fprintf(stderr, "wgstool: %s\nTry 'wgstool --help'.\n", failure.what());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "wgstool: out of memory\n");
+  }
+  return exitfailure;
 }
 
 }  // namespace wgstool

@@ -3,8 +3,9 @@
 // it tells from the file's first bytes (the header wgstool writes for that format), or when the
 // user gave --force. The checks run before any work, so a refused command has changed nothing.
 //
-// Every command that writes a file calls mayreplace() for it (and mayreplacefolder() for a
-// folder of pieces) before it reads its input, then writes through atomicoutput.
+// The frame of every command (subcommand.h) calls mayreplace() for the output of a row that
+// writes one (and mayreplacefolder() for its folder of pieces) before the command reads its
+// input; the command then writes through atomicoutput.
 //
 // On failure: throws usageerror (exit status 2) with a message that names the file, and names
 // --force when that would allow it.

@@ -1,8 +1,16 @@
-// The shape of a row of wgstool's table of subcommands, and the reading of a command line that a
-// row drives. A row lists the options its command takes; any other option is refused for that
-// command ("wgstool NAME has no option --x", a usageerror), so no command takes another's
-// options by accident. Adding an option is one row in its command's list of options; adding a
-// command is one row in the table (subcommands.cpp).
+// The shape of a row of wgstool's table of subcommands, and the frame that carries out a command
+// line for a row. A row says everything about its command: the files it takes, its options with
+// their help lines, what it writes and how often it reads its input. The usage line, the
+// overview's synopsis and the options section of `wgstool NAME --help` are generated from the
+// row (commandhelp.h), so they cannot drift apart. For a row that writes an output the frame adds
+// --force, refuses the output before any work when it may not be replaced (mayreplace.h), and
+// demands a regular file of an input that the command reads twice; the mapping of failures to
+// exit statuses is done once for every command by run() (commandline.h).
+//
+// A row lists the options its command takes; any other option is refused for that command
+// ("wgstool NAME has no option --x", a usageerror), so no command takes another's options by
+// accident. Adding an option is one entry in its command's list; adding a command is one row in
+// the table (subcommands.cpp).
 #pragma once
 
 #include <cstddef>
@@ -14,6 +22,7 @@
 
 #include "io/outputsink.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/mayreplace.h"
 
 namespace wgstool {
 
@@ -24,16 +33,27 @@ enum class filecount {
   scripts,      // one or more: "takes one or more scripts"
 };
 
-// One option of a command whose settings are a `Settings`. A flag when `needs` is empty;
-// otherwise the next argument is its value (whatever it looks like), and a missing value is
-// "NAME needs NEEDS". With `joined`, --NAME=VALUE is taken too. `set` puts the value into the
-// settings; it throws usageerror for a value it cannot take.
+// An option as the usage, the help and the reading of a command line see it.
+struct optionshape {
+  std::string_view name;
+  // The word for its value in the usage and the help ("T"); empty for a flag.
+  std::string_view value = {};
+  // What a missing value is called: "--tolerance needs a value".
+  std::string_view needs = {};
+  // The help's lines about it; a line break begins a further line, under the first.
+  std::string_view help = {};
+  bool joined = false;      // --NAME=VALUE is taken too
+  bool orprevious = false;  // the usage shows it as an alternative to the one before: [A | B]
+  bool repeats = false;     // may be given again: [--wing STEM]...
+};
+
+// One option of a command whose settings are a `Settings`: its shape, and `set`, which puts the
+// value into the settings (the empty string for a flag) and throws usageerror for a value it
+// cannot take.
 template <class Settings>
 struct option {
-  std::string_view name;
+  optionshape shape;
   void (*set)(Settings& settings, const std::string& value);
-  std::string_view needs = {};
-  bool joined = false;
 };
 
 // A flag's `set`: the member becomes true.
@@ -42,12 +62,33 @@ void turnon(Settings& settings, const std::string&) {
   settings.*member = true;
 }
 
-// An option as the reading of a command line sees it, whatever the settings' type.
-struct optionshape {
-  std::string_view name;
-  std::string_view needs;
-  bool joined = false;
+// What the frame must know of a command's files before any work: the output and what wgstool
+// writes at its start (and of a folder of pieces beside it), and whether the input is read more
+// than once, so that it must be a regular file (a pipe or a FIFO cannot be read again).
+struct fileplan {
+  std::string output = {};
+  ownheader own = nullptr;
+  std::string folder = {};  // a folder of pieces replaced with the output; empty when none
+  ownheader ownpiece = nullptr;
+  bool rereadsinput = false;
 };
+
+// What a row that writes an output says of it: the help line of its --force, and its plan for
+// the files given (the input first, the output second). The plan throws usageerror for an
+// output it cannot write (an extension it does not know).
+struct writes {
+  std::string_view forcehelp;
+  fileplan (*plan)(const std::vector<std::string>& files) = nullptr;
+};
+
+// The --force that the frame adds to a row that writes.
+optionshape forceoption(std::string_view help);
+
+// Before any work: refuses the plan's output as mayreplace() does, and an input that the command
+// reads twice when it exists and is not a regular file ("wgstool NAME reads FILE twice, so it
+// must be a regular file"). Throws usageerror.
+void checkfiles(std::string_view command, const fileplan& plan, const std::string& input,
+                bool force);
 
 // Reads the arguments after a command's name, in order: --help or -h anywhere asks for the
 // command's help; an option of `options` calls given(its index, its value, "" for a flag); any
@@ -64,43 +105,61 @@ void expectfiles(std::string_view command, filecount count, std::size_t given);
 // A row of the table.
 struct subcommand {
   std::string_view name;
-  std::string_view synopsis;  // the overview's words after the name: "FILE [OPTIONS]"
+  std::string_view operands;  // the usage's words for the files: "IN.wgs OUT.wgs"
   std::string_view summary;   // the overview's line about the command
-  std::string (*help)();      // `wgstool NAME --help`
-  std::vector<optionshape> options;
+  std::string (*about)();     // the help's text between the usage line and the options
+  std::string_view exits;     // the help's closing paragraph (exit statuses); may be empty
+  std::vector<optionshape> options;  // --force last for a row that writes
   filecount files = filecount::one;
+  bool writesoutput = false;
   // Reads the arguments after the name; prints the help, or carries out the command and gives
   // its exit status.
   std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run;
 };
 
+// "wgstool NAME OPERANDS [OPTIONS...]" of a row, and its whole help text.
+std::string usage(const subcommand& row);
+std::string help(const subcommand& row);
+
 // Prints `text` to `out` and flushes it.
 void printtext(gridloftutilities::outputsink& out, std::string_view text);
 
-// A row for a command whose options fill a `Settings` (default-constructed first) and whose
-// `runner` gets the files and those settings.
+// The runner of every command: the files in the order given, the settings that its options
+// filled, and standard output for its report.
 template <class Settings>
-subcommand makesubcommand(
-    std::string_view name, std::string_view synopsis, std::string_view summary,
-    std::string (*help)(), std::span<const option<Settings>> options, filecount files,
-    int (*runner)(const std::vector<std::string>& files, const Settings& settings,
-                  gridloftutilities::outputsink& out)) {
-  subcommand row{name, synopsis, summary, help, {}, files, {}};
-  for (const option<Settings>& o : options) row.options.push_back({o.name, o.needs, o.joined});
-  row.run = [name, help, options, files, runner, shapes = row.options](
-                std::span<const std::string> arguments, gridloftutilities::outputsink& out) {
+using runner = int (*)(const std::vector<std::string>& files, const Settings& settings,
+                       gridloftutilities::outputsink& out);
+
+// A row for a command whose options fill a `Settings` (default-constructed first) and whose
+// `run` gets the files and those settings. `output` is empty for a command that writes no file.
+template <class Settings>
+subcommand makesubcommand(std::string_view name, std::string_view operands,
+                          std::string_view summary, std::string (*about)(), std::string_view exits,
+                          std::span<const option<Settings>> options, filecount files,
+                          writes output, runner<Settings> run) {
+  subcommand row{name, operands, summary, about, exits, {}, files, output.plan != nullptr, {}};
+  for (const option<Settings>& o : options) row.options.push_back(o.shape);
+  if (row.writesoutput) row.options.push_back(forceoption(output.forcehelp));
+  row.run = [row, options, output, run](std::span<const std::string> arguments,
+                                        gridloftutilities::outputsink& out) {
     Settings settings;
+    bool force = false;
     std::vector<std::string> given;
-    const bool wanthelp = readarguments(name, arguments, shapes, given,
+    const bool wanthelp = readarguments(row.name, arguments, row.options, given,
                                         [&](std::size_t i, const std::string& value) {
-                                          options[i].set(settings, value);
+                                          if (i < options.size()) {
+                                            options[i].set(settings, value);
+                                          } else {
+                                            force = true;
+                                          }
                                         });
     if (wanthelp) {
-      printtext(out, help());
+      printtext(out, help(row));
       return exitsuccess;
     }
-    expectfiles(name, files, given.size());
-    return runner(given, settings, out);
+    expectfiles(row.name, row.files, given.size());
+    if (output.plan != nullptr) checkfiles(row.name, output.plan(given), given[0], force);
+    return run(given, settings, out);
   };
   return row;
 }

@@ -313,18 +313,25 @@ bool ownsvg(std::string_view head) {
 
 }  // namespace
 
-int rundraw(const std::string& input, const std::string& output, bool mirror, bool force) {
-  std::string extension = std::filesystem::path(output).extension().string();
+fileplan drawfiles(const std::vector<std::string>& files) {
+  std::string extension = std::filesystem::path(files[1]).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension != ".svg") {
-    throw usageerror("wgstool draw writes SVG only, so its output must end in .svg, not " + output);
+    throw usageerror("wgstool draw writes SVG only, so its output must end in .svg, not " +
+                     files[1]);
   }
-  mayreplace(output, input, ownsvg, force);
+  return {.output = files[1], .own = ownsvg, .rereadsinput = true};
+}
+
+int rundraw(const std::string& input, const std::string& output, bool mirror) {
   const std::array<view, 4> views = standardviews();
   std::array<extent, 4> extents;
   std::vector<legendentry> legend;
-  const std::string title = readtitle(input);
-  eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
+  // The first reading: the title and the extent of every view.
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  const std::string title = reader.title();
+  eachcopy(reader, mirror, [&](const block& b, const wgs::network& grid) {
     if (legend.empty() || legend.back().number != b.number) legend.push_back({b.number, b.name});
     for (std::size_t l = 0; l < b.lines; ++l) {
       for (std::size_t p = 0; p < b.perline; ++p) {

@@ -4,53 +4,52 @@
 
 #include <vector>
 
+#include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
-#include "wgstool/export/copies.h"
-#include "wgstool/export/formats.h"
-#include "wgstool/common/mayreplace.h"
 #include "wgstool/common/nonfinite.h"
+#include "wgstool/export/copies.h"
 
 namespace wgstool {
 
-int runconvert(const std::string& input, const std::string& output, const wgsoptions& options,
-               bool force) {
+const outputformat& convertformat(const std::string& output) {
   const outputformat* format = formatof(output);
-  // A WGS output keeps what the headers say where no option changes it, so its copies are made
-  // from the networks as read rather than placed.
-  if (format != nullptr && format->make == makewgswriter) {
-    return convertwgs(input, output, options, force);
-  }
-  if (options.symmetry >= 0 || options.applyplacement) {
-    throw usageerror("--symmetry and --apply-placement are options of a .wgs output, not of " +
-                     output);
-  }
-  return runconvert(input, output, options.mirror, force);
-}
-
-int runconvert(const std::string& input, const std::string& output, bool mirror, bool force) {
-  const outputformat* format = formatof(output);
-  if (format != nullptr && format->make == makewgswriter) {
-    return convertwgs(input, output, wgsoptions{mirror}, force);
-  }
   if (format == nullptr) {
     throw usageerror("cannot tell the format of " + output + " from its extension; use " +
                      extensionlist());
   }
-  const std::string inputs[] = {input};
-  mayreplace(output, inputs, format->own, force);
-  if (format->ownpiece != nullptr) {
-    mayreplacefolder(piecefolder(output), inputs, format->ownpiece, force);
+  return *format;
+}
+
+fileplan convertfiles(const std::vector<std::string>& files) {
+  const outputformat& format = convertformat(files[1]);
+  return {.output = files[1],
+          .own = format.own,
+          .folder = format.ownpiece != nullptr ? piecefolder(files[1]) : std::string(),
+          .ownpiece = format.ownpiece,
+          .rereadsinput = format.countsfirst};
+}
+
+int runconvert(const std::string& input, const std::string& output, const wgsoptions& options) {
+  const outputformat& format = convertformat(output);
+  // A WGS output keeps what the headers say where no option changes it, so its copies are made
+  // from the networks as read rather than placed.
+  if (format.make == makewgswriter) return convertwgs(input, output, options);
+  if (options.symmetry >= 0 || options.applyplacement) {
+    throw usageerror("--symmetry and --apply-placement are options of a .wgs output, not of " +
+                     output);
   }
-  const std::string title = readtitle(input);
-  const std::unique_ptr<modelwriter> writer = format->make(output, title);
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  const std::unique_ptr<modelwriter> writer = format.make(output, reader.title());
   std::size_t nonfinite = 0;
   writewhole(*writer, [&] {
-    if (writer->wantsshapes()) {
+    if (format.countsfirst) {
       std::vector<block> shapes;
-      eachcopy(input, mirror, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
+      eachcopy(input, options.mirror,
+               [&](const block& b, const wgs::network&) { shapes.push_back(b); });
       writer->shapes(shapes);
     }
-    nonfinite = eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
+    nonfinite = eachcopy(reader, options.mirror, [&](const block& b, const wgs::network& grid) {
       writer->write(b, grid);
     });
   });

@@ -10,6 +10,10 @@ namespace wgstool {
 std::size_t eachcopy(const std::string& path, bool mirror, const copyvisitor& visit) {
   wgs::linesource source(path);
   wgs::reader reader(source);
+  return eachcopy(reader, mirror, visit);
+}
+
+std::size_t eachcopy(wgs::reader& reader, bool mirror, const copyvisitor& visit) {
   wgs::network net;
   wgs::network placed;
   std::size_t nonfinite = 0;
@@ -35,11 +39,6 @@ std::size_t eachcopy(const std::string& path, bool mirror, const copyvisitor& vi
     }
   }
   return nonfinite;
-}
-
-std::string readtitle(const std::string& path) {
-  wgs::linesource source(path);
-  return wgs::reader(source).title();
 }
 
 }  // namespace wgstool

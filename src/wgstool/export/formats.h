@@ -65,6 +65,9 @@ struct outputformat {
   // For a format with a folder of pieces beside the output (named by the output's path without
   // the extension), knows the start of a piece; nullptr for a format of one file.
   ownheader ownpiece = nullptr;
+  // A format that begins with counts for the whole model: its writer gets every block's shape
+  // (modelwriter::shapes) from a first reading of the input, so the input is read twice.
+  bool countsfirst = false;
 };
 
 // In the order that the help and the list of extensions give them.
@@ -74,11 +77,11 @@ inline constexpr outputformat outputformats[] = {
      "without the extension, a folder beside OUT",
      makevtmwriter, ownvtm, ownvts},
     {".vtk", "legacy VTK polydata of quadrilaterals, the network number as cell data",
-     makelegacyvtkwriter, ownlegacyvtk},
+     makelegacyvtkwriter, ownlegacyvtk, nullptr, true},
     {".stl", "binary STL, two triangles per panel, triangles without area left out", makestlwriter,
      ownstl},
     {".obj", "Wavefront OBJ, one object of quadrilaterals per network", makeobjwriter, ownobj},
-    {".xyz", "Plot3D multi-block grid, formatted", makeplot3dwriter, ownplot3d},
+    {".xyz", "Plot3D multi-block grid, formatted", makeplot3dwriter, ownplot3d, nullptr, true},
     {".tec .dat",
      "Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
      "apart from gridloft's scripts, which are often named .dat",

@@ -21,8 +21,6 @@ class legacyvtkwriter final : public modelwriter {
  public:
   legacyvtkwriter(const std::string& path, const std::string& title) : file_(path), title_(title) {}
 
-  bool wantsshapes() const override { return true; }
-
   void shapes(std::span<const block> all) override {
     blocks_.assign(all.begin(), all.end());
     std::size_t points = 0;

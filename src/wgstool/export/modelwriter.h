@@ -31,9 +31,8 @@ class modelwriter {
  public:
   virtual ~modelwriter() = default;
 
-  // A format that begins with counts for the whole model gets every block's shape, from a
-  // first reading of the file, before the first block.
-  virtual bool wantsshapes() const { return false; }
+  // A format that begins with counts for the whole model (its row in formats.h says so) gets
+  // every block's shape, from a first reading of the file, before the first block.
   virtual void shapes(std::span<const block> /*all*/) {}
 
   // One block and its points (those of `grid`, already placed).

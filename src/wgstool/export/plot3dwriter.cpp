@@ -17,8 +17,6 @@ class plot3dwriter final : public modelwriter {
  public:
   explicit plot3dwriter(const std::string& path) : file_(path) {}
 
-  bool wantsshapes() const override { return true; }
-
   void shapes(std::span<const block> all) override {
     auto& out = file_.sink();
     writecount(out, all.size(), '\n');

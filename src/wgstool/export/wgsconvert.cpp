@@ -6,15 +6,12 @@
 #include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
 #include "wgstool/export/formats.h"
-#include "wgstool/common/mayreplace.h"
 #include "wgstool/common/nonfinite.h"
 #include "wgstool/export/wgswriter.h"
 
 namespace wgstool {
 
-int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options,
-               bool force) {
-  mayreplace(output, input, ownwgs, force);
+int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::unique_ptr<modelwriter> writer = makewgswriter(output, wgstooltitle(input));

@@ -18,10 +18,9 @@ struct wgsoptions {
 };
 
 // Returns 0, or 1 when the file has values that are not finite (written as they are, and a
-// message says so). Throws usageerror, before reading, for an output that is the input or an
-// existing file that wgstool did not write unless `force` (mayreplace.h); and
-// what the reader and the output throw. An earlier output stays as it was after any failure.
-int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options,
-               bool force = false);
+// message says so). Reads the input once. Throws what the reader and the output throw. An
+// earlier output stays as it was after any failure; whether it may be replaced is the frame's
+// check (convertfiles in convert.h), made before.
+int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options);
 
 }  // namespace wgstool

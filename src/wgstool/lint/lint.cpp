@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "driver/findscript.h"
+#include "wgstool/common/commandline.h"
 #include "wgstool/lint/lintrules.h"
 
 namespace wgstool {
@@ -60,10 +61,11 @@ int runlint(std::span<const std::string> scripts, bool quiet, outputsink& out) {
     std::string error;
     const std::optional<script> found = readscript(given, error);
     if (!found) {
-      writeline(
-          out,
-          given + ": error: cannot read the script (tried it as named, with .dat and with .glf): " +
-              error);
+      // On standard error, as every command's errors about files; the report goes on.
+      std::fprintf(stderr,
+                   "%s: error: cannot read the script (tried it as named, with .dat and with "
+                   ".glf): %s\n",
+                   given.c_str(), error.c_str());
       unreadable = true;
       continue;
     }
@@ -83,8 +85,8 @@ int runlint(std::span<const std::string> scripts, bool quiet, outputsink& out) {
   }
   if (!closing.empty()) writeline(out, counted(total) + ": " + closing);
   out.flush();
-  if (unreadable) return 2;
-  return total > 0 ? 1 : 0;
+  if (unreadable) return exitfailure;
+  return total > 0 ? exitmalformed : exitsuccess;
 }
 
 }  // namespace wgstool

@@ -13,8 +13,9 @@ namespace wgstool {
 // Lints every script, found under its name or with ".dat" or ".glf" added by gridloft's own
 // lookup (driver/findscript.h), and ends with a line that counts the warnings of each. quiet:
 // that line alone (and errors).
-// Returns 0 when no script has a warning, 1 when one has, 2 when a script cannot be opened or
-// read (the others are still linted). A failed write to out throws iofailure.
+// Returns exitsuccess when no script has a warning, exitmalformed when one has, exitfailure when a
+// script cannot be opened or read (said on standard error; the others are still linted). A
+// failed write to out throws iofailure.
 int runlint(std::span<const std::string> scripts, bool quiet, gridloftutilities::outputsink& out);
 
 }  // namespace wgstool

@@ -165,7 +165,17 @@ bool ownpage(std::string_view head) {
 
 }  // namespace
 
-int runview(const std::string& input, const std::string& output, bool force) {
+fileplan viewfiles(const std::vector<std::string>& files) {
+  std::string extension = std::filesystem::path(files[1]).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".html" && extension != ".htm") {
+    throw usageerror("wgstool view writes an HTML page, so its output must end in .html, not " +
+                     files[1]);
+  }
+  return {.output = files[1], .own = ownpage, .rereadsinput = true};
+}
+
+int runview(const std::string& input, const std::string& output) {
   if (assets::three().empty() || assets::orbitcontrols().empty()) {
     std::fprintf(stderr,
                  "wgstool view: this wgstool was built without three.js, which the page draws "
@@ -173,13 +183,6 @@ int runview(const std::string& input, const std::string& output, bool force) {
                  "configure and build wgstool again.\n");
     return exitfailure;
   }
-  std::string extension = std::filesystem::path(output).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension != ".html" && extension != ".htm") {
-    throw usageerror("wgstool view writes an HTML page, so its output must end in .html, not " +
-                     output);
-  }
-  mayreplace(output, input, ownpage, force);
   // Check's own report, from check itself, before anything is written.
   gridloftutilities::memorysink report("check report");
   checkoptions asjson;

@@ -4,15 +4,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "wgstool/common/subcommand.h"
 
 namespace wgstool {
 
+// What the frame checks before the page of files[0] is written to files[1] (subcommand.h): the
+// page's own header, and an input read twice (check's report first). Throws usageerror for an
+// output whose name does not end in .html or .htm.
+fileplan viewfiles(const std::vector<std::string>& files);
+
 // Returns the exit status: 0, or 1 when check fails the file (the page is written all the same,
 // showing why), or 2 when this wgstool was built without three.js (it says how to get it and
-// writes nothing). Throws usageerror, before reading anything, for an output whose name does
-// not end in .html or .htm, one that is the input, and an existing file that wgstool did not
-// write unless `force`; and what the reader and the output throw. The page is put in place only
-// when it is complete: after a failure the earlier file is as it was.
-int runview(const std::string& input, const std::string& output, bool force = false);
+// writes nothing). Throws what the reader and the output throw. The page is put in place only
+// when it is complete: after a failure the earlier file is as it was. Whether the output may be
+// replaced is the frame's check (viewfiles), made before.
+int runview(const std::string& input, const std::string& output);
 
 }  // namespace wgstool

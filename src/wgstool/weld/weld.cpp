@@ -18,7 +18,6 @@
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/export/formats.h"
-#include "wgstool/common/mayreplace.h"
 #include "wgstool/common/nonfinite.h"
 #include "wgstool/common/reportline.h"
 #include "wgstool/export/wgswriter.h"
@@ -66,9 +65,12 @@ using gridkey = std::tuple<std::size_t, std::size_t, std::size_t>;
 
 }  // namespace
 
+fileplan weldfiles(const std::vector<std::string>& files) {
+  return {.output = files[1], .own = ownwgs, .rereadsinput = true};
+}
+
 int runweld(const std::string& input, const std::string& output, const weldoptions& options,
             outputsink& out) {
-  mayreplace(output, input, ownwgs, options.force);
   const model m = readedges(input);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
   reportline(out, input + ": " + std::to_string(m.names.size()) + " networks, tolerance " +

@@ -6,24 +6,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "io/outputsink.h"
+#include "wgstool/common/subcommand.h"
 
 namespace wgstool {
 
 struct weldoptions {
   // The largest gap welded; below 0, every gap of edges that run alongside each other.
   float distance = -1;
-  // Replace an existing OUT that wgstool did not write (gridloft's own gridloft.wgs too).
-  bool force = false;
 };
+
+// What the frame checks before files[0] is welded into files[1] (subcommand.h): a WGS file of
+// wgstool's own, and an input read twice.
+fileplan weldfiles(const std::vector<std::string>& files);
 
 // Reads `input` twice (first its edges, then each network to write it), prints what it welds and
 // what it leaves to `out`, and writes `output` whole, a copy when nothing needs welding. Returns
-// 0, or 1 when the file has values that are not finite. Throws usageerror, before reading, when
-// `output` is the same file as `input` or an existing file that wgstool may not replace
-// (mayreplace.h); and what the reader and the output throw. `output` is left as it was after any
-// failure.
+// 0, or 1 when the file has values that are not finite. Throws what the reader and the output
+// throw; `output` is left as it was after any failure. Whether `output` may be replaced is the
+// frame's check (weldfiles), made before.
 int runweld(const std::string& input, const std::string& output, const weldoptions& options,
             gridloftutilities::outputsink& out);
 

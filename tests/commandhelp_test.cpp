@@ -1,0 +1,116 @@
+// The usage line, the options section of the help and the overview entry, made from a row's
+// options: on a small made-up row, every expected text written by hand.
+#include "wgstool/common/commandhelp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "io/outputsink.h"
+
+namespace {
+
+using wgstool::optionshape;
+
+struct madeup {
+  bool fast = false;
+  std::string grid;
+};
+
+std::string madeupabout() { return "Does a made-up thing.\n"; }
+
+int madeuprun(const std::vector<std::string>&, const madeup&, gridloftutilities::outputsink&) {
+  return 0;
+}
+
+wgstool::fileplan madeupfiles(const std::vector<std::string>& files) { return {.output = files[1]}; }
+
+// A row of a flag, a valued option and its alternative, and a repeatable one; it writes, so the
+// frame adds --force.
+wgstool::subcommand madeuprow(std::string_view gridword, std::string_view gridhelp) {
+  static std::vector<wgstool::option<madeup>> options;
+  options = {
+      {{.name = "--fast", .help = "go fast"}, wgstool::turnon<madeup, &madeup::fast>},
+      {{.name = "--grid", .value = gridword, .needs = "a grid", .help = gridhelp},
+       [](madeup& s, const std::string& v) { s.grid = v; }},
+      {{.name = "--no-grid", .help = "two lines\nof help", .orprevious = true},
+       [](madeup& s, const std::string&) { s.grid.clear(); }},
+      {{.name = "--tag", .value = "T", .needs = "a tag", .help = "a tag", .repeats = true},
+       [](madeup&, const std::string&) {}},
+  };
+  return wgstool::makesubcommand<madeup>("frob", "IN OUT", "frob a file", madeupabout,
+                                         "Exit status: 0.\n", options,
+                                         wgstool::filecount::inputoutput,
+                                         {"replace OUT all the same", madeupfiles}, madeuprun);
+}
+
+TEST(commandhelp, UsageHelpAndOverviewComeFromTheRow) {
+  const wgstool::subcommand row = madeuprow("N", "the grid's size");
+  EXPECT_EQ(wgstool::usage(row),
+            "wgstool frob IN OUT [--fast] [--grid N | --no-grid] [--tag T]... [--force]");
+  EXPECT_EQ(wgstool::help(row),
+            "Usage: wgstool frob IN OUT [--fast] [--grid N | --no-grid] [--tag T]... [--force]\n"
+            "Does a made-up thing.\n"
+            "\n"
+            "  --fast      go fast\n"
+            "  --grid N    the grid's size\n"
+            "  --no-grid   two lines\n"
+            "              of help\n"
+            "  --tag T     a tag\n"
+            "  --force     replace OUT all the same\n"
+            "\n"
+            "Exit status: 0.\n");
+  std::string overview;
+  wgstool::overviewentry(overview, "frob IN OUT [--fast]", "frob a file");
+  wgstool::overviewentry(overview, wgstool::usage(row).substr(8), "frob a file");
+  EXPECT_EQ(overview,
+            "  frob IN OUT [--fast]                    frob a file\n"
+            "  frob IN OUT [--fast] [--grid N | --no-grid] [--tag T]... [--force]\n"
+            "                                          frob a file\n");
+}
+
+TEST(commandhelp, ChangingAnOptionChangesUsageAndHelpAlike) {
+  const wgstool::subcommand row = madeuprow("SIZE", "cells\nper side");
+  const std::string usage =
+      "wgstool frob IN OUT [--fast] [--grid SIZE | --no-grid] [--tag T]... [--force]";
+  EXPECT_EQ(wgstool::usage(row), usage);
+  EXPECT_EQ(wgstool::help(row),
+            "Usage: " + usage + "\n" +
+                "Does a made-up thing.\n"
+                "\n"
+                "  --fast        go fast\n"
+                "  --grid SIZE   cells\n"
+                "                per side\n"
+                "  --no-grid     two lines\n"
+                "                of help\n"
+                "  --tag T       a tag\n"
+                "  --force       replace OUT all the same\n"
+                "\n"
+                "Exit status: 0.\n");
+}
+
+// The row's options are what its command line takes: the value word's option takes a value, the
+// frame's --force is taken, and the help is printed for -h.
+TEST(commandhelp, TheRowsOptionsAreTheOnesItTakes) {
+  const wgstool::subcommand row = madeuprow("N", "the grid's size");
+  gridloftutilities::memorysink out;
+  const std::vector<std::string> help = {"-h"};
+  EXPECT_EQ(row.run(help, out), 0);
+  EXPECT_EQ(out.text(), wgstool::help(row));
+  const std::vector<std::string> novalue = {"in", "out", "--grid"};
+  EXPECT_THROW(
+      {
+        try {
+          row.run(novalue, out);
+        } catch (const wgstool::usageerror& e) {
+          EXPECT_STREQ(e.what(), "--grid needs a grid");
+          throw;
+        }
+      },
+      wgstool::usageerror);
+  const std::vector<std::string> taken = {"in", "out", "--grid", "3", "--force", "--tag", "a"};
+  EXPECT_EQ(row.run(taken, out), 0);
+}
+
+}  // namespace
