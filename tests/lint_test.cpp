@@ -54,6 +54,30 @@ TEST(lint, TheBundledExamplesLintClean) {
   EXPECT_EQ(run.out, "0 warnings: fighter.dat 0, missile.dat 0, wingbody.dat 0\n");
 }
 
+// The file's bytes reach lint as written: a byte-order mark, a NUL byte and carriage returns
+// alone as line ends, each at its line, and no raw control byte in the report.
+TEST(lint, BytesThatGridloftReadsAsPartOfAWordAreReportedAtTheirLine) {
+  const tempfolder dir;
+  dir.write("marked.dat", std::string("\xEF\xBB\xBFNAME PLATE\nROWS\0 5\nWING\n", 26));
+  dir.write("oldmac.dat", "NAME PLATE\rWING\r");
+  const testrun::programresult run = lint(dir, "marked oldmac");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "marked.dat:1: warning: the line begins with a UTF-8 byte-order mark, which gridloft "
+            "reads as part of the first word, so 'NAME' is no keyword: gridloft takes the line "
+            "for a comment\n"
+            "marked.dat:1: note: save the script without a byte-order mark\n"
+            "marked.dat:2: warning: 'ROWS\\0' holds a NUL byte, which makes it no keyword: "
+            "gridloft takes the line for a comment\n"
+            "marked.dat:2: note: did you mean 'ROWS'?\n"
+            "oldmac.dat:1: warning: this line holds 2 carriage returns that do not end it: "
+            "gridloft ends a line only at a line feed, so it reads this as one line of 16 "
+            "characters\n"
+            "oldmac.dat:1: note: end the script's lines with a line feed, or a carriage return "
+            "and a line feed\n"
+            "3 warnings: marked.dat 2, oldmac.dat 1\n");
+}
+
 TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {
   const tempfolder dir;
   dir.write("good.dat", good);

@@ -22,7 +22,12 @@ struct lintcase {
   std::vector<std::string> findings;  // "LINE: warning: text" or "LINE: note: text"
 };
 
+using namespace std::string_literals;
+
 const std::string thickpanel = "TCROOT 0.1\nTCTIP 0.1\n";
+// 249 blanks after TIPY put a number's first two characters at columns 254 and 255, the last
+// that gridloft keeps of a line.
+const std::string tocolumn254 = "TIPY" + std::string(249, ' ');
 const std::string longname(75, 'A');
 
 const std::vector<lintcase> cases = {
@@ -244,19 +249,67 @@ const std::vector<lintcase> cases = {
      {"1: warning: the name is 85 characters long: gridloft keeps the first 80, '" + longname +
       " PANE'"}},
     {"a name that fits a body but not a wing's tip network", "NAME " + longname + "\nBODY\n", {}},
+    {"a byte-order mark before the first keyword",
+     "\xEF\xBB\xBFNAME PLATE\nWING\n",
+     {"1: warning: the line begins with a UTF-8 byte-order mark, which gridloft reads as part of "
+      "the first word, so 'NAME' is no keyword: gridloft takes the line for a comment",
+      "1: note: save the script without a byte-order mark"}},
+    {"a control byte or a letter outside ASCII in a keyword",
+     "ROWS\0 5\nR\xC3\x96WS 3\nR\xD6WS 3\nCOLS\x7F\nTIPY 2\x01\nNFS 7\nWING\nRÖCKEN 3\nÜber alles\n"s,
+     // The last two resemble no keyword; a number's stray byte is shown escaped.
+     {"1: warning: 'ROWS\\0' holds a NUL byte, which makes it no keyword: gridloft takes the line "
+      "for a comment",
+      "1: note: did you mean 'ROWS'?",
+      "2: warning: 'RÖWS' holds 'Ö', which is no ASCII letter and makes it no keyword: gridloft "
+      "takes the line for a comment",
+      "2: note: did you mean 'ROWS'?",
+      "3: warning: 'R\\xD6WS' holds the byte \\xD6, which is no ASCII letter and makes it no "
+      "keyword: gridloft takes the line for a comment",
+      "3: note: did you mean 'ROWS'?",
+      "4: warning: 'COLS\\x7F' holds the control byte \\x7F, which makes it no keyword: gridloft "
+      "takes the line for a comment",
+      "4: note: did you mean 'COLS'?",
+      "5: warning: '2\\x01' is not a number: gridloft prints \" Error\" and TIPY keeps its value 1"}},
+    {"carriage returns alone as line ends",
+     "NAME A\rTIPY 2\rWING\r\n\nNAME B\r\nWING\n",
+     // A carriage return before a line feed ends the line with it.
+     {"1: warning: this line holds 2 carriage returns that do not end it: gridloft ends a line "
+      "only at a line feed, so it reads this as one line of 18 characters",
+      "1: note: end the script's lines with a line feed, or a carriage return and a line feed"}},
+    {"one line of carriage return ends longer than a line",
+     "NAME A\r" + std::string(300, '!') + "\rWING\r",
+     // No line feed follows the last carriage return, so it is no line end either. The name is
+     // the rest of the 255 characters kept, its carriage return shown as an escape.
+     {"1: warning: this line holds 3 carriage returns that do not end it: gridloft ends a line "
+      "only at a line feed, so it reads this as one line of 313 characters and keeps its first "
+      "255",
+      "1: note: end the script's lines with a line feed, or a carriage return and a line feed",
+      "1: warning: the name is 250 characters long: gridloft keeps the first 80, 'A\\x0D" +
+          std::string(78, '!') + "'"}},
+    {"numbers cut at the end of a line",
+     tocolumn254 + "12.5\nROWS 5 !" + std::string(300, 'x') + "\n" + tocolumn254 + "  7\n" +
+         "ROWS 2\n" + tocolumn254 + "9\nWING\n",
+     {"1: warning: the value '12.5' runs past the 255 characters that gridloft keeps of a line: "
+      "it reads '12'",
+      "3: warning: the value '7' runs past the 255 characters that gridloft keeps of a line: TIPY "
+      "does not read it",
+      "3: warning: 'TIPY' has no number of its own: gridloft reads '5' from line 2, so TIPY is now "
+      "5",
+      "2: note: the latest line with a second word"}},
 };
 
 // Components too large to be worth building, apart from the table so that the test against
 // gridloft does not write their hundreds of megabytes. 1000 x 1000 points on one surface of a
 // thin panel are the most that is still built; 2 x 1000 x 1000 on a thick one and 100000 x 101
 // on a body are over. A point takes 39.5 bytes of the file (3 numbers of 13 columns, a line end
-// after every 6 numbers).
+// after every 6 numbers). Each component is told, the same size again included.
 const lintcase large = {
     "components too large to build",
     "ROWS 999\nCOLS 999\nNAME THIN\nWING\nNAME THICK\nTCROOT 0.1\nWING\nNFS 100000\nNTHETA "
-    "100\nNAME B\nBODY\n",
+    "100\nNAME B\nBODY\nNAME C\nBODY\n",
     {"7: warning: this component makes 2000000 points, about 79 MB of gridloft.wgs",
-     "11: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs"}};
+     "11: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs",
+     "13: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs"}};
 
 std::vector<std::string> rendered(const wgstool::lintresult& result) {
   std::vector<std::string> lines;

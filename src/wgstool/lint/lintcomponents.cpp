@@ -38,7 +38,6 @@ struct componentchecks::state {
     const double megabytes = static_cast<double>(points) * (39.0 + 1.0 / 2.0) / 1e6;
     log_.report(line, "this component makes " + std::to_string(points) + " points, about " +
                           shown(megabytes, "%.0f") + " MB of gridloft.wgs");
-    log_.forgetrepeat();
   }
 
   void wing(std::size_t line, const geometryparameters& p) {

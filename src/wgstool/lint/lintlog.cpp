@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "wgstool/lint/lintbytes.h"
+
 namespace wgstool {
 
 std::string shown(float value) {
@@ -25,7 +27,7 @@ std::string quoted(std::string_view text) {
   std::string result;
   result.reserve(text.size() + 2);
   result.push_back('\'');
-  result.append(text);
+  result.append(visible(text));
   result.push_back('\'');
   return result;
 }

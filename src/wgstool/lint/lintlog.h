@@ -19,7 +19,7 @@ namespace wgstool {
 std::string shown(float value);
 std::string shown(std::int32_t value);
 std::string shown(double value, const char* format);
-// text between apostrophes.
+// text between apostrophes, its unprintable bytes shown as escapes (lintbytes.h).
 std::string quoted(std::string_view text);
 
 class lintlog {

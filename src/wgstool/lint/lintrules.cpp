@@ -3,7 +3,10 @@
 #include "wgstool/lint/lintrules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "driver/commands.h"
 #include "driver/linereader.h"
@@ -15,9 +18,12 @@
 #include "io/outputsink.h"
 #include "geometry/parameters.h"
 #include "parse/keywords.h"
+#include "parse/parse.h"
+#include "wgstool/lint/lintbytes.h"
 #include "wgstool/lint/lintcomponents.h"
 #include "wgstool/lint/lintlog.h"
 #include "wgstool/lint/lintwords.h"
+#include "wgstool/lint/rawlines.h"
 
 namespace wgstool {
 
@@ -80,8 +86,24 @@ std::string whyunread(std::string_view text, bool integer, std::string_view para
   return "is not a number";
 }
 
+// The second token of a line, or nothing.
+std::string_view secondtoken(std::string_view line) {
+  std::array<std::size_t, 2> first{};
+  std::array<std::size_t, 2> last{};
+  std::size_t count = 0;
+  parse::parseline(line, count, first, last);
+  if (count < 2) return {};
+  return line.substr(first[1] - 1, last[1] - first[1] + 1);
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+  return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
+}
+
 class linter final : public gridloft::scriptobserver {
  public:
+  explicit linter(std::map<std::size_t, rawline> unusual) : unusual_(std::move(unusual)) {}
+
   lintresult result;
 
   bool build(int keyword, const geometryparameters& p) override {
@@ -90,6 +112,9 @@ class linter final : public gridloft::scriptobserver {
 
   void interpreted(const interpretedline& line, const geometryparameters& p) override {
     result.keywords.push_back(line.token.empty() ? -1 : line.keyword);
+    if (const auto raw = unusual_.find(line.number); raw != unusual_.end()) {
+      unusualline(line, raw->second);
+    }
     if (line.token.empty()) return;
     if (line.keyword == 0) {
       missedkeywordline(line);
@@ -100,7 +125,47 @@ class linter final : public gridloft::scriptobserver {
   }
 
  private:
+  // A line with carriage returns inside, or longer than gridloft reads.
+  void unusualline(const interpretedline& line, const rawline& raw) {
+    const std::string limit = std::to_string(gridloft::linelength);
+    if (raw.lonereturns > 0) {
+      finding& f = log_.report(
+          line.number,
+          "this line holds " +
+              counted(raw.lonereturns, "a carriage return", "carriage returns") +
+              " that " + (raw.lonereturns == 1 ? "does" : "do") +
+              " not end it: gridloft ends a line only at a line feed, so it reads this as one "
+              "line of " +
+              std::to_string(raw.text.size()) + " characters" +
+              (raw.text.size() > gridloft::linelength ? " and keeps its first " + limit : ""));
+      f.notes.push_back({line.number,
+                         "end the script's lines with a line feed, or a carriage return and a "
+                         "line feed"});
+      return;
+    }
+    if (line.keyword == 0) return;
+    const gridloft::command& c = gridloft::commands[static_cast<std::size_t>(line.keyword)];
+    if (c.what != action::integer && c.what != action::real) return;
+    const std::string_view written = secondtoken(raw.text);
+    const std::string_view kept = line.ownvalue ? line.valuetext : std::string_view();
+    if (written.empty() || written == kept) return;
+    const std::string past = "the value " + quoted(written) + " runs past the " + limit +
+                             " characters that gridloft keeps of a line";
+    if (line.ownvalue) {
+      log_.report(line.number, past + ": it reads " + quoted(kept));
+    } else {
+      log_.report(line.number,
+                  past + ": " + std::string(keywordname(line.keyword)) + " does not read it");
+    }
+  }
+
   void missedkeywordline(const interpretedline& line) {
+    const spoiltword spoilt = findspoiltword(
+        line.token, !line.ownvalue || readsnumber(line.valuetext));
+    if (spoilt.why != spoiltword::none) {
+      spoiltkeyword(line, spoilt);
+      return;
+    }
     const missedkeyword missed =
         lookslikekeyword(line.token, !line.ownvalue, line.ownvalue && readsnumber(line.valuetext));
     const std::string word = quoted(missed.word);
@@ -140,6 +205,40 @@ class linter final : public gridloft::scriptobserver {
             word + " is no keyword, so gridloft takes the line for a comment and does not read " +
                 quoted(line.valuetext));
         return;
+    }
+  }
+
+  void spoiltkeyword(const interpretedline& line, const spoiltword& spoilt) {
+    const std::string comment = ": gridloft takes the line for a comment";
+    finding* f = nullptr;
+    switch (spoilt.why) {
+      case spoiltword::byteordermark:
+        f = &log_.report(line.number,
+                         "the line begins with a UTF-8 byte-order mark, which gridloft reads as "
+                         "part of the first word, so " +
+                             quoted(line.token.substr(spoilt.odd.size())) +
+                             " is no keyword" + comment);
+        f->notes.push_back({line.number, "save the script without a byte-order mark"});
+        break;
+      case spoiltword::control:
+        f = &log_.report(line.number,
+                         quoted(line.token) + " holds " +
+                             (spoilt.odd[0] == '\0' ? std::string("a NUL byte")
+                                                    : "the control byte " + visible(spoilt.odd)) +
+                             ", which makes it no keyword" + comment);
+        break;
+      case spoiltword::nonascii:
+        f = &log_.report(line.number,
+                         quoted(line.token) + " holds " +
+                             (utf8length(spoilt.odd) > 0 ? quoted(spoilt.odd)
+                                                         : "the byte " + visible(spoilt.odd)) +
+                             ", which is no ASCII letter and makes it no keyword" + comment);
+        break;
+      case spoiltword::none:
+        return;
+    }
+    if (!spoilt.exact || spoilt.why != spoiltword::byteordermark) {
+      f->notes.push_back({line.number, "did you mean " + quoted(spoilt.keyword) + "?"});
     }
   }
 
@@ -238,6 +337,7 @@ class linter final : public gridloft::scriptobserver {
     f.notes.push_back({valueline_, "the latest line with a second word"});
   }
 
+  std::map<std::size_t, rawline> unusual_;
   lintlog log_{result.findings};
   scriptlines lines_;
   componentchecks components_{log_, lines_};
@@ -257,7 +357,7 @@ lintresult lintscript(std::string_view script) {
   const outputsrestore restore;
   gridloftutilities::resetparameters();
   gridloftutilities::files = {&console, &wgs, &dbg};
-  linter observer;
+  linter observer(unusuallines(script, gridloft::linelength));
   gridloft::linereader reader("script", script);
   gridloft::processscript(reader, &observer);
   return std::move(observer.result);

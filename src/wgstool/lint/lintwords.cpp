@@ -32,8 +32,8 @@ bool startswithnocase(std::string_view text, std::string_view prefix) {
 
 std::string_view keywordname(std::string_view slot) { return slot.substr(0, slot.find(' ')); }
 
-// The keyword that word equals, begins with, or lies within reach of: two edits, one for a
-// keyword of four letters or fewer. The nearest wins, the earlier in the table among equals.
+}  // namespace
+
 std::string_view resembledkeyword(std::string_view word) {
   std::string_view best;
   std::size_t bestdistance = 3;
@@ -55,8 +55,6 @@ std::string_view resembledkeyword(std::string_view word) {
   }
   return best;
 }
-
-}  // namespace
 
 std::size_t editdistance(std::string_view a, std::string_view b) {
   // Rows of the optimal-alignment table: two back, one back, current.

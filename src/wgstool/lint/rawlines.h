@@ -1,0 +1,23 @@
+// The lines of a script as written, where they differ from what gridloft keeps of them: a line
+// longer than the 255 characters it reads, and a line holding carriage returns that do not end
+// it (a script saved with a carriage return alone as its line end is one long line to gridloft).
+// The lines are split by gridloft's own line reader, so they are numbered as gridloft numbers
+// them.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace wgstool {
+
+struct rawline {
+  std::string text;             // the whole line, without its ending
+  std::size_t lonereturns = 0;  // carriage returns within it
+};
+
+// The lines, by number from 1, that are longer than maxlength or hold a carriage return.
+std::map<std::size_t, rawline> unusuallines(std::string_view script, std::size_t maxlength);
+
+}  // namespace wgstool
