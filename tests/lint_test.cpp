@@ -58,7 +58,7 @@ TEST(lint, TheBundledExamplesLintClean) {
 // alone as line ends, each at its line, and no raw control byte in the report.
 TEST(lint, BytesThatGridloftReadsAsPartOfAWordAreReportedAtTheirLine) {
   const tempfolder dir;
-  dir.write("marked.dat", std::string("\xEF\xBB\xBFNAME PLATE\nROWS\0 5\nWING\n", 26));
+  dir.write("marked.dat", std::string("\xEF\xBB\xBFNAME PLATE\nROWS\0 5\nWING\n", 27));
   dir.write("oldmac.dat", "NAME PLATE\rWING\r");
   const testrun::programresult run = lint(dir, "marked oldmac");
   EXPECT_EQ(run.status, 1);
