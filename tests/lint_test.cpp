@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,7 +76,15 @@ TEST(lint, BytesThatGridloftReadsAsPartOfAWordAreReportedAtTheirLine) {
             "characters\n"
             "oldmac.dat:1: note: end the script's lines with a line feed, or a carriage return "
             "and a line feed\n"
-            "3 warnings: marked.dat 2, oldmac.dat 1\n");
+            "oldmac.dat:1: warning: no WING or BODY follows: this line sets values that build "
+            "nothing\n"
+            "oldmac.dat:1: note: the script makes no component: gridloft writes a gridloft.wgs "
+            "holding its title line alone\n"
+            "4 warnings: marked.dat 2, oldmac.dat 2\n");
+  // What the note says of gridloft's file.
+  ASSERT_EQ(dir.rungridloft("oldmac.dat\n").status, 0);
+  const std::string wgs = dir.read("gridloft.wgs");
+  EXPECT_EQ(std::count(wgs.begin(), wgs.end(), '\n'), 1) << wgs;
 }
 
 TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {

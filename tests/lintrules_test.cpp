@@ -30,6 +30,15 @@ const std::string thickpanel = "TCROOT 0.1\nTCTIP 0.1\n";
 const std::string tocolumn254 = "TIPY" + std::string(249, ' ');
 const std::string longname(75, 'A');
 
+// The finding of a snippet that sets values and makes no component, from its first line that
+// sets one: "sets values" or "and N later ones set values".
+std::string buildsnothing(const std::string& lines) {
+  return "1: warning: no WING or BODY follows: this line " + lines + " that build nothing";
+}
+const std::string nocomponent =
+    "1: note: the script makes no component: gridloft writes a gridloft.wgs holding its title "
+    "line alone";
+
 const std::vector<lintcase> cases = {
     {"misspelt keywords make comments",
      "ROOTLEE 3\nSECTONS 2\nWINGS\n",
@@ -72,30 +81,35 @@ const std::vector<lintcase> cases = {
      {"1: note: gridloft reads 'RIGHTTIPS' as 'RIGHTTIP': only the first 8 characters of a keyword "
       "count",
       "2: note: gridloft reads 'righttipped' as 'RIGHTTIP': only the first 8 characters of a "
-      "keyword count"}},
+      "keyword count",
+      buildsnothing("and a later one set values"), nocomponent}},
     {"a keyword takes the number of an earlier line",
      "COLS 8\nTIPY\n",
      {"2: warning: 'TIPY' has no number of its own: gridloft reads '8' from line 1, so TIPY is now "
       "8",
-      "1: note: the latest line with a second word"}},
+      "1: note: the latest line with a second word",
+      buildsnothing("and a later one set values"), nocomponent}},
     {"a borrowed value that is no number",
      "NAME Outer Panel\n! spacing\nROWS\n",
      // The comment line's second word is the latest value text.
      {"3: warning: 'ROWS' has no number of its own: gridloft reads 'spacing' from line 2, which is "
       "not a number: "
       "gridloft prints \" Error\" and ROWS keeps its value 4",
-      "2: note: the latest line with a second word"}},
+      "2: note: the latest line with a second word",
+      buildsnothing("sets values"), nocomponent}},
     {"a borrowed value from a name",
      "NAME Outer Panel\nROWS\n",
      {"2: warning: 'ROWS' has no number of its own: gridloft reads 'Outer' from line 1, which is "
       "not a number: "
       "gridloft prints \" Error\" and ROWS keeps its value 4",
-      "1: note: the latest line with a second word"}},
+      "1: note: the latest line with a second word",
+      buildsnothing("sets values"), nocomponent}},
     {"no earlier line lends a number",
      "BASENET\nTIPY\n",
      {"2: warning: 'TIPY' has no number, and no earlier line has a second word to lend it one: "
       "gridloft prints "
-      "\" Error\" and TIPY keeps its value 1"}},
+      "\" Error\" and TIPY keeps its value 1",
+      buildsnothing("sets values"), nocomponent}},
     {"values that cannot be read",
      "TCROOT O.12\nTCROOT 0.1.2\nROWS 4.5\nNFS 3000000000\nNTHETA 1e1\nSHAPE of nose\n",
      {"1: warning: 'O.12' is not a number: gridloft prints \" Error\" and TCROOT keeps its value 0",
@@ -113,7 +127,43 @@ const std::vector<lintcase> cases = {
       "such as '!'"}},
     {"a value that keeps the old one on purpose, and values that end at a comma",
      "ROWS ,8\nCOLS 6,7\nTIPY 2;x\n",
-     {}},
+     {buildsnothing("and 2 later ones set values"), nocomponent}},
+    {"decimal commas in real values",
+     "TCROOT 0,12\nTCTIP 0,1 and more\nTIPY -3,5\nTIPZ 1,\nWING\n",
+     // A comma after the digits alone ends the number as it ends any other.
+     {"1: warning: '0,12' is read as 0: a comma ends a number, so TCROOT is now 0",
+      "1: note: write '0.12' for a decimal point",
+      "2: warning: '0,1' is read as 0: a comma ends a number, so TCTIP is now 0",
+      "2: note: write '0.1' for a decimal point",
+      "3: warning: '-3,5' is read as -3: a comma ends a number, so TIPY is now -3",
+      "3: note: write '-3.5' for a decimal point"}},
+    {"a value before its keyword",
+     "13.0 ROOTLE\n2 rows\n3 WING\nWING\n",
+     // A keyword that takes no number after a number is a numbered comment.
+     {"1: warning: '13.0' comes before its keyword 'ROOTLE': a line begins with its keyword, so "
+      "gridloft takes this one for a comment",
+      "1: note: write 'ROOTLE 13.0'",
+      "2: warning: '2' comes before its keyword 'ROWS': a line begins with its keyword, so "
+      "gridloft takes this one for a comment",
+      "2: note: write 'ROWS 2'"}},
+    {"values set after the last component",
+     "NAME IN\nWING\nNAME OUT\nSHIFT\nTIPY 2\n! the end\nXCAMBER 1\n",
+     {"7: warning: 'XCAMBER' is accepted and has no effect on the grid",
+      "3: warning: no WING or BODY follows: this line and 2 later ones set values that build "
+      "nothing",
+      "2: note: the last component is made here; a final WING or BODY may be missing"}},
+    {"spacing codes that are uniform by accident, told at the first wing",
+     "ISPAN 1\nIROOT 7\nITIP -2\nWING\nNAME B\nTIPY 2\nWING\nNAME C\nIROOT 3\nITIP 4\nISPAN "
+     "2\nWING\n",
+     {"4: warning: IROOT 7 is no spacing code: gridloft spaces the points uniformly, as IROOT 0 "
+      "does",
+      "2: note: IROOT set here",
+      "4: warning: ITIP -2 is no spacing code: gridloft spaces the points uniformly, as ITIP 0 "
+      "does",
+      "3: note: ITIP set here",
+      "4: warning: ISPAN 1 is no spacing code: gridloft spaces the points uniformly, as ISPAN 0 "
+      "does",
+      "1: note: ISPAN set here"}},
     {"keywords without effect",
      "XCAMBER 0.02\nRTABLE\nNXBODY 30\nXSTART 1\nCPFRACT 0.4\nZCAMBER\n",
      {"1: warning: 'XCAMBER' is accepted and has no effect on the grid",
@@ -213,12 +263,21 @@ const std::vector<lintcase> cases = {
      {"3: warning: LTAIL is -1, a negative length", "2: note: LTAIL set here",
       "3: warning: RNOSE is -0.1, a negative radius", "1: note: RNOSE set here"}},
     {"bodies refused or degenerate",
-     "NFS -1\nBODY\nNFS 1\nNTHETA 0\nNAME B\nBODY\n",
+     "NFS -1\nBODY\nNFS 1\nNTHETA 0\nNAME B\nBODY\nNFS 0\nNTHETA 2\nNAME C\nBODY\n",
      {"2: warning: NFS is -1: gridloft does not create the body", "1: note: NFS set here",
-      "6: warning: NFS is 1: the body network has a single station, a degenerate network",
+      "6: warning: NFS is 1: the body network has a single station, a network without panels, "
+      "which panel codes refuse",
       "3: note: NFS set here",
-      "6: warning: NTHETA is 0: every ring has one point, a degenerate network",
-      "4: note: NTHETA set here"}},
+      "6: warning: NTHETA is 0: every ring has one point, a network without panels, which panel "
+      "codes refuse",
+      "4: note: NTHETA set here",
+      "10: warning: NFS is 0: the body network has no station: gridloft writes a network of no "
+      "lines, which wgstool cannot read and panel codes refuse",
+      "7: note: NFS set here"}},
+    {"a nose wider than the body",
+     "RNOSE 1.5\nBODY\n",
+     {"2: warning: RNOSE 1.5 is larger than RADIUS 1: the nose narrows towards the body",
+      "1: note: RNOSE set here"}},
     {"a base wider than the body",
      "RBASE 1.2\nLTAIL 0.5\nBODY\n",
      {"3: warning: RBASE 1.2 is larger than RADIUS 1: the body widens towards its base",
@@ -247,7 +306,8 @@ const std::vector<lintcase> cases = {
     {"a name cut to its 80 characters",
      "NAME   " + longname + " PANEL ONE\n",
      {"1: warning: the name is 85 characters long: gridloft keeps the first 80, '" + longname +
-      " PANE'"}},
+      " PANE'",
+      buildsnothing("sets values"), nocomponent}},
     {"a name that fits a body but not a wing's tip network", "NAME " + longname + "\nBODY\n", {}},
     {"a byte-order mark before the first keyword",
      "\xEF\xBB\xBFNAME PLATE\nWING\n",
@@ -285,7 +345,8 @@ const std::vector<lintcase> cases = {
       "255",
       "1: note: end the script's lines with a line feed, or a carriage return and a line feed",
       "1: warning: the name is 250 characters long: gridloft keeps the first 80, 'A\\x0D" +
-          std::string(78, '!') + "'"}},
+          std::string(78, '!') + "'",
+      buildsnothing("sets values"), nocomponent}},
     {"numbers cut at the end of a line",
      tocolumn254 + "12.5\nROWS 5 !" + std::string(300, 'x') + "\n" + tocolumn254 + "  7\n" +
          "ROWS 2\n" + tocolumn254 + "9\nWING\n",

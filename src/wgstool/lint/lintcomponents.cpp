@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "geometry/fillarray.h"
 #include "geometry/freeformat.h"
 #include "wgstool/lint/crankgap.h"
 
@@ -66,6 +67,9 @@ struct componentchecks::state {
       log_.notesetat(f, &gp::sect, "SECTION");
       log_.forgetrepeat();
     }
+    spacing(line, p.iroot, &gp::iroot, "IROOT");
+    spacing(line, p.itip, &gp::itip, "ITIP");
+    spacing(line, p.ispan, &gp::ispan, "ISPAN");
     if (previous_ && iscrank(previous_->p, p)) crank(line, p, thick);
 
     const bool lefttip = p.lefttip && thick && p.rootle < p.rootte;
@@ -89,6 +93,25 @@ struct componentchecks::state {
       log_.notesetat(f, member, name);
       log_.forgetrepeat();
     }
+  }
+
+  // Every code but these means uniform spacing: a mistyped one is uniform by accident.
+  static constexpr std::int32_t spacingcodes[] = {
+      gridloftutilities::uniform, gridloftutilities::fullcosine, gridloftutilities::halfcosine,
+      gridloftutilities::halfsine};
+
+  void spacing(std::size_t line, std::int32_t code, std::int32_t gp::*member,
+               std::string_view name) {
+    if (std::find(std::begin(spacingcodes), std::end(spacingcodes), code) !=
+        std::end(spacingcodes)) {
+      return;
+    }
+    finding& f = log_.report(line, std::string(name) + " " + shown(code) +
+                                       " is no spacing code: gridloft spaces the points "
+                                       "uniformly, as " +
+                                       std::string(name) + " 0 does");
+    log_.notesetat(f, member, name);
+    log_.forgetrepeat();
   }
 
   static bool iscrank(const geometryparameters& inner, const geometryparameters& outer) {
@@ -163,15 +186,20 @@ struct componentchecks::state {
             "gridloft does not create the body");
       return;
     }
-    if (p.nfs <= 1) {
+    if (p.nfs == 0) {
       count(line, p, &gp::nfs, "NFS",
-            std::string("the body network has ") +
-                (p.nfs == 0 ? "no station" : "a single station") + ", a degenerate network");
+            "the body network has no station: gridloft writes a network of no lines, which "
+            "wgstool cannot read and panel codes refuse");
+    } else if (p.nfs == 1) {
+      count(line, p, &gp::nfs, "NFS",
+            "the body network has a single station, a network without panels, which panel "
+            "codes refuse");
     }
-    if (p.ntheta <= 1) {
+    if (p.ntheta == 0) {
       count(line, p, &gp::ntheta, "NTHETA",
-            std::string("every ring has ") + (p.ntheta == 0 ? "one point" : "two points") +
-                ", a degenerate network");
+            "every ring has one point, a network without panels, which panel codes refuse");
+    } else if (p.ntheta == 1) {
+      count(line, p, &gp::ntheta, "NTHETA", "every ring has two points, a degenerate network");
     }
     negative(line, p.lbody, &gp::lbody, "LBODY", "length");
     negative(line, p.lnose, &gp::lnose, "LNOSE", "length");
@@ -183,6 +211,12 @@ struct componentchecks::state {
       log_.report(line, "LNOSE " + shown(p.lnose) + " and LTAIL " + shown(p.ltail) +
                             " together are longer than LBODY " + shown(p.lbody) +
                             ": nose and tail overlap and the body has no middle part");
+      log_.forgetrepeat();
+    }
+    if (p.rnose > p.radius) {
+      finding& f = log_.report(line, "RNOSE " + shown(p.rnose) + " is larger than RADIUS " +
+                                         shown(p.radius) + ": the nose narrows towards the body");
+      log_.notesetat(f, &gp::rnose, "RNOSE");
       log_.forgetrepeat();
     }
     if (p.rbase > p.radius) {

@@ -96,6 +96,24 @@ std::string_view secondtoken(std::string_view line) {
   return line.substr(first[1] - 1, last[1] - first[1] + 1);
 }
 
+// A value text whose number is followed by a comma and more digits, as 0,12 written for 0.12:
+// a comma ends a number.
+bool decimalcomma(std::string_view text) {
+  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  const std::size_t digits = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return at > digits && at + 1 < text.size() && text[at] == ',' && text[at + 1] >= '0' &&
+         text[at + 1] <= '9';
+}
+
+// The keyword number of a word, 0 for none, compared as gridloft compares.
+int keywordof(std::string_view word) { return parse::testkeyword(word, parse::dict); }
+
+bool takesnumber(int keyword) {
+  const action what = gridloft::commands[static_cast<std::size_t>(keyword)].what;
+  return what == action::integer || what == action::real;
+}
+
 std::string counted(std::size_t n, const char* one, const char* many) {
   return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
 }
@@ -122,6 +140,26 @@ class linter final : public gridloft::scriptobserver {
       keywordline(line, p);
     }
     if (line.ownvalue) valueline_ = line.number;
+  }
+
+  // What only the end of the script shows: values set after the last component.
+  void finish() {
+    if (unused_.first == 0) return;
+    const std::size_t later = unused_.count - 1;
+    finding& f = log_.report(
+        unused_.first,
+        "no WING or BODY follows: this line" +
+            (later == 0 ? std::string(" sets values")
+                        : " and " + counted(later, "a later one", "later ones") + " set values") +
+            " that build nothing");
+    if (lastcomponent_ == 0) {
+      f.notes.push_back({unused_.first,
+                         "the script makes no component: gridloft writes a gridloft.wgs holding "
+                         "its title line alone"});
+    } else {
+      f.notes.push_back({lastcomponent_,
+                         "the last component is made here; a final WING or BODY may be missing"});
+    }
   }
 
  private:
@@ -164,6 +202,16 @@ class linter final : public gridloft::scriptobserver {
         line.token, !line.ownvalue || readsnumber(line.valuetext));
     if (spoilt.why != spoiltword::none) {
       spoiltkeyword(line, spoilt);
+      return;
+    }
+    if (const int keyword = line.ownvalue ? keywordof(line.valuetext) : 0;
+        keyword != 0 && takesnumber(keyword) && readsnumber(line.token)) {
+      const std::string name(keywordname(keyword));
+      finding& f = log_.report(line.number, quoted(line.token) + " comes before its keyword " +
+                                                quoted(name) +
+                                                ": a line begins with its keyword, so gridloft "
+                                                "takes this one for a comment");
+      f.notes.push_back({line.number, "write " + quoted(name + " " + std::string(line.token))});
       return;
     }
     const missedkeyword missed =
@@ -254,6 +302,7 @@ class linter final : public gridloft::scriptobserver {
     if (withouteffect(c)) {
       log_.report(line.number, quoted(name) + " is accepted and has no effect on the grid");
     }
+    unusedvalues(line, c);
     switch (c.what) {
       case action::integer:
         valueread(line, true, shown(p.*c.integer));
@@ -284,6 +333,31 @@ class linter final : public gridloft::scriptobserver {
     }
   }
 
+  // Keeps count of the lines that set a value since the latest component.
+  void unusedvalues(const interpretedline& line, const gridloft::command& c) {
+    switch (c.what) {
+      case action::wing:
+      case action::body:
+        lastcomponent_ = line.number;
+        unused_ = {};
+        return;
+      case action::integer:
+      case action::real:
+        if (line.status != gridloft::readok) return;
+        break;
+      case action::flag:
+      case action::name:
+      case action::shift:
+        break;
+      case action::ignore:
+      case action::nothing:
+        return;
+    }
+    if (withouteffect(c)) return;
+    if (unused_.first == 0) unused_.first = line.number;
+    ++unused_.count;
+  }
+
   // The name is the rest of the line, which gridloft cuts after 80 characters.
   void namelength(const interpretedline& line) {
     const std::size_t end =
@@ -303,6 +377,15 @@ class linter final : public gridloft::scriptobserver {
     const std::string kept =
         "gridloft prints \" Error\" and " + std::string(name) + " keeps its value " + value;
     if (line.ownvalue) {
+      if (!failed && !integer && decimalcomma(line.valuetext)) {
+        const std::string_view written = line.valuetext.substr(0, line.valuetext.find(' '));
+        std::string meant(written);
+        meant[meant.find(',')] = '.';
+        finding& f = log_.report(line.number, quoted(written) + " is read as " + value +
+                                                  ": a comma ends a number, so " +
+                                                  std::string(name) + " is now " + value);
+        f.notes.push_back({line.number, "write " + quoted(meant) + " for a decimal point"});
+      }
       if (failed) {
         finding& f =
             log_.report(line.number, quoted(line.valuetext) + " " +
@@ -342,6 +425,11 @@ class linter final : public gridloft::scriptobserver {
   scriptlines lines_;
   componentchecks components_{log_, lines_};
   std::size_t valueline_ = 0;  // the latest line with a second token
+  std::size_t lastcomponent_ = 0;  // the latest WING or BODY line
+  struct {
+    std::size_t first = 0;  // the first line that set a value since lastcomponent_
+    std::size_t count = 0;
+  } unused_;
 };
 
 // Puts the generators' outputs back as they were, however the interpretation ends.
@@ -360,6 +448,7 @@ lintresult lintscript(std::string_view script) {
   linter observer(unusuallines(script, gridloft::linelength));
   gridloft::linereader reader("script", script);
   gridloft::processscript(reader, &observer);
+  observer.finish();
   return std::move(observer.result);
 }
 
