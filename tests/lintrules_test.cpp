@@ -164,6 +164,13 @@ const std::vector<lintcase> cases = {
       "4: warning: ISPAN 1 is no spacing code: gridloft spaces the points uniformly, as ISPAN 0 "
       "does",
       "1: note: ISPAN set here"}},
+    {"a WGS grid instead of a script",
+     " Created by gridloft from w.dat\n'W-LOWER'\n     1     1     1 0    0 0 0   0 0 0   1 1 1"
+     "    1\n  0.00000E+00  0.00000E+00  0.00000E+00  1.00000E+00  0.00000E+00  0.00000E+00\n",
+     {"1: warning: this file looks like a WGS grid (a title line, then network names and lines "
+      "of numbers), not a gridloft script",
+      "1: note: 'wgstool check' reads a grid; lint reads the script that gridloft makes one "
+      "from"}},
     {"keywords without effect",
      "XCAMBER 0.02\nRTABLE\nNXBODY 30\nXSTART 1\nCPFRACT 0.4\nZCAMBER\n",
      {"1: warning: 'XCAMBER' is accepted and has no effect on the grid",

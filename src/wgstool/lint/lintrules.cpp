@@ -19,6 +19,7 @@
 #include "geometry/parameters.h"
 #include "parse/keywords.h"
 #include "parse/parse.h"
+#include "wgstool/common/filekind.h"
 #include "wgstool/lint/lintbytes.h"
 #include "wgstool/lint/lintcomponents.h"
 #include "wgstool/lint/lintlog.h"
@@ -449,6 +450,15 @@ lintresult lintscript(std::string_view script) {
   gridloft::linereader reader("script", script);
   gridloft::processscript(reader, &observer);
   observer.finish();
+  // What lint says of each line of a grid is beside the point.
+  if (lookslike(script) == filekind::wgs) {
+    observer.result.findings = {
+        {1, true,
+         "this file looks like a WGS grid (a title line, then network names and lines of "
+         "numbers), not a gridloft script",
+         {{1, "'wgstool check' reads a grid; lint reads the script that gridloft makes one "
+              "from"}}}};
+  }
   return std::move(observer.result);
 }
 
