@@ -44,15 +44,17 @@ TEST(lint, ReportsEveryScriptAndCountsItsWarnings) {
   EXPECT_EQ(quiet.out, "2 warnings: bad.dat 2\n");
 }
 
-TEST(lint, TheBundledExamplesLintClean) {
+// Their only warnings are the tip networks of fins (lintrules_test.cpp has them line by line):
+// four cruciform fins, two of them spanning towards smaller y, and the transport's fin.
+TEST(lint, TheBundledExamplesWarnOnlyOfTipNetworksOnFins) {
   const tempfolder dir;
   for (const char* name : {"fighter.dat", "missile.dat", "wingbody.dat"}) {
     std::filesystem::copy_file(std::filesystem::path(GRIDLOFT_SOURCE_DIR) / "examples" / name,
                                dir.path() / name);
   }
   const testrun::programresult run = lint(dir, "fighter missile wingbody --quiet");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "0 warnings: fighter.dat 0, missile.dat 0, wingbody.dat 0\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "7 warnings: fighter.dat 0, missile.dat 6, wingbody.dat 1\n");
 }
 
 // The file's bytes reach lint as written: a byte-order mark, a NUL byte and carriage returns

@@ -260,6 +260,37 @@ const std::vector<lintcase> cases = {
      {"9: warning: the panels' points at this crank stand up to 0.104 apart: the previous panel "
       "(line 4) has SECTION "
       "1 and ITIP 0, this one SECTION 1 and IROOT 2"}},
+    {"tip networks that do not close their ends",
+     "NAME FIN\n" + thickpanel +
+         "ROWS 2\nTIPY 0\nTIPZ 1\nRIGHTTIP\nWING\nNAME LEFT\nLEFTTIP\nTIPY 1\nWING\nNAME "
+         "FLAT\nTIPZ 0.5\nWING\nNAME BACK\nROOTY 1\nTIPY 0\nTIPZ 0\nWING\n",
+     // Unit chords, parabolic arc: half-thickness 0.05 at mid-chord. The network's outer lines
+     // stand at z +-0.05 above the section, the surfaces' edge at 0.05 along the panel's normal:
+     // 0.05 x sqrt(2) apart on the vertical fin, 0.05 x 2 sin 22.5 degrees at 45 degrees. At
+     // 26.6 degrees (FLAT) the span is not steep; BACK spans from y 1 to y 0.
+     {"8: warning: this panel's span stands at 90.00 degrees to the horizontal: its -TIP(R) is "
+      "made by moving the tip section's points in z only, so it stands up to 0.0707 off the "
+      "surfaces' tip edge and does not close it",
+      "7: note: RIGHTTIP set here; it stays on for every later wing, so make this panel before "
+      "it and close this end otherwise",
+      "12: warning: this panel's span stands at 45.00 degrees to the horizontal: its -TIP(L) is "
+      "made by moving the root section's points in z only, so it stands up to 0.0383 off the "
+      "surfaces' root edge and does not close it",
+      "10: note: LEFTTIP set here; it stays on for every later wing, so make this panel before "
+      "it and close this end otherwise",
+      "12: warning: this panel's span stands at 45.00 degrees to the horizontal: its -TIP(R) is "
+      "made by moving the tip section's points in z only, so it stands up to 0.0383 off the "
+      "surfaces' tip edge and does not close it",
+      "7: note: RIGHTTIP set here; it stays on for every later wing, so make this panel before "
+      "it and close this end otherwise",
+      "20: warning: the tip lies at smaller y than the root (0 against 1): its -TIP(L) is made "
+      "as for a panel that spans towards larger y, so it faces into the panel",
+      "10: note: LEFTTIP set here; it stays on for every later wing, so make this panel before "
+      "it and close this end otherwise",
+      "20: warning: the tip lies at smaller y than the root (0 against 1): its -TIP(R) is made "
+      "as for a panel that spans towards larger y, so it faces into the panel",
+      "7: note: RIGHTTIP set here; it stays on for every later wing, so make this panel before "
+      "it and close this end otherwise"}},
     {"a nose and a tail longer than the body",
      "LNOSE 1.5\nLTAIL 1\nBODY\n",
      {"3: warning: LNOSE 1.5 and LTAIL 1 together are longer than LBODY 2: nose and tail overlap "
@@ -405,22 +436,63 @@ std::string readfile(const std::filesystem::path& path) {
 
 const std::filesystem::path source(GRIDLOFT_SOURCE_DIR);
 
-// The bundled examples and realistic commented scripts: no warning. The transport's cranked wing
-// changes its dihedral, which is told as a note of its own.
+// The bundled examples and realistic commented scripts: no warning but for tip networks that
+// cannot close (below). The transport's cranked wing changes its dihedral, which is told as a
+// note of its own.
 TEST(lintrules, CarefulScriptsGiveNoWarning) {
-  const std::vector<std::filesystem::path> clean = {
-      source / "examples/fighter.dat", source / "examples/missile.dat",
-      source / "tests/data/lint/bizjet.dat", source / "tests/data/lint/glider.glf"};
+  const std::vector<std::filesystem::path> clean = {source / "examples/fighter.dat",
+                                                    source / "tests/data/lint/glider.glf"};
   for (const std::filesystem::path& path : clean) {
     EXPECT_EQ(rendered(wgstool::lintscript(readfile(path))), std::vector<std::string>{}) << path;
   }
   const wgstool::lintresult wingbody =
       wgstool::lintscript(readfile(source / "examples/wingbody.dat"));
-  EXPECT_EQ(wingbody.warnings(), 0u);
-  ASSERT_EQ(wingbody.findings.size(), 1u);
+  EXPECT_EQ(wingbody.warnings(), 1u);
+  ASSERT_EQ(wingbody.findings.size(), 2u);
   EXPECT_EQ(wingbody.findings[0].line, 49u);
   EXPECT_TRUE(
       wingbody.findings[0].text.starts_with("the dihedral changes from 3.37 to 3.81 degrees"));
+}
+
+// RIGHTTIP given once closes every later panel, the fins too. Hand values: the cruciform fins
+// span at 45 degrees, their tip chord of 0.14 with a double wedge of 0.05 is 0.0035 thick at
+// mid-chord on each side, 0.0035 x 2 sin 22.5 degrees = 0.00268 (which check reports as the
+// gap beside each network), and FIN-2 and FIN-3 span towards smaller y. The vertical fins stand
+// off by sqrt(2) times the largest half-thickness of their four-digit section with cosine
+// spacing: 0.1161 at the transport's tip chord of 2.6 and ratio 0.09 (ROWS 10), 0.0630 at the
+// business jet's 1.4 (ROWS 8), worked out apart from gridloft.
+TEST(lintrules, TipNetworksOnFinsAreToldAtEachFin) {
+  const std::string advice =
+      ": note: RIGHTTIP set here; it stays on for every later wing, so make this panel before it "
+      "and close this end otherwise";
+  const auto steep = [&](const char* line, const char* degrees, const char* apart,
+                         const char* flagline) -> std::vector<std::string> {
+    return {std::string(line) + ": warning: this panel's span stands at " + degrees +
+                " degrees to the horizontal: its -TIP(R) is made by moving the tip section's "
+                "points in z only, so it stands up to " + apart +
+                " off the surfaces' tip edge and does not close it",
+            flagline + advice};
+  };
+  const std::vector<std::string> inward = {
+      ": warning: the tip lies at smaller y than the root (-0.1768 against -0.0636): its -TIP(R) "
+      "is made as for a panel that spans towards larger y, so it faces into the panel",
+      "29" + advice};
+  std::vector<std::string> missile;
+  for (const char* line : {"36", "43", "50", "57"}) {
+    for (const std::string& l : steep(line, "45.00", "0.00268", "29")) missile.push_back(l);
+    if (std::string(line) == "43" || std::string(line) == "50") {
+      missile.push_back(line + inward[0]);
+      missile.push_back(inward[1]);
+    }
+  }
+  EXPECT_EQ(rendered(wgstool::lintscript(readfile(source / "examples/missile.dat"))), missile);
+  EXPECT_EQ(rendered(wgstool::lintscript(readfile(source / "tests/data/lint/bizjet.dat"))),
+            steep("55", "90.00", "0.0891", "37"));
+  const std::vector<std::string> wingbody =
+      rendered(wgstool::lintscript(readfile(source / "examples/wingbody.dat")));
+  ASSERT_EQ(wingbody.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(wingbody.begin() + 2, wingbody.end()),
+            steep("80", "90.00", "0.164", "48"));
 }
 
 // The keyword numbers of a debug listing, one per script line: -1 for a line that got no token

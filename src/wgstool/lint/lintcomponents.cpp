@@ -10,6 +10,7 @@
 
 #include "geometry/fillarray.h"
 #include "geometry/freeformat.h"
+#include "wgstool/lint/capclosure.h"
 #include "wgstool/lint/crankgap.h"
 
 namespace wgstool {
@@ -74,8 +75,40 @@ struct componentchecks::state {
 
     const bool lefttip = p.lefttip && thick && p.rootle < p.rootte;
     const bool righttip = p.righttip && thick && p.tiple < p.tipte;
+    if (lefttip) cap(line, p, false);
+    if (righttip) cap(line, p, true);
     component(line, p, lefttip || righttip ? 7 : 6, true);
     previous_ = panel{p, line, righttip};
+  }
+
+  // A closing network that will not close its end: on a steep span, or facing into the panel.
+  void cap(std::size_t line, const geometryparameters& p, bool tip) {
+    const std::string network = tip ? "-TIP(R)" : "-TIP(L)";
+    const std::string end = tip ? "tip" : "root";
+    const std::string flag = tip ? "RIGHTTIP" : "LEFTTIP";
+    const auto advise = [&](finding& f) {
+      f.notes.push_back({tip ? lines_.righttip : lines_.lefttip,
+                         flag + " set here; it stays on for every later wing, so make this "
+                                "panel before it and close this end otherwise"});
+    };
+    const double angle = spanangle(p);
+    if (angle > steepspan) {
+      finding& f = log_.report(
+          line, "this panel's span stands at " + shown(angle, "%.2f") +
+                    " degrees to the horizontal: its " + network + " is made by moving the " +
+                    end + " section's points in z only, so it stands up to " +
+                    shown(capmiss(p, tip), "%.3g") + " off the surfaces' " + end +
+                    " edge and does not close it");
+      advise(f);
+    }
+    if (p.tipy < p.rooty) {
+      finding& f = log_.report(
+          line, "the tip lies at smaller y than the root (" + shown(p.tipy) + " against " +
+                    shown(p.rooty) + "): its " + network +
+                    " is made as for a panel that spans towards larger y, so it faces into the "
+                    "panel");
+      advise(f);
+    }
   }
 
   void thickness(std::size_t line, float ratio, float gp::*member, std::string_view name) {
