@@ -89,6 +89,21 @@ TEST(lint, BytesThatGridloftReadsAsPartOfAWordAreReportedAtTheirLine) {
   EXPECT_EQ(std::count(wgs.begin(), wgs.end(), '\n'), 1) << wgs;
 }
 
+// The grid gridloft made, given to lint by mistake.
+TEST(lint, AGridGivenForAScriptIsToldAsOne) {
+  const tempfolder dir;
+  dir.write("plate.dat", good);
+  ASSERT_EQ(dir.rungridloft("plate\n").status, 0);
+  const testrun::programresult run = lint(dir, "gridloft.wgs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "gridloft.wgs:1: warning: this file looks like a WGS grid (a title line, then network "
+            "names and lines of numbers), not a gridloft script\n"
+            "gridloft.wgs:1: note: 'wgstool check' reads a grid; lint reads the script that "
+            "gridloft makes one from\n"
+            "1 warning: gridloft.wgs 1\n");
+}
+
 TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {
   const tempfolder dir;
   dir.write("good.dat", good);
