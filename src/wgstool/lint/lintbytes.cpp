@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "parse/keywords.h"
-#include "parse/parse.h"
 #include "wgstool/lint/lintwords.h"
 
 namespace wgstool {
@@ -16,16 +14,6 @@ constexpr std::string_view byteordermark = "\xEF\xBB\xBF";
 
 bool iscontrol(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 bool isletter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// The keyword number that word is, 0 for none, compared as gridloft compares.
-int keywordof(std::string_view word) {
-  return word.empty() ? 0 : parse::testkeyword(word, parse::dict);
-}
-
-std::string_view keywordname(int keyword) {
-  const std::string_view slot = parse::dict[static_cast<std::size_t>(keyword - 1)];
-  return slot.substr(0, slot.find(' '));
-}
 
 }  // namespace
 
@@ -105,7 +93,7 @@ spoiltword findspoiltword(std::string_view token, bool statementshaped) {
                                     [](char c) { return isletter(c) || c == '?'; });
   const bool uppercase = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   if (!wordlike || !(uppercase || statementshaped)) return {};
-  if (const int keyword = keywordof(word); keyword != 0) {
+  if (const int keyword = word.empty() ? 0 : keywordof(word); keyword != 0) {
     found.keyword = keywordname(keyword);
     found.exact = true;
     return found;

@@ -3,7 +3,6 @@
 #include "wgstool/lint/lintrules.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -18,9 +17,8 @@
 #include "io/outputsink.h"
 #include "geometry/parameters.h"
 #include "parse/keywords.h"
-#include "parse/parse.h"
 #include "wgstool/common/filekind.h"
-#include "wgstool/lint/lintbytes.h"
+#include "wgstool/lint/lintcomments.h"
 #include "wgstool/lint/lintcomponents.h"
 #include "wgstool/lint/lintlog.h"
 #include "wgstool/lint/lintwords.h"
@@ -49,22 +47,11 @@ class discardsink final : public gridloftutilities::outputsink {
   void deliver(std::string_view) override {}
 };
 
-std::string_view keywordname(int keyword) {
-  return gridloftutilities::trimmed(parse::dict[static_cast<std::size_t>(keyword - 1)]);
-}
-
 // Keywords that gridloft accepts, reads the value of if any, and then ignores: those without
 // an action, and those that set a parameter that no generator reads.
 bool withouteffect(const gridloft::command& c) {
   return c.what == action::ignore || c.integer == &gp::nxbody || c.real == &gp::xstart ||
          c.real == &gp::cpfract;
-}
-
-// A value text whose first number reads: not a comma or slash that keeps the old value.
-bool readsnumber(std::string_view text) {
-  float value = 0;
-  return !text.empty() && text[0] != ',' && text[0] != '/' &&
-         gridloft::readreal(text, value) == gridloft::readok;
 }
 
 // Why a value text that the value reader refused cannot be read.
@@ -87,16 +74,6 @@ std::string whyunread(std::string_view text, bool integer, std::string_view para
   return "is not a number";
 }
 
-// The second token of a line, or nothing.
-std::string_view secondtoken(std::string_view line) {
-  std::array<std::size_t, 2> first{};
-  std::array<std::size_t, 2> last{};
-  std::size_t count = 0;
-  parse::parseline(line, count, first, last);
-  if (count < 2) return {};
-  return line.substr(first[1] - 1, last[1] - first[1] + 1);
-}
-
 // A value text whose number is followed by a comma and more digits, as 0,12 written for 0.12:
 // a comma ends a number.
 bool decimalcomma(std::string_view text) {
@@ -105,18 +82,6 @@ bool decimalcomma(std::string_view text) {
   while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
   return at > digits && at + 1 < text.size() && text[at] == ',' && text[at + 1] >= '0' &&
          text[at + 1] <= '9';
-}
-
-// The keyword number of a word, 0 for none, compared as gridloft compares.
-int keywordof(std::string_view word) { return parse::testkeyword(word, parse::dict); }
-
-bool takesnumber(int keyword) {
-  const action what = gridloft::commands[static_cast<std::size_t>(keyword)].what;
-  return what == action::integer || what == action::real;
-}
-
-std::string counted(std::size_t n, const char* one, const char* many) {
-  return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
 }
 
 class linter final : public gridloft::scriptobserver {
@@ -132,11 +97,11 @@ class linter final : public gridloft::scriptobserver {
   void interpreted(const interpretedline& line, const geometryparameters& p) override {
     result.keywords.push_back(line.token.empty() ? -1 : line.keyword);
     if (const auto raw = unusual_.find(line.number); raw != unusual_.end()) {
-      unusualline(line, raw->second);
+      reportunusual(log_, line, raw->second);
     }
     if (line.token.empty()) return;
     if (line.keyword == 0) {
-      missedkeywordline(line);
+      reportcommentline(log_, line);
     } else {
       keywordline(line, p);
     }
@@ -164,133 +129,6 @@ class linter final : public gridloft::scriptobserver {
   }
 
  private:
-  // A line with carriage returns inside, or longer than gridloft reads.
-  void unusualline(const interpretedline& line, const rawline& raw) {
-    const std::string limit = std::to_string(gridloft::linelength);
-    if (raw.lonereturns > 0) {
-      finding& f = log_.report(
-          line.number,
-          "this line holds " +
-              counted(raw.lonereturns, "a carriage return", "carriage returns") +
-              " that " + (raw.lonereturns == 1 ? "does" : "do") +
-              " not end it: gridloft ends a line only at a line feed, so it reads this as one "
-              "line of " +
-              std::to_string(raw.text.size()) + " characters" +
-              (raw.text.size() > gridloft::linelength ? " and keeps its first " + limit : ""));
-      f.notes.push_back({line.number,
-                         "end the script's lines with a line feed, or a carriage return and a "
-                         "line feed"});
-      return;
-    }
-    if (line.keyword == 0) return;
-    const gridloft::command& c = gridloft::commands[static_cast<std::size_t>(line.keyword)];
-    if (c.what != action::integer && c.what != action::real) return;
-    const std::string_view written = secondtoken(raw.text);
-    const std::string_view kept = line.ownvalue ? line.valuetext : std::string_view();
-    if (written.empty() || written == kept) return;
-    const std::string past = "the value " + quoted(written) + " runs past the " + limit +
-                             " characters that gridloft keeps of a line";
-    if (line.ownvalue) {
-      log_.report(line.number, past + ": it reads " + quoted(kept));
-    } else {
-      log_.report(line.number,
-                  past + ": " + std::string(keywordname(line.keyword)) + " does not read it");
-    }
-  }
-
-  void missedkeywordline(const interpretedline& line) {
-    const spoiltword spoilt = findspoiltword(
-        line.token, !line.ownvalue || readsnumber(line.valuetext));
-    if (spoilt.why != spoiltword::none) {
-      spoiltkeyword(line, spoilt);
-      return;
-    }
-    if (const int keyword = line.ownvalue ? keywordof(line.valuetext) : 0;
-        keyword != 0 && takesnumber(keyword) && readsnumber(line.token)) {
-      const std::string name(keywordname(keyword));
-      finding& f = log_.report(line.number, quoted(line.token) + " comes before its keyword " +
-                                                quoted(name) +
-                                                ": a line begins with its keyword, so gridloft "
-                                                "takes this one for a comment");
-      f.notes.push_back({line.number, "write " + quoted(name + " " + std::string(line.token))});
-      return;
-    }
-    const missedkeyword missed =
-        lookslikekeyword(line.token, !line.ownvalue, line.ownvalue && readsnumber(line.valuetext));
-    const std::string word = quoted(missed.word);
-    const std::string keyword = quoted(missed.keyword);
-    switch (missed.why) {
-      case missedkeyword::none:
-        return;
-      case missedkeyword::resembles: {
-        finding& f = log_.report(line.number,
-                                 word + " is no keyword, so gridloft takes the line for a comment");
-        if (missed.word.size() > parse::keywordwidth) {
-          f.notes.push_back({line.number, "only the first 8 characters count, and " +
-                                              quoted(missed.word.substr(0, parse::keywordwidth)) +
-                                              " is no keyword"});
-        }
-        f.notes.push_back({line.number, "did you mean " + keyword + "?"});
-        return;
-      }
-      case missedkeyword::glued: {
-        finding& f = log_.report(
-            line.number,
-            quoted(line.token) + " is one word to gridloft, which takes the line for a comment");
-        std::string_view number = line.token.substr(missed.word.size() + 1);
-        if (number.empty() && line.ownvalue) number = line.valuetext;
-        std::string advice = "only a blank separates a keyword from its number: write ";
-        if (number.empty()) {
-          advice += quoted(missed.keyword) + " alone or with its number after a blank";
-        } else {
-          advice += quoted(std::string(missed.keyword).append(" ").append(number));
-        }
-        f.notes.push_back({line.number, advice});
-        return;
-      }
-      case missedkeyword::numbered:
-        log_.report(
-            line.number,
-            word + " is no keyword, so gridloft takes the line for a comment and does not read " +
-                quoted(line.valuetext));
-        return;
-    }
-  }
-
-  void spoiltkeyword(const interpretedline& line, const spoiltword& spoilt) {
-    const std::string comment = ": gridloft takes the line for a comment";
-    finding* f = nullptr;
-    switch (spoilt.why) {
-      case spoiltword::byteordermark:
-        f = &log_.report(line.number,
-                         "the line begins with a UTF-8 byte-order mark, which gridloft reads as "
-                         "part of the first word, so " +
-                             quoted(line.token.substr(spoilt.odd.size())) +
-                             " is no keyword" + comment);
-        f->notes.push_back({line.number, "save the script without a byte-order mark"});
-        break;
-      case spoiltword::control:
-        f = &log_.report(line.number,
-                         quoted(line.token) + " holds " +
-                             (spoilt.odd[0] == '\0' ? std::string("a NUL byte")
-                                                    : "the control byte " + visible(spoilt.odd)) +
-                             ", which makes it no keyword" + comment);
-        break;
-      case spoiltword::nonascii:
-        f = &log_.report(line.number,
-                         quoted(line.token) + " holds " +
-                             (utf8length(spoilt.odd) > 0 ? quoted(spoilt.odd)
-                                                         : "the byte " + visible(spoilt.odd)) +
-                             ", which is no ASCII letter and makes it no keyword" + comment);
-        break;
-      case spoiltword::none:
-        return;
-    }
-    if (!spoilt.exact || spoilt.why != spoiltword::byteordermark) {
-      f->notes.push_back({line.number, "did you mean " + quoted(spoilt.keyword) + "?"});
-    }
-  }
-
   void keywordline(const interpretedline& line, const geometryparameters& p) {
     const std::string_view name = keywordname(line.keyword);
     if (line.token.size() > parse::keywordwidth) {

@@ -2,13 +2,16 @@
 // longer than the 255 characters it reads, and a line holding carriage returns that do not end
 // it (a script saved with a carriage return alone as its line end is one long line to gridloft).
 // The lines are split by gridloft's own line reader, so they are numbered as gridloft numbers
-// them.
+// them. Also what lint says of such a line.
 #pragma once
 
 #include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "driver/scriptobserver.h"
+#include "wgstool/lint/lintlog.h"
 
 namespace wgstool {
 
@@ -19,5 +22,10 @@ struct rawline {
 
 // The lines, by number from 1, that are longer than maxlength or hold a carriage return.
 std::map<std::size_t, rawline> unusuallines(std::string_view script, std::size_t maxlength);
+
+// Reports into log what gridloft makes of raw, the line as written, which it read as line:
+// carriage returns that end no line, and a keyword's number cut or dropped by the end of the
+// characters kept.
+void reportunusual(lintlog& log, const gridloft::interpretedline& line, const rawline& raw);
 
 }  // namespace wgstool
