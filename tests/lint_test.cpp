@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,15 +44,64 @@ TEST(lint, ReportsEveryScriptAndCountsItsWarnings) {
   EXPECT_EQ(quiet.out, "2 warnings: bad.dat 2\n");
 }
 
-TEST(lint, TheBundledExamplesLintClean) {
+// Their only warnings are the tip networks of fins (lintrules_test.cpp has them line by line):
+// four cruciform fins, two of them spanning towards smaller y, and the transport's fin.
+TEST(lint, TheBundledExamplesWarnOnlyOfTipNetworksOnFins) {
   const tempfolder dir;
   for (const char* name : {"fighter.dat", "missile.dat", "wingbody.dat"}) {
     std::filesystem::copy_file(std::filesystem::path(GRIDLOFT_SOURCE_DIR) / "examples" / name,
                                dir.path() / name);
   }
   const testrun::programresult run = lint(dir, "fighter missile wingbody --quiet");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "0 warnings: fighter.dat 0, missile.dat 0, wingbody.dat 0\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "7 warnings: fighter.dat 0, missile.dat 6, wingbody.dat 1\n");
+}
+
+// The file's bytes reach lint as written: a byte-order mark, a NUL byte and carriage returns
+// alone as line ends, each at its line, and no raw control byte in the report.
+TEST(lint, BytesThatGridloftReadsAsPartOfAWordAreReportedAtTheirLine) {
+  const tempfolder dir;
+  dir.write("marked.dat", std::string("\xEF\xBB\xBFNAME PLATE\nROWS\0 5\nWING\n", 27));
+  dir.write("oldmac.dat", "NAME PLATE\rWING\r");
+  const testrun::programresult run = lint(dir, "marked oldmac");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "marked.dat:1: warning: the line begins with a UTF-8 byte-order mark, which gridloft "
+            "reads as part of the first word, so 'NAME' is no keyword: gridloft takes the line "
+            "for a comment\n"
+            "marked.dat:1: note: save the script without a byte-order mark\n"
+            "marked.dat:2: warning: 'ROWS\\0' holds a NUL byte, which makes it no keyword: "
+            "gridloft takes the line for a comment\n"
+            "marked.dat:2: note: did you mean 'ROWS'?\n"
+            "oldmac.dat:1: warning: this line holds 2 carriage returns that do not end it: "
+            "gridloft ends a line only at a line feed, so it reads this as one line of 16 "
+            "characters\n"
+            "oldmac.dat:1: note: end the script's lines with a line feed, or a carriage return "
+            "and a line feed\n"
+            "oldmac.dat:1: warning: no WING or BODY follows: this line sets values that build "
+            "nothing\n"
+            "oldmac.dat:1: note: the script makes no component: gridloft writes a gridloft.wgs "
+            "holding its title line alone\n"
+            "4 warnings: marked.dat 2, oldmac.dat 2\n");
+  // What the note says of gridloft's file.
+  ASSERT_EQ(dir.rungridloft("oldmac.dat\n").status, 0);
+  const std::string wgs = dir.read("gridloft.wgs");
+  EXPECT_EQ(std::count(wgs.begin(), wgs.end(), '\n'), 1) << wgs;
+}
+
+// The grid gridloft made, given to lint by mistake.
+TEST(lint, AGridGivenForAScriptIsToldAsOne) {
+  const tempfolder dir;
+  dir.write("plate.dat", good);
+  ASSERT_EQ(dir.rungridloft("plate\n").status, 0);
+  const testrun::programresult run = lint(dir, "gridloft.wgs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "gridloft.wgs:1: warning: this file looks like a WGS grid (a title line, then network "
+            "names and lines of numbers), not a gridloft script\n"
+            "gridloft.wgs:1: note: 'wgstool check' reads a grid; lint reads the script that "
+            "gridloft makes one from\n"
+            "1 warning: gridloft.wgs 1\n");
 }
 
 TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {

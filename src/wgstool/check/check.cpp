@@ -14,6 +14,7 @@
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/check/checkreport.h"
+#include "wgstool/common/filekind.h"
 #include "wgstool/common/numbertext.h"
 
 namespace wgstool {
@@ -244,7 +245,9 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
   return report;
 }
 
-int runcheck(const std::string& path, const checkoptions& options, outputsink& out) {
+namespace {
+
+int reportcheck(const std::string& path, const checkoptions& options, outputsink& out) {
   if (options.json) {
     const checkreport report = gathercheck(path, options);
     writejsonreport(report, out);
@@ -262,6 +265,17 @@ int runcheck(const std::string& path, const checkoptions& options, outputsink& o
   const checkreport report = gathercheck(path, options, progress);
   writetextreport(report, out);
   return report.status;
+}
+
+}  // namespace
+
+// A script given by mistake is told as such (filekind.h).
+int runcheck(const std::string& path, const checkoptions& options, outputsink& out) {
+  try {
+    return reportcheck(path, options, out);
+  } catch (const wgs::malformed& failure) {
+    rethrowmalformed(path, failure);
+  }
 }
 
 }  // namespace wgstool

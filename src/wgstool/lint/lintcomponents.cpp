@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "geometry/fillarray.h"
 #include "geometry/freeformat.h"
+#include "wgstool/lint/capclosure.h"
 #include "wgstool/lint/crankgap.h"
 
 namespace wgstool {
@@ -38,7 +40,6 @@ struct componentchecks::state {
     const double megabytes = static_cast<double>(points) * (39.0 + 1.0 / 2.0) / 1e6;
     log_.report(line, "this component makes " + std::to_string(points) + " points, about " +
                           shown(megabytes, "%.0f") + " MB of gridloft.wgs");
-    log_.forgetrepeat();
   }
 
   void wing(std::size_t line, const geometryparameters& p) {
@@ -67,12 +68,47 @@ struct componentchecks::state {
       log_.notesetat(f, &gp::sect, "SECTION");
       log_.forgetrepeat();
     }
+    spacing(line, p.iroot, &gp::iroot, "IROOT");
+    spacing(line, p.itip, &gp::itip, "ITIP");
+    spacing(line, p.ispan, &gp::ispan, "ISPAN");
     if (previous_ && iscrank(previous_->p, p)) crank(line, p, thick);
 
     const bool lefttip = p.lefttip && thick && p.rootle < p.rootte;
     const bool righttip = p.righttip && thick && p.tiple < p.tipte;
+    if (lefttip) cap(line, p, false);
+    if (righttip) cap(line, p, true);
     component(line, p, lefttip || righttip ? 7 : 6, true);
     previous_ = panel{p, line, righttip};
+  }
+
+  // A closing network that will not close its end: on a steep span, or facing into the panel.
+  void cap(std::size_t line, const geometryparameters& p, bool tip) {
+    const std::string network = tip ? "-TIP(R)" : "-TIP(L)";
+    const std::string end = tip ? "tip" : "root";
+    const std::string flag = tip ? "RIGHTTIP" : "LEFTTIP";
+    const auto advise = [&](finding& f) {
+      f.notes.push_back({tip ? lines_.righttip : lines_.lefttip,
+                         flag + " set here; it stays on for every later wing, so make this "
+                                "panel before it and close this end otherwise"});
+    };
+    const double angle = spanangle(p);
+    if (angle > steepspan) {
+      finding& f = log_.report(
+          line, "this panel's span stands at " + shown(angle, "%.2f") +
+                    " degrees to the horizontal: its " + network + " is made by moving the " +
+                    end + " section's points in z only, so it stands up to " +
+                    shown(capmiss(p, tip), "%.3g") + " off the surfaces' " + end +
+                    " edge and does not close it");
+      advise(f);
+    }
+    if (p.tipy < p.rooty) {
+      finding& f = log_.report(
+          line, "the tip lies at smaller y than the root (" + shown(p.tipy) + " against " +
+                    shown(p.rooty) + "): its " + network +
+                    " is made as for a panel that spans towards larger y, so it faces into the "
+                    "panel");
+      advise(f);
+    }
   }
 
   void thickness(std::size_t line, float ratio, float gp::*member, std::string_view name) {
@@ -90,6 +126,25 @@ struct componentchecks::state {
       log_.notesetat(f, member, name);
       log_.forgetrepeat();
     }
+  }
+
+  // Every code but these means uniform spacing: a mistyped one is uniform by accident.
+  static constexpr std::int32_t spacingcodes[] = {
+      gridloftutilities::uniform, gridloftutilities::fullcosine, gridloftutilities::halfcosine,
+      gridloftutilities::halfsine};
+
+  void spacing(std::size_t line, std::int32_t code, std::int32_t gp::*member,
+               std::string_view name) {
+    if (std::find(std::begin(spacingcodes), std::end(spacingcodes), code) !=
+        std::end(spacingcodes)) {
+      return;
+    }
+    finding& f = log_.report(line, std::string(name) + " " + shown(code) +
+                                       " is no spacing code: gridloft spaces the points "
+                                       "uniformly, as " +
+                                       std::string(name) + " 0 does");
+    log_.notesetat(f, member, name);
+    log_.forgetrepeat();
   }
 
   static bool iscrank(const geometryparameters& inner, const geometryparameters& outer) {
@@ -164,15 +219,20 @@ struct componentchecks::state {
             "gridloft does not create the body");
       return;
     }
-    if (p.nfs <= 1) {
+    if (p.nfs == 0) {
       count(line, p, &gp::nfs, "NFS",
-            std::string("the body network has ") +
-                (p.nfs == 0 ? "no station" : "a single station") + ", a degenerate network");
+            "the body network has no station: gridloft writes a network of no lines, which "
+            "wgstool cannot read and panel codes refuse");
+    } else if (p.nfs == 1) {
+      count(line, p, &gp::nfs, "NFS",
+            "the body network has a single station, a network without panels, which panel "
+            "codes refuse");
     }
-    if (p.ntheta <= 1) {
+    if (p.ntheta == 0) {
       count(line, p, &gp::ntheta, "NTHETA",
-            std::string("every ring has ") + (p.ntheta == 0 ? "one point" : "two points") +
-                ", a degenerate network");
+            "every ring has one point, a network without panels, which panel codes refuse");
+    } else if (p.ntheta == 1) {
+      count(line, p, &gp::ntheta, "NTHETA", "every ring has two points, a degenerate network");
     }
     negative(line, p.lbody, &gp::lbody, "LBODY", "length");
     negative(line, p.lnose, &gp::lnose, "LNOSE", "length");
@@ -184,6 +244,12 @@ struct componentchecks::state {
       log_.report(line, "LNOSE " + shown(p.lnose) + " and LTAIL " + shown(p.ltail) +
                             " together are longer than LBODY " + shown(p.lbody) +
                             ": nose and tail overlap and the body has no middle part");
+      log_.forgetrepeat();
+    }
+    if (p.rnose > p.radius) {
+      finding& f = log_.report(line, "RNOSE " + shown(p.rnose) + " is larger than RADIUS " +
+                                         shown(p.radius) + ": the nose narrows towards the body");
+      log_.notesetat(f, &gp::rnose, "RNOSE");
       log_.forgetrepeat();
     }
     if (p.rbase > p.radius) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "wgstool/lint/lintbytes.h"
+
 namespace wgstool {
 
 std::string shown(float value) {
@@ -20,12 +22,16 @@ std::string shown(double value, const char* format) {
   return text;
 }
 
+std::string counted(std::size_t n, const char* one, const char* many) {
+  return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
+}
+
 std::string quoted(std::string_view text) {
   // Built by appending: g++ 12 sees a false overlap in "'" + std::string at -O3.
   std::string result;
   result.reserve(text.size() + 2);
   result.push_back('\'');
-  result.append(text);
+  result.append(visible(text));
   result.push_back('\'');
   return result;
 }

@@ -19,7 +19,9 @@ namespace wgstool {
 std::string shown(float value);
 std::string shown(std::int32_t value);
 std::string shown(double value, const char* format);
-// text between apostrophes.
+// "a carriage return" for 1, "2 carriage returns" for more: one and many as given.
+std::string counted(std::size_t n, const char* one, const char* many);
+// text between apostrophes, its unprintable bytes shown as escapes (lintbytes.h).
 std::string quoted(std::string_view text);
 
 class lintlog {

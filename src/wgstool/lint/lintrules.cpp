@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "driver/commands.h"
 #include "driver/linereader.h"
@@ -15,9 +17,12 @@
 #include "io/outputsink.h"
 #include "geometry/parameters.h"
 #include "parse/keywords.h"
+#include "wgstool/common/filekind.h"
+#include "wgstool/lint/lintcomments.h"
 #include "wgstool/lint/lintcomponents.h"
 #include "wgstool/lint/lintlog.h"
 #include "wgstool/lint/lintwords.h"
+#include "wgstool/lint/rawlines.h"
 
 namespace wgstool {
 
@@ -42,22 +47,11 @@ class discardsink final : public gridloftutilities::outputsink {
   void deliver(std::string_view) override {}
 };
 
-std::string_view keywordname(int keyword) {
-  return gridloftutilities::trimmed(parse::dict[static_cast<std::size_t>(keyword - 1)]);
-}
-
 // Keywords that gridloft accepts, reads the value of if any, and then ignores: those without
 // an action, and those that set a parameter that no generator reads.
 bool withouteffect(const gridloft::command& c) {
   return c.what == action::ignore || c.integer == &gp::nxbody || c.real == &gp::xstart ||
          c.real == &gp::cpfract;
-}
-
-// A value text whose first number reads: not a comma or slash that keeps the old value.
-bool readsnumber(std::string_view text) {
-  float value = 0;
-  return !text.empty() && text[0] != ',' && text[0] != '/' &&
-         gridloft::readreal(text, value) == gridloft::readok;
 }
 
 // Why a value text that the value reader refused cannot be read.
@@ -80,8 +74,20 @@ std::string whyunread(std::string_view text, bool integer, std::string_view para
   return "is not a number";
 }
 
+// A value text whose number is followed by a comma and more digits, as 0,12 written for 0.12:
+// a comma ends a number.
+bool decimalcomma(std::string_view text) {
+  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  const std::size_t digits = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return at > digits && at + 1 < text.size() && text[at] == ',' && text[at + 1] >= '0' &&
+         text[at + 1] <= '9';
+}
+
 class linter final : public gridloft::scriptobserver {
  public:
+  explicit linter(std::map<std::size_t, rawline> unusual) : unusual_(std::move(unusual)) {}
+
   lintresult result;
 
   bool build(int keyword, const geometryparameters& p) override {
@@ -90,59 +96,39 @@ class linter final : public gridloft::scriptobserver {
 
   void interpreted(const interpretedline& line, const geometryparameters& p) override {
     result.keywords.push_back(line.token.empty() ? -1 : line.keyword);
+    if (const auto raw = unusual_.find(line.number); raw != unusual_.end()) {
+      reportunusual(log_, line, raw->second);
+    }
     if (line.token.empty()) return;
     if (line.keyword == 0) {
-      missedkeywordline(line);
+      reportcommentline(log_, line);
     } else {
       keywordline(line, p);
     }
     if (line.ownvalue) valueline_ = line.number;
   }
 
- private:
-  void missedkeywordline(const interpretedline& line) {
-    const missedkeyword missed =
-        lookslikekeyword(line.token, !line.ownvalue, line.ownvalue && readsnumber(line.valuetext));
-    const std::string word = quoted(missed.word);
-    const std::string keyword = quoted(missed.keyword);
-    switch (missed.why) {
-      case missedkeyword::none:
-        return;
-      case missedkeyword::resembles: {
-        finding& f = log_.report(line.number,
-                                 word + " is no keyword, so gridloft takes the line for a comment");
-        if (missed.word.size() > parse::keywordwidth) {
-          f.notes.push_back({line.number, "only the first 8 characters count, and " +
-                                              quoted(missed.word.substr(0, parse::keywordwidth)) +
-                                              " is no keyword"});
-        }
-        f.notes.push_back({line.number, "did you mean " + keyword + "?"});
-        return;
-      }
-      case missedkeyword::glued: {
-        finding& f = log_.report(
-            line.number,
-            quoted(line.token) + " is one word to gridloft, which takes the line for a comment");
-        std::string_view number = line.token.substr(missed.word.size() + 1);
-        if (number.empty() && line.ownvalue) number = line.valuetext;
-        std::string advice = "only a blank separates a keyword from its number: write ";
-        if (number.empty()) {
-          advice += quoted(missed.keyword) + " alone or with its number after a blank";
-        } else {
-          advice += quoted(std::string(missed.keyword).append(" ").append(number));
-        }
-        f.notes.push_back({line.number, advice});
-        return;
-      }
-      case missedkeyword::numbered:
-        log_.report(
-            line.number,
-            word + " is no keyword, so gridloft takes the line for a comment and does not read " +
-                quoted(line.valuetext));
-        return;
+  // What only the end of the script shows: values set after the last component.
+  void finish() {
+    if (unused_.first == 0) return;
+    const std::size_t later = unused_.count - 1;
+    finding& f = log_.report(
+        unused_.first,
+        "no WING or BODY follows: this line" +
+            (later == 0 ? std::string(" sets values")
+                        : " and " + counted(later, "a later one", "later ones") + " set values") +
+            " that build nothing");
+    if (lastcomponent_ == 0) {
+      f.notes.push_back({unused_.first,
+                         "the script makes no component: gridloft writes a gridloft.wgs holding "
+                         "its title line alone"});
+    } else {
+      f.notes.push_back({lastcomponent_,
+                         "the last component is made here; a final WING or BODY may be missing"});
     }
   }
 
+ private:
   void keywordline(const interpretedline& line, const geometryparameters& p) {
     const std::string_view name = keywordname(line.keyword);
     if (line.token.size() > parse::keywordwidth) {
@@ -155,6 +141,7 @@ class linter final : public gridloft::scriptobserver {
     if (withouteffect(c)) {
       log_.report(line.number, quoted(name) + " is accepted and has no effect on the grid");
     }
+    unusedvalues(line, c);
     switch (c.what) {
       case action::integer:
         valueread(line, true, shown(p.*c.integer));
@@ -185,6 +172,31 @@ class linter final : public gridloft::scriptobserver {
     }
   }
 
+  // Keeps count of the lines that set a value since the latest component.
+  void unusedvalues(const interpretedline& line, const gridloft::command& c) {
+    switch (c.what) {
+      case action::wing:
+      case action::body:
+        lastcomponent_ = line.number;
+        unused_ = {};
+        return;
+      case action::integer:
+      case action::real:
+        if (line.status != gridloft::readok) return;
+        break;
+      case action::flag:
+      case action::name:
+      case action::shift:
+        break;
+      case action::ignore:
+      case action::nothing:
+        return;
+    }
+    if (withouteffect(c)) return;
+    if (unused_.first == 0) unused_.first = line.number;
+    ++unused_.count;
+  }
+
   // The name is the rest of the line, which gridloft cuts after 80 characters.
   void namelength(const interpretedline& line) {
     const std::size_t end =
@@ -204,6 +216,15 @@ class linter final : public gridloft::scriptobserver {
     const std::string kept =
         "gridloft prints \" Error\" and " + std::string(name) + " keeps its value " + value;
     if (line.ownvalue) {
+      if (!failed && !integer && decimalcomma(line.valuetext)) {
+        const std::string_view written = line.valuetext.substr(0, line.valuetext.find(' '));
+        std::string meant(written);
+        meant[meant.find(',')] = '.';
+        finding& f = log_.report(line.number, quoted(written) + " is read as " + value +
+                                                  ": a comma ends a number, so " +
+                                                  std::string(name) + " is now " + value);
+        f.notes.push_back({line.number, "write " + quoted(meant) + " for a decimal point"});
+      }
       if (failed) {
         finding& f =
             log_.report(line.number, quoted(line.valuetext) + " " +
@@ -238,10 +259,16 @@ class linter final : public gridloft::scriptobserver {
     f.notes.push_back({valueline_, "the latest line with a second word"});
   }
 
+  std::map<std::size_t, rawline> unusual_;
   lintlog log_{result.findings};
   scriptlines lines_;
   componentchecks components_{log_, lines_};
   std::size_t valueline_ = 0;  // the latest line with a second token
+  std::size_t lastcomponent_ = 0;  // the latest WING or BODY line
+  struct {
+    std::size_t first = 0;  // the first line that set a value since lastcomponent_
+    std::size_t count = 0;
+  } unused_;
 };
 
 // Puts the generators' outputs back as they were, however the interpretation ends.
@@ -257,9 +284,19 @@ lintresult lintscript(std::string_view script) {
   const outputsrestore restore;
   gridloftutilities::resetparameters();
   gridloftutilities::files = {&console, &wgs, &dbg};
-  linter observer;
+  linter observer(unusuallines(script, gridloft::linelength));
   gridloft::linereader reader("script", script);
   gridloft::processscript(reader, &observer);
+  observer.finish();
+  // What lint says of each line of a grid is beside the point.
+  if (lookslike(script) == filekind::wgs) {
+    observer.result.findings = {
+        {1, true,
+         "this file looks like a WGS grid (a title line, then network names and lines of "
+         "numbers), not a gridloft script",
+         {{1, "'wgstool check' reads a grid; lint reads the script that gridloft makes one "
+              "from"}}}};
+  }
   return std::move(observer.result);
 }
 

@@ -31,7 +31,8 @@ struct lintresult {
   std::size_t warnings() const;
 };
 
-// Lints the text of a script. Starts from the parameters of a fresh run and leaves them as the
+// Lints the text of a script; a text that looks like a WGS grid (common/filekind.h) gets that
+// one finding instead. Starts from the parameters of a fresh run and leaves them as the
 // script left them; the generators' outputs point back to where they pointed before. Throws
 // std::bad_alloc when a component is too large for memory, as gridloft would fail on it.
 lintresult lintscript(std::string_view script);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "driver/valuereader.h"
 #include "parse/keywords.h"
+#include "parse/parse.h"
 
 namespace wgstool {
 
@@ -30,15 +32,15 @@ bool startswithnocase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalnocase(text.substr(0, prefix.size()), prefix);
 }
 
-std::string_view keywordname(std::string_view slot) { return slot.substr(0, slot.find(' ')); }
+std::string_view slotname(std::string_view slot) { return slot.substr(0, slot.find(' ')); }
 
-// The keyword that word equals, begins with, or lies within reach of: two edits, one for a
-// keyword of four letters or fewer. The nearest wins, the earlier in the table among equals.
+}  // namespace
+
 std::string_view resembledkeyword(std::string_view word) {
   std::string_view best;
   std::size_t bestdistance = 3;
   for (const std::string_view slot : parse::dict) {
-    const std::string_view keyword = keywordname(slot);
+    const std::string_view keyword = slotname(slot);
     if (keyword.empty()) continue;
     std::size_t distance = editdistance(word, keyword);
     std::size_t reach = keyword.size() <= 4 ? 1 : 2;
@@ -56,7 +58,17 @@ std::string_view resembledkeyword(std::string_view word) {
   return best;
 }
 
-}  // namespace
+int keywordof(std::string_view word) { return parse::testkeyword(word, parse::dict); }
+
+std::string_view keywordname(int keyword) {
+  return slotname(parse::dict[static_cast<std::size_t>(keyword - 1)]);
+}
+
+bool readsnumber(std::string_view text) {
+  float value = 0;
+  return !text.empty() && text[0] != ',' && text[0] != '/' &&
+         gridloft::readreal(text, value) == gridloft::readok;
+}
 
 std::size_t editdistance(std::string_view a, std::string_view b) {
   // Rows of the optimal-alignment table: two back, one back, current.

@@ -12,6 +12,19 @@ namespace wgstool {
 // that turn a into b, letters compared without regard to case.
 std::size_t editdistance(std::string_view a, std::string_view b);
 
+// The keyword that word equals, begins with, or lies within reach of: two edits, one for a
+// keyword of four letters or fewer; empty when none does. The nearest wins, the earlier in the
+// keyword table among equals.
+std::string_view resembledkeyword(std::string_view word);
+
+// The keyword number of a word, 0 for none, compared as gridloft compares (its first 8
+// characters, in any case).
+int keywordof(std::string_view word);
+// The name of keyword number keyword, from 1.
+std::string_view keywordname(int keyword);
+// A value text whose first number reads: not a comma or slash that keeps the old value.
+bool readsnumber(std::string_view text);
+
 struct missedkeyword {
   enum kind { none, resembles, glued, numbered } why = none;
   std::string_view word;     // the part of the token that looks like a keyword
