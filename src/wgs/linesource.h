@@ -1,16 +1,18 @@
 // Text lines of a file, read in large blocks so that a file of hundreds of megabytes costs few
-// system calls. The next block is read on a thread of its own while the caller works on the one
-// in hand, so reading and parsing overlap. A line is handed out without its terminator; LF and
+// system calls. The next block is read by a job of the worker pool while the caller works on the
+// one in hand, so reading and parsing overlap. A line is handed out without its terminator; LF and
 // CR LF endings both work, and a last line without a terminator still counts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "wgs/parallel.h"
 
 namespace wgs {
 
@@ -21,7 +23,7 @@ class linesource {
   // Lines of a text held in memory, reported under the given name.
   linesource(std::string name, std::string_view text);
   // Waits for a read still going on.
-  ~linesource();
+  ~linesource() = default;
   linesource(const linesource&) = delete;
   linesource& operator=(const linesource&) = delete;
 
@@ -54,7 +56,14 @@ class linesource {
   void readahead();
   // The next block read in this many pieces at once, for a file that can be read at any offset.
   static constexpr std::size_t readpieces_ = 4;
-  void readpieces();
+  // Part i of the read ahead: the whole block from a pipe, or piece i at its offset.
+  void readpart(std::size_t i);
+  // The pieces' counts and errors summed up into spareread_, sparefailed_ and spareerror_.
+  void gatherpieces();
+  struct partreader {
+    linesource* source;
+    void operator()(std::size_t i) const { source->readpart(i); }
+  };
 
   std::string name_;
   std::unique_ptr<std::FILE, closer> file_;
@@ -67,13 +76,20 @@ class linesource {
   std::size_t size_ = 0;   // of the file, when it can be told
   std::size_t taken_ = 0;  // bytes read from the file
 
-  // The block read ahead: while reading_ runs, only it touches file_ and spare_.
+  // The block read ahead: while reading_ runs, only its parts touch file_, spare_ and the pieces'
+  // counts.
   std::vector<char> spare_;
-  std::thread reading_;
   std::size_t spareat_ = 0;  // where in spare_ the block goes
   std::size_t spareread_ = 0;
   bool sparefailed_ = false;
   int spareerror_ = 0;
+  bool readingpieces_ = false;
+  bool readstarted_ = false;  // the next block is being read, or has been
+  std::array<std::size_t, readpieces_> piecegot_{};
+  std::array<int, readpieces_> pieceerror_{};
+  partreader partreader_{this};
+  // Last, so that it is ended (waited for) before what it reads into goes.
+  paralleljob reading_;
 };
 
 }  // namespace wgs

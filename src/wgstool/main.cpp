@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wgstool: %s\nTry 'wgstool --help'.\n", failure.what());
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "wgstool: out of memory\n");
+  } catch (const std::exception& failure) {
+    // A thread that could not start, or another failure of the system's.
+    flushquietly(console);
+    std::fprintf(stderr, "wgstool: %s\n", failure.what());
   }
   return status;
 }
