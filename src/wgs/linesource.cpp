@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #if defined(__unix__)
 #include <unistd.h>
@@ -156,7 +157,12 @@ void linesource::fill() {
   }
 }
 
-bool linesource::next(std::string_view& line) {
+void linesource::toolong(std::size_t longest) const {
+  throw malformed(name_, number_ + 1,
+                  "a line longer than " + std::to_string(longest) + " bytes: this is not a file of text lines");
+}
+
+bool linesource::next(std::string_view& line, std::size_t longest) {
   for (;;) {
     const char* base = buffer_.data();
     const void* found = end_ > scanned_ ? std::memchr(base + scanned_, '\n', end_ - scanned_) : nullptr;
@@ -164,6 +170,7 @@ bool linesource::next(std::string_view& line) {
       const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) - base);
       std::size_t length = stop - begin_;
       if (length > 0 && base[stop - 1] == '\r') --length;
+      if (length > longest) toolong(longest);
       line = std::string_view(base + begin_, length);
       begin_ = scanned_ = stop + 1;
       ++number_;
@@ -174,11 +181,13 @@ bool linesource::next(std::string_view& line) {
       if (begin_ == end_) return false;
       std::size_t length = end_ - begin_;
       if (base[end_ - 1] == '\r') --length;
+      if (length > longest) toolong(longest);
       line = std::string_view(base + begin_, length);
       begin_ = scanned_ = end_;
       ++number_;
       return true;
     }
+    if (end_ - begin_ > longest) toolong(longest);
     fill();
   }
 }
@@ -191,6 +200,7 @@ std::string_view linesource::ahead() {
     for (std::size_t stop = end_; stop > begin_; --stop) {
       if (base[stop - 1] == '\n') return {base + begin_, stop - begin_};
     }
+    if (end_ - begin_ > longestline) toolong(longestline);
     fill();
   }
 }

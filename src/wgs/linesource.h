@@ -27,14 +27,19 @@ class linesource {
   linesource(const linesource&) = delete;
   linesource& operator=(const linesource&) = delete;
 
+  // Longer lines are not lines of text but a file without line feeds (or /dev/zero): a line of
+  // 64 MiB holds four million values. The limit bounds the memory a line takes, not the input.
+  static constexpr std::size_t longestline = std::size_t{64} << 20;
+
   // The next line, valid until the next call; false at the end of the text. Throws readfailure
-  // when a read fails.
-  bool next(std::string_view& line);
+  // when a read fails, and malformed, naming the line, when it is longer than `longest` bytes
+  // (known once that many are read, with no more than a block beyond them held).
+  bool next(std::string_view& line, std::size_t longest = longestline);
 
   // The whole lines ahead, terminators included, as many as the buffer holds (it is refilled
   // first when little is left); at the end of the text also a last line without
   // a terminator. Empty at the end. Valid until the next call of next or ahead. Throws
-  // readfailure when a read fails.
+  // readfailure when a read fails, and malformed for a line longer than longestline.
   std::string_view ahead();
   // Passes over the first `bytes` of what ahead returned, which hold `lines` lines.
   void skip(std::size_t bytes, std::size_t lines);
@@ -42,6 +47,9 @@ class linesource {
   // Bytes of the text not handed out yet, as far as is known: for a pipe only what has been read
   // ahead. A reader can size its storage by it without trusting what the text claims.
   std::size_t unread() const { return (size_ > taken_ ? size_ - taken_ : 0) + (end_ - begin_); }
+
+  // The text read but not handed out yet: after a line too long, its start, to say what it is.
+  std::string_view inhand() const { return {buffer_.data() + begin_, end_ - begin_}; }
 
   // Number of the line last handed out, counted from 1.
   std::size_t number() const { return number_; }
@@ -52,6 +60,7 @@ class linesource {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   void fill();
+  [[noreturn]] void toolong(std::size_t longest) const;
   // Starts reading the next block into spare_, behind room for what is left of the last one.
   void readahead();
   // The next block read in this many pieces at once, for a file that can be read at any offset.
