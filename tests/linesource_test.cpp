@@ -116,4 +116,28 @@ TEST(linesource, AMissingFileIsAReadFailureNamingIt) {
   }
 }
 
+TEST(linesource, ALineLongerThanAskedIsRefusedAtItsNumber) {
+  // Ten bytes are allowed: a terminator (and a CR before it) does not count, one more byte does.
+  const struct {
+    const char* text;
+    bool fits;
+  } cases[] = {
+      {"first\n0123456789\n", true},   {"first\n0123456789\r\n", true}, {"first\n0123456789", true},
+      {"first\n0123456789A\n", false}, {"first\n0123456789A", false},
+  };
+  for (const auto& c : cases) {
+    wgs::linesource source("x", c.text);
+    std::string_view line;
+    ASSERT_TRUE(source.next(line, 10));
+    try {
+      EXPECT_TRUE(source.next(line, 10));
+      EXPECT_TRUE(c.fits) << c.text << ": read as " << line;
+      EXPECT_EQ(line, "0123456789");
+    } catch (const wgs::malformed& e) {
+      EXPECT_FALSE(c.fits) << c.text << ": " << e.what();
+      EXPECT_EQ(std::string(e.what()), "x:2: a line longer than 10 bytes: this is not a file of text lines");
+    }
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "wgs/failures.h"
 #include "wgs/freefield.h"
+#include "wgstoolfixture.h"
 
 namespace {
 
@@ -112,13 +113,9 @@ TEST(reader, AnApostropheIsStrippedOnlyWhenBothEndsHaveOne) {
   EXPECT_EQ(readall("t\n  'A B'  \n1 1 1\n0 0 0\n")[0].name, "A B");
 }
 
-TEST(reader, AFileOfATitleAloneHasNoNetworks) {
-  EXPECT_TRUE(readall(" Created by gridloft from s.dat on 02:30 22Dec2026\n").empty());
-}
-
 struct brokenfile {
   const char* rule;
-  const char* text;
+  std::string text;
   std::size_t line;
   const char* message;
 };
@@ -152,6 +149,26 @@ TEST(reader, ReportsEveryBreakOfTheLayoutWithItsLine) {
        "the local symmetry code of network 1 'A' is '4'; it is 0, 1, 2 or 3"},
       {"a global symmetry code out of range", "t\nA\n1 1 1 0 0 0 0 0 0 0 1 1 1 -1\n0 0 0\n", 3,
        "the global symmetry code of network 1 'A' is '-1'"},
+      // Files that are no WGS model at all.
+      {"a title alone", " Created by gridloft from s.dat on 02:30 22Dec2026\n", 1,
+       "the file holds a title line and no network"},
+      {"a title and blank lines", "t\n\n  \n", 3, "the file holds a title line and no network"},
+      {"lines that end in CR alone", "t\rA\r1 1 1\r0 0 0\r", 1, "the lines end in a carriage return alone"},
+      {"NUL bytes", std::string(4096, '\0'), 1, "the title line holds NUL bytes"},
+      {"a title longer than any", std::string(1025, 'x') + "\nA\n1 1 1\n0 0 0\n", 1,
+       "the first line is longer than 1024 bytes"},
+      // Bytes that would cut or garble the message are shown escaped.
+      {"a NUL in a number", std::string("t\nA\n1 1 2\n0 0 0\n1 x\0y\x1b 0\n", 25), 5,
+       "'x\\0y\\x1B' where a number belongs"},
+      {"a NUL in a name", std::string("t\nA\0B\n1 1 1\n0 0 0 0\n", 21), 4, "network 1 'A\\0B' has more values"},
+      // A name that begins with a number is read as points, but blamed as the name it is: near
+      // the header, and past it, where the points are read in bulk.
+      {"a name of a number and a word", "t\nA\n1 1 1\n0 0 0\n3 PANEL\n1 1 1\n0 0 0\n", 5,
+       "the name of network 2 '3 PANEL' begins with a number, so it reads as points of network 1 'A'"},
+      {"such a name after many points", "t\nA\n1 1 5\n0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0\n3 PANEL\n1 1 1\n0 0 0\n", 7,
+       "the name of network 2 '3 PANEL' begins with a number, so it reads as points of network 1 'A'"},
+      {"but a word amid the points is theirs", "t\nA\n1 1 5\n0 0 0 0 0 0\n0 0 0 0 0 0\n3 PANEL\n", 6,
+       "'PANEL' where a number belongs (network 1 'A')"},
   };
   for (const brokenfile& c : cases) {
     try {
@@ -357,6 +374,53 @@ TEST(reader, LinesNearlyOfGridloftsShapeReadAsTheirText) {
   } catch (const wgs::malformed& e) {
     EXPECT_EQ(e.line(), 11u) << e.what();
   }
+}
+
+// Through the built wgstool: a file that is no model fails check --strict, with its line and a
+// message whose every byte shows; a name that begins with a number is blamed on its own line.
+TEST(reader, TheProgramRefusesWhatIsNoModelAndSaysWhereAndWhy) {
+  const struct {
+    const char* rule;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"CR alone", "t\r'A'\r1 1 1\r0 0 0\r", "odd.wgs:1: the lines end in a carriage return alone"},
+      {"4 KB of NUL bytes", std::string(4096, '\0'), "odd.wgs:1: the title line holds NUL bytes"},
+      {"a title alone", "t\n", "odd.wgs:1: the file holds a title line and no network"},
+      {"a NUL in a word", std::string("t\nA\n1 1 2\n0 0 0\n1 x\0y 0\n", 24),
+       "odd.wgs:5: 'x\\0y' where a number belongs (network 1 'A')"},
+      {"3 PANEL", "t\nA\n1 1 1\n0 0 0\n3 PANEL\n1 1 1\n0 0 0\n",
+       "odd.wgs:5: the name of network 2 '3 PANEL' begins with a number, so it reads as points of network 1 'A'; "
+       "put the name in apostrophes"},
+  };
+  for (const auto& c : cases) {
+    testrun::testfolder().write("odd.wgs", c.text);
+    const testrun::programresult r = testrun::testfolder().run(WGSTOOL_BINARY, "check --strict odd.wgs");
+    EXPECT_EQ(r.status, 1) << c.rule << ": " << r.out << r.err;
+    EXPECT_EQ(r.out.find("passed"), std::string::npos) << c.rule << ": " << r.out;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.rule << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.rule << ": one whole line: " << r.err;
+  }
+}
+
+TEST(reader, TheProgramReadsNoMoreOfAnEndlessLineThanALineTakes) {
+#if defined(GRIDLOFT_SANITIZED)
+  GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+  // 400 MB is several times what the reading buffers and the longest line take, and a fraction
+  // of what /dev/zero would fill in the seconds before the limit.
+  for (const char* command : {"check /dev/zero", "measure /dev/zero", "check /dev/stdin"}) {
+    const testrun::programresult r = testrun::testfolder().run(
+        WGSTOOL_BINARY, command, {.setup = "ulimit -v 400000 && exec < /dev/zero"});
+    EXPECT_EQ(r.status, 1) << command << ": " << r.err;
+    EXPECT_NE(r.err.find(":1: the title line holds NUL bytes"), std::string::npos) << command << ": " << r.err;
+  }
+  // Past a good title, a line of no end is cut at the longest a line may be.
+  const testrun::programresult r = testrun::testfolder().run(
+      "/bin/sh", std::string("-c 'ulimit -v 400000; (echo t; tr \"\\000\" 7 < /dev/zero) | ") + WGSTOOL_BINARY +
+                     " check /dev/stdin'");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "/dev/stdin:2: a line longer than 67108864 bytes: this is not a file of text lines\n");
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "wgs/linesource.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #if defined(__unix__)
 #include <unistd.h>
@@ -51,10 +51,6 @@ linesource::linesource(const std::string& path) : name_(path) {
 linesource::linesource(std::string name, std::string_view text)
     : name_(std::move(name)), buffer_(text.begin(), text.end()), end_(text.size()), ended_(true) {}
 
-linesource::~linesource() {
-  if (reading_.joinable()) reading_.join();
-}
-
 void linesource::readahead() {
   if (spare_.size() < headroom + page + blocksize) {
     spare_.resize(headroom + page + blocksize);
@@ -62,18 +58,17 @@ void linesource::readahead() {
   }
   const auto place = reinterpret_cast<std::uintptr_t>(spare_.data()) + headroom;
   spareat_ = headroom + (taken_ + stagger - place % page + page) % page;
-  reading_ = std::thread([this] {
 #if defined(__unix__)
-    if (size_ > 0) {
-      readpieces();
-      return;
-    }
+  // A file that can be read at any offset is read in pieces at once: the copy out of the
+  // system's cache on one thread takes longer than the threads take to parse it. What is left
+  // of a file within one piece is read at once, with no job to wait for.
+  readingpieces_ = size_ > 0;
+  if (readingpieces_ && size_ - std::min(size_, taken_) <= blocksize / readpieces_) {
+    for (std::size_t i = 0; i < readpieces_; ++i) readpart(i);
+    return;
+  }
 #endif
-    errno = 0;
-    spareread_ = std::fread(spare_.data() + spareat_, 1, blocksize, file_.get());
-    sparefailed_ = spareread_ < blocksize && std::ferror(file_.get()) != 0;
-    spareerror_ = errno;
-  });
+  reading_.start(readingpieces_ ? readpieces_ : 1, partreader_);
 }
 
 #if defined(__unix__)
@@ -94,39 +89,44 @@ std::size_t readat(int file, char* to, std::size_t bytes, std::size_t offset, in
 }
 
 }  // namespace
+#endif
 
-void linesource::readpieces() {
-  // A file that can be read at any offset is read in pieces on threads of their own: the copy
-  // out of the system's cache on one thread takes longer than the threads take to parse it.
-  constexpr std::size_t piece = blocksize / readpieces_;
-  std::array<std::size_t, readpieces_> got{};
-  std::array<int, readpieces_> error{};
-  const int file = fileno(file_.get());
+void linesource::readpart(std::size_t i) {
   char* const to = spare_.data() + spareat_;
-  {
-    std::array<std::jthread, readpieces_ - 1> helpers;
-    for (std::size_t i = 1; i < readpieces_; ++i) {
-      helpers[i - 1] = std::jthread([&, i] { got[i] = readat(file, to + i * piece, piece, taken_ + i * piece, error[i]); });
-    }
-    got[0] = readat(file, to, piece, taken_, error[0]);
+#if defined(__unix__)
+  if (readingpieces_) {
+    constexpr std::size_t piece = blocksize / readpieces_;
+    pieceerror_[i] = 0;
+    piecegot_[i] = readat(fileno(file_.get()), to + i * piece, piece, taken_ + i * piece, pieceerror_[i]);
+    return;
   }
+#endif
+  errno = 0;
+  spareread_ = std::fread(to, 1, blocksize, file_.get());
+  sparefailed_ = spareread_ < blocksize && std::ferror(file_.get()) != 0;
+  spareerror_ = errno;
+}
+
+void linesource::gatherpieces() {
+  constexpr std::size_t piece = blocksize / readpieces_;
   spareread_ = 0;
   sparefailed_ = false;
   for (std::size_t i = 0; i < readpieces_; ++i) {
-    spareread_ += got[i];
-    if (error[i] != 0) {
+    spareread_ += piecegot_[i];
+    if (pieceerror_[i] != 0) {
       sparefailed_ = true;
-      spareerror_ = error[i];
+      spareerror_ = pieceerror_[i];
       break;
     }
-    if (got[i] < piece) break;  // the end of the file
+    if (piecegot_[i] < piece) break;  // the end of the file
   }
 }
-#endif
 
 void linesource::fill() {
-  if (!reading_.joinable()) readahead();
-  reading_.join();
+  if (!readstarted_) readahead();
+  readstarted_ = false;
+  reading_.wait();
+  if (readingpieces_) gatherpieces();
   if (sparefailed_) throw readfailure("cannot read " + name_ + reason(spareerror_));
   const std::size_t got = spareread_;
   taken_ += got;
@@ -153,10 +153,16 @@ void linesource::fill() {
     ended_ = true;
   } else {
     readahead();
+    readstarted_ = true;
   }
 }
 
-bool linesource::next(std::string_view& line) {
+void linesource::toolong(std::size_t longest) const {
+  throw malformed(name_, number_ + 1,
+                  "a line longer than " + std::to_string(longest) + " bytes: this is not a file of text lines");
+}
+
+bool linesource::next(std::string_view& line, std::size_t longest) {
   for (;;) {
     const char* base = buffer_.data();
     const void* found = end_ > scanned_ ? std::memchr(base + scanned_, '\n', end_ - scanned_) : nullptr;
@@ -164,6 +170,7 @@ bool linesource::next(std::string_view& line) {
       const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) - base);
       std::size_t length = stop - begin_;
       if (length > 0 && base[stop - 1] == '\r') --length;
+      if (length > longest) toolong(longest);
       line = std::string_view(base + begin_, length);
       begin_ = scanned_ = stop + 1;
       ++number_;
@@ -174,11 +181,13 @@ bool linesource::next(std::string_view& line) {
       if (begin_ == end_) return false;
       std::size_t length = end_ - begin_;
       if (base[end_ - 1] == '\r') --length;
+      if (length > longest) toolong(longest);
       line = std::string_view(base + begin_, length);
       begin_ = scanned_ = end_;
       ++number_;
       return true;
     }
+    if (end_ - begin_ > longest) toolong(longest);
     fill();
   }
 }
@@ -191,6 +200,7 @@ std::string_view linesource::ahead() {
     for (std::size_t stop = end_; stop > begin_; --stop) {
       if (base[stop - 1] == '\n') return {base + begin_, stop - begin_};
     }
+    if (end_ - begin_ > longestline) toolong(longestline);
     fill();
   }
 }

@@ -1,16 +1,18 @@
 // Text lines of a file, read in large blocks so that a file of hundreds of megabytes costs few
-// system calls. The next block is read on a thread of its own while the caller works on the one
-// in hand, so reading and parsing overlap. A line is handed out without its terminator; LF and
+// system calls. The next block is read by a job of the worker pool while the caller works on the
+// one in hand, so reading and parsing overlap. A line is handed out without its terminator; LF and
 // CR LF endings both work, and a last line without a terminator still counts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "wgs/parallel.h"
 
 namespace wgs {
 
@@ -21,18 +23,23 @@ class linesource {
   // Lines of a text held in memory, reported under the given name.
   linesource(std::string name, std::string_view text);
   // Waits for a read still going on.
-  ~linesource();
+  ~linesource() = default;
   linesource(const linesource&) = delete;
   linesource& operator=(const linesource&) = delete;
 
+  // Longer lines are not lines of text but a file without line feeds (or /dev/zero): a line of
+  // 64 MiB holds four million values. The limit bounds the memory a line takes, not the input.
+  static constexpr std::size_t longestline = std::size_t{64} << 20;
+
   // The next line, valid until the next call; false at the end of the text. Throws readfailure
-  // when a read fails.
-  bool next(std::string_view& line);
+  // when a read fails, and malformed, naming the line, when it is longer than `longest` bytes
+  // (known once that many are read, with no more than a block beyond them held).
+  bool next(std::string_view& line, std::size_t longest = longestline);
 
   // The whole lines ahead, terminators included, as many as the buffer holds (it is refilled
   // first when little is left); at the end of the text also a last line without
   // a terminator. Empty at the end. Valid until the next call of next or ahead. Throws
-  // readfailure when a read fails.
+  // readfailure when a read fails, and malformed for a line longer than longestline.
   std::string_view ahead();
   // Passes over the first `bytes` of what ahead returned, which hold `lines` lines.
   void skip(std::size_t bytes, std::size_t lines);
@@ -40,6 +47,9 @@ class linesource {
   // Bytes of the text not handed out yet, as far as is known: for a pipe only what has been read
   // ahead. A reader can size its storage by it without trusting what the text claims.
   std::size_t unread() const { return (size_ > taken_ ? size_ - taken_ : 0) + (end_ - begin_); }
+
+  // The text read but not handed out yet: after a line too long, its start, to say what it is.
+  std::string_view inhand() const { return {buffer_.data() + begin_, end_ - begin_}; }
 
   // Number of the line last handed out, counted from 1.
   std::size_t number() const { return number_; }
@@ -50,11 +60,19 @@ class linesource {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   void fill();
+  [[noreturn]] void toolong(std::size_t longest) const;
   // Starts reading the next block into spare_, behind room for what is left of the last one.
   void readahead();
   // The next block read in this many pieces at once, for a file that can be read at any offset.
   static constexpr std::size_t readpieces_ = 4;
-  void readpieces();
+  // Part i of the read ahead: the whole block from a pipe, or piece i at its offset.
+  void readpart(std::size_t i);
+  // The pieces' counts and errors summed up into spareread_, sparefailed_ and spareerror_.
+  void gatherpieces();
+  struct partreader {
+    linesource* source;
+    void operator()(std::size_t i) const { source->readpart(i); }
+  };
 
   std::string name_;
   std::unique_ptr<std::FILE, closer> file_;
@@ -67,13 +85,20 @@ class linesource {
   std::size_t size_ = 0;   // of the file, when it can be told
   std::size_t taken_ = 0;  // bytes read from the file
 
-  // The block read ahead: while reading_ runs, only it touches file_ and spare_.
+  // The block read ahead: while reading_ runs, only its parts touch file_, spare_ and the pieces'
+  // counts.
   std::vector<char> spare_;
-  std::thread reading_;
   std::size_t spareat_ = 0;  // where in spare_ the block goes
   std::size_t spareread_ = 0;
   bool sparefailed_ = false;
   int spareerror_ = 0;
+  bool readingpieces_ = false;
+  bool readstarted_ = false;  // the next block is being read, or has been
+  std::array<std::size_t, readpieces_> piecegot_{};
+  std::array<int, readpieces_> pieceerror_{};
+  partreader partreader_{this};
+  // Last, so that it is ended (waited for) before what it reads into goes.
+  paralleljob reading_;
 };
 
 }  // namespace wgs

@@ -1,122 +1,95 @@
-// Splitting work over the machine's cores: a pass over hundreds of megabytes of text or
-// millions of panels is cut into parts that threads take one after another. The threads are
-// started once and kept: a large file is read in a hundred blocks, each of them a parallel pass,
-// and starting a dozen threads for each would cost more than some of the passes themselves.
+// The one way the program runs work in parallel: a pass over hundreds of megabytes of text or
+// millions of panels is cut into parts that the threads of one pool take one after another, and
+// a read ahead of the file is a job of the same pool that its owner waits for later. The threads
+// are started once and kept: a large file is read in a hundred blocks, each of them a parallel
+// pass, and starting a dozen threads for each would cost more than some of the passes themselves.
+//
+// Contract:
+// - The pool's threads start with every signal that can be held blocked (the faults a thread
+//   causes itself excepted), so a signal sent to the process is taken by the thread that runs
+//   main, where the outputs' rename is guarded, never by a worker in the middle of it.
+// - A part that throws stops the job: parts not yet begun are skipped, the caller waits until no
+//   thread runs a part of it any more, and the first exception is thrown again to the caller.
+//   No thread touches a job once its owner has been told it is done.
+// - A thread that cannot be started throws threadfailure; threads already started are stopped.
+// - Jobs may be started inside parts of other jobs: the thread that waits for a job runs its
+//   parts itself, so a job finishes even when every worker is busy.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 namespace wgs {
 
-// Threads to use when the caller does not say: one a core, at least one.
-inline unsigned defaultthreads() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-// Threads kept waiting for parts of work, one fewer than the cores (the caller is the last).
-class workerpool {
+class threadfailure : public std::runtime_error {
  public:
-  // The one pool of the program, started on first use.
-  static workerpool& shared() {
-    static workerpool pool(defaultthreads() - 1);
-    return pool;
-  }
+  using std::runtime_error::runtime_error;
+};
 
-  // Runs work(0) .. work(parts - 1), the caller taking parts too, and returns when all are done.
-  // False, having run nothing, when the pool is in use already (a part that itself splits its
-  // work, or another thread's pass); the caller then does without it.
+// Threads to use when the caller does not say: one a core, at least one.
+unsigned defaultthreads();
+
+// Starts a thread running `body` with the signals blocked as the contract above says. Throws
+// threadfailure when the system will not start one.
+std::thread startthread(std::function<void()> body);
+
+class workerpool;
+
+// Parts work(0) .. work(parts - 1) handed to the pool; its owner keeps it alive until wait has
+// returned (the destructor waits, and drops a part's exception, for a job left on a throw).
+class paralleljob {
+ public:
+  paralleljob() = default;
+  ~paralleljob();
+  paralleljob(const paralleljob&) = delete;
+  paralleljob& operator=(const paralleljob&) = delete;
+
+  // Posts the parts to the pool; the job must not be running already. `work` must outlive wait.
   template <typename function>
-  bool run(std::size_t parts, const function& work) {
-    std::unique_lock<std::mutex> using_(inuse_, std::try_to_lock);
-    if (!using_.owns_lock()) return false;
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      job_ = &work;
-      call_ = [](const void* job, std::size_t i) { (*static_cast<const function*>(job))(i); };
-      parts_ = parts;
-      next_.store(0, std::memory_order_relaxed);
-      ++generation_;
-    }
-    wake_.notify_all();
-    for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < parts;) work(i);
-    // Every part is taken; those that workers took are done once no worker is in the job.
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return active_ == 0; });
-    job_ = nullptr;
-    return true;
+  void start(std::size_t parts, const function& work) {
+    begin(parts, &work, [](const void* job, std::size_t i) { (*static_cast<const function*>(job))(i); });
   }
-
-  ~workerpool() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-
-  workerpool(const workerpool&) = delete;
-  workerpool& operator=(const workerpool&) = delete;
+  // Runs parts no thread has taken yet, then waits for the others; throws what a part threw.
+  // Nothing happens for a job not started.
+  void wait();
 
  private:
-  explicit workerpool(unsigned count) {
-    threads_.reserve(count);
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
-  }
+  friend class workerpool;
+  void begin(std::size_t parts, const void* work, void (*call)(const void*, std::size_t));
+  // Takes and runs one part; false when none was left to take.
+  bool runone();
 
-  void serve() {
-    std::size_t seen = 0;
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      // A worker joins a job only while it is posted, so the caller, waiting for active_ to
-      // come to nothing, never leaves one behind that still runs its parts.
-      wake_.wait(lock, [&] { return stop_ || (job_ != nullptr && generation_ != seen); });
-      if (stop_) return;
-      seen = generation_;
-      ++active_;
-      const void* job = job_;
-      void (*call)(const void*, std::size_t) = call_;
-      const std::size_t parts = parts_;
-      lock.unlock();
-      for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < parts;) call(job, i);
-      lock.lock();
-      if (--active_ == 0) done_.notify_one();
-    }
-  }
-
-  std::mutex inuse_;  // held by the caller of a run
-  std::mutex mutex_;  // guards what follows but next_
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  const void* job_ = nullptr;
+  const void* work_ = nullptr;
   void (*call_)(const void*, std::size_t) = nullptr;
   std::size_t parts_ = 0;
-  std::size_t generation_ = 0;
-  std::size_t active_ = 0;
-  bool stop_ = false;
   std::atomic<std::size_t> next_{0};
-  std::vector<std::thread> threads_;
+  std::atomic<bool> failed_{false};
+  // Guarded by the pool's mutex.
+  std::size_t finished_ = 0;
+  std::exception_ptr error_;
+  bool listed_ = false;   // in the pool's list of jobs with parts to take
+  bool started_ = false;  // until wait returns
 };
 
 // Runs work(0) .. work(parts - 1) on the pool's threads and the caller's, and returns when all
-// are done. Parts may share a thread and run in any order, so each must stand alone. When the
-// pool is busy (a part that splits its own work), the parts get a thread each instead. A part
-// must not throw: it would end the program.
+// are done. Parts may share a thread and run in any order, so each must stand alone. A part
+// that throws: see the contract above.
 template <typename function>
 void inparallel(std::size_t parts, const function& work) {
   if (parts <= 1) {
     if (parts == 1) work(0);
     return;
   }
-  if (workerpool::shared().run(parts, work)) return;
-  std::vector<std::jthread> helpers;
-  helpers.reserve(parts - 1);
-  for (std::size_t i = 1; i < parts; ++i) helpers.emplace_back([&work, i] { work(i); });
-  work(0);
+  paralleljob job;
+  job.start(parts, work);
+  job.wait();
 }
 
 }  // namespace wgs

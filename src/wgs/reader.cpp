@@ -17,11 +17,25 @@ namespace wgs {
 
 namespace {
 
-// Names and headers are quoted in messages as the file has them, but a very long word is cut.
+// Names and headers are quoted in messages as the file has them, but a very long word is cut,
+// and control bytes are shown escaped: a NUL would end the message where it is printed, and a
+// carriage return or an escape would garble the terminal.
 std::string quote(std::string_view text) {
   constexpr std::size_t longest = 40;
   std::string q = "'";
-  q += text.substr(0, longest);
+  for (const char c : text.substr(0, longest)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) {
+      q += "\\0";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      constexpr char digits[] = "0123456789ABCDEF";
+      q += "\\x";
+      q += digits[byte >> 4];
+      q += digits[byte & 15];
+    } else {
+      q += c;
+    }
+  }
   if (text.size() > longest) q += "...";
   return q + "'";
 }
@@ -88,6 +102,7 @@ struct partread {
   std::string_view stopline;     // the line that is not all numbers, if any
   std::string_view bad;          // its first value that is not a number
   bool partial = false;          // values came before it on that line
+  std::size_t stopbefore = 0;    // values of the part before that line
   const char* next = nullptr;    // the text after the last line read
 };
 
@@ -128,6 +143,7 @@ partread readlines(std::string_view text, std::vector<float>& values,
       r.stopline = line;
       r.bad = bad;
       r.partial = values.size() != before;
+      r.stopbefore = before - start;
       break;
     }
     if (r.surplusline == 0 && values.size() - start > limit) r.surplusline = r.lines;
@@ -162,8 +178,31 @@ std::string describe(const network& net) {
 reader::reader(linesource& source, unsigned threads)
     : source_(source), threads_(std::max(1u, threads)),
       partvalues_(threads_ > 1 ? partsperthread * threads_ : 1) {
+  readtitle();
+}
+
+void reader::readtitle() {
   std::string_view line;
-  if (!source_.next(line)) fail(1, "the file is empty: a WGS file begins with a title line");
+  bool any = false;
+  bool cut = false;
+  try {
+    any = source_.next(line, longesttitle);
+  } catch (const malformed&) {
+    // Too long to be a title; what it starts with says best what the file is.
+    line = source_.inhand().substr(0, longesttitle + 1);
+    cut = true;
+  }
+  if (line.find('\0') != std::string_view::npos) {
+    fail(1, "the title line holds NUL bytes; a WGS file is text (is this a WGS file?)");
+  }
+  if (line.find('\r') != std::string_view::npos) {
+    fail(1, "the lines end in a carriage return alone; a WGS file's lines end in a line feed or CR LF");
+  }
+  if (cut) {
+    fail(1, "the first line is longer than " + std::to_string(longesttitle) +
+                " bytes; a WGS file begins with a title line (is this a WGS file?)");
+  }
+  if (!any) fail(1, "the file is empty: a WGS file begins with a title line");
   title_ = std::string(trim(line));
 }
 
@@ -186,7 +225,10 @@ bool reader::nextline(std::string_view& line) {
 bool reader::next(network& net) {
   std::string_view line;
   const bool pending = haspending_;
-  if (!nextline(line)) return false;
+  if (!nextline(line)) {
+    if (count_ == 0) fail(source_.number(), "the file holds a title line and no network");
+    return false;
+  }
   net.number = ++count_;
   net.nameline = pending ? pendingnumber_ : source_.number();
   if (allnumbers(line)) {
@@ -234,7 +276,14 @@ void reader::endnetwork(std::string_view line) {
   haspending_ = true;
 }
 
-void reader::notanumber(const network& net, std::string_view token) const {
+void reader::notanumber(const network& net, std::string_view line, std::string_view token, bool complete) const {
+  if (complete) {
+    // The network had all its values: the line is the next name, read as points because its
+    // first word is a number.
+    fail(source_.number(), "the name of network " + std::to_string(count_ + 1) + " " + quote(trim(line)) +
+                               " begins with a number, so it reads as points of " + describe(net) +
+                               "; put the name in apostrophes");
+  }
   fail(source_.number(), quote(token) + " where a number belongs (" + describe(net) + ")");
 }
 
@@ -263,7 +312,7 @@ void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline
       lines += r.lines;
       if (r.partial) {
         source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
-        notanumber(net, r.bad);
+        notanumber(net, r.stopline, r.bad, offset.back() + r.stopbefore >= wanted);
       }
       firstline.push_back(firstline.back() + r.lines);
       offset.push_back(offset.back() + partvalues_[kept].size());
@@ -293,49 +342,43 @@ void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline
   }
 }
 
-void reader::readpoints(network& net) {
-  // Counts first: they say how many values to expect.
-  const auto count = [&](int index, const char* what) {
-    long long n = 0;
-    if (!parseinteger(headertext_[index], n)) {
-      fail(headerline_, "the number of " + std::string(what) + " of " + describe(net) + " is " +
-                            quote(headertext_[index]) + ", not a whole number");
-    }
-    if (n < 1) {
-      fail(headerline_, describe(net) + " has " + headertext_[index] + " " + what +
-                            "; it needs at least 1");
-    }
-    if (n > std::numeric_limits<int>::max()) {
-      fail(headerline_, describe(net) + " has " + headertext_[index] + " " + what +
-                            ", more than can be read");
-    }
-    return static_cast<int>(n);
-  };
-  long long identifier = 0;
-  if (!parseinteger(headertext_[0], identifier)) {
-    fail(headerline_, "the identifier of " + describe(net) + " is " + quote(headertext_[0]) +
+int reader::headercount(const network& net, int index, const char* what) const {
+  const std::string& text = headertext_[index];
+  long long n = 0;
+  if (!parseinteger(text, n)) {
+    fail(headerline_, "the number of " + std::string(what) + " of " + describe(net) + " is " + quote(text) +
                           ", not a whole number");
   }
-  const int lines = count(1, "lines");
-  const int perline = count(2, "points per line");
-  const std::size_t wanted = 3 * static_cast<std::size_t>(lines) * static_cast<std::size_t>(perline);
+  if (n < 1) fail(headerline_, describe(net) + " has " + text + " " + what + "; it needs at least 1");
+  if (n > std::numeric_limits<int>::max()) {
+    fail(headerline_, describe(net) + " has " + text + " " + what + ", more than can be read");
+  }
+  return static_cast<int>(n);
+}
 
-  // Values after the header's first lines. Those of the first few lines are also kept as text,
-  // since they may turn out to be the rest of the header.
-  pointvalues& values = net.xyz;
+reader::shape reader::readshape(const network& net) const {
+  shape s;
+  if (!parseinteger(headertext_[0], s.identifier)) {
+    fail(headerline_, "the identifier of " + describe(net) + " is " + quote(headertext_[0]) + ", not a whole number");
+  }
+  s.lines = headercount(net, 1, "lines");
+  s.perline = headercount(net, 2, "points per line");
+  s.wanted = 3 * static_cast<std::size_t>(s.lines) * static_cast<std::size_t>(s.perline);
+  return s;
+}
+
+void reader::makeroom(pointvalues& values, std::size_t wanted) const {
   values.clear();
   const float* storage = values.data();
   values.reserve(std::min(wanted, std::max(reservelimit, source_.unread() / 2 + 1)));
   if (values.data() != storage && values.capacity() > reservelimit) touchpages(values);
-  const int room = header::valuecount - headercount_;
-  std::array<std::string, header::valuecount> spare;
-  std::array<std::size_t, header::valuecount + 1> spareends{};  // values at each line's end
-  int sparelines = 0;
-  std::size_t surplusline = 0;  // the line where the values passed what the counts ask for
+}
 
+void reader::readnearheader(network& net, std::size_t wanted, headerreach& reach, std::size_t& surplusline) {
+  pointvalues& values = net.xyz;
+  const auto room = static_cast<std::size_t>(header::valuecount - headercount_);
   std::string_view line;
-  while (values.size() < static_cast<std::size_t>(room) && source_.next(line)) {
-    // Still within reach of the header: keep the texts.
+  while (values.size() < room && source_.next(line)) {
     const std::size_t before = values.size();
     fields f(line);
     std::string_view token;
@@ -343,48 +386,46 @@ void reader::readpoints(network& net) {
     float v = 0;
     if (!parsereal(token, v)) {
       endnetwork(line);
-      break;
+      return;
     }
     do {
-      if (!parsereal(token, v)) notanumber(net, token);
+      if (!parsereal(token, v)) notanumber(net, line, token, before >= wanted);
       values.push_back(v);
-      if (values.size() <= static_cast<std::size_t>(room)) spare[values.size() - 1] = token;
+      if (values.size() <= room) reach.texts[values.size() - 1] = token;
     } while (f.next(token));
-    if (values.size() <= static_cast<std::size_t>(room)) spareends[sparelines++] = values.size();
-    if (before <= wanted && values.size() > wanted && surplusline == 0) {
-      surplusline = source_.number();
-    }
+    if (values.size() <= room) reach.ends[reach.lines++] = values.size();
+    if (before <= wanted && values.size() > wanted && surplusline == 0) surplusline = source_.number();
   }
-  if (!haspending_ && values.size() >= static_cast<std::size_t>(room)) readbulk(net, wanted, surplusline);
-  const std::size_t endline = haspending_ ? pendingnumber_ : source_.number();
+}
 
-  // The header runs on into the first lines of values when that makes the count come out.
-  std::size_t extra = 0;
-  if (values.size() > wanted) {
-    extra = values.size() - wanted;
-    const auto end = spareends.begin() + sparelines;
-    if (std::find(spareends.begin(), end, extra) == end) {
-      fail(surplusline, describe(net) + " has more values than its " + std::to_string(lines) +
-                            " lines of " + std::to_string(perline) + " points");
+void reader::settlecount(network& net, const shape& s, const headerreach& reach, std::size_t surplusline) {
+  pointvalues& values = net.xyz;
+  if (values.size() > s.wanted) {
+    // The header runs on into the first lines of values when that makes the count come out.
+    const std::size_t extra = values.size() - s.wanted;
+    const auto end = reach.ends.begin() + reach.lines;
+    if (std::find(reach.ends.begin(), end, extra) == end) {
+      fail(surplusline, describe(net) + " has more values than its " + std::to_string(s.lines) + " lines of " +
+                            std::to_string(s.perline) + " points");
     }
-    for (std::size_t i = 0; i < extra; ++i) headertext_[headercount_++] = spare[i];
+    for (std::size_t i = 0; i < extra; ++i) headertext_[headercount_++] = reach.texts[i];
     values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(extra));
-  } else if (values.size() < wanted) {
+  } else if (values.size() < s.wanted) {
     const std::size_t points = values.size() / 3;
     std::string message = describe(net) + " ends after " + std::to_string(points) + " of its " +
-                          std::to_string(wanted / 3) + " points";
-    if (values.size() % 3 != 0) {
-      message += " and " + std::to_string(values.size() % 3) + " more values";
-    }
+                          std::to_string(s.wanted / 3) + " points";
+    if (values.size() % 3 != 0) message += " and " + std::to_string(values.size() % 3) + " more values";
     if (!haspending_) message = "the file ends early: " + message;
-    fail(endline, message);
+    fail(haspending_ ? pendingnumber_ : source_.number(), message);
   }
+}
 
+void reader::fillheader(network& net, const shape& s) const {
   header& h = net.head;
   h = header{};
-  h.identifier = identifier;
-  h.lines = lines;
-  h.points = perline;
+  h.identifier = s.identifier;
+  h.lines = s.lines;
+  h.points = s.perline;
   h.given = headercount_;
   for (int i = 3; i < headercount_; ++i) {
     const std::string& text = headertext_[i];
@@ -392,8 +433,8 @@ void reader::readpoints(network& net) {
       long long code = -1;
       const char* what = i == 3 ? "local symmetry" : "global symmetry";
       if (!parseinteger(text, code) || code < 0 || code > 3) {
-        fail(headerline_, "the " + std::string(what) + " code of " + describe(net) + " is " +
-                              quote(text) + "; it is 0, 1, 2 or 3");
+        fail(headerline_, "the " + std::string(what) + " code of " + describe(net) + " is " + quote(text) +
+                              "; it is 0, 1, 2 or 3");
       }
       (i == 3 ? h.localsymmetry : h.globalsymmetry) = static_cast<int>(code);
       continue;
@@ -408,6 +449,20 @@ void reader::readpoints(network& net) {
       h.scale[static_cast<std::size_t>(i - 10)] = v;
     }
   }
+}
+
+void reader::readpoints(network& net) {
+  // The counts first: they say how many values to expect.
+  const shape s = readshape(net);
+  makeroom(net.xyz, s.wanted);
+  // Values of the first lines are also kept as text, since they may be the rest of the header.
+  headerreach reach;
+  std::size_t surplusline = 0;  // the line where the values passed what the counts ask for
+  readnearheader(net, s.wanted, reach, surplusline);
+  const auto room = static_cast<std::size_t>(header::valuecount - headercount_);
+  if (!haspending_ && net.xyz.size() >= room) readbulk(net, s.wanted, surplusline);
+  settlecount(net, s, reach, surplusline);
+  fillheader(net, s);
 }
 
 }  // namespace wgs

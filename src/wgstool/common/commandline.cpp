@@ -123,6 +123,10 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     std::fprintf(stderr, "wgstool: %s\nTry 'wgstool --help'.\n", failure.what());
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "wgstool: out of memory\n");
+  } catch (const std::exception& failure) {
+    // A thread that could not start, or another failure of the system's.
+    flushquietly(out);
+    std::fprintf(stderr, "wgstool: %s\n", failure.what());
   }
   return exitfailure;
 }
