@@ -44,12 +44,12 @@ float sidelength(const point3& a, const point3& b) {
 
 }  // namespace
 
-std::array<edge, 4> edgesof(const network& local) {
+std::array<edge, edgecount> edgesof(const network& local) {
   const placement where(local.head);
   const std::size_t lines = local.lines();
   const std::size_t perline = local.perline();
-  std::array<edge, 4> result;
-  for (std::size_t i = 0; i < 4; ++i) {
+  std::array<edge, edgecount> result;
+  for (std::size_t i = 0; i < edgecount; ++i) {
     edge& e = result[i];
     e.network = local.number;
     e.where = allsides[i];

@@ -28,7 +28,7 @@ struct networksurvey {
   std::size_t number = 0;  // place in the file, from 1
   std::string name;
   header head;
-  std::array<edge, 4> edges;  // placed, as edgesof gives them
+  std::array<edge, edgecount> edges;  // placed, as edgesof gives them
   bounds box;                 // of the placed points
   // The network's points in its own coordinates, on the axis of its local symmetry code only (so
   // empty without one): whether it reaches across its local plane.
@@ -85,6 +85,11 @@ edgetolerance choosetolerance(const std::vector<networksurvey>& networks, tolera
 // ---- Edges ------------------------------------------------------------------------------------
 
 enum class edgestate { abuts, partial, gap, free, symmetry, collapsed };
+constexpr std::size_t statecount = 6;
+constexpr std::array<edgestate, statecount> allstates{edgestate::abuts,    edgestate::partial,
+                                                      edgestate::gap,      edgestate::free,
+                                                      edgestate::symmetry, edgestate::collapsed};
+constexpr std::size_t stateindex(edgestate s) { return static_cast<std::size_t>(s); }
 // "abuts", "partial", "gap", "free", "symmetry", "collapsed".
 const char* statename(edgestate s);
 // "first-line", "last-line", "first-column", "last-column".
@@ -95,6 +100,10 @@ struct edgeref {
   side where = side::firstline;
   friend bool operator==(const edgeref&, const edgeref&) = default;
 };
+// The edge's place in a list of all the model's edges, network after network in allsides order.
+constexpr std::size_t edgeindex(const edgeref& e) {
+  return edgecount * (e.network - 1) + edgeindex(e.where);
+}
 
 // Points i..j of an edge, from 1 like the report's lines and columns.
 using stretch = std::pair<std::size_t, std::size_t>;
@@ -131,7 +140,7 @@ struct crossing {
 };
 
 struct modeljudgement {
-  std::vector<std::array<edgejudgement, 4>> edges;  // [network - 1][side, in allsides order]
+  std::vector<std::array<edgejudgement, edgecount>> edges;  // [network - 1][side, in allsides order]
   std::vector<crossing> crossings;
 };
 

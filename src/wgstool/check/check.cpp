@@ -22,8 +22,6 @@ namespace {
 
 using gridloftutilities::outputsink;
 
-constexpr const char* axisnames[] = {"x", "y", "z"};
-
 struct nonfinite {
   std::size_t count = 0;
   std::size_t line = 0;
@@ -94,7 +92,7 @@ void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& b
   }
   if (bad.count > 0) {
     f.push_back(std::to_string(bad.count) + " values are not finite, the first " +
-                axisnames[bad.axis] + " = " + shortreal(bad.value) + " at line " +
+                axisname(bad.axis) + " = " + shortreal(bad.value) + " at line " +
                 std::to_string(bad.line) + " point " + std::to_string(bad.point));
   }
   if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
@@ -144,8 +142,7 @@ void modelfindings(checkednetwork& r, float tolerance) {
   }
   bool local = false;
   if (const int axis = wgs::ownplane(n, tolerance, local); axis >= 0) {
-    r.findings.push_back(std::string("lies entirely in its own ") + (local ? "local " : "") +
-                         "plane of symmetry " + planename(axis) + ": its image is itself");
+    r.findings.push_back(ownplanewords(axis, local));
   }
 }
 

@@ -38,12 +38,12 @@ struct checkednetwork {
 };
 
 struct checkcounts {
-  std::array<std::size_t, 6> edges{};  // by wgs::edgestate
+  std::array<std::size_t, wgs::statecount> edges{};  // by wgs::stateindex
   std::size_t points = 0;
   std::size_t nonfinite = 0;
   std::size_t collapsedpanels = 0;
   std::size_t degenerate = 0;
-  std::size_t of(wgs::edgestate s) const { return edges[static_cast<std::size_t>(s)]; }
+  std::size_t of(wgs::edgestate s) const { return edges[wgs::stateindex(s)]; }
 };
 
 struct checkreport {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/parameters.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/lint/lintrules.h"
 
 namespace wgstool {
@@ -19,8 +20,6 @@ namespace wgstool {
 std::string shown(float value);
 std::string shown(std::int32_t value);
 std::string shown(double value, const char* format);
-// text between apostrophes.
-std::string quoted(std::string_view text);
 
 class lintlog {
  public:
