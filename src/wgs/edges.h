@@ -30,6 +30,10 @@ struct edge {
   // the header asks for no such image.
   float localplane = 0;
   float globalplane = 0;
+  // Each point's distance from the plane of the network's local image, in its own coordinates;
+  // empty when the header asks for no such image. (From the global plane it is the placed
+  // point's coordinate.)
+  std::vector<float> localoffset;
   // The size of the panels at each point: the longer diagonal of the larger of the (one or two)
   // panels of the edge's row that touch it; for a network of one line or one point per line,
   // which has no panels, the longer of the edge's sides at the point. What counts as running

@@ -1,6 +1,8 @@
 // The text and the JSON form of check's report.
 #include "wgstool/check/checkreport.h"
 
+#include <algorithm>
+
 #include "wgstool/common/jsonwriter.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/reportline.h"
@@ -89,16 +91,33 @@ void jsonedge(jsonwriter& j, const edgewording& words, const wgs::edgeref& self,
     j.key("partner_points").number(e.partnerpoints);
   }
   if (e.status == wgs::edgestate::abuts) j.key("point_for_point").boolean(e.pointforpoint);
-  if (e.status == wgs::edgestate::partial) {
-    j.key("open").beginarray();
-    for (const wgs::stretch& o : e.open) j.beginarray().number(o.first).number(o.second).endarray();
+  const auto stretches = [&](const char* key, const std::vector<wgs::stretch>& list) {
+    j.key(key).beginarray();
+    for (const wgs::stretch& o : list) j.beginarray().number(o.first).number(o.second).endarray();
     j.endarray();
+  };
+  if (e.status == wgs::edgestate::partial) {
+    stretches("open", e.open);
+    if (!e.onplane.empty()) stretches("on_plane", e.onplane);
+    if (!e.abutting.empty()) stretches("abutting", e.abutting);
+    if (std::any_of(e.openoffplane.begin(), e.openoffplane.end(), [](double d) { return d >= 0; })) {
+      j.key("open_off_plane").beginarray();
+      for (double d : e.openoffplane) {
+        if (d >= 0) j.number(static_cast<float>(d));
+        else j.null();
+      }
+      j.endarray();
+    }
+  }
+  if (e.status == wgs::edgestate::free && e.planegap >= 0) {
+    j.key("off_plane").number(static_cast<float>(e.planegap));
   }
   if (e.status == wgs::edgestate::gap || (e.status == wgs::edgestate::partial && e.maxgap > 0)) {
     j.key("max_gap").number(static_cast<float>(e.maxgap));
     j.key("mean_gap").number(static_cast<float>(e.meangap));
   }
-  if (e.status == wgs::edgestate::symmetry) {
+  if (e.status == wgs::edgestate::symmetry || !e.onplane.empty() || e.planegap >= 0 ||
+      std::any_of(e.openoffplane.begin(), e.openoffplane.end(), [](double d) { return d >= 0; })) {
     j.key("plane").string(planename(e.planeaxis));
     j.key("local").boolean(e.localplane);
   }
@@ -142,6 +161,8 @@ void jsonsummary(jsonwriter& j, const checkreport& report) {
   j.key("points").number(t.points);
   for (wgs::edgestate s : wgs::allstates) j.key(wgs::statename(s)).number(t.of(s));
   j.key("degenerate_networks").number(t.degenerate);
+  j.key("networks_in_their_plane").number(t.inownplane);
+  j.key("networks_facing_inward").number(t.inward);
   j.key("collapsed_panels").number(t.collapsedpanels);
   j.key("values_not_finite").number(t.nonfinite);
   j.key("passed").boolean(report.status == 0);

@@ -71,6 +71,14 @@ std::string stretchlist(const std::vector<wgs::stretch>& stretches) {
   return text;
 }
 
+std::string symmetryplane(int axis, bool local) {
+  return std::string("the ") + (local ? "local " : "") + "symmetry plane " + planename(axis);
+}
+
+std::string offplanewords(double largest, int axis, bool local) {
+  return upto(largest) + " off the " + (local ? "local " : "") + "plane " + planename(axis);
+}
+
 std::string upto(double largest) { return "up to " + shortreal(static_cast<float>(largest)); }
 
 std::string gapsize(double largest, double mean) {
@@ -113,21 +121,9 @@ std::string edgewording::judgement(const wgs::edgeref& self, const wgs::edgejudg
       return text + ": not point for point";
     }
     case wgs::edgestate::symmetry:
-      return std::string("in the ") + (j.localplane ? "local " : "") + "symmetry plane " +
-             planename(j.planeaxis);
-    case wgs::edgestate::partial: {
-      // Built by appending: g++ 12 sees a false overlap in a chain of + here at -O3.
-      std::string text = "partial: abuts ";
-      text += partners(self, j.with);
-      text += ", open at points ";
-      text += stretchlist(j.open);
-      if (j.maxgap > 0) {
-        text += ' ';
-        text += gapsize(j.maxgap, j.meangap);
-        text += " off it";
-      }
-      return text;
-    }
+      return "in " + symmetryplane(j.planeaxis, j.localplane);
+    case wgs::edgestate::partial:
+      return partialwords(self, j);
     case wgs::edgestate::gap: {
       std::string text = "gap of ";
       text += gapsize(j.maxgap, j.meangap);
@@ -139,7 +135,55 @@ std::string edgewording::judgement(const wgs::edgeref& self, const wgs::edgejudg
     case wgs::edgestate::free:
       break;
   }
+  if (j.planegap >= 0) return "free, " + offplanewords(j.planegap, j.planeaxis, j.localplane);
   return "free";
+}
+
+// "partial: abuts P at points 3..5, in the symmetry plane y = 0 at points 1..3, open at points
+// 5..7 (up to 0.00504 off the plane y = 0)", each part there only when it has stretches; the
+// abutting stretches are named only beside stretches on the plane ("partial: abuts P, open at
+// points 3..5" otherwise).
+std::string edgewording::partialwords(const wgs::edgeref& self, const wgs::edgejudgement& j) const {
+  // Built by appending: g++ 12 sees a false overlap in a chain of + here at -O3.
+  std::string text = "partial: ";
+  std::string comma;
+  if (!j.with.empty()) {
+    text += "abuts ";
+    text += partners(self, j.with);
+    // Beside stretches on the plane, each stretch is named.
+    if (!j.onplane.empty()) {
+      text += " at points ";
+      text += stretchlist(j.abutting);
+    }
+    comma = ", ";
+  }
+  if (!j.onplane.empty()) {
+    text += comma;
+    text += "in ";
+    text += symmetryplane(j.planeaxis, j.localplane);
+    text += " at points ";
+    text += stretchlist(j.onplane);
+    comma = ", ";
+  }
+  if (!j.open.empty()) {
+    text += comma;
+    text += "open at points ";
+    for (std::size_t k = 0; k < j.open.size(); ++k) {
+      if (k > 0) text += " and ";
+      text += stretchlist({j.open[k]});
+      if (k < j.openoffplane.size() && j.openoffplane[k] >= 0) {
+        text += " (";
+        text += offplanewords(j.openoffplane[k], j.planeaxis, j.localplane);
+        text += ')';
+      }
+    }
+  }
+  if (j.maxgap > 0) {
+    text += ' ';
+    text += gapsize(j.maxgap, j.meangap);
+    text += " off it";
+  }
+  return text;
 }
 
 std::string edgewording::sentence(const wgs::edgeref& self, const wgs::edgejudgement& j) const {

@@ -34,6 +34,10 @@ std::string edgelabel(std::size_t number, std::string_view name, wgs::side where
 std::string ownplanewords(int axis, bool local);
 // "3..5 and 7..9": points of an edge, from 1.
 std::string stretchlist(const std::vector<wgs::stretch>& stretches);
+// "the symmetry plane y = 0", "the local symmetry plane x = 0".
+std::string symmetryplane(int axis, bool local);
+// "up to 0.00504 off the plane y = 0": how far an open edge or stretch stands off its plane.
+std::string offplanewords(double largest, int axis, bool local);
 // "up to 0.00206403".
 std::string upto(double largest);
 // "up to 0.00206403 (mean 0.00105859)".
@@ -57,6 +61,7 @@ class edgewording {
 
  private:
   std::string partner(const wgs::edgeref& self, const wgs::edgeref& other) const;
+  std::string partialwords(const wgs::edgeref& self, const wgs::edgejudgement& j) const;
   std::string partners(const wgs::edgeref& self, const std::vector<wgs::edgeref>& with) const;
   networkof of_;
 };

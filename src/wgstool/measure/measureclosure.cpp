@@ -22,6 +22,7 @@ closure judgeclosure(const std::vector<wgs::networksurvey>& networks) {
   c.tolerance = wgs::choosetolerance(networks, wgs::tolerancerule{}).value;
   wgs::modeljudgement judged = wgs::judgeedges(networks, c.tolerance);
   c.edges = std::move(judged.edges);
+  c.inownplane = std::move(judged.inownplane);
   c.crossedlocally.assign(networks.size(), false);
   for (const wgs::crossing& x : judged.crossings) {
     const std::string list = numberlist(x.networks);
@@ -62,11 +63,19 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
       };
       const bool within = std::none_of(j.with.begin(), j.with.end(), outside) ||
                           std::any_of(j.with.begin(), j.with.end(), matches);
-      if (j.status == wgs::edgestate::collapsed || j.status == wgs::edgestate::symmetry ||
+      // A network in its own plane of symmetry is its own image: its edges there close nothing.
+      const bool ownplane = j.status == wgs::edgestate::symmetry && c.inownplane[n];
+      if (j.status == wgs::edgestate::collapsed ||
+          (j.status == wgs::edgestate::symmetry && !ownplane) ||
           (j.status == wgs::edgestate::abuts && within)) {
         continue;
       }
       std::string why = label(networks, {networks[n].number, wgs::allsides[s]}) + ": ";
+      if (ownplane) {
+        open.push_back(why + "in " + symmetryplane(j.planeaxis, j.localplane) +
+                       " with its whole network, which closes nothing");
+        continue;
+      }
       if (j.status == wgs::edgestate::abuts) {
         why += "abuts outside the component:";
         for (const wgs::edgeref& e : j.with) {
