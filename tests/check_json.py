@@ -50,7 +50,7 @@ def status_of(text):
         return "gap", partners
     if re.fullmatch(r"in the (local )?symmetry plane [xyz] = 0", text):
         return "symmetry", partners
-    if text == "free":
+    if text == "free" or re.fullmatch(r"free, up to [^ ]+ off the (local )?plane [xyz] = 0", text):
         return "free", partners
     raise AssertionError("unknown edge text: " + text)
 
@@ -85,6 +85,8 @@ def compare(path):
             expect(len(matching) >= 1, f"{path}: no text line {prefix!r}")
             if not matching:
                 continue
+            expect(edge["sentence"] == prefix[2:] + matching[0],
+                   f"{path}: {prefix} sentence {edge['sentence']!r} as JSON")
             status, partners = status_of(matching[0])
             expect(edge["status"] == status, f"{path}: {prefix} {edge['status']} as JSON, {status} as text")
             if status in ("abuts", "partial", "gap") and partners:
@@ -97,10 +99,25 @@ def compare(path):
                 expect(math.isclose(float(gap.group(1)), edge["max_gap"], rel_tol=1e-5) and
                        math.isclose(float(gap.group(2)), edge["mean_gap"], rel_tol=1e-5),
                        f"{path}: {prefix} gap {edge['max_gap']}, {edge['mean_gap']}")
+            if status == "free":
+                off = re.search(r"up to ([^ ]+) off the", matching[0])
+                expect(bool(off) == ("off_plane" in edge), f"{path}: {prefix} off the plane")
+                if off:
+                    expect(math.isclose(float(off.group(1)), edge["off_plane"], rel_tol=1e-5),
+                           f"{path}: {prefix} off the plane {edge['off_plane']}")
             if status == "partial":
                 stretches = " and ".join(f"{a}..{b}" for a, b in edge["open"])
-                expect(("open at points " + stretches) in matching[0],
-                       f"{path}: {prefix} open {edge['open']}")
+                if "open_off_plane" not in edge:
+                    expect(("open at points " + stretches) in matching[0] or not edge["open"],
+                           f"{path}: {prefix} open {edge['open']}")
+                else:
+                    for (a, b), d in zip(edge["open"], edge["open_off_plane"]):
+                        expect(f"{a}..{b}" + ("" if d is None else " (up to ") in matching[0],
+                               f"{path}: {prefix} open {a}..{b} off the plane {d}")
+                if "on_plane" in edge:
+                    on = " and ".join(f"{a}..{b}" for a, b in edge["on_plane"])
+                    expect(f"symmetry plane {edge['plane']} at points {on}" in matching[0],
+                           f"{path}: {prefix} on the plane {edge['on_plane']}")
                 off = re.search(r"up to ([^ ]+) \(mean ([^)]+)\) off it$", matching[0])
                 expect(bool(off) == ("max_gap" in edge), f"{path}: {prefix} gap of the open stretch")
                 if off:
@@ -202,6 +219,24 @@ def aircraft(name, work):
     for (net, side), status in STATUSES[name].items():
         got = byname[net]["edges"][side]["status"]
         expect(got == status, f"{name}: {net} {side} is {got}, not {status}")
+    # An edge whose every point lies within the tolerance of y = 0, in a half model whose headers
+    # ask for the image there, is a symmetry edge, even when its whole network lies in the plane
+    # (the thin fin of the fighter, the flat tip cap of the transport's fin); in the full-span
+    # missile no edge is.
+    # Full-span: reaching across y = 0, on the side it reaches least, by more than a hundredth
+    # of its extent in y (the networks asking for the image there).
+    ys = [values[3 * k + 1] for _, h, values in readnetworks(path) if int(float(h[13])) == 1
+          for k in range(len(values) // 3)]
+    fullspan = min(-min(ys), max(ys)) > max(report["tolerance"], 0.01 * (max(ys) - min(ys)))
+    expect(fullspan == (name == "missile"), f"{name}: full-span {fullspan}")
+    for net in report["networks"]:
+        for side, edge in net["edges"].items():
+            points = edgepoints(grids[net["name"]], side)
+            onplane = all(abs(p[1]) <= report["tolerance"] for p in points)
+            if edge["status"] == "collapsed":
+                continue
+            expect((edge["status"] == "symmetry") == (onplane and not fullspan),
+                   f"{name}: {net['name']} {side} is {edge['status']}, on the plane: {onplane}")
     for one, oneside, other, otherside in JOINTS[name]:
         if otherside is None:
             # The missile's caps run from the upper surface's side or the lower's, as the fin's
@@ -251,7 +286,8 @@ def readmeexample(work):
 
 
 def main():
-    for fixture in ("crank", "cap", "halfjoined", "fullspan", "degenerate"):
+    for fixture in ("crank", "cap", "halfjoined", "fullspan", "degenerate", "thinfin", "flatcap",
+                    "dippingroot", "straypoint", "planeabut", "cruciform"):
         compare(os.path.join(SOURCE, "tests", "data", "check", fixture + ".wgs"))
     with tempfile.TemporaryDirectory() as work:
         reports = {name: aircraft(name, work) for name in ("wingbody", "fighter", "missile")}

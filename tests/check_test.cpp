@@ -60,11 +60,15 @@ TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
   // example aircraft's test of the edge judgement).
   EXPECT_NE(t.find("  network 3 'WING-UPPER' line 7: gap of up to 0.0049"), std::string::npos) << t;
   EXPECT_NE(t.find("  network 5 'WING-TIP(R)' line 3: gap of up to 0.0049"), std::string::npos) << t;
+  // The fin's tip cap, displaced in z alone, lies flat in y = 0: its two lines lie on the plane
+  // (symmetry edges, no longer gaps beside the fin's tip line), and the cap is a finding.
   EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)': lies entirely in its own plane of symmetry y = 0: "
                      "its image is itself")) << t;
-  EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 7 with a gap, 5 free, "
-                     "6 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
+  EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)' line 1: in the symmetry plane y = 0")) << t;
+  EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 5 with a gap, 5 free, "
+                     "8 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
                      "panels, 0 values not finite: passed")) << t;
+  EXPECT_EQ(t.find("faces inward"), std::string::npos) << "gridloft's networks face outwards";
 }
 
 TEST(check, StrictFailsOnGapsAndTheToleranceClosesSmallOnes) {
@@ -206,8 +210,34 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
   //   the surface, d / sqrt(1 + 0.1328125^2) = 0.0077445, mean 0.0025815.
   // halfjoined.wgs: the half-plate's root, x = 0 .. 2 in steps of 0.25, lies on the plate's
   //   tip line (x = 0 .. 4 in steps of 1), which is open from x = 2 on: points 3..5.
-  // fullspan.wgs: a ring from y = -1 to 1 asks for its image in y = 0, so the plane closes
-  //   nothing: the fin's root on y = 0 is free, not in the plane of symmetry.
+  // fullspan.wgs: a ring from y = -1 to 1 asks for its image in y = 0: it reaches 1 across, half
+  //   its extent of 2, far more than 0.01 of it, so the plane closes nothing: the fin's root on
+  //   y = 0 is free, not in the plane of symmetry.
+  // thinfin.wgs: one network of 3 x 3 points x = 0..2, z = 1..3 in y = 0 (panels 1 x 1, tolerance
+  //   0.00141421): every side of every edge lies on the plane, so all four are symmetry edges,
+  //   and the network, its own image, is a finding.
+  // flatcap.wgs: a fin's one surface, LE and TE on y = 0 and y = 0.05 at mid-chord, from z = 1
+  //   to 2, and its tip cap flat in y = 0 with z = 2 +- 0.05 at mid-chord. The cap's panels are
+  //   the smallest: diagonal sqrt(0.5^2 + 0.05^2) = 0.502494. The fin's LE and TE columns and
+  //   the cap's two lines lie on the plane; the cap's ends are collapsed; the fin's root stands
+  //   0.05 off the plane at mid-chord, well within a tenth of its panels' diagonal
+  //   sqrt(0.5^2 + 0.05^2 + 1) = 1.1192, so it is free beside the plane. Its tip runs beside the
+  //   cap's line 1: the mid-chord point (0.5, 0.05, 2) is 0.05 * sqrt(2) = 0.0707107 from the
+  //   cap's point (0.5, 0, 2.05) and, projected onto the nearest side (0, 0, 2)-(0.5, 0, 2.05)
+  //   at t = 0.990099, 0.0705354 from it; the ends lie on the cap, so the mean is a third.
+  // dippingroot.wgs: a tailplane root x = 0..4 on y = 0 but for its middle point at y = -0.005,
+  //   the tip at y = 2 (panels 1 x 2, diagonal sqrt(5) = 2.23607, tolerance 0.00223607). The
+  //   model reaches 0.005 across y = 0, 0.005 / 2.005 = 0.00249377 of its extent: no full-span
+  //   model, the plane stays. The root's sides 1 and 4 lie on it, sides 2 and 3 (points 2..4)
+  //   are open, standing 0.005 off the plane.
+  // straypoint.wgs: a plate whose root point 2 is 1e-6 across y = 0, far within the tolerance
+  //   0.00141421: the root is in the plane and nothing is said of a crossing.
+  // planeabut.wgs: a wall whose base runs along y = 0 for x = 0..2 (points 1..3) and then
+  //   bends off to (4, 1) (points 3..5), with a second wall below that bent stretch, its points
+  //   taken the other way so that both face the same way: the base is partial, on the plane for
+  //   points 1..3 and abutting for 3..5; the top edge of the wall is on the plane for 1..3 and
+  //   open beyond, 0.5 and 1 off the plane, more than a tenth of the panel diagonal
+  //   sqrt(2) = 1.41421, so no distance is given; the wall below abuts it, 3 points against 5.
   struct fixturecase {
     const char* file;
     std::vector<std::string> lines;
@@ -239,11 +269,50 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
         "plane, 0 collapsed, 0 degenerate networks, 0 collapsed panels, 0 values not finite: "
         "passed"}},
       {"fullspan.wgs",
-       {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image: "
+       {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image, by "
+        "1, 0.5 of its extent 2 across it, more than the 0.01 that makes a model full-span: "
         "readers draw it twice, overlapping; edges on that plane are judged as if no image were "
         "made there",
         "  network 1 'BODY' column 1: abuts its own column 5",
         "  network 2 'FIN' line 1: free"}},
+      {"thinfin.wgs",
+       {"  network 1 'FIN': lies entirely in its own plane of symmetry y = 0: its image is itself",
+        "  network 1 'FIN' line 1: in the symmetry plane y = 0",
+        "  network 1 'FIN' line 3: in the symmetry plane y = 0",
+        "  network 1 'FIN' column 1: in the symmetry plane y = 0",
+        "  network 1 'FIN' column 3: in the symmetry plane y = 0"}},
+      {"flatcap.wgs",
+       {"  network 2 'FIN-TIP(R)': lies entirely in its own plane of symmetry y = 0: its image is "
+        "itself",
+        "edges (tolerance 0.000502494: 0.001 of the smallest panel diameter 0.502494):",
+        "  network 1 'FIN-LOWER' line 1: free, up to 0.05 off the plane y = 0",
+        "  network 1 'FIN-LOWER' line 2: gap of up to 0.0705354 (mean 0.0235118) beside network 2 "
+        "'FIN-TIP(R)' line 1: a panel code sees an open edge here",
+        "  network 1 'FIN-LOWER' column 1: in the symmetry plane y = 0",
+        "  network 1 'FIN-LOWER' column 3: in the symmetry plane y = 0",
+        "  network 2 'FIN-TIP(R)' line 1: in the symmetry plane y = 0",
+        "  network 2 'FIN-TIP(R)' line 2: in the symmetry plane y = 0",
+        "  network 2 'FIN-TIP(R)' column 1: collapsed to a point"}},
+      {"dippingroot.wgs",
+       {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image, by "
+        "0.005, 0.00249377 of its extent 2.005 across it, no more than the 0.01 that makes a "
+        "model full-span: it is taken for a half model whose points stray, and the plane closes "
+        "the edges on it",
+        "edges (tolerance 0.00223607: 0.001 of the smallest panel diameter 2.23607):",
+        "  network 1 'TAILPLANE' line 1: partial: in the symmetry plane y = 0 at points 1..2 and "
+        "4..5, open at points 2..4 (up to 0.005 off the plane y = 0)"}},
+      {"straypoint.wgs",
+       {"network 1 'WING': 2 x 3, x 0 .. 2, y -1e-06 .. 1, z 0 .. 0",
+        "  network 1 'WING' line 1: in the symmetry plane y = 0"}},
+      {"planeabut.wgs",
+       {"  network 1 'WALL' line 1: partial: abuts network 2 'BELOW' line 1 at points 3..5, in the "
+        "symmetry plane y = 0 at points 1..3",
+        "  network 1 'WALL' line 2: partial: in the symmetry plane y = 0 at points 1..3, open at "
+        "points 3..5",
+        "  network 1 'WALL' column 1: in the symmetry plane y = 0",
+        "  network 2 'BELOW' line 1: abuts network 1 'WALL' line 1, 3 points against 5: not point "
+        "for point",
+        "  network 2 'BELOW' column 3: in the symmetry plane y = 0"}},
   };
   for (const fixturecase& c : cases) {
     const report r = check(fixture(c.file));
@@ -251,6 +320,34 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
     for (const std::string& l : c.lines) EXPECT_TRUE(has(r.text, l)) << c.file << ": " << l << "\n" << r.text;
   }
   EXPECT_EQ(check(fixture("crank.wgs"), options(true)).status, 1) << "gaps fail a strict check";
+  EXPECT_EQ(check(fixture("thinfin.wgs"), options(true)).status, 1)
+      << "a network in its own plane fails a strict check";
+}
+
+TEST(check, NamesTheTipCapsThatFaceIntoTheirFins) {
+  // cruciform.wgs: four fins at 90 degrees round the x axis, each an upper surface (lines from
+  // root to tip, points from trailing edge to leading edge, so that the step to the next line
+  // crossed with the step to the next point looks up), a lower one (leading edge to trailing
+  // edge, looking down) and a tip cap from the upper tip line to the lower, looking out along
+  // the span. The caps of fins 2 and 4 have their lines the other way round: each of their two
+  // shared edges runs the same way as its neighbour's (the upper's last line runs forwards round
+  // it, and so does the cap's first line), against none that runs opposite, while each surface
+  // has two edges that agree (leading and trailing edge) against the one with the cap.
+  const report r = check(fixture("cruciform.wgs"));
+  for (const char* l :
+       {"  network 6 'F2-TIP(R)': faces inward: the edges it shares with networks 4, 5 run the "
+        "same way as theirs instead of the opposite way, so its outside is on the side of their "
+        "inside",
+        "  network 12 'F4-TIP(R)': faces inward: the edges it shares with networks 10, 11 run the "
+        "same way as theirs instead of the opposite way, so its outside is on the side of their "
+        "inside"}) {
+    EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
+  }
+  std::size_t inward = 0;
+  for (auto at = r.text.find("faces inward"); at != std::string::npos; at = r.text.find("faces inward", at + 1)) ++inward;
+  EXPECT_EQ(inward, 2u) << r.text;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(check(fixture("cruciform.wgs"), options(true)).status, 1) << "free roots, caps facing in";
 }
 
 TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {

@@ -18,13 +18,8 @@ using edgefixture::make;
 using edgefixture::strip;
 using edgefixture::surveys;
 
-std::size_t at(side s) {
-  return static_cast<std::size_t>(std::find(wgs::allsides.begin(), wgs::allsides.end(), s) -
-                                  wgs::allsides.begin());
-}
-
 const wgs::edgejudgement& judgement(const wgs::modeljudgement& m, std::size_t network, side s) {
-  return m.edges[network - 1][at(s)];
+  return m.edges[network - 1][wgs::edgeindex(s)];
 }
 
 TEST(judgeedges, FindsEveryAbutmentOfAStripInAnyOrder) {
@@ -193,13 +188,53 @@ TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
   ASSERT_EQ(m.crossings.size(), 1u);
   EXPECT_TRUE(m.crossings[0].local);
   EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1}));
-  // A network lying in its own plane of symmetry is its own image: its edges are not closed by it.
+  // A network lying in its own plane of symmetry is its own image: its edges lie on the plane,
+  // as panel codes judge them, but it closes nothing.
   auto flat = surveys({make(1, {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}}}, wgs::mirrory)});
   bool local = true;
   EXPECT_EQ(wgs::ownplane(flat[0], 1e-4f, local), 1);
   EXPECT_FALSE(local);
   m = wgs::judgeedges(flat, 1e-4f);
-  EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::free);
+  EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::symmetry);
+  EXPECT_EQ(m.inownplane, std::vector<bool>{true});
+  EXPECT_FALSE(wgs::closedcomponent(m, {1}));
+  // A half plate y = 0 .. 1 with its root point 2 at y = -0.001: across by 0.001, a thousandth
+  // of its extent 1.001, below the fullspanfraction of 0.01: the plane stays, and the root's two
+  // sides, each with an end 0.001 off it (more than the tolerance 1e-4), are open; 0.001 is within
+  // a tenth of the panels' size, so they stand that far off the plane.
+  auto dipped = strip({0, 1}, 3);
+  dipped[0][1].y = -0.001f;
+  m = wgs::judgeedges(surveys({make(1, dipped, wgs::mirrory)}), 1e-4f);
+  EXPECT_TRUE(m.crossings.empty());
+  ASSERT_EQ(m.slight.size(), 1u);
+  EXPECT_FLOAT_EQ(m.slight[0].across, 0.001f);
+  const wgs::edgejudgement& root = judgement(m, 1, side::firstline);
+  EXPECT_EQ(root.status, edgestate::free);
+  EXPECT_FLOAT_EQ(static_cast<float>(root.planegap), 0.001f);
+}
+
+TEST(judgeedges, ASideAbutsOnlyWhenItsThirdPointsDoToo) {
+  // Edge 1 runs straight from (0, 0, 0) to (1, 0, 0) in one side. The partner passes through
+  // both its ends and its middle but bows out by 0.01 at x = 1/3 and 2/3: a test of the middle
+  // alone would call them joined; a panel code's one-third and two-thirds points are not.
+  const std::vector<wgs::point3> straight{{0, 0, 0}, {1, 0, 0}};
+  const std::vector<wgs::point3> bowed{{0, 0, 0}, {1.0f / 3, 0.01f, 0}, {0.5f, 0, 0},
+                                       {2.0f / 3, 0.01f, 0}, {1, 0, 0}};
+  auto other = [](std::vector<wgs::point3> line, float y) {
+    for (wgs::point3& p : line) p.y -= y;
+    return line;
+  };
+  const auto m = wgs::judgeedges(surveys({make(1, {straight, other(straight, -1)}),
+                                          make(2, {bowed, other(bowed, 1)})}),
+                                 1e-4f);
+  EXPECT_NE(judgement(m, 1, side::firstline).status, edgestate::abuts);
+  EXPECT_NE(judgement(m, 1, side::firstline).status, edgestate::partial);
+  // Straightened, the partner covers the side.
+  const std::vector<wgs::point3> even{{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0, 0}, {0.75f, 0, 0}, {1, 0, 0}};
+  const auto n = wgs::judgeedges(surveys({make(1, {straight, other(straight, -1)}),
+                                          make(2, {even, other(even, 1)})}),
+                                 1e-4f);
+  EXPECT_EQ(judgement(n, 1, side::firstline).status, edgestate::abuts);
 }
 
 

@@ -247,8 +247,8 @@ class page(browsertest):
         red = [f["text"] for f in drawn if f["colour"] == "#ff0000"]
         orange = [f["text"] for f in drawn if f["colour"] == "#ff8c00"]
         self.assertEqual(red, [e for e in edges if e.endswith(": free")])
-        # Check's text goes on to say what a panel code makes of it; the page's stops at the partner.
-        self.assertEqual(orange, [e.split(": a panel code")[0] for e in edges if ": gap of up to" in e])
+        # The page shows check's own sentence, word for word.
+        self.assertEqual(orange, [e for e in edges if ": gap of up to" in e])
         self.assertEqual((len(red), len(orange)), (8, 12))  # roots; the cranks and the tip caps
         self.assertTrue(all(f["drawn"] and f["points"] == 17 for f in drawn if "WING-OUTBOARD" in f["text"]))
 
@@ -275,6 +275,9 @@ class checkfixtures(browsertest):
         partial = [f for f in self.js("return gridloftView.findings()") if f["kind"] == "partial"]
         self.assertEqual([(f["where"], f["colour"], f["points"]) for f in partial],
                          [({"network": 1, "edge": "last-line"}, "#ffc000", 3)])
+        report = subprocess.run([WGSTOOL, "check", os.path.join(DATADIR, "check", "halfjoined.wgs")],
+                                capture_output=True, text=True).stdout
+        self.assertIn("  " + partial[0]["text"] + "\n", report)
         self.assertIn("open at points 3..5", partial[0]["text"])
         # STRIP (one line of 3 points), -LOWER (one point) and O'HARE (on one line) have their
         # points marked; a blank name is a finding without a mark.

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "wgstoolfixture.h"
 
@@ -62,6 +65,52 @@ TEST(view, PageIsWholeSelfContainedAndHoldsEveryNetworkAndFinding) {
   EXPECT_EQ(count(page, "\"status\": \"abuts\""), 16u);
   EXPECT_NE(page.find("\"free\": 4,"), std::string::npos);
   EXPECT_EQ(r.out, "");
+}
+
+// The strings of a JSON text under `key`, unescaped as far as the fixtures' names need.
+std::vector<std::string> jsonstrings(const std::string& json, const std::string& key) {
+  std::vector<std::string> found;
+  const std::regex value("\"" + key + R"re(": "((?:[^"\\]|\\.)*)")re");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), value); it != std::sregex_iterator(); ++it) {
+    std::string text = (*it)[1];
+    text = std::regex_replace(text, std::regex(R"(\\u0027)"), "'");
+    text = std::regex_replace(text, std::regex(R"(\\(["\\]))"), "$1");
+    found.push_back(text);
+  }
+  return found;
+}
+
+TEST(view, ThePageShowsCheckSentencesForEveryEdgeAndFinding) {
+  // The page lists each finding with the sentence that check's JSON carries; those sentences
+  // must be check's own text lines, in its order, for every fixture of check.
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(GRIDLOFT_SOURCE_DIR) + "/tests/data/check")) {
+    const std::string file = entry.path().string();
+    const auto text = wgstool("check '" + file + "'");
+    const auto page = wgstool("view '" + file + "' page.html --force");
+    ASSERT_EQ(page.status, text.status) << file << page.err;
+    const std::string html = readfile(scratch() / "page.html");
+    const std::size_t from = html.find("id=\"gl-check\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string json = html.substr(from, html.find("</script>", from) - from);
+    std::vector<std::string> edgelines;
+    std::vector<std::string> findinglines;
+    std::istringstream lines(text.out);
+    bool inedges = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("edges (")) inedges = true;
+      if (!line.starts_with("  network ")) continue;
+      (inedges ? edgelines : findinglines).push_back(line.substr(2));
+    }
+    EXPECT_EQ(jsonstrings(json, "sentence"), edgelines) << file;
+    // Every finding about a network is its label, a colon and the finding.
+    const std::vector<std::string> labels = jsonstrings(json, "label");
+    for (const std::string& f : findinglines) {
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                              [&](const std::string& l) { return f.starts_with(l + ": "); }))
+          << file << ": " << f;
+    }
+    EXPECT_FALSE(edgelines.empty()) << file;
+  }
 }
 
 TEST(view, ImagesAreMapsOfThePlacedNetwork) {

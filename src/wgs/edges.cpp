@@ -44,12 +44,12 @@ float sidelength(const point3& a, const point3& b) {
 
 }  // namespace
 
-std::array<edge, 4> edgesof(const network& local) {
+std::array<edge, edgecount> edgesof(const network& local) {
   const placement where(local.head);
   const std::size_t lines = local.lines();
   const std::size_t perline = local.perline();
-  std::array<edge, 4> result;
-  for (std::size_t i = 0; i < 4; ++i) {
+  std::array<edge, edgecount> result;
+  for (std::size_t i = 0; i < edgecount; ++i) {
     edge& e = result[i];
     e.network = local.number;
     e.where = allsides[i];
@@ -60,6 +60,8 @@ std::array<edge, 4> edgesof(const network& local) {
                                                             : 0;
     e.points.reserve(n);
     e.reach.assign(n, 0.0f);
+    const bool haslocal = local.head.localsymmetry != nosymmetry;
+    if (haslocal) e.localoffset.reserve(n);
     const int localaxis = mirroraxis(local.head.localsymmetry);
     const int globalaxis = mirroraxis(local.head.globalsymmetry);
     float localdistance = 0;
@@ -68,6 +70,7 @@ std::array<edge, 4> edgesof(const network& local) {
       const point3 p = alongline ? local.at(fixed, k) : local.at(k, fixed);
       const point3 q = where.apply(p);
       e.points.push_back(q);
+      if (haslocal) e.localoffset.push_back(std::fabs(p[localaxis]));
       localdistance = further(localdistance, p[localaxis]);
       globaldistance = further(globaldistance, q[globalaxis]);
     }

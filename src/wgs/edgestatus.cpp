@@ -1,5 +1,6 @@
 // Judging the edges of a model: every edge against the edges near it (found by a sweep over
-// their boxes), by the distance of its points to their polylines.
+// their boxes), by the distance of its points to their polylines, and against its planes of
+// symmetry, panel side by panel side.
 #include "wgs/edgestatus.h"
 
 #include <algorithm>
@@ -14,8 +15,13 @@ namespace wgs {
 
 namespace {
 
-point3 midpoint(const point3& a, const point3& b) {
-  return {0.5f * (a.x + b.x), 0.5f * (a.y + b.y), 0.5f * (a.z + b.z)};
+// An edge runs alongside another edge, or a plane, when every point lies within this fraction of
+// its reach (edge::reach) of it.
+constexpr double alongsidefraction = 0.1;
+
+// The point a fraction t of the way from a to b.
+point3 between(const point3& a, const point3& b, float t) {
+  return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
 
 bool alongline(side s) { return s == side::firstline || s == side::lastline; }
@@ -27,9 +33,147 @@ bool sameline(const networksurvey& n, side a, side b) {
   return alongline(a) ? n.head.lines == 1 : n.head.points == 1;
 }
 
-std::size_t sideindex(side s) {
-  return static_cast<std::size_t>(std::find(allsides.begin(), allsides.end(), s) - allsides.begin());
+// ---- Planes of symmetry -----------------------------------------------------------------------
+
+// Full-span across a plane: reaching across it, on the side it reaches least, by more than the
+// tolerance and by more than fullspanfraction of the extent across it.
+bool fullspan(const crossing& c) {
+  return c.across > fullspanfraction * c.extent;
 }
+
+// The global planes: over the networks that ask for the image in each, those that reach across.
+void globalcrossings(const std::vector<networksurvey>& networks, float tolerance,
+                     modeljudgement& model) {
+  for (int axis = 0; axis < 3; ++axis) {
+    crossing c{axis, false, {}, 0, 0};
+    std::vector<std::size_t> askers;
+    float low = HUGE_VALF;
+    float high = -HUGE_VALF;
+    for (const networksurvey& n : networks) {
+      if (n.head.globalsymmetry == nosymmetry || mirroraxis(n.head.globalsymmetry) != axis) continue;
+      if (n.box.empty()) continue;
+      askers.push_back(n.number);
+      low = std::min(low, n.box.low[axis]);
+      high = std::max(high, n.box.high[axis]);
+      if (n.box.low[axis] < -tolerance && n.box.high[axis] > tolerance) c.networks.push_back(n.number);
+    }
+    if (!(low < -tolerance && high > tolerance)) continue;
+    if (c.networks.empty()) c.networks = askers;
+    c.across = std::min(-low, high);
+    c.extent = high - low;
+    (fullspan(c) ? model.crossings : model.slight).push_back(c);
+  }
+}
+
+// The local planes, each network in its own coordinates.
+void localcrossings(const std::vector<networksurvey>& networks, float tolerance,
+                    modeljudgement& model) {
+  for (const networksurvey& n : networks) {
+    if (n.head.localsymmetry == nosymmetry) continue;
+    if (!(n.locallow < -tolerance && n.localhigh > tolerance)) continue;
+    const crossing c{mirroraxis(n.head.localsymmetry), true, {n.number},
+                     std::min(-n.locallow, n.localhigh), n.localhigh - n.locallow};
+    (fullspan(c) ? model.crossings : model.slight).push_back(c);
+  }
+}
+
+// Which planes of symmetry an edge of each network may lie on: those its header asks for that the
+// model is not full-span across.
+struct planes {
+  std::array<bool, 3> globalset{false, false, false};  // set aside, by axis
+  std::vector<bool> localset;                          // [network index]: its local plane
+  bool global(const header& h) const {
+    return h.globalsymmetry != nosymmetry &&
+           !globalset[static_cast<std::size_t>(mirroraxis(h.globalsymmetry))];
+  }
+  bool local(const header& h, std::size_t index) const {
+    return h.localsymmetry != nosymmetry && !localset[index];
+  }
+};
+
+planes findplanes(const std::vector<networksurvey>& networks, float tolerance,
+                  modeljudgement& model) {
+  globalcrossings(networks, tolerance, model);
+  localcrossings(networks, tolerance, model);
+  planes p;
+  p.localset.assign(networks.size(), false);
+  for (const crossing& c : model.crossings) {
+    if (!c.local) {
+      p.globalset[static_cast<std::size_t>(c.axis)] = true;
+    } else {
+      p.localset[c.networks.front() - 1] = true;
+    }
+  }
+  return p;
+}
+
+// ---- Partner edges ----------------------------------------------------------------------------
+
+struct candidate {
+  std::size_t network = 0;  // index into the model's list
+  side where = side::firstline;
+  bounds box;  // widened by the edge's search radius
+};
+
+// Every edge that can be a partner, with its box widened by how far it looks for one, and the
+// edges that are near each.
+struct partnersearch {
+  std::vector<candidate> all;
+  std::vector<std::vector<polyline>> lines;  // [network index][edgeindex]
+  std::vector<std::array<bool, edgecount>> collapsed;
+  std::vector<std::vector<std::size_t>> near;  // [candidate]: the candidates near it
+};
+
+void gathercandidates(const std::vector<networksurvey>& networks, float tolerance,
+                      partnersearch& search) {
+  search.lines.resize(networks.size());
+  search.collapsed.resize(networks.size());
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    search.lines[i].reserve(edgecount);
+    for (side s : allsides) {
+      const edge& e = networks[i].edges[edgeindex(s)];
+      search.lines[i].emplace_back(e);
+      const bool point = !e.points.empty() && collapsed(e, tolerance);
+      search.collapsed[i][edgeindex(s)] = point;
+      if (point || e.points.empty()) continue;
+      candidate c{i, s, {}};
+      double reach = tolerance;
+      for (std::size_t k = 0; k < e.points.size(); ++k) {
+        c.box.add(e.points[k]);
+        reach = std::max(reach, alongsidefraction * e.reach[k]);
+      }
+      if (c.box.empty()) continue;
+      for (int a = 0; a < 3; ++a) {
+        c.box.low[a] = static_cast<float>(c.box.low[a] - reach);
+        c.box.high[a] = static_cast<float>(c.box.high[a] + reach);
+      }
+      search.all.push_back(c);
+    }
+  }
+}
+
+// Pairs whose widened boxes overlap, by a sweep along x.
+void pairnear(const std::vector<networksurvey>& networks, partnersearch& search) {
+  std::vector<candidate>& all = search.all;
+  std::sort(all.begin(), all.end(),
+            [](const candidate& a, const candidate& b) { return a.box.low.x < b.box.low.x; });
+  search.near.assign(all.size(), {});
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size() && all[j].box.low.x <= all[i].box.high.x; ++j) {
+      const bounds& a = all[i].box;
+      const bounds& b = all[j].box;
+      if (a.low.y > b.high.y || b.low.y > a.high.y || a.low.z > b.high.z || b.low.z > a.high.z)
+        continue;
+      if (all[i].network == all[j].network &&
+          sameline(networks[all[i].network], all[i].where, all[j].where))
+        continue;
+      search.near[i].push_back(j);
+      search.near[j].push_back(i);
+    }
+  }
+}
+
+// ---- One edge ---------------------------------------------------------------------------------
 
 // How one edge meets one other.
 struct meeting {
@@ -40,11 +184,246 @@ struct meeting {
   double sumgap = 0;
 };
 
-struct candidate {
-  std::size_t network = 0;  // index into the model's list
-  side where = side::firstline;
-  bounds box;  // widened by the edge's search radius
+meeting meet(const edge& e, const polyline& line, const edgeref& other, double tol) {
+  const std::size_t count = e.points.size();
+  const std::size_t sides = count > 0 ? count - 1 : 0;
+  meeting m{other, std::vector<bool>(sides, false), true, 0, 0};
+  std::vector<double> d(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    d[k] = line.near(e.points[k], std::max(tol, alongsidefraction * double{e.reach[k]}), true);
+    if (!std::isfinite(d[k])) m.alongside = false;
+  }
+  const auto within = [&](const point3& p) { return line.near(p, tol) <= tol; };
+  for (std::size_t k = 0; k < sides; ++k) {
+    const point3& a = e.points[k];
+    const point3& b = e.points[k + 1];
+    m.covered[k] = d[k] <= tol && d[k + 1] <= tol && within(between(a, b, 1.0f / 3)) &&
+                   within(between(a, b, 2.0f / 3));
+  }
+  if (m.alongside) {
+    for (double g : d) {
+      m.maxgap = std::max(m.maxgap, g);
+      m.sumgap += g;
+    }
+  }
+  return m;
+}
+
+// What a panel side of an edge is: on the plane of symmetry comes first.
+enum class sidekind { onplane, abutting, open };
+
+// The plane an edge's points are measured against: its global one if it may lie on that, else
+// its local one; none when neither.
+struct edgeplane {
+  bool any = false;
+  bool local = false;
+  int axis = 0;
 };
+
+edgeplane planeof(const header& h, bool global, bool local) {
+  if (global) return {true, false, mirroraxis(h.globalsymmetry)};
+  if (local) return {true, true, mirroraxis(h.localsymmetry)};
+  return {};
+}
+
+float offset(const edge& e, const edgeplane& p, std::size_t k) {
+  return p.local ? e.localoffset[k] : std::fabs(e.points[k][p.axis]);
+}
+
+// Each side's kind, and which plane the sides on a plane lie on.
+std::vector<sidekind> classifysides(const edge& e, const std::vector<bool>& covered,
+                                    const header& h, bool global, bool local, float tolerance,
+                                    edgeplane& plane) {
+  const std::size_t sides = covered.size();
+  std::vector<sidekind> kinds(sides, sidekind::open);
+  const edgeplane onglobal = planeof(h, global, false);
+  const edgeplane onlocal = planeof(h, false, local);
+  const auto on = [&](const edgeplane& p, std::size_t k) {
+    return p.any && offset(e, p, k) <= tolerance && offset(e, p, k + 1) <= tolerance;
+  };
+  bool sawglobal = false;
+  bool sawlocal = false;
+  for (std::size_t k = 0; k < sides; ++k) {
+    if (on(onglobal, k)) {
+      kinds[k] = sidekind::onplane;
+      sawglobal = true;
+    } else if (on(onlocal, k)) {
+      kinds[k] = sidekind::onplane;
+      sawlocal = true;
+    } else if (covered[k]) {
+      kinds[k] = sidekind::abutting;
+    }
+  }
+  // The global plane is named unless only the local one holds sides.
+  plane = sawlocal && !sawglobal ? onlocal : planeof(h, global, local);
+  return kinds;
+}
+
+// The stretches of points (from 1) joined by the sides of one kind.
+std::vector<stretch> stretchesof(const std::vector<sidekind>& kinds, sidekind kind) {
+  std::vector<stretch> found;
+  for (std::size_t k = 0; k < kinds.size();) {
+    if (kinds[k] != kind) {
+      ++k;
+      continue;
+    }
+    std::size_t last = k;
+    while (last + 1 < kinds.size() && kinds[last + 1] == kind) ++last;
+    found.push_back({k + 1, last + 2});  // sides k..last join points k+1 .. last+2
+    k = last + 1;
+  }
+  return found;
+}
+
+// How far points first..last (from 1) stand off the plane when all of them lie within a tenth of
+// their reach of it; -1 otherwise.
+double offplane(const edge& e, const edgeplane& p, std::size_t first, std::size_t last,
+                float tolerance) {
+  if (!p.any) return -1;
+  double largest = 0;
+  for (std::size_t k = first - 1; k < last; ++k) {
+    const double d = offset(e, p, k);
+    if (!(d <= std::max(double{tolerance}, alongsidefraction * e.reach[k]))) return -1;
+    largest = std::max(largest, d);
+  }
+  return largest;
+}
+
+// Everything one edge is judged by.
+struct edgecase {
+  const std::vector<networksurvey>& networks;
+  const partnersearch& search;
+  const planes& symmetry;
+  float tolerance;
+  std::size_t network;  // index
+  side where;
+  const edge& e() const { return networks[network].edges[edgeindex(where)]; }
+  const edge& edgeof(const edgeref& r) const { return networks[r.network - 1].edges[edgeindex(r.where)]; }
+};
+
+// Partners in the order their first abutting side comes along the edge, and which sides some
+// partner covers.
+std::vector<std::size_t> partnerorder(const std::vector<meeting>& meetings,
+                                      const std::vector<sidekind>& kinds) {
+  std::vector<std::pair<std::size_t, std::size_t>> firstside;  // side, meeting
+  for (std::size_t m = 0; m < meetings.size(); ++m) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      if (kinds[k] == sidekind::abutting && meetings[m].covered[k]) {
+        firstside.push_back({k, m});
+        break;
+      }
+    }
+  }
+  std::sort(firstside.begin(), firstside.end());
+  std::vector<std::size_t> order;
+  for (const auto& [k, m] : firstside) order.push_back(m);
+  return order;
+}
+
+void judgeabuts(const edgecase& c, const std::vector<meeting>& meetings,
+                const std::vector<std::size_t>& order, edgejudgement& j) {
+  j.status = edgestate::abuts;
+  for (std::size_t m : order) j.with.push_back(meetings[m].other);
+  const edge& f = c.edgeof(j.with.front());
+  j.partnerpoints = f.points.size();
+  j.pointforpoint = j.with.size() == 1 && abuts(c.e(), f, c.tolerance);
+}
+
+void judgesymmetry(const edgeplane& plane, edgejudgement& j) {
+  j.status = edgestate::symmetry;
+  j.localplane = plane.local;
+  j.planeaxis = plane.axis;
+}
+
+void judgepartial(const edgecase& c, const std::vector<meeting>& meetings,
+                  const std::vector<std::size_t>& order, const std::vector<sidekind>& kinds,
+                  const edgeplane& plane, edgejudgement& j) {
+  j.status = edgestate::partial;
+  for (std::size_t m : order) j.with.push_back(meetings[m].other);
+  if (!j.with.empty()) j.partnerpoints = c.edgeof(j.with.front()).points.size();
+  j.open = stretchesof(kinds, sidekind::open);
+  j.onplane = stretchesof(kinds, sidekind::onplane);
+  j.abutting = stretchesof(kinds, sidekind::abutting);
+  if (!j.onplane.empty() || plane.any) {
+    j.planeaxis = plane.axis;
+    j.localplane = plane.local;
+  }
+  for (const stretch& s : j.open) j.openoffplane.push_back(offplane(c.e(), plane, s.first, s.second, c.tolerance));
+  // The open stretch may still run alongside the partner, as at a cap that meets its surface
+  // near the leading and trailing edges only: how far it stands off then.
+  for (std::size_t m : order) {
+    if (meetings[m].alongside) {
+      j.maxgap = meetings[m].maxgap;
+      j.meangap = meetings[m].sumgap / static_cast<double>(c.e().points.size());
+      break;
+    }
+  }
+}
+
+void judgegaporfree(const edgecase& c, const std::vector<meeting>& meetings,
+                    const edgeplane& plane, edgejudgement& j) {
+  const meeting* best = nullptr;
+  for (const meeting& m : meetings) {
+    if (m.alongside && (best == nullptr || m.maxgap < best->maxgap)) best = &m;
+  }
+  const std::size_t count = c.e().points.size();
+  if (best != nullptr) {
+    j.status = edgestate::gap;
+    j.with.push_back(best->other);
+    j.maxgap = best->maxgap;
+    j.meangap = best->sumgap / static_cast<double>(count);
+    j.partnerpoints = c.edgeof(best->other).points.size();
+    return;
+  }
+  j.status = edgestate::free;
+  j.planegap = count > 0 ? offplane(c.e(), plane, 1, count, c.tolerance) : -1;
+  if (j.planegap >= 0) {
+    j.planeaxis = plane.axis;
+    j.localplane = plane.local;
+  }
+}
+
+void judgeedge(const edgecase& c, const std::vector<std::size_t>& others, edgejudgement& j) {
+  const networksurvey& n = c.networks[c.network];
+  const edge& e = c.e();
+  j.points = e.points.size();
+  const std::size_t sides = j.points > 0 ? j.points - 1 : 0;
+
+  std::vector<meeting> meetings;
+  std::vector<bool> covered(sides, false);
+  for (std::size_t o : others) {
+    const candidate& p = c.search.all[o];
+    const edgeref other{c.networks[p.network].number, p.where};
+    meetings.push_back(meet(e, c.search.lines[p.network][edgeindex(p.where)], other, c.tolerance));
+    for (std::size_t k = 0; k < sides; ++k) covered[k] = covered[k] || meetings.back().covered[k];
+  }
+  const bool global = c.symmetry.global(n.head);
+  const bool local = c.symmetry.local(n.head, c.network);
+  edgeplane plane;
+  const std::vector<sidekind> kinds = classifysides(e, covered, n.head, global, local, c.tolerance, plane);
+  const auto counted = [&](sidekind k) {
+    return static_cast<std::size_t>(std::count(kinds.begin(), kinds.end(), k));
+  };
+  const std::size_t onplane = counted(sidekind::onplane);
+  const std::size_t abutting = counted(sidekind::abutting);
+  const std::vector<std::size_t> order = partnerorder(meetings, kinds);
+
+  // An edge without sides (a single point) is on the plane when its points are.
+  const bool pointonplane = [&] {
+    if (sides > 0 || j.points == 0) return false;
+    const double off = offplane(e, plane, 1, j.points, c.tolerance);
+    return off >= 0 && off <= c.tolerance;
+  }();
+  if ((sides > 0 && onplane == sides) || pointonplane) {
+    judgesymmetry(plane, j);
+  } else if (sides > 0 && abutting == sides) {
+    judgeabuts(c, meetings, order, j);
+  } else if (onplane + abutting > 0) {
+    judgepartial(c, meetings, order, kinds, plane, j);
+  } else {
+    judgegaporfree(c, meetings, plane, j);
+  }
+}
 
 }  // namespace
 
@@ -83,210 +462,59 @@ const char* sidename(side where) {
 modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tolerance) {
   modeljudgement model;
   model.edges.resize(networks.size());
-  const double tol = tolerance;
-
-  // Planes the model reaches across: global ones, over the networks that ask for the image...
-  for (int axis = 0; axis < 3; ++axis) {
-    crossing c{axis, false, {}};
-    std::vector<std::size_t> askers;
-    float low = HUGE_VALF;
-    float high = -HUGE_VALF;
-    for (const networksurvey& n : networks) {
-      if (n.head.globalsymmetry == nosymmetry || mirroraxis(n.head.globalsymmetry) != axis) continue;
-      if (n.box.empty()) continue;
-      askers.push_back(n.number);
-      low = std::min(low, n.box.low[axis]);
-      high = std::max(high, n.box.high[axis]);
-      if (n.box.low[axis] < -tolerance && n.box.high[axis] > tolerance) c.networks.push_back(n.number);
-    }
-    if (low < -tolerance && high > tolerance) {
-      if (c.networks.empty()) c.networks = askers;
-      model.crossings.push_back(c);
-    }
-  }
-  std::array<bool, 3> crossed{false, false, false};
-  for (const crossing& c : model.crossings) crossed[static_cast<std::size_t>(c.axis)] = true;
-  // ... and local ones, each network in its own coordinates.
-  std::vector<bool> localcrossed(networks.size(), false);
+  model.inownplane.resize(networks.size());
   for (std::size_t i = 0; i < networks.size(); ++i) {
-    const networksurvey& n = networks[i];
-    if (n.head.localsymmetry == nosymmetry) continue;
-    if (n.locallow < -tolerance && n.localhigh > tolerance) {
-      localcrossed[i] = true;
-      model.crossings.push_back({mirroraxis(n.head.localsymmetry), true, {n.number}});
-    }
+    bool local = false;
+    model.inownplane[i] = ownplane(networks[i], tolerance, local) >= 0;
   }
-
-  // Every edge that can be a partner, with its box widened by how far it looks for one.
-  std::vector<candidate> all;
-  std::vector<std::vector<polyline>> lines(networks.size());
-  std::vector<std::array<bool, 4>> iscollapsed(networks.size());
-  for (std::size_t i = 0; i < networks.size(); ++i) {
-    lines[i].reserve(4);
-    for (std::size_t s = 0; s < 4; ++s) {
-      const edge& e = networks[i].edges[s];
-      lines[i].emplace_back(e);
-      iscollapsed[i][s] = !e.points.empty() && collapsed(e, tolerance);
-      if (iscollapsed[i][s] || e.points.empty()) continue;
-      candidate c{i, allsides[s], {}};
-      double reach = tol;
-      for (std::size_t k = 0; k < e.points.size(); ++k) {
-        c.box.add(e.points[k]);
-        reach = std::max(reach, 0.1 * e.reach[k]);
-      }
-      if (c.box.empty()) continue;
-      for (int a = 0; a < 3; ++a) {
-        c.box.low[a] = static_cast<float>(c.box.low[a] - reach);
-        c.box.high[a] = static_cast<float>(c.box.high[a] + reach);
-      }
-      all.push_back(c);
-    }
-  }
-  // Pairs whose widened boxes overlap, by a sweep along x.
-  std::sort(all.begin(), all.end(),
-            [](const candidate& a, const candidate& b) { return a.box.low.x < b.box.low.x; });
-  std::vector<std::vector<std::size_t>> near(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    for (std::size_t j = i + 1; j < all.size() && all[j].box.low.x <= all[i].box.high.x; ++j) {
-      const bounds& a = all[i].box;
-      const bounds& b = all[j].box;
-      if (a.low.y > b.high.y || b.low.y > a.high.y || a.low.z > b.high.z || b.low.z > a.high.z)
-        continue;
-      if (all[i].network == all[j].network &&
-          sameline(networks[all[i].network], all[i].where, all[j].where))
-        continue;
-      near[i].push_back(j);
-      near[j].push_back(i);
-    }
-  }
-
-  std::vector<std::array<bool, 4>> judged(networks.size(), {false, false, false, false});
-  const auto judge = [&](std::size_t ni, std::size_t s, const std::vector<std::size_t>& others) {
-    const networksurvey& n = networks[ni];
-    const edge& e = n.edges[s];
-    edgejudgement& j = model.edges[ni][s];
-    j.points = e.points.size();
-    const std::size_t count = e.points.size();
-    const std::size_t sides = count > 0 ? count - 1 : 0;
-
-    std::vector<meeting> meetings;
-    for (std::size_t o : others) {
-      const candidate& c = all[o];
-      const std::size_t os = sideindex(c.where);
-      const polyline& line = lines[c.network][os];
-      meeting m{{networks[c.network].number, c.where}, std::vector<bool>(sides, false), true, 0, 0};
-      std::vector<double> d(count);
-      for (std::size_t k = 0; k < count; ++k) {
-        d[k] = line.near(e.points[k], std::max(tol, 0.1 * double{e.reach[k]}), true);
-        if (!std::isfinite(d[k])) m.alongside = false;
-      }
-      for (std::size_t k = 0; k < sides; ++k) {
-        m.covered[k] = d[k] <= tol && d[k + 1] <= tol &&
-                       line.near(midpoint(e.points[k], e.points[k + 1]), tol) <= tol;
-      }
-      if (m.alongside) {
-        for (double g : d) {
-          m.maxgap = std::max(m.maxgap, g);
-          m.sumgap += g;
-        }
-      }
-      meetings.push_back(std::move(m));
-    }
-
-    std::vector<bool> covered(sides, false);
-    // Partners in the order their first abutting side comes along the edge.
-    std::vector<std::pair<std::size_t, std::size_t>> firstside;  // side, meeting
-    for (std::size_t m = 0; m < meetings.size(); ++m) {
-      const auto at = std::find(meetings[m].covered.begin(), meetings[m].covered.end(), true);
-      if (at == meetings[m].covered.end()) continue;
-      firstside.push_back({static_cast<std::size_t>(at - meetings[m].covered.begin()), m});
-      for (std::size_t k = 0; k < sides; ++k) covered[k] = covered[k] || meetings[m].covered[k];
-    }
-    std::sort(firstside.begin(), firstside.end());
-    const std::size_t abutting = static_cast<std::size_t>(std::count(covered.begin(), covered.end(), true));
-
-    const header& h = n.head;
-    // A plane is no boundary where the model reaches across it, nor for a network that lies in it
-    // whole: its image is itself and closes nothing.
-    bool ownlocal = false;
-    const int own = ownplane(n, tolerance, ownlocal);
-    const bool globalboundary = e.globalplane <= tolerance &&
-                                !crossed[static_cast<std::size_t>(mirroraxis(h.globalsymmetry))] &&
-                                !(own >= 0 && !ownlocal);
-    const bool localboundary = e.localplane <= tolerance && !localcrossed[ni] &&
-                               !(own >= 0 && ownlocal);
-
-    if (sides > 0 && abutting == sides) {
-      j.status = edgestate::abuts;
-      for (const auto& [k, m] : firstside) j.with.push_back(meetings[m].other);
-      const networksurvey& partner = networks[j.with.front().network - 1];
-      const edge& f = partner.edges[sideindex(j.with.front().where)];
-      j.partnerpoints = f.points.size();
-      j.pointforpoint = j.with.size() == 1 && abuts(e, f, tolerance);
-    } else if (globalboundary || localboundary) {
-      j.status = edgestate::symmetry;
-      j.localplane = !globalboundary;
-      j.planeaxis = mirroraxis(globalboundary ? h.globalsymmetry : h.localsymmetry);
-    } else if (abutting > 0) {
-      j.status = edgestate::partial;
-      for (const auto& [k, m] : firstside) j.with.push_back(meetings[m].other);
-      j.partnerpoints = networks[j.with.front().network - 1]
-                            .edges[sideindex(j.with.front().where)]
-                            .points.size();
-      for (std::size_t k = 0; k < sides;) {
-        if (covered[k]) {
-          ++k;
-          continue;
-        }
-        std::size_t last = k;
-        while (last + 1 < sides && !covered[last + 1]) ++last;
-        j.open.push_back({k + 1, last + 2});  // sides k..last join points k+1 .. last+2
-        k = last + 1;
-      }
-      // The open stretch may still run alongside the partner, as at a cap that meets its
-      // surface near the leading and trailing edges only: how far it stands off then.
-      for (const auto& [k, m] : firstside) {
-        if (meetings[m].alongside) {
-          j.maxgap = meetings[m].maxgap;
-          j.meangap = meetings[m].sumgap / static_cast<double>(count);
-          break;
-        }
-      }
-    } else {
-      const meeting* best = nullptr;
-      for (const meeting& m : meetings) {
-        if (m.alongside && (best == nullptr || m.maxgap < best->maxgap)) best = &m;
-      }
-      if (best != nullptr) {
-        j.status = edgestate::gap;
-        j.with.push_back(best->other);
-        j.maxgap = best->maxgap;
-        j.meangap = best->sumgap / static_cast<double>(count);
-        j.partnerpoints =
-            networks[best->other.network - 1].edges[sideindex(best->other.where)].points.size();
-      } else {
-        j.status = edgestate::free;
-      }
-    }
-  };
+  const planes symmetry = findplanes(networks, tolerance, model);
+  partnersearch search;
+  gathercandidates(networks, tolerance, search);
+  pairnear(networks, search);
 
   // Each edge is judged on its own, into its own place, so the edges share out over the threads.
-  inparallel(all.size(), [&](std::size_t c) { judge(all[c].network, sideindex(all[c].where), near[c]); });
-  for (const candidate& c : all) judged[c.network][sideindex(c.where)] = true;
+  const auto judge = [&](std::size_t network, side where, const std::vector<std::size_t>& others) {
+    const edgecase c{networks, search, symmetry, tolerance, network, where};
+    judgeedge(c, others, model.edges[network][edgeindex(where)]);
+  };
+  inparallel(search.all.size(), [&](std::size_t i) {
+    judge(search.all[i].network, search.all[i].where, search.near[i]);
+  });
   // The edges that look for no partner: collapsed ones, empty ones and those with no finite
   // point, which are free.
+  std::vector<std::array<bool, edgecount>> judged(networks.size(), {false, false, false, false});
+  for (const candidate& c : search.all) judged[c.network][edgeindex(c.where)] = true;
   for (std::size_t i = 0; i < networks.size(); ++i) {
-    for (std::size_t s = 0; s < 4; ++s) {
-      if (judged[i][s]) continue;
-      if (iscollapsed[i][s]) {
-        model.edges[i][s].status = edgestate::collapsed;
-        model.edges[i][s].points = networks[i].edges[s].points.size();
+    for (side s : allsides) {
+      if (judged[i][edgeindex(s)]) continue;
+      edgejudgement& j = model.edges[i][edgeindex(s)];
+      if (search.collapsed[i][edgeindex(s)]) {
+        j.status = edgestate::collapsed;
+        j.points = networks[i].edges[edgeindex(s)].points.size();
       } else {
         judge(i, s, {});
       }
     }
   }
   return model;
+}
+
+bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks) {
+  if (networks.empty()) return false;
+  const auto member = [&](std::size_t n) {
+    return std::find(networks.begin(), networks.end(), n) != networks.end();
+  };
+  for (std::size_t n : networks) {
+    if (n == 0 || n > m.edges.size()) return false;
+    if (n <= m.inownplane.size() && m.inownplane[n - 1]) return false;
+    for (const edgejudgement& e : m.edges[n - 1]) {
+      if (!closes(e.status)) return false;
+      for (const edgeref& w : e.with) {
+        if (!member(w.network)) return false;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace wgs

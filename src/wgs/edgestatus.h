@@ -28,7 +28,7 @@ struct networksurvey {
   std::size_t number = 0;  // place in the file, from 1
   std::string name;
   header head;
-  std::array<edge, 4> edges;  // placed, as edgesof gives them
+  std::array<edge, edgecount> edges;  // placed, as edgesof gives them
   bounds box;                 // of the placed points
   // The network's points in its own coordinates, on the axis of its local symmetry code only (so
   // empty without one): whether it reaches across its local plane.
@@ -36,6 +36,9 @@ struct networksurvey {
   float localhigh = -HUGE_VALF;
   // The smallest longer diagonal of its panels that have a size; infinite without one.
   float smallestdiameter = HUGE_VALF;
+  // The signed volume of its panels' cones from the origin (panelsurvey::volume): which way a
+  // closed component of it faces.
+  double volume = 0;
   // How far its points stray from the straight line through its first point and the edge point
   // farthest from it, or infinity once that exceeds a tenth of its smallest panel diameter, which
   // no tolerance can reach: all points on one line when this is within the tolerance.
@@ -85,6 +88,11 @@ edgetolerance choosetolerance(const std::vector<networksurvey>& networks, tolera
 // ---- Edges ------------------------------------------------------------------------------------
 
 enum class edgestate { abuts, partial, gap, free, symmetry, collapsed };
+constexpr std::size_t statecount = 6;
+constexpr std::array<edgestate, statecount> allstates{edgestate::abuts,    edgestate::partial,
+                                                      edgestate::gap,      edgestate::free,
+                                                      edgestate::symmetry, edgestate::collapsed};
+constexpr std::size_t stateindex(edgestate s) { return static_cast<std::size_t>(s); }
 // "abuts", "partial", "gap", "free", "symmetry", "collapsed".
 const char* statename(edgestate s);
 // "first-line", "last-line", "first-column", "last-column".
@@ -95,6 +103,10 @@ struct edgeref {
   side where = side::firstline;
   friend bool operator==(const edgeref&, const edgeref&) = default;
 };
+// The edge's place in a list of all the model's edges, network after network in allsides order.
+constexpr std::size_t edgeindex(const edgeref& e) {
+  return edgecount * (e.network - 1) + edgeindex(e.where);
+}
 
 // Points i..j of an edge, from 1 like the report's lines and columns.
 using stretch = std::pair<std::size_t, std::size_t>;
@@ -109,45 +121,75 @@ struct edgejudgement {
   // points; otherwise panel codes must match the edges in fragments.
   bool pointforpoint = false;
   std::size_t partnerpoints = 0;  // the points of the (first) partner, for abuts, partial and gap
-  std::vector<stretch> open;      // partial: the stretches that do not abut
+  std::vector<stretch> open;      // partial: the stretches that neither abut nor lie on the plane
+  std::vector<stretch> onplane;   // partial: the stretches on the plane of symmetry
+  std::vector<stretch> abutting;  // partial: the stretches that abut a partner
+  // partial: for each open stretch, how far it stands off the plane of symmetry when it runs
+  // alongside it (every point within a tenth of its reach of it), or -1.
+  std::vector<double> openoffplane;
+  // free: how far the edge stands off the plane of symmetry when it runs alongside it, or -1.
+  double planegap = -1;
   // gap: the largest and the mean distance of the edge's points from the partner edge (as a
   // polyline); partial: the same from the first partner when the whole edge runs alongside it
   // (the open stretch stands off it by a gap); 0 otherwise.
   double maxgap = 0;
   double meangap = 0;
-  // symmetry: the plane's axis (0 x, 1 y, 2 z) and whether it is the network's local plane.
+  // symmetry, and partial or free beside the plane: the plane's axis (0 x, 1 y, 2 z) and whether
+  // it is the network's local plane.
   int planeaxis = 0;
   bool localplane = false;
 };
 
-// A plane of symmetry that the model reaches across although headers ask for images in it:
-// a reader draws those networks twice, overlapping. Edges on such a plane are judged as if no
-// image were made there (a central fin's root on y = 0 is then free).
+// A plane of symmetry that the model reaches across although headers ask for images in it. Only
+// a model that is really full-span sets the plane aside: one that reaches across it, on the side
+// it reaches least, by more than this fraction of its extent across the plane. Less is a half
+// model whose points stray (a root that dips across y = 0), and the plane stays: panel codes
+// never switch it off for points slightly across.
+constexpr float fullspanfraction = 0.01f;
 struct crossing {
   int axis = 0;
   bool local = false;                 // a network's local plane (then `networks` is that one)
   std::vector<std::size_t> networks;  // the networks concerned: those asking for the image that
                                       // reach across it, or all that ask when none alone does
+  float across = 0;  // how far it reaches across, on the side it reaches least
+  float extent = 0;  // its extent across the plane
 };
 
 struct modeljudgement {
-  std::vector<std::array<edgejudgement, 4>> edges;  // [network - 1][side, in allsides order]
+  std::vector<std::array<edgejudgement, edgecount>> edges;  // [network - 1][edgeindex]
+  // Full-span: the plane is set aside, and a reader draws those networks twice, overlapping.
+  // Edges on such a plane are judged as if no image were made there (a central fin's root on
+  // y = 0 is then free).
   std::vector<crossing> crossings;
+  // Reaching across by more than the tolerance but not full-span: the plane stays.
+  std::vector<crossing> slight;
+  // [network - 1]: the network lies in its own plane of symmetry; its image is itself and it
+  // closes nothing.
+  std::vector<bool> inownplane;
 };
 
-// Judges every edge of the model with the given tolerance, in this order: collapsed (all its
-// points one point); abuts (every panel side of the edge, both its ends and its middle, lies
-// within the tolerance of some other edge, of this network or another, but not itself);
-// symmetry (it lies within the tolerance of a plane whose image its header asks for, that the
-// model does not reach across and that the network does not lie in whole); partial (some panel sides abut, others do not; single points
-// that coincide do not count); gap (no side abuts, but every point lies within a tenth of its
-// reach (edge::reach) of one other edge); free.
+// Judges every edge of the model with the given tolerance, side by side. An edge collapsed to a
+// point (all its points one point) is collapsed. Otherwise each panel side of it is on the plane
+// (both its ends within the tolerance of a plane whose image its header asks for and that the
+// model is not full-span across), abutting (both ends and its one-third and two-thirds points
+// within the tolerance of some other edge, of this network or another, but not itself), or open;
+// on the plane comes first. All sides on the plane: symmetry (even when the whole network lies
+// in the plane); all abutting: abuts; a mixture: partial, with its stretches (single points that
+// coincide do not count); otherwise gap when every point lies within a tenth of its reach
+// (edge::reach) of one other edge; free (with how far it stands off the plane of symmetry when
+// it runs alongside that).
 modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tolerance);
 
 // Whether an edge of this status leaves no opening in the surface: abuts, symmetry, collapsed.
 constexpr bool closes(edgestate s) {
   return s == edgestate::abuts || s == edgestate::symmetry || s == edgestate::collapsed;
 }
+
+// Whether the given networks (numbers from 1, as in the file) make a closed surface by the rules
+// above: every edge of theirs closes, every edge that one of theirs abuts is theirs too, and
+// none lies in its own plane of symmetry (it closes nothing). An empty list or a number outside
+// the model is not closed.
+bool closedcomponent(const modeljudgement& m, const std::vector<std::size_t>& networks);
 
 // ---- Whole networks ---------------------------------------------------------------------------
 

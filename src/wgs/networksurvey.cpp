@@ -79,7 +79,9 @@ networksurvey survey(network& net) {
   networksurvey n = surveyedges(net);
   applyplacement(net);
   n.box.addall(net.xyz.data(), net.lines() * net.perline());
-  n.smallestdiameter = surveypanels(net, 0, 0).smallestdiameter;
+  const panelsurvey panels = surveypanels(net, 0, 0);
+  n.smallestdiameter = panels.smallestdiameter;
+  n.volume = panels.volume;
   measureoffline(n, net);
   return n;
 }

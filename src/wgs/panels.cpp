@@ -20,16 +20,29 @@ namespace {
 struct partsurvey {
   std::size_t collapsed = 0;
   float squared = HUGE_VALF;
+  double sixvolume = 0;
 };
+
+// Six times the volume of the cone from the origin over the panel a, b, c, d (point p and p + 1
+// of a line, then p + 1 and p of the next), as the triangles a d c and a c b make it, which
+// look outwards: a . ((d - a) x (c - a) + (c - a) x (b - a)), which is a . ((c - a) x (b - d)).
+double sixconevolume(const point3& a, const point3& b, const point3& c, const point3& d) {
+  const double ax = a.x, ay = a.y, az = a.z;
+  const double ux = double{c.x} - ax, uy = double{c.y} - ay, uz = double{c.z} - az;
+  const double vx = double{b.x} - d.x, vy = double{b.y} - d.y, vz = double{b.z} - d.z;
+  return ax * (uy * vz - uz * vy) + ay * (uz * vx - ux * vz) + az * (ux * vy - uy * vx);
+}
 
 // Panels between lines [first, last) and the line after each.
 partsurvey surveybetween(const network& net, std::size_t first, std::size_t last, float size,
                           float flatness) {
   std::size_t count = 0;
   float smallest = HUGE_VALF;
+  double sixvolume = 0;
   eachfinitepanel(net, first, last, [&](const point3& a, const point3& b, const point3& c,
                                         const point3& d) {
     if (collapsedpanel(a, b, c, d, size, flatness)) ++count;
+    sixvolume += sixconevolume(a, b, c, d);
     // The square of the longer diagonal; a panel of no size at all is left out, or one
     // collapsed panel would make the tolerance nothing.
     const point3 one = c - a;
@@ -37,7 +50,7 @@ partsurvey surveybetween(const network& net, std::size_t first, std::size_t last
     const float squared = std::max(dot(one, one), dot(other, other));
     if (squared > 0 && squared < smallest) smallest = squared;
   });
-  return {count, smallest};
+  return {count, smallest, sixvolume};
 }
 
 }  // namespace
@@ -52,7 +65,9 @@ panelsurvey surveypanels(const network& net, float size, float flatness, unsigne
   for (const partsurvey& part : found) {
     all.collapsed += part.collapsed;
     squared = std::min(squared, part.squared);
+    all.volume += part.sixvolume;
   }
+  all.volume /= 6;
   all.smallestdiameter = std::sqrt(squared);
   return all;
 }

@@ -85,6 +85,10 @@ inline bool collapsedpanel(const point3& a, const point3& b, const point3& c, co
 struct panelsurvey {
   std::size_t collapsed = 0;
   float smallestdiameter = HUGE_VALF;
+  // The signed volume of the cones from the origin over its panels, positive when the faces look
+  // outwards (the step to the next line crossed with the step to the next point), summed in
+  // double: over a closed surface the volume it encloses, which tells which way it faces.
+  double volume = 0;
 };
 
 // Both at once, a large network shared out over up to `threads` threads. Collapsed as above.

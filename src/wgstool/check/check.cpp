@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "wgs/bounds.h"
+#include "wgs/facing.h"
 #include "wgs/panels.h"
 #include "wgs/parallel.h"
 #include "wgs/placement.h"
@@ -22,8 +23,6 @@ namespace wgstool {
 namespace {
 
 using gridloftutilities::outputsink;
-
-constexpr const char* axisnames[] = {"x", "y", "z"};
 
 struct nonfinite {
   std::size_t count = 0;
@@ -95,7 +94,7 @@ void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& b
   }
   if (bad.count > 0) {
     f.push_back(std::to_string(bad.count) + " values are not finite, the first " +
-                axisnames[bad.axis] + " = " + shortreal(bad.value) + " at line " +
+                axisname(bad.axis) + " = " + shortreal(bad.value) + " at line " +
                 std::to_string(bad.line) + " point " + std::to_string(bad.point));
   }
   if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
@@ -145,9 +144,23 @@ void modelfindings(checkednetwork& r, float tolerance) {
   }
   bool local = false;
   if (const int axis = wgs::ownplane(n, tolerance, local); axis >= 0) {
-    r.findings.push_back(std::string("lies entirely in its own ") + (local ? "local " : "") +
-                         "plane of symmetry " + planename(axis) + ": its image is itself");
+    r.findings.push_back(ownplanewords(axis, local));
+    r.inownplane = true;
   }
+}
+
+std::string inwardfinding(const wgs::inwardnetwork& w, const std::vector<wgs::networksurvey>& all) {
+  if (w.against.empty()) {
+    double volume = 0;
+    for (std::size_t n : w.component) volume += all[n - 1].volume;
+    return "faces inward: into its closed component of networks " + numberlist(w.component) +
+           ", whose volume comes out negative (" + shortreal(static_cast<float>(volume)) + ")";
+  }
+  const bool one = w.against.size() == 1;
+  return "faces inward: the edges it shares with " + std::string(one ? "network " : "networks ") +
+         numberlist(w.against) + " run the same way as " + (one ? "its" : "theirs") +
+         " instead of the opposite way, so its outside is on the side of " +
+         (one ? "that network's" : "their") + " inside";
 }
 
 // Names used twice, and names that a converter keeping only their first 10 characters would
@@ -172,16 +185,25 @@ std::vector<std::string> namefindings(const std::vector<checkednetwork>& records
   return found;
 }
 
-std::string crossingfinding(const wgs::crossing& c) {
-  if (c.local) {
-    return "network " + numberlist(c.networks) + " reaches across its local plane of symmetry " +
-           planename(c.axis) + ", which its header asks to image: readers draw it twice, " +
-           "overlapping; edges on that plane are judged as if no image were made there";
-  }
+// A plane of symmetry that the model reaches across: full-span, and the plane is set aside, or
+// by so little that it is a half model whose points stray, and the plane stays.
+std::string crossingfinding(const wgs::crossing& c, bool fullspan) {
   const bool one = c.networks.size() == 1;
-  return "the model reaches across the plane of symmetry " + planename(c.axis) + " that " +
-         (one ? "network " : "networks ") + numberlist(c.networks) + (one ? " asks" : " ask") +
-         " to image: readers draw " + (one ? "it" : "them") +
+  const std::string who =
+      c.local ? "network " + numberlist(c.networks) + " reaches across its local plane of symmetry " +
+                    planename(c.axis) + ", which its header asks to image,"
+              : "the model reaches across the plane of symmetry " + planename(c.axis) + " that " +
+                    (one ? "network " : "networks ") + numberlist(c.networks) +
+                    (one ? " asks" : " ask") + " to image,";
+  const std::string howfar = " by " + shortreal(c.across) + ", " + shortreal(c.across / c.extent) +
+                             " of its extent " + shortreal(c.extent) + " across it, " +
+                             (fullspan ? "more" : "no more") + " than the " +
+                             shortreal(wgs::fullspanfraction) + " that makes a model full-span: ";
+  if (!fullspan) {
+    return who + howfar + "it is taken for a half model whose points stray, and the plane closes "
+                          "the edges on it";
+  }
+  return who + howfar + "readers draw " + (one || c.local ? "it" : "them") +
          " twice, overlapping; edges on that plane are judged as if no image were made there";
 }
 
@@ -211,6 +233,7 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
         wgs::surveypanels(net, panelflatness * box.size(), panelflatness);
     r.collapsedpanels = panels.collapsed;
     r.survey.smallestdiameter = panels.smallestdiameter;
+    r.survey.volume = panels.volume;
     wgs::measureoffline(r.survey, net);
     r.nonfinite = bad.count + nonfiniteheader(net.head);
     readfindings(r, net, bad);
@@ -226,20 +249,29 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
   for (const checkednetwork& r : report.networks) surveys.push_back(r.survey);
   report.tolerance = wgs::choosetolerance(surveys, options.tolerance);
   report.edges = wgs::judgeedges(surveys, report.tolerance.value);
-  surveys.clear();
 
   for (checkednetwork& r : report.networks) {
     modelfindings(r, report.tolerance.value);
     if (r.degenerate) ++t.degenerate;
+    if (r.inownplane) ++t.inownplane;
   }
+  for (const wgs::inwardnetwork& w : wgs::inwardfaces(surveys, report.edges, report.tolerance.value)) {
+    checkednetwork& r = report.networks[w.network - 1];
+    r.findings.push_back(inwardfinding(w, surveys));
+    r.inward = true;
+    ++t.inward;
+  }
+  surveys.clear();
   report.findings = namefindings(report.networks);
-  for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c));
+  for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c, true));
+  for (const wgs::crossing& c : report.edges.slight) report.findings.push_back(crossingfinding(c, false));
 
   for (const auto& edges : report.edges.edges) {
     for (const wgs::edgejudgement& e : edges) ++t.edges[static_cast<std::size_t>(e.status)];
   }
   const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
-                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels >
+                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
+                          t.inownplane + t.inward >
                       0;
   report.status = t.nonfinite > 0 || (options.strict && faults) ? 1 : 0;
   return report;

@@ -18,7 +18,8 @@ struct checkoptions {
   // The distance within which two edge points are one point: by default 0.001 of the model's
   // smallest panel diameter, capped at 0.1 of it.
   wgs::tolerancerule tolerance;
-  // Edges with a gap, partial or free, degenerate networks and collapsed panels fail the check.
+  // Edges with a gap, partial or free, degenerate networks, collapsed panels, networks in their
+  // own plane of symmetry and networks facing inward fail the check.
   bool strict = false;
   // The report as one JSON object instead of text.
   bool json = false;
@@ -35,15 +36,19 @@ struct checkednetwork {
   std::size_t nonfinite = 0;          // values of points and header
   std::size_t collapsedpanels = 0;
   bool degenerate = false;
+  bool inownplane = false;  // it lies in its own plane of symmetry, and closes nothing
+  bool inward = false;      // it faces inward (wgs/facing.h)
 };
 
 struct checkcounts {
-  std::array<std::size_t, 6> edges{};  // by wgs::edgestate
+  std::array<std::size_t, wgs::statecount> edges{};  // by wgs::stateindex
   std::size_t points = 0;
   std::size_t nonfinite = 0;
   std::size_t collapsedpanels = 0;
   std::size_t degenerate = 0;
-  std::size_t of(wgs::edgestate s) const { return edges[static_cast<std::size_t>(s)]; }
+  std::size_t inownplane = 0;
+  std::size_t inward = 0;
+  std::size_t of(wgs::edgestate s) const { return edges[wgs::stateindex(s)]; }
 };
 
 struct checkreport {

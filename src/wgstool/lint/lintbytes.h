@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "wgstool/common/visibletext.h"
+
 namespace wgstool {
 
 struct spoiltword {
@@ -22,11 +24,5 @@ struct spoiltword {
 // only then, so that prose stays quiet.
 spoiltword findspoiltword(std::string_view token, bool statementshaped);
 
-// The length of the valid UTF-8 sequence of two to four bytes that begins text, or 0.
-std::size_t utf8length(std::string_view text);
-
-// text with every byte that would not print as itself shown as an escape: NUL as \0, other
-// control bytes (tab aside), DEL and bytes that are no valid UTF-8 as \xNN.
-std::string visible(std::string_view text);
 
 }  // namespace wgstool

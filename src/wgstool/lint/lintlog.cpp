@@ -26,16 +26,6 @@ std::string counted(std::size_t n, const char* one, const char* many) {
   return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
 }
 
-std::string quoted(std::string_view text) {
-  // Built by appending: g++ 12 sees a false overlap in "'" + std::string at -O3.
-  std::string result;
-  result.reserve(text.size() + 2);
-  result.push_back('\'');
-  result.append(visible(text));
-  result.push_back('\'');
-  return result;
-}
-
 finding& lintlog::report(std::size_t line, std::string text, bool warning) {
   findings_.push_back({line, warning, std::move(text), {}});
   return findings_.back();

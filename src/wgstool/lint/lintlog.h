@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/parameters.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/lint/lintrules.h"
 
 namespace wgstool {
@@ -21,8 +22,6 @@ std::string shown(std::int32_t value);
 std::string shown(double value, const char* format);
 // "a carriage return" for 1, "2 carriage returns" for more: one and many as given.
 std::string counted(std::size_t n, const char* one, const char* many);
-// text between apostrophes, its unprintable bytes shown as escapes (lintbytes.h).
-std::string quoted(std::string_view text);
 
 class lintlog {
  public:

@@ -16,6 +16,7 @@
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/measure/measureclosure.h"
 #include "wgstool/measure/measurenames.h"
 #include "wgstool/measure/measurepass.h"
@@ -24,10 +25,8 @@ namespace wgstool {
 
 namespace {
 
-constexpr const char* axisnames[] = {"x", "y", "z"};
 bool validcode(int code) { return code >= wgs::mirrory && code <= wgs::mirrorx; }
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 }  // namespace
 
@@ -89,9 +88,7 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
     bool ownlocal = false;
     const int own = wgs::ownplane(surveys[i], tolerance, ownlocal);
     if (own >= 0) {
-      model.findings.push_back("network " + std::to_string(k.number) + " " + quoted(k.name) +
-                               " lies in its " + (ownlocal ? "local " : "") + "plane of symmetry " +
-                               axisnames[own] + " = 0: its image is itself");
+      model.findings.push_back(networklabel(k.number, k.name) + ": " + ownplanewords(own, ownlocal));
     }
     const bool haslocal = validcode(local) && !edges.crossedlocally[i] && !(own >= 0 && ownlocal);
     const bool hasglobal = validcode(global) &&
@@ -153,8 +150,8 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
                  networks[e.network - 1].part.component != networks[i].part.component;
         });
         if (other) {
-          walls.push_back("network " + std::to_string(networks[i].number) + " " +
-                          quoted(networks[i].name) + " is a wall inside " + quoted(name));
+          walls.push_back(networklabel(networks[i].number, networks[i].name) +
+                          " is a wall inside " + quoted(name));
           break;
         }
       }

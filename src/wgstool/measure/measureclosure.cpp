@@ -4,24 +4,15 @@
 #include <algorithm>
 
 #include "wgs/edges.h"
-#include "wgstool/common/numbertext.h"
+#include "wgstool/common/findingwords.h"
 
 namespace wgstool {
 
 namespace {
 
-constexpr const char* axisnames[] = {"x", "y", "z"};
-
 std::string label(const std::vector<wgs::networksurvey>& networks, const wgs::edgeref& e) {
   const wgs::networksurvey& n = networks[e.network - 1];
-  // Built by appending: GCC 12 warns wrongly about a chain of + on short literals here.
-  std::string text = "network ";
-  text += std::to_string(n.number);
-  text += " '";
-  text += n.name;
-  text += "' ";
-  text += wgs::edgename(e.where, n.head);
-  return text;
+  return edgelabel(n.number, n.name, e.where, n.head);
 }
 
 }  // namespace
@@ -31,18 +22,18 @@ closure judgeclosure(const std::vector<wgs::networksurvey>& networks) {
   c.tolerance = wgs::choosetolerance(networks, wgs::tolerancerule{}).value;
   wgs::modeljudgement judged = wgs::judgeedges(networks, c.tolerance);
   c.edges = std::move(judged.edges);
+  c.inownplane = std::move(judged.inownplane);
   c.crossedlocally.assign(networks.size(), false);
   for (const wgs::crossing& x : judged.crossings) {
-    std::string list;
-    for (std::size_t n : x.networks) list += (list.empty() ? "" : ", ") + std::to_string(n);
+    const std::string list = numberlist(x.networks);
     if (x.local) {
       for (std::size_t n : x.networks) c.crossedlocally[n - 1] = true;
       c.findings.push_back("network " + list + " reaches across its local plane of symmetry " +
-                           axisnames[x.axis] + " = 0: its local image is not counted");
+                           planename(x.axis) + ": its local image is not counted");
     } else {
       c.crossed[static_cast<std::size_t>(x.axis)] = true;
-      c.findings.push_back(std::string("the model reaches across the plane of symmetry ") +
-                           axisnames[x.axis] + " = 0 that the headers ask to image (networks " +
+      c.findings.push_back("the model reaches across the plane of symmetry " +
+                           planename(x.axis) + " that the headers ask to image (networks " +
                            list + "): no image is counted there");
     }
   }
@@ -67,17 +58,24 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
       // for point (where three edges meet, as at a crank with a closing network, one partner of
       // the set is enough; fragments need every one of theirs).
       const auto matches = [&](const wgs::edgeref& e) {
-        const auto at = std::find(wgs::allsides.begin(), wgs::allsides.end(), e.where);
-        const wgs::edge& other = networks[e.network - 1].edges[static_cast<std::size_t>(at - wgs::allsides.begin())];
+        const wgs::edge& other = networks[e.network - 1].edges[wgs::edgeindex(e.where)];
         return !outside(e) && wgs::abuts(networks[n].edges[s], other, c.tolerance);
       };
       const bool within = std::none_of(j.with.begin(), j.with.end(), outside) ||
                           std::any_of(j.with.begin(), j.with.end(), matches);
-      if (j.status == wgs::edgestate::collapsed || j.status == wgs::edgestate::symmetry ||
+      // A network in its own plane of symmetry is its own image: its edges there close nothing.
+      const bool ownplane = j.status == wgs::edgestate::symmetry && c.inownplane[n];
+      if (j.status == wgs::edgestate::collapsed ||
+          (j.status == wgs::edgestate::symmetry && !ownplane) ||
           (j.status == wgs::edgestate::abuts && within)) {
         continue;
       }
       std::string why = label(networks, {networks[n].number, wgs::allsides[s]}) + ": ";
+      if (ownplane) {
+        open.push_back(why + "in " + symmetryplane(j.planeaxis, j.localplane) +
+                       " with its whole network, which closes nothing");
+        continue;
+      }
       if (j.status == wgs::edgestate::abuts) {
         why += "abuts outside the component:";
         for (const wgs::edgeref& e : j.with) {
@@ -90,16 +88,9 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
       } else {
         why += wgs::statename(j.status);
         if (j.status == wgs::edgestate::gap) {
-          why += " of up to " + shortreal(static_cast<float>(j.maxgap)) + " beside " +
-                 label(networks, j.with.front());
+          why += " of " + upto(j.maxgap) + " beside " + label(networks, j.with.front());
         } else if (j.status == wgs::edgestate::partial) {
-          why += ", open at points";
-          for (const wgs::stretch& st : j.open) {
-            why += ' ';
-            why += std::to_string(st.first);
-            why += "..";
-            why += std::to_string(st.second);
-          }
+          why += ", open at points " + stretchlist(j.open);
         }
       }
       open.push_back(why);

@@ -18,7 +18,8 @@ namespace wgstool {
 
 struct closure {
   float tolerance = 0;
-  std::vector<std::array<wgs::edgejudgement, 4>> edges;  // [network - 1][side]
+  std::vector<std::array<wgs::edgejudgement, wgs::edgecount>> edges;  // [network - 1][edgeindex]
+  std::vector<bool> inownplane;  // [network - 1]: it lies in its own plane, and closes nothing
   std::array<bool, 3> crossed{};     // by axis: the model reaches across that global plane
   std::vector<bool> crossedlocally;  // [network - 1]: it reaches across its own local plane
   std::vector<std::string> findings;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "wgstool/measure/measure.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/common/reportline.h"
 
 namespace wgstool {
@@ -90,9 +91,9 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
 }
 
 void text(outputsink& out, const modelmeasure& m) {
-  reportline(out, m.file + ": '" + m.title + "'");
+  reportline(out, m.file + ": " + quoted(m.title));
   for (const networkmeasure& n : m.networks) {
-    std::string t = "network " + std::to_string(n.number) + " '" + n.name + "' (" + n.component +
+    std::string t = networklabel(n.number, n.name) + " (" + n.component +
                     "): wetted area " + shortnumber(n.wettedarea);
     if (n.copies > 1) t += ", " + std::to_string(n.copies) + " copies with its images";
     if (n.sheet) t += ", a thin sheet wetted on both sides";

@@ -203,7 +203,6 @@
 
   // ---- findings -----------------------------------------------------------------------------
   const statuscolour = { free: 0xff0000, gap: 0xff8c00, partial: 0xffc000 };
-  const edgelabel = (n, key) => ({ 'first-line': 'line 1', 'last-line': 'line ' + n.lines, 'first-column': 'column 1', 'last-column': 'column ' + n.points })[key];
   function edgeindices(n, key) {
     const along = key === 'first-line' || key === 'last-line';
     const count = along ? n.points : n.lines;
@@ -229,22 +228,18 @@
     group.renderOrder = 1;
     return group;
   }
-  const describe = n => 'network ' + n.number + " '" + n.name + "'";
+  const describe = n => check.networks[n.number - 1].label;  // as check names it
   // Six digits of the float that the number stands for, as wgstool's reports print it.
   const fmt = v => Number(Math.fround(v).toPrecision(6)).toString();
-  const partners = e => (e.with || []).map(w => describe(nets[w.network - 1]) + ' ' + edgelabel(nets[w.network - 1], w.edge)).join(' and ');
   const purple = 0x8000c0;
   check.networks.forEach((c, i) => {
     const n = nets[i];
     for (const [key, e] of Object.entries(c.edges || {})) {
       if (!(e.status in statuscolour)) continue;
-      let text = describe(n) + ' ' + edgelabel(n, key) + ': ' + e.status;
+      // Check's own sentence, as its text report has it.
+      const text = e.sentence;
       let indices = edgeindices(n, key);
-      if (e.status === 'gap') text += ' of up to ' + fmt(e.max_gap) + ' (mean ' + fmt(e.mean_gap) + ') beside ' + partners(e);
-      if (e.status === 'partial') {
-        text += ': abuts ' + partners(e) + ', open at points ' + e.open.map(s => s[0] + '..' + s[1]).join(', ');
-        indices = [].concat(...e.open.map(s => indices.slice(s[0] - 1, s[1])));
-      }
+      if (e.status === 'partial') indices = [].concat(...e.open.map(s => indices.slice(s[0] - 1, s[1])));
       const points = pointsof(n, indices);
       addfinding(text, e.status, { network: n.number, edge: key }, statuscolour[e.status], points.length ? polyline(points, statuscolour[e.status]) : null);
     }
@@ -252,7 +247,7 @@
       // A degenerate network has few panels or none: its points are marked.
       const mark = c.degenerate && f.startsWith('degenerate') ? new THREE.Points(new THREE.BufferGeometry().setFromPoints(pointsof(n, [...Array(n.lines * n.points).keys()])),
         new THREE.PointsMaterial({ color: purple, size: 7, sizeAttenuation: false })) : null;
-      addfinding(describe(n) + ': ' + f, mark ? 'collapsed' : 'model', { network: n.number }, mark ? purple : null, mark);
+      addfinding(c.label + ': ' + f, mark ? 'collapsed' : 'model', { network: n.number }, mark ? purple : null, mark);
     }
   });
   if (collapsedpanels.length) {

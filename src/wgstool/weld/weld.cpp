@@ -15,6 +15,7 @@
 #include "wgs/reader.h"
 #include "wgs/weldplan.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/export/formats.h"
@@ -29,7 +30,7 @@ namespace {
 using gridloftutilities::outputsink;
 
 // What the first reading keeps: every network's survey (name, header, placed edges) and the
-// edges in one list, network n's four at 4 (n - 1) in the order of wgs::allsides.
+// edges in one list, each at its wgs::edgeindex.
 struct model {
   std::vector<wgs::networksurvey> surveys;
   std::vector<std::string> names;
@@ -52,13 +53,8 @@ model readedges(const std::string& input) {
   return m;
 }
 
-std::size_t edgeindex(const wgs::edgeref& r) {
-  return 4 * (r.network - 1) + static_cast<std::size_t>(r.where);
-}
-
 std::string edgelabel(const model& m, const wgs::edge& e) {
-  return "network " + std::to_string(e.network) + " '" + m.names[e.network - 1] + "' " +
-         wgs::edgename(e.where, m.headers[e.network - 1]);
+  return wgstool::edgelabel(e.network, m.names[e.network - 1], e.where, m.headers[e.network - 1]);
 }
 
 using gridkey = std::tuple<std::size_t, std::size_t, std::size_t>;
@@ -82,12 +78,12 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   const wgs::modeljudgement judged = wgs::judgeedges(m.surveys, tolerance);
   std::vector<std::pair<std::size_t, std::size_t>> open;
   for (std::size_t n = 0; n < judged.edges.size(); ++n) {
-    for (std::size_t s = 0; s < 4; ++s) {
-      const wgs::edgejudgement& j = judged.edges[n][s];
+    for (const wgs::side s : wgs::allsides) {
+      const wgs::edgejudgement& j = judged.edges[n][wgs::edgeindex(s)];
       if (j.status != wgs::edgestate::gap && j.status != wgs::edgestate::partial) continue;
       for (const wgs::edgeref& partner : j.with) {
-        const std::size_t a = 4 * n + s;
-        const std::size_t b = edgeindex(partner);
+        const std::size_t a = wgs::edgeindex(wgs::edgeref{n + 1, s});
+        const std::size_t b = wgs::edgeindex(partner);
         if (a == b) continue;
         const std::pair<std::size_t, std::size_t> key{std::min(a, b), std::max(a, b)};
         if (std::find(open.begin(), open.end(), key) == open.end()) open.push_back(key);
@@ -184,8 +180,8 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   file.commit();
 
   for (const std::size_t n : placed) {
-    reportline(out, "  network " + std::to_string(n) + " '" + m.names[n - 1] +
-                  "' is written placed by its header's rotation, translation and scale, the "
+    reportline(out, "  " + networklabel(n, m.names[n - 1]) +
+                  " is written placed by its header's rotation, translation and scale, the "
                   "header then the identity");
   }
   float largest = 0;
