@@ -199,6 +199,26 @@ TEST(weld, LeavesADistanceAboveTheLimitAndListsIt) {
   EXPECT_TRUE(wgstooltest::haswgstooltitle(run.dir.read("limited.wgs"), "gridloft.wgs"));
 }
 
+// Two plates, the second's first line 0.00600001 above the first's last (a tenth of the panels'
+// diagonal is 0.14, the tolerance 0.0014): a gap of 0.00600001 (the nearest float), which six
+// digits would print as the 0.006 of --distance that it exceeds.
+const char* const justabove =
+    "above\n'A'\n1 2 3\n0 0 0 1 0 0 2 0 0\n0 1 0 1 1 0 2 1 0\n"
+    "'B'\n2 2 3\n0 1 .00600001 1 1 .00600001 2 1 .00600001\n0 2 .00600001 1 2 .00600001 2 2 .00600001\n";
+
+TEST(weld, SaysAGapAboveTheDistanceWithTheDigitsThatShowIt) {
+  testrun::tempfolder dir;
+  dir.write("above.wgs", justabove);
+  const auto left = dir.run(WGSTOOL_BINARY, "weld above.wgs out.wgs --distance 0.006");
+  EXPECT_EQ(left.status, 0) << left.err;
+  EXPECT_NE(left.out.find("left alone: network 1 'A' line 2 and network 2 'B' line 1: gap "
+                          "0.00600001 is larger than --distance 0.006\n"),
+            std::string::npos)
+      << left.out;
+  const auto welded = dir.run(WGSTOOL_BINARY, "weld above.wgs out.wgs --distance 0.0060001");
+  EXPECT_NE(welded.out.find("1 pair of edges welded, 6 points moved"), std::string::npos) << welded.out;
+}
+
 // Two plates, the second's first line 0.01 above the first's last line (a tenth of the
 // smallest panel side is 0.05, the tolerance 0.0011), but with 5 points against 3: no
 // point-for-point pairing.

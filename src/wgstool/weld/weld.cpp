@@ -65,8 +65,8 @@ std::size_t reportwelded(outputsink& out, const weldmodel& m, const weldchoice& 
     const pairmoves moved = movesofpair(m, p, moves);
     reportline(out, "  welded " + edgelabel(m, m.edges[p.a]) + " and " + edgelabel(m, m.edges[p.b]) +
                         ": gap " + shortreal(p.pairing.largest) + " (mean " +
-                        shortreal(p.pairing.mean) + "), " + std::to_string(moved.count) +
-                        " points moved, largest move " + shortreal(moved.largest));
+                        shortreal(p.pairing.mean) + "), " +
+                        counted(moved.count, "point", "points") + " moved, largest move " + shortreal(moved.largest));
   }
   return welded;
 }
@@ -83,8 +83,8 @@ void reportsummary(outputsink& out, std::size_t welded, const weldmoves& moves,
                    std::size_t leftalone, const std::string& output) {
   float largest = 0;
   for (const auto& [key, length] : moves.length) largest = std::fmax(largest, length);
-  reportline(out, std::to_string(welded) + " pairs of edges welded, " +
-                      std::to_string(moves.to.size()) + " points moved (largest move " +
+  reportline(out, counted(welded, "pair of edges", "pairs of edges") + " welded, " +
+                      counted(moves.to.size(), "point", "points") + " moved (largest move " +
                       shortreal(largest) + "), " + std::to_string(leftalone) +
                       " left alone; wrote " + output);
 }
@@ -96,7 +96,7 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   mayreplace(output, input, ownwgs, options.force);
   const weldmodel m = readweldmodel(input);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
-  reportline(out, input + ": " + std::to_string(m.names.size()) + " networks, tolerance " +
+  reportline(out, input + ": " + counted(m.names.size(), "network", "networks") + ", tolerance " +
                       shortreal(tolerance) + " (a thousandth of the smallest panel diameter)");
   weldchoice choice = choosepairs(m, wgs::judgeedges(m.surveys, tolerance), options.distance);
   const wgs::weldresult plan = wgs::planwelds(m.edges, m.headers, choice.pairs, tolerance);

@@ -44,7 +44,8 @@ std::optional<std::string> whynot(const wgs::edge& a, const wgs::edge& b,
   }
   if (!pairing) return "their points do not pair one for one";
   if (distance >= 0 && pairing->largest > distance) {
-    return "gap " + shortreal(pairing->largest) + " is larger than --distance " + shortreal(distance);
+    return "gap " + realbeside(pairing->largest, distance) + " is larger than --distance " +
+           realbeside(distance, pairing->largest);
   }
   return std::nullopt;
 }
