@@ -199,6 +199,31 @@ TEST(weld, LeavesADistanceAboveTheLimitAndListsIt) {
   EXPECT_TRUE(wgstooltest::haswgstooltitle(run.dir.read("limited.wgs"), "gridloft.wgs"));
 }
 
+// Two plates from another program, free-field: B's first line 0.006 above A's last, welded
+// to z = 0.003 (the midpoint). The moved points are written as gridloft writes points; every
+// other value keeps the file's text, right-aligned in its 13 columns or after a blank when wider.
+const char* const otherprogram =
+    "other\n'A'\n1 2 3\n0.12345678,0,0 1.2345678 0 0\n2.0000000000001 0 0\n0 1 0 1 1 0 2 1 0\n"
+    "'B'\n2 2 3\n0 1 .006 1 1 .006 2 1 .006\n0 2 1.5-03 1 2 .1234567890123 2 2 -0\n";
+
+TEST(weld, KeepsTheTextOfEveryValueItDoesNotMove) {
+  testrun::tempfolder dir;
+  dir.write("other.wgs", otherprogram);
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld other.wgs out.wgs");
+  EXPECT_EQ(weld.status, 0) << weld.err;
+  EXPECT_NE(weld.out.find("1 pair of edges welded, 6 points moved"), std::string::npos) << weld.out;
+  const std::string moved =
+      "  0.00000E+00  1.00000E+00  3.00000E-03  1.00000E+00  1.00000E+00  3.00000E-03\n"
+      "  2.00000E+00  1.00000E+00  3.00000E-03\n";
+  EXPECT_EQ(wgstooltest::belowtitle(dir.read("out.wgs")),
+            "'A'\n     1     2     3 0    0 0 0   0 0 0   1 1 1    0\n"
+            "   0.12345678            0            0    1.2345678            0            0\n"
+            " 2.0000000000001            0            0\n" +
+                moved + "'B'\n     2     2     3 0    0 0 0   0 0 0   1 1 1    0\n" + moved +
+                "            0            2       1.5-03            1            2 .1234567890123\n"
+                "            2            2           -0\n");
+}
+
 // Two plates, the second's first line 0.00600001 above the first's last (a tenth of the panels'
 // diagonal is 0.14, the tolerance 0.0014): a gap of 0.00600001 (the nearest float), which six
 // digits would print as the 0.006 of --distance that it exceeds.
@@ -255,7 +280,7 @@ TEST(weld, HandMadeCases) {
   EXPECT_NE(left.out.find("0 pairs of edges welded, 0 points moved"), std::string::npos);
   const wgsfields::file copy = wgsfields::parse(dir.read("out.wgs"));
   ASSERT_EQ(copy.networks.size(), 2u);
-  EXPECT_EQ(copy.networks[1].field(0, 0, 2), "  1.00000E-02") << "nothing moved";
+  EXPECT_EQ(copy.networks[1].field(0, 0, 2), "          .01") << "nothing moved: the file's text";
 
   dir.write("three.wgs", threeplates);
   const auto three = dir.run(WGSTOOL_BINARY, "weld three.wgs out.wgs");
@@ -266,7 +291,7 @@ TEST(weld, HandMadeCases) {
   EXPECT_EQ(welded.networks[0].text(1, 0), corner) << three.out;
   EXPECT_EQ(welded.networks[1].text(0, 0), corner);
   EXPECT_EQ(welded.networks[2].text(0, 0), corner);
-  EXPECT_EQ(welded.networks[0].text(0, 0), "  0.00000E+00 -1.00000E+00  0.00000E+00") << "untouched";
+  EXPECT_EQ(welded.networks[0].text(0, 0), "            0           -1            0") << "untouched";
 
   dir.write("placed.wgs", placed);
   const auto moved = dir.run(WGSTOOL_BINARY, "weld placed.wgs out.wgs");
