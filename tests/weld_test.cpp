@@ -254,13 +254,14 @@ const char* const unequal =
 
 // Three plates that meet at a leading-edge point near the origin, each from a place of its own:
 // A's corner at (0, 0, 0), B's at (0, 0, 0.003), C's at (0.003, 0, 0). A's last line runs along
-// B's first, B's first column along C's first column. The three corners end on one point, the
-// mean of the three: (0.001, 0, 0.001).
+// B's first, B's first column along C's first column, C rising steeply from it (63 degrees from
+// B's panel, so not a thin end). The three corners end on one point, the mean of the three:
+// (0.001, 0, 0.001).
 const char* const threeplates =
     "three\n"
     "'A'\n1 2 2\n0 -1 0 1 -1 0\n0 0 0 1 0 0\n"
     "'B'\n2 2 2\n0 0 .003 1 0 .002\n0 1 .003 1 1 .003\n"
-    "'C'\n3 2 2\n.003 0 0 2 0 1\n.003 1 0 2 1 1\n";
+    "'C'\n3 2 2\n.003 0 0 1 0 2\n.003 1 0 1 1 2\n";
 
 // Two plates, the second moved 0.002 up by its header: welded in the model's coordinates, it is
 // written placed, its header then the identity, its first line at z = 0.001.

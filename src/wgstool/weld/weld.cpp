@@ -1,5 +1,6 @@
-// The weld as its steps: edges and panel sizes from a first reading, the pairs and the plan of
-// moves, the report, then the networks read again and written with the moved points in place.
+// The weld as its steps: edges and panel sizes from a first reading, the edges to put onto a
+// plane of symmetry, the pairs and the plan of moves, the report, then the networks read again
+// and written with the moved points in place.
 #include "wgstool/weld/weld.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/reportline.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/check/checkreport.h"
+#include "wgstool/weld/planemoves.h"
 #include "wgstool/weld/weldmodel.h"
 #include "wgstool/weld/weldpairs.h"
 #include "wgstool/weld/weldwrite.h"
@@ -71,6 +74,22 @@ std::size_t reportwelded(outputsink& out, const weldmodel& m, const weldchoice& 
   return welded;
 }
 
+std::vector<std::size_t> edgesof(const std::vector<planemove>& planes) {
+  std::vector<std::size_t> edges;
+  for (const planemove& p : planes) edges.push_back(p.edge);
+  return edges;
+}
+
+void reportplanes(outputsink& out, const weldmodel& m, const std::vector<planemove>& planes,
+                  const std::vector<std::size_t>& counts) {
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    reportline(out, "  moved " + edgelabel(m, m.edges[planes[i].edge]) +
+                        " onto the plane of symmetry " + planename(planes[i].axis) +
+                        ": it stood up to " + shortreal(planes[i].largest) + " off it, " +
+                        counted(counts[i], "point", "points") + " moved");
+  }
+}
+
 void reportplaced(outputsink& out, const weldmodel& m, const std::vector<std::size_t>& placed) {
   for (const std::size_t n : placed) {
     reportline(out, "  network " + std::to_string(n) + " '" + m.names[n - 1] +
@@ -98,11 +117,15 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
   reportline(out, input + ": " + counted(m.names.size(), "network", "networks") + ", tolerance " +
                       shortreal(tolerance) + " (a thousandth of the smallest panel diameter)");
-  weldchoice choice = choosepairs(m, wgs::judgeedges(m.surveys, tolerance), options.distance);
+  const wgs::modeljudgement judged = wgs::judgeedges(m.surveys, tolerance);
+  const std::vector<planemove> planes = edgesoffplane(m, judged, tolerance, options.distance);
+  weldchoice choice = choosepairs(m, judged, tolerance, options.distance, edgesof(planes));
   const wgs::weldresult plan = wgs::planwelds(m.edges, m.headers, choice.pairs, tolerance);
   addrefused(m, choice, plan, choice.leftalone);
-  const weldmoves moves = storedmoves(plan);
+  weldmoves moves = storedmoves(plan);
+  const std::vector<std::size_t> planecounts = addplanemoves(m, planes, moves);
   const std::size_t welded = reportwelded(out, m, choice, plan, moves);
+  reportplanes(out, m, planes, planecounts);
   for (const std::string& text : choice.leftalone) reportline(out, "  left alone: " + text);
   const weldwritten written = writewelded(input, output, moves);
   reportplaced(out, m, written.placed);

@@ -1,6 +1,7 @@
 // What weld keeps of a model from its first reading: every network's survey (name, header,
-// placed edges) and the edges in one list, network n's four at 4 (n - 1) in the order of
-// wgs::allsides; and how weld's report names an edge.
+// placed edges), the edges in one list, network n's four at 4 (n - 1) in the order of
+// wgs::allsides, and the way from each edge point into its panels; and how weld's report names
+// an edge.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,9 @@ struct weldmodel {
   std::vector<std::string> names;
   std::vector<wgs::header> headers;
   std::vector<wgs::edge> edges;
+  // For point k of edge i, inward[i][k] runs from it to the point one row into the network
+  // (placed): which side of a joint the edge's panels lie on. Zero for a network of one row.
+  std::vector<std::vector<wgs::point3>> inward;
 };
 
 // Reads the whole of `input`, one network at a time. Throws what the reader throws.
