@@ -107,7 +107,7 @@ TEST(check, ReportsFindingsOfHandMadeFiles) {
   const std::string& t = r.text;
   EXPECT_TRUE(has(t, "  network 1 'PLATE': the header gives 3 of its 14 values; the rest take "
                      "their defaults (no symmetry, no rotation or translation, scale 1)")) << t;
-  EXPECT_TRUE(has(t, "  network 1 'PLATE': 1 values are not finite, the first x = nan at line 3 point 2"))
+  EXPECT_TRUE(has(t, "  network 1 'PLATE': 1 value is not finite, the first x = nan at line 3 point 2"))
       << t;
   EXPECT_TRUE(has(t, "  the name 'CAP' is used by networks 2, 3")) << t;
   EXPECT_TRUE(has(t, "  network 1 'PLATE' line 3: free")) << t << "an edge with a NaN is not collapsed";

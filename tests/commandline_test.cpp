@@ -286,7 +286,7 @@ TEST(commandline, NonFiniteValuesAreWrittenButFailTheRun) {
   const std::string nan = writefile("nan.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0 NaN 1 0\n");
   const auto r = wgstool("convert " + nan + " nan.obj");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("has 1 values that are not finite"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("has 1 value that is not finite"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(wgstooltest::scratch() / "nan.obj"));
 }
 

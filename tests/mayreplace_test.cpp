@@ -183,8 +183,8 @@ TEST(mayreplace, GridloftsOwnGeometryFileNeedsForce) {
   EXPECT_TRUE(wgstooltest::haswgstooltitle(readfile(made), "plate.wgs"));
   EXPECT_EQ(wgstooltest::belowtitle(readfile(made)),
             "'P'\n     1     2     2 0    0 0 0   0 0 0   1 1 1    0\n"
-            "  0.00000E+00  0.00000E+00  0.00000E+00  1.00000E+00  0.00000E+00  0.00000E+00\n"
-            "  0.00000E+00  1.00000E+00  0.00000E+00  1.00000E+00  1.00000E+00  0.00000E+00\n");
+            "            0            0            0            1            0            0\n"
+            "            0            1            0            1            1            0\n");
   // Now it is wgstool's: each command replaces the other's output without --force.
   EXPECT_EQ(wgstool("convert plate.wgs aircraft/gridloft.wgs").status, 0);
   EXPECT_EQ(wgstool("weld plate.wgs aircraft/gridloft.wgs").status, 0);

@@ -199,6 +199,51 @@ TEST(weld, LeavesADistanceAboveTheLimitAndListsIt) {
   EXPECT_TRUE(wgstooltest::haswgstooltitle(run.dir.read("limited.wgs"), "gridloft.wgs"));
 }
 
+// Two plates from another program, free-field: B's first line 0.006 above A's last, welded
+// to z = 0.003 (the midpoint). The moved points are written as gridloft writes points; every
+// other value keeps the file's text, right-aligned in its 13 columns or after a blank when wider.
+const char* const otherprogram =
+    "other\n'A'\n1 2 3\n0.12345678,0,0 1.2345678 0 0\n2.0000000000001 0 0\n0 1 0 1 1 0 2 1 0\n"
+    "'B'\n2 2 3\n0 1 .006 1 1 .006 2 1 .006\n0 2 1.5-03 1 2 .1234567890123 2 2 -0\n";
+
+TEST(weld, KeepsTheTextOfEveryValueItDoesNotMove) {
+  testrun::tempfolder dir;
+  dir.write("other.wgs", otherprogram);
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld other.wgs out.wgs");
+  EXPECT_EQ(weld.status, 0) << weld.err;
+  EXPECT_NE(weld.out.find("1 pair of edges welded, 6 points moved"), std::string::npos) << weld.out;
+  const std::string moved =
+      "  0.00000E+00  1.00000E+00  3.00000E-03  1.00000E+00  1.00000E+00  3.00000E-03\n"
+      "  2.00000E+00  1.00000E+00  3.00000E-03\n";
+  EXPECT_EQ(wgstooltest::belowtitle(dir.read("out.wgs")),
+            "'A'\n     1     2     3 0    0 0 0   0 0 0   1 1 1    0\n"
+            "   0.12345678            0            0    1.2345678            0            0\n"
+            " 2.0000000000001            0            0\n" +
+                moved + "'B'\n     2     2     3 0    0 0 0   0 0 0   1 1 1    0\n" + moved +
+                "            0            2       1.5-03            1            2 .1234567890123\n"
+                "            2            2           -0\n");
+}
+
+// Two plates, the second's first line 0.00600001 above the first's last (a tenth of the panels'
+// diagonal is 0.14, the tolerance 0.0014): a gap of 0.00600001 (the nearest float), which six
+// digits would print as the 0.006 of --distance that it exceeds.
+const char* const justabove =
+    "above\n'A'\n1 2 3\n0 0 0 1 0 0 2 0 0\n0 1 0 1 1 0 2 1 0\n"
+    "'B'\n2 2 3\n0 1 .00600001 1 1 .00600001 2 1 .00600001\n0 2 .00600001 1 2 .00600001 2 2 .00600001\n";
+
+TEST(weld, SaysAGapAboveTheDistanceWithTheDigitsThatShowIt) {
+  testrun::tempfolder dir;
+  dir.write("above.wgs", justabove);
+  const auto left = dir.run(WGSTOOL_BINARY, "weld above.wgs out.wgs --distance 0.006");
+  EXPECT_EQ(left.status, 0) << left.err;
+  EXPECT_NE(left.out.find("left alone: network 1 'A' line 2 and network 2 'B' line 1: gap "
+                          "0.00600001 is larger than --distance 0.006\n"),
+            std::string::npos)
+      << left.out;
+  const auto welded = dir.run(WGSTOOL_BINARY, "weld above.wgs out.wgs --distance 0.0060001");
+  EXPECT_NE(welded.out.find("1 pair of edges welded, 6 points moved"), std::string::npos) << welded.out;
+}
+
 // Two plates, the second's first line 0.01 above the first's last line (a tenth of the
 // smallest panel side is 0.05, the tolerance 0.0011), but with 5 points against 3: no
 // point-for-point pairing.
@@ -209,13 +254,14 @@ const char* const unequal =
 
 // Three plates that meet at a leading-edge point near the origin, each from a place of its own:
 // A's corner at (0, 0, 0), B's at (0, 0, 0.003), C's at (0.003, 0, 0). A's last line runs along
-// B's first, B's first column along C's first column. The three corners end on one point, the
-// mean of the three: (0.001, 0, 0.001).
+// B's first, B's first column along C's first column, C rising steeply from it (63 degrees from
+// B's panel, so not a thin end). The three corners end on one point, the mean of the three:
+// (0.001, 0, 0.001).
 const char* const threeplates =
     "three\n"
     "'A'\n1 2 2\n0 -1 0 1 -1 0\n0 0 0 1 0 0\n"
     "'B'\n2 2 2\n0 0 .003 1 0 .002\n0 1 .003 1 1 .003\n"
-    "'C'\n3 2 2\n.003 0 0 2 0 1\n.003 1 0 2 1 1\n";
+    "'C'\n3 2 2\n.003 0 0 1 0 2\n.003 1 0 1 1 2\n";
 
 // Two plates, the second moved 0.002 up by its header: welded in the model's coordinates, it is
 // written placed, its header then the identity, its first line at z = 0.001.
@@ -235,7 +281,7 @@ TEST(weld, HandMadeCases) {
   EXPECT_NE(left.out.find("0 pairs of edges welded, 0 points moved"), std::string::npos);
   const wgsfields::file copy = wgsfields::parse(dir.read("out.wgs"));
   ASSERT_EQ(copy.networks.size(), 2u);
-  EXPECT_EQ(copy.networks[1].field(0, 0, 2), "  1.00000E-02") << "nothing moved";
+  EXPECT_EQ(copy.networks[1].field(0, 0, 2), "          .01") << "nothing moved: the file's text";
 
   dir.write("three.wgs", threeplates);
   const auto three = dir.run(WGSTOOL_BINARY, "weld three.wgs out.wgs");
@@ -246,7 +292,7 @@ TEST(weld, HandMadeCases) {
   EXPECT_EQ(welded.networks[0].text(1, 0), corner) << three.out;
   EXPECT_EQ(welded.networks[1].text(0, 0), corner);
   EXPECT_EQ(welded.networks[2].text(0, 0), corner);
-  EXPECT_EQ(welded.networks[0].text(0, 0), "  0.00000E+00 -1.00000E+00  0.00000E+00") << "untouched";
+  EXPECT_EQ(welded.networks[0].text(0, 0), "            0           -1            0") << "untouched";
 
   dir.write("placed.wgs", placed);
   const auto moved = dir.run(WGSTOOL_BINARY, "weld placed.wgs out.wgs");

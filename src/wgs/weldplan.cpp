@@ -1,11 +1,13 @@
-// Pairing, clusters by union-find, and the clusters' targets.
+// Pairing, then the clusters, made in named steps, and their targets.
 #include "wgs/weldplan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <tuple>
+
+#include "wgs/nearpoints.h"
+#include "wgs/unionfind.h"
 
 namespace wgs {
 
@@ -25,23 +27,6 @@ bool unambiguous(const edge& a, std::size_t k, const edge& b, std::size_t j) {
   }
   return true;
 }
-
-class unionfind {
- public:
-  explicit unionfind(std::size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
-  std::size_t find(std::size_t i) {
-    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
-    return i;
-  }
-  void join(std::size_t a, std::size_t b) {
-    a = find(a);
-    b = find(b);
-    if (a != b) parent_[std::max(a, b)] = std::min(a, b);
-  }
-
- private:
-  std::vector<std::size_t> parent_;
-};
 
 // Every point of every edge once: the corner that two edges of a network share is one slot.
 struct slots {
@@ -73,6 +58,121 @@ std::size_t partnerof(const weldpair& p, std::size_t k, std::size_t n) {
   return p.pairing.reversed ? n - 1 - k : k;
 }
 
+
+// Joins that do not depend on the pairs: points within the tolerance of each other (the corner
+// an edge shares with the next network's, a leading edge that an upper and a lower surface
+// share) and the points of collapsed edges. Made once, for every round of planwelds to start
+// from; a nose of thousands of coincident points costs no list of all its pairs.
+unionfind fixedjoins(const std::vector<edge>& edges, const slots& s, float tolerance) {
+  unionfind fixed(s.at.size());
+  joinnearpoints(s.at, tolerance, fixed);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    if (!collapsed(edges[i], tolerance)) continue;
+    for (const std::size_t slot : s.ofedge[i]) fixed.join(s.ofedge[i].front(), slot);
+  }
+  return fixed;
+}
+
+// The clusters of one round: the fixed joins and those of the pairs not refused, and which
+// clusters move (those that take in a point of a pair), by root.
+struct weldclusters {
+  unionfind sets;
+  std::vector<bool> moving;
+};
+
+weldclusters clusterpairs(const unionfind& fixed, const std::vector<edge>& edges, const slots& s,
+                          const std::vector<weldpair>& pairs, const std::vector<bool>& refused) {
+  const std::size_t count = s.at.size();
+  weldclusters c{fixed, std::vector<bool>(count, false)};
+  std::vector<bool> welded(count, false);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (refused[i]) continue;
+    const weldpair& p = pairs[i];
+    const std::size_t n = edges[p.a].points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t one = s.ofedge[p.a][k];
+      const std::size_t other = s.ofedge[p.b][partnerof(p, k, n)];
+      c.sets.join(one, other);
+      welded[one] = welded[other] = true;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (welded[i]) c.moving[c.sets.find(i)] = true;
+  }
+  return c;
+}
+
+// A cluster must not take in two points of one edge that lie apart: the edge would fold. The
+// pairs that lead into such a cluster are refused; returns whether any was, so that the
+// clusters are made again without them.
+bool refusefolding(weldclusters& c, const std::vector<edge>& edges, const slots& s,
+                   const std::vector<weldpair>& pairs, float tolerance, std::vector<bool>& refused) {
+  std::vector<bool> folding(s.at.size(), false);
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    std::map<std::size_t, std::size_t> first;  // cluster -> the edge's first slot in it
+    for (const std::size_t slot : s.ofedge[e]) {
+      const std::size_t root = c.sets.find(slot);
+      if (!c.moving[root]) continue;
+      const auto [it, added] = first.try_emplace(root, slot);
+      if (!added && distance(s.at[it->second], s.at[slot]) > tolerance) folding[root] = true;
+    }
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (refused[i]) continue;
+    for (const std::size_t slot : s.ofedge[pairs[i].a]) {
+      if (folding[c.sets.find(slot)]) {
+        refused[i] = any = true;
+        break;
+      }
+    }
+  }
+  return any;
+}
+
+bool lexicographic(const point3& a, const point3& b) {
+  return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+}
+
+// The target of each moving cluster, by root: the mean of its distinct places, in double.
+std::map<std::size_t, point3> targetsof(const slots& s, weldclusters& c) {
+  std::map<std::size_t, std::vector<point3>> places;
+  for (std::size_t i = 0; i < s.at.size(); ++i) {
+    const std::size_t root = c.sets.find(i);
+    if (c.moving[root]) places[root].push_back(s.at[i]);
+  }
+  std::map<std::size_t, point3> target;
+  for (auto& [root, list] : places) {
+    std::sort(list.begin(), list.end(), lexicographic);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    double sum[3] = {0, 0, 0};
+    for (const point3& p : list) {
+      for (int axis = 0; axis < 3; ++axis) sum[axis] += p[axis];
+    }
+    point3 t;
+    for (int axis = 0; axis < 3; ++axis) {
+      t[axis] = static_cast<float>(sum[axis] / static_cast<double>(list.size()));
+    }
+    target[root] = t;
+  }
+  return target;
+}
+
+// Every point of a moving cluster and its target, by network, line and point.
+std::vector<pointmove> movesto(const slots& s, weldclusters& c,
+                               const std::map<std::size_t, point3>& target) {
+  std::vector<pointmove> moves;
+  for (std::size_t i = 0; i < s.at.size(); ++i) {
+    const std::size_t root = c.sets.find(i);
+    if (!c.moving[root]) continue;
+    const auto& [network, line, point] = s.where[i];
+    moves.push_back({network, line, point, s.at[i], target.at(root)});
+  }
+  std::sort(moves.begin(), moves.end(), [](const pointmove& a, const pointmove& b) {
+    return std::tie(a.network, a.line, a.point) < std::tie(b.network, b.line, b.point);
+  });
+  return moves;
+}
 }  // namespace
 
 std::optional<pointpairing> pairpoints(const edge& a, const edge& b) {
@@ -117,108 +217,18 @@ gridplace placeofedgepoint(const edge& e, std::size_t k, const header& h) {
 weldresult planwelds(const std::vector<edge>& edges, const std::vector<header>& headers,
                      const std::vector<weldpair>& pairs, float tolerance) {
   const slots s = makeslots(edges, headers);
-  const std::size_t count = s.at.size();
-
-  // Joins that do not depend on the pairs: points within the tolerance of each other, found in
-  // order of x, and the points of collapsed edges. They are made once, into a set of clusters
-  // that every round below starts from; a pair is compared only when its points are not yet in
-  // one cluster, so a nose of thousands of coincident points costs no list of all its pairs.
-  unionfind fixed(count);
-  std::vector<std::size_t> byx;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (isfinite(s.at[i])) byx.push_back(i);
-  }
-  std::sort(byx.begin(), byx.end(), [&](std::size_t a, std::size_t b) { return s.at[a].x < s.at[b].x; });
-  for (std::size_t i = 0; i < byx.size(); ++i) {
-    for (std::size_t j = i + 1; j < byx.size() && s.at[byx[j]].x - s.at[byx[i]].x <= tolerance; ++j) {
-      if (fixed.find(byx[i]) != fixed.find(byx[j]) && distance(s.at[byx[i]], s.at[byx[j]]) <= tolerance) {
-        fixed.join(byx[i], byx[j]);
-      }
-    }
-  }
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    if (!collapsed(edges[i], tolerance)) continue;
-    for (const std::size_t slot : s.ofedge[i]) fixed.join(s.ofedge[i].front(), slot);
-  }
-
-  weldresult result;
+  const unionfind fixed = fixedjoins(edges, s, tolerance);
   std::vector<bool> refused(pairs.size(), false);
-  for (;;) {
-    unionfind clusters = fixed;
-    std::vector<bool> welded(count, false);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (refused[i]) continue;
-      const weldpair& p = pairs[i];
-      const std::size_t n = edges[p.a].points.size();
-      for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t one = s.ofedge[p.a][k];
-        const std::size_t other = s.ofedge[p.b][partnerof(p, k, n)];
-        clusters.join(one, other);
-        welded[one] = welded[other] = true;
-      }
-    }
-    std::vector<bool> moving(count, false);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (welded[i]) moving[clusters.find(i)] = true;
-    }
-    // A cluster must not take in two points of one edge that lie apart: the edge would fold.
-    // The pairs that lead into such a cluster are left out, and the clusters made again.
-    std::vector<bool> folding(count, false);
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-      std::map<std::size_t, std::size_t> first;  // cluster -> the edge's first slot in it
-      for (const std::size_t slot : s.ofedge[e]) {
-        const std::size_t root = clusters.find(slot);
-        if (!moving[root]) continue;
-        const auto [it, added] = first.try_emplace(root, slot);
-        if (!added && distance(s.at[it->second], s.at[slot]) > tolerance) folding[root] = true;
-      }
-    }
-    bool again = false;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (refused[i]) continue;
-      for (const std::size_t slot : s.ofedge[pairs[i].a]) {
-        if (folding[clusters.find(slot)]) {
-          refused[i] = again = true;
-          break;
-        }
-      }
-    }
-    if (again) continue;
-
-    // The target of each moving cluster: the mean of its distinct places, in double.
-    std::map<std::size_t, std::vector<point3>> places;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t root = clusters.find(i);
-      if (!moving[root]) continue;
-      std::vector<point3>& list = places[root];
-      if (std::find(list.begin(), list.end(), s.at[i]) == list.end()) list.push_back(s.at[i]);
-    }
-    std::map<std::size_t, point3> target;
-    for (const auto& [root, list] : places) {
-      double sum[3] = {0, 0, 0};
-      for (const point3& p : list) {
-        for (int axis = 0; axis < 3; ++axis) sum[axis] += p[axis];
-      }
-      point3 t;
-      for (int axis = 0; axis < 3; ++axis) {
-        t[axis] = static_cast<float>(sum[axis] / static_cast<double>(list.size()));
-      }
-      target[root] = t;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t root = clusters.find(i);
-      if (!moving[root]) continue;
-      const auto& [network, line, point] = s.where[i];
-      result.moves.push_back({network, line, point, s.at[i], target[root]});
-    }
-    std::sort(result.moves.begin(), result.moves.end(), [](const pointmove& a, const pointmove& b) {
-      return std::tie(a.network, a.line, a.point) < std::tie(b.network, b.line, b.point);
-    });
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (refused[i]) result.refused.push_back(i);
-    }
-    return result;
+  weldclusters c = clusterpairs(fixed, edges, s, pairs, refused);
+  while (refusefolding(c, edges, s, pairs, tolerance, refused)) {
+    c = clusterpairs(fixed, edges, s, pairs, refused);
   }
+  weldresult result;
+  result.moves = movesto(s, c, targetsof(s, c));
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (refused[i]) result.refused.push_back(i);
+  }
+  return result;
 }
 
 }  // namespace wgs

@@ -93,12 +93,12 @@ void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& b
                 "translation, scale 1)");
   }
   if (bad.count > 0) {
-    f.push_back(std::to_string(bad.count) + " values are not finite, the first " +
+    f.push_back(counted(bad.count, "value is", "values are") + " not finite, the first " +
                 axisname(bad.axis) + " = " + shortreal(bad.value) + " at line " +
                 std::to_string(bad.line) + " point " + std::to_string(bad.point));
   }
   if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
-    f.push_back(std::to_string(badheader) + " header values are not finite");
+    f.push_back(counted(badheader, "header value is", "header values are") + " not finite");
   }
   if (r.collapsedpanels > 0) {
     const std::size_t panels = (net.lines() - 1) * (net.perline() - 1);

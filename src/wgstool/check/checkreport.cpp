@@ -59,7 +59,7 @@ void writesummary(const checkreport& r, outputsink& out) {
                 std::to_string(t.of(wgs::edgestate::collapsed)) + " collapsed, " +
                 std::to_string(t.degenerate) + " degenerate networks, " +
                 std::to_string(t.collapsedpanels) + " collapsed panels, " +
-                std::to_string(t.nonfinite) + " values not finite: " +
+                counted(t.nonfinite, "value", "values") + " not finite: " +
                 (r.status == 0 ? "passed" : "failed"));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/numbertext.h"
 
 namespace wgstool {
 
@@ -16,8 +17,9 @@ std::size_t countnonfinite(const wgs::network& net) {
 
 int nonfinitestatus(const std::string& input, std::size_t count, std::string_view fate) {
   if (count == 0) return exitsuccess;
-  std::fprintf(stderr, "wgstool: %s has %zu values that are not finite; %.*s\n", input.c_str(),
-               count, static_cast<int>(fate.size()), fate.data());
+  const std::string what = counted(count, "value that is", "values that are");
+  std::fprintf(stderr, "wgstool: %s has %s not finite; %.*s\n", input.c_str(), what.c_str(),
+               static_cast<int>(fate.size()), fate.data());
   return exitmalformed;
 }
 

@@ -18,8 +18,8 @@ constexpr std::string_view writtenasread = "they were written as they are";
 std::size_t countnonfinite(const wgs::network& net);
 
 // exitsuccess when `count` is 0. Otherwise prints
-// "wgstool: INPUT has COUNT values that are not finite; FATE" to standard error, FATE saying what
-// became of them, and returns exitmalformed.
+// "wgstool: INPUT has COUNT values that are not finite; FATE" ("1 value that is" for one) to
+// standard error, FATE saying what became of them, and returns exitmalformed.
 int nonfinitestatus(const std::string& input, std::size_t count, std::string_view fate);
 
 }  // namespace wgstool

@@ -85,6 +85,14 @@ wgswriter::wgswriter(gridloftutilities::outputsink& out, std::string_view title)
 }
 
 void wgswriter::write(std::string_view name, const wgs::header& head, std::span<const float> xyz) {
+  begin(name, head);
+  const std::size_t perline = 3 * static_cast<std::size_t>(head.points);
+  for (std::size_t l = 0; l < static_cast<std::size_t>(head.lines); ++l) {
+    gridloftutilities::writenetworkline(out_, xyz.subspan(l * perline, perline));
+  }
+}
+
+void wgswriter::begin(std::string_view name, const wgs::header& head) {
   ++count_;
   out_.put('\'');
   out_.write(name);
@@ -93,10 +101,6 @@ void wgswriter::write(std::string_view name, const wgs::header& head, std::span<
   const std::string tail = headertail(head);
   gridloftutilities::writeheader(out_, static_cast<std::int64_t>(count_), head.lines, head.points,
                                  tail);
-  const std::size_t perline = 3 * static_cast<std::size_t>(head.points);
-  for (std::size_t l = 0; l < static_cast<std::size_t>(head.lines); ++l) {
-    gridloftutilities::writenetworkline(out_, xyz.subspan(l * perline, perline));
-  }
 }
 
 namespace {

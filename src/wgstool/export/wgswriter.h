@@ -45,6 +45,10 @@ class wgswriter {
   // of every point, line after line, as many as the header's counts say.
   void write(std::string_view name, const wgs::header& head, std::span<const float> xyz);
 
+  // The name and header lines of the next network alone, for a caller that writes its point
+  // lines itself, as many as the header says, in the same layout.
+  void begin(std::string_view name, const wgs::header& head);
+
   std::size_t written() const { return count_; }
 
  private:

@@ -1,8 +1,8 @@
 // wgstool weld: closes the small gaps between edges that run alongside each other, which a panel
 // code sees as open edges (a crank between panels of different dihedral, a tip cap off its
-// surface), by moving the paired points of both edges to their midpoints. Points that are not
-// moved keep their exact values; the output is written in gridloft's record layout under
-// wgstool's own title line.
+// surface), by moving the paired points of both edges to their midpoints. Values that are not
+// moved keep the text the input gives them, whatever program wrote it; the output is written in
+// gridloft's record layout under wgstool's own title line.
 #pragma once
 
 #include <string>
@@ -22,11 +22,12 @@ struct weldoptions {
 // wgstool's own, and an input read twice.
 fileplan weldfiles(const std::vector<std::string>& files);
 
-// Reads `input` twice (first its edges, then each network to write it), prints what it welds and
-// what it leaves to `out`, and writes `output` whole, a copy when nothing needs welding. Returns
-// 0, or 1 when the file has values that are not finite. Throws what the reader and the output
-// throw; `output` is left as it was after any failure. Whether `output` may be replaced is the
-// frame's check (weldfiles), made before.
+// Reads `input` twice (first its edges, then each network to write it, with the values' texts
+// taken beside it: pointtexts.h), prints what it welds and what it leaves to `out`, and writes
+// `output` whole, a copy when nothing needs welding. Returns 0, or 1 when the file has values
+// that are not finite. Throws what the reader and the output throw; `output` is left as it was
+// after any failure. Whether `output` may be replaced is the frame's check (weldfiles), made
+// before.
 int runweld(const std::string& input, const std::string& output, const weldoptions& options,
             gridloftutilities::outputsink& out);
 

@@ -1,0 +1,87 @@
+// Which open edges lie nearly on their plane of symmetry, and their points put on it.
+#include "wgstool/weld/planemoves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "wgs/weldplan.h"
+
+namespace wgstool {
+
+namespace {
+
+// How far off the plane an edge may stand, against the farthest its network reaches from it.
+constexpr double alongplane = 0.1;
+
+// A model is full-span across a plane when it reaches across it, on both sides, by more than
+// this fraction of its extent along the plane's axis: then the plane closes nothing. A half
+// model that dips a little across it is not.
+constexpr double fullspan = 0.05;
+
+bool fullspanacross(const weldmodel& m, int axis) {
+  wgs::bounds box;
+  for (const wgs::networksurvey& n : m.surveys) box.add(n.box);
+  if (box.empty()) return false;
+  const double low = box.low[axis];
+  const double high = box.high[axis];
+  return std::min(-low, high) > fullspan * (high - low);
+}
+
+bool open(wgs::edgestate s) {
+  return s == wgs::edgestate::free || s == wgs::edgestate::gap || s == wgs::edgestate::partial;
+}
+
+}  // namespace
+
+std::vector<planemove> edgesoffplane(const weldmodel& m, const wgs::modeljudgement& judged,
+                                     float tolerance, float distance) {
+  std::vector<planemove> found;
+  for (std::size_t i = 0; i < m.edges.size(); ++i) {
+    const wgs::edge& e = m.edges[i];
+    const wgs::networksurvey& n = m.surveys[e.network - 1];
+    if (n.head.globalsymmetry == wgs::nosymmetry || e.points.empty()) continue;
+    const int axis = wgs::mirroraxis(n.head.globalsymmetry);
+    bool local = false;
+    if (fullspanacross(m, axis) || wgs::ownplane(n, tolerance, local) >= 0) continue;
+    if (!open(judged.edges[e.network - 1][static_cast<std::size_t>(e.where)].status)) continue;
+    if (!(e.globalplane > tolerance)) continue;  // on the plane already, or not finite
+    const double reach = std::max(std::fabs(double{n.box.low[axis]}), std::fabs(double{n.box.high[axis]}));
+    if (!(e.globalplane <= alongplane * reach)) continue;
+    // The side the network stands on: that of its box's middle.
+    const double side = (double{n.box.low[axis]} + double{n.box.high[axis]}) / 2;
+    bool touches = false;
+    bool within = true;
+    for (std::size_t k = 0; k < e.points.size() && within; ++k) {
+      const float c = e.points[k][axis];
+      const float limit = distance >= 0 ? distance : 0.1f * e.reach[k];
+      within = std::fabs(c) <= limit;
+      touches = touches || std::fabs(c) <= tolerance || (side > 0 ? c < 0 : c > 0);
+    }
+    if (within && touches) found.push_back({i, axis, e.globalplane});
+  }
+  return found;
+}
+
+std::vector<std::size_t> addplanemoves(const weldmodel& m, const std::vector<planemove>& planes,
+                                       weldmoves& moves) {
+  std::vector<std::size_t> counts;
+  for (const planemove& p : planes) {
+    const wgs::edge& e = m.edges[p.edge];
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < e.points.size(); ++k) {
+      const wgs::gridplace g = wgs::placeofedgepoint(e, k, m.headers[e.network - 1]);
+      const gridkey key{e.network, g.line, g.point};
+      const auto welded = moves.to.find(key);
+      wgs::point3 to = welded != moves.to.end() ? welded->second : e.points[k];
+      to[p.axis] = 0;
+      if (to == e.points[k]) continue;
+      moves.to[key] = to;
+      moves.length[key] = wgs::length(to - e.points[k]);
+      ++count;
+    }
+    counts.push_back(count);
+  }
+  return counts;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,128 @@
+// The second reading of weld's input, written network by network with the moves put in place
+// and every other value in the text the file gave it.
+#include "wgstool/weld/weldwrite.h"
+
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "geometry/pointformat.h"
+#include "wgs/failures.h"
+#include "wgs/freefield.h"
+#include "wgs/linesource.h"
+#include "wgs/placement.h"
+#include "wgs/reader.h"
+#include "wgstool/common/atomicoutput.h"
+#include "wgstool/common/nonfinite.h"
+#include "wgstool/export/wgswriter.h"
+#include "wgstool/weld/pointtexts.h"
+
+namespace wgstool {
+
+weldmoves storedmoves(const wgs::weldresult& plan) {
+  weldmoves moves;
+  for (const wgs::pointmove& move : plan.moves) {
+    const wgs::point3 to{asstored(move.to.x), asstored(move.to.y), asstored(move.to.z)};
+    if (to == move.from) continue;
+    const gridkey key{move.network, move.line, move.point};
+    moves.to[key] = to;
+    moves.length[key] = wgs::length(to - move.from);
+  }
+  return moves;
+}
+
+namespace {
+
+// One network line written in gridloft's fields, 13 columns each, six to a text line: a moved
+// value as gridloft writes it, a kept text right-aligned in its field, or after one blank when
+// it is wider.
+class fieldline {
+ public:
+  explicit fieldline(gridloftutilities::outputsink& out) : out_(out) {}
+  void value(float v) {
+    char* at = out_.reserve(gridloftutilities::pointfieldwidth);
+    out_.commit(gridloftutilities::formatpoint(v, at));
+    ended();
+  }
+  void text(std::string_view t) {
+    const std::size_t width = gridloftutilities::pointfieldwidth;
+    for (std::size_t i = t.size(); i < width; ++i) out_.put(' ');
+    if (t.size() >= width) out_.put(' ');
+    out_.write(t);
+    ended();
+  }
+  void end() {
+    if (fields_ % gridloftutilities::pointsperline != 0) out_.endline();
+  }
+
+ private:
+  void ended() {
+    if (++fields_ % gridloftutilities::pointsperline == 0) out_.endline();
+  }
+  gridloftutilities::outputsink& out_;
+  std::size_t fields_ = 0;
+};
+
+// Whether a text reads as the value the reader gave for it: always, unless the file changed
+// between the two readings.
+bool readsas(std::string_view text, float value) {
+  float read = 0;
+  if (!wgs::parsereal(text, read)) return false;
+  return read == value || (std::isnan(read) && std::isnan(value));
+}
+
+}  // namespace
+
+weldwritten writewelded(const std::string& input, const std::string& output, const weldmoves& moves) {
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  wgs::linesource textsource(input);
+  pointtexts texts(textsource);
+  atomicoutput file(output);
+  wgswriter writer(file.sink(), wgstooltitle(input));
+  wgs::network net;
+  weldwritten written;
+  auto next = moves.to.begin();
+  const auto at = [&](std::size_t line, std::size_t point) {
+    return next != moves.to.end() && next->first == gridkey{net.number, line, point};
+  };
+  while (reader.next(net)) {
+    written.nonfinite += countnonfinite(net);
+    texts.beginnetwork(net.head.given);
+    const bool hasmoves = next != moves.to.end() && std::get<0>(next->first) == net.number;
+    const bool placed = hasmoves && !wgs::placement(net.head).identity();
+    if (placed) {
+      wgs::applyplacement(net);
+      wgs::clearplacement(net.head);
+      written.placed.push_back(net.number);
+    }
+    writer.begin(net.name, net.head);
+    const std::size_t lines = static_cast<std::size_t>(net.head.lines);
+    const std::size_t perline = static_cast<std::size_t>(net.head.points);
+    for (std::size_t l = 0; l < lines; ++l) {
+      const std::span<const std::string_view> kept = texts.next(3 * perline);
+      fieldline fields(file.sink());
+      for (std::size_t p = 0; p < perline; ++p) {
+        const bool moved = at(l, p);
+        const wgs::point3 where = moved ? next->second : net.at(l, p);
+        if (moved) ++next;
+        for (int axis = 0; axis < 3; ++axis) {
+          const std::string_view text = kept[3 * p + static_cast<std::size_t>(axis)];
+          if (moved || placed) {
+            fields.value(where[axis]);
+          } else if (readsas(text, where[axis])) {
+            fields.text(text);
+          } else {
+            throw wgs::malformed(input, textsource.number(),
+                                 "the file is not as it was when it was first read; was it changed?");
+          }
+        }
+      }
+      fields.end();
+    }
+  }
+  file.commit();
+  return written;
+}
+
+}  // namespace wgstool

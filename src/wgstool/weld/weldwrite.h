@@ -1,0 +1,41 @@
+// weld's output: the points that move, where each goes as the file will hold it, and the second
+// reading of the input that writes every network with those points in place.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "wgs/point.h"
+#include "wgs/weldplan.h"
+
+namespace wgstool {
+
+// A point of the file: network (from 1), line and point (from 0).
+using gridkey = std::tuple<std::size_t, std::size_t, std::size_t>;
+
+struct weldmoves {
+  std::map<gridkey, wgs::point3> to;  // only points whose stored value changes
+  std::map<gridkey, float> length;    // how far each of them moves
+};
+
+// The plan's targets as the file will hold them, so that what is reported is what is written.
+weldmoves storedmoves(const wgs::weldresult& plan);
+
+struct weldwritten {
+  std::size_t nonfinite = 0;          // coordinates of the input that are not finite
+  std::vector<std::size_t> placed;    // networks written placed by their header
+};
+
+// Reads `input` again and writes `output` whole (atomicoutput.h) in gridloft's record layout:
+// every network, the moved points in place, written as gridloft writes points, and every other
+// value in the text the input gives it (right-aligned in its 13 columns, or after a blank when
+// wider). Moves are in the model's coordinates, so a network that its header places and that
+// has a move is written placed, all its values then written anew, its header the identity.
+// Throws what the reader and the output throw, and malformed when the input is no longer what
+// the first reading found; `output` is then as it was.
+weldwritten writewelded(const std::string& input, const std::string& output, const weldmoves& moves);
+
+}  // namespace wgstool
