@@ -348,6 +348,23 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
   EXPECT_EQ(reference.out, "SREF " + area + " CREF " + chord + " BREF " + span + "\n");
 }
 
+TEST(measure, JsonTakesANameByteThatIsNotUtf8AsLatin1) {
+  // An old file's name in Latin-1 (0xC9, E acute), with a quote and a tab: the JSON must stay
+  // valid UTF-8 and read back as the name meant.
+  const std::string file = wgstooltest::writefile(
+      "latin.wgs", "latin\n'PLAT\xC9 \"A\"\t'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n0 1 0 1 1 0\n");
+  const auto json = wgstooltest::wgstool("measure '" + file + "' --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::string saved = wgstooltest::writefile("latin.json", json.out);
+  const std::string checker = wgstooltest::writefile(
+      "latincheck.py",
+      "import json, sys\n"
+      "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+      "assert d['networks'][0]['name'] == 'PLAT\\u00c9 \"A\"\\t', d['networks'][0]['name']\n");
+  const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
+  EXPECT_EQ(checked.status, 0) << checked.err << json.out;
+}
+
 TEST(measure, RefusesAWingThatNamesNoWingAndOptionsItDoesNotTake) {
   const std::string file = aircraftpath();
   const auto none = wgstooltest::wgstool("measure " + file + " --wing FUSELAGE");

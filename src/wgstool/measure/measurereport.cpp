@@ -1,12 +1,12 @@
 // wgstool measure's report, as text for people or as JSON for programs.
 #include <charconv>
-#include <cstdio>
 #include <utility>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "wgstool/measure/measure.h"
+#include "wgstool/common/jsonwriter.h"
 #include "wgstool/common/reportline.h"
 
 namespace wgstool {
@@ -31,23 +31,8 @@ std::string jsonnumber(double v) {
 }
 std::string jsonnumber(const std::optional<double>& v) { return v ? jsonnumber(*v) : "null"; }
 
-std::string jsonstring(const std::string& s) {
-  std::string t = "\"";
-  for (const char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      t += '\\';
-      t += c;
-    } else if (u < 0x20) {
-      char e[8];
-      std::snprintf(e, sizeof e, "\\u%04x", u);
-      t += e;
-    } else {
-      t += c;
-    }
-  }
-  return t + "\"";
-}
+// The one JSON escaping of wgstool's reports, which check's JSON uses too.
+std::string jsonstring(const std::string& s) { return jsonquoted(s); }
 
 std::string list(const std::vector<std::size_t>& numbers) {
   std::string t;
