@@ -116,7 +116,7 @@ TEST(measure, ABodyOfConesAndACylinderIsPyramidPrismAndFrustum) {
     EXPECT_CLOSE(*c.volume, volume);
     EXPECT_CLOSE(c.wettedarea, area);
     ASSERT_TRUE(c.body);
-    EXPECT_EQ(c.kind, "body");
+    EXPECT_EQ(c.kind, wgstool::componentkind::body);
     EXPECT_CLOSE(c.body->length, 10.0);
     EXPECT_CLOSE(c.body->maxsectionarea, a1);
     EXPECT_CLOSE(c.body->maxsectionx, 2.0);
@@ -335,17 +335,93 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "assert d['wings'][0]['panels'] == ['WING']\n"
       "for k in ['planform_area', 'span', 'root_chord', 'tip_chord', 'mac', 'mac_y', 'aspect_ratio', 'le_sweep', 'c4_sweep', 'dihedral']: assert w[k] == d['wings'][0][k], k\n"
       "assert abs(w['aspect_ratio'] - w['span'] ** 2 / w['planform_area']) < 1e-9\n"
-      "print('%g %g %g' % (w['planform_area'], w['mac'], w['span']))\n";
+      "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], w['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
   const std::string checker = wgstooltest::writefile("measurecheck.py", script);
   const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
   ASSERT_EQ(checked.status, 0) << checked.err;
   const auto reference = wgstooltest::wgstool("measure " + file + " --reference WING");
   EXPECT_EQ(reference.status, 0) << reference.err;
-  // The same three numbers, to the six digits both print.
+  // The same numbers, to the six digits both print; the moment reference point of a wing and
+  // its image on y = 0.
   std::istringstream numbers(checked.out);
-  std::string area, chord, span;
-  numbers >> area >> chord >> span;
-  EXPECT_EQ(reference.out, "SREF " + area + " CREF " + chord + " BREF " + span + "\n");
+  std::string area, chord, span, x, y, z;
+  numbers >> area >> chord >> span >> x >> y >> z;
+  EXPECT_EQ(reference.out, "SREF " + area + " CREF " + chord + " BREF " + span + " XREF " + x +
+                               " YREF " + y + " ZREF " + z + "\n");
+}
+
+// A closed half body with a base and a wing of two panels cranked without change of dihedral,
+// whose crank and tip cap abut: nothing for weld to move.
+constexpr const char* podandwing =
+    "NAME POD\nLBODY 10\nLNOSE 2\nLTAIL 3\nRADIUS 1\nRBASE 0.4\nSHAPE 5\nNFS 11\nNTHETA 8\n"
+    "BASENET\nBODY\n"
+    "NAME W-IN\nROWS 4\nCOLS 3\nROOTLE 3\nROOTTE 6\nROOTY 0.5\nTIPLE 4\nTIPTE 6\nTIPY 3\n"
+    "TCROOT 0.1\nTCTIP 0.1\nWING\n"
+    "NAME W-OUT\nSHIFT\nTIPLE 5.5\nTIPTE 6.5\nTIPY 5\nRIGHTTIP\nWING\n";
+
+// The report below its first line, which names the file and its title.
+std::string belowfirstline(const std::string& report) { return report.substr(report.find('\n') + 1); }
+
+TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
+  testrun::tempfolder dir("measure_test");
+  dir.write("model.dat", podandwing);
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+  ASSERT_EQ(dir.run(WGSTOOL_BINARY, "convert gridloft.wgs converted.wgs").status, 0);
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld gridloft.wgs welded.wgs");
+  ASSERT_EQ(weld.status, 0) << weld.err;
+  ASSERT_NE(weld.out.find(" 0 points moved"), std::string::npos) << weld.out;
+  for (const char* options : {" --wing W", " --json --wing W", " --reference W"}) {
+    const auto original = dir.run(WGSTOOL_BINARY, std::string("measure gridloft.wgs") + options);
+    ASSERT_EQ(original.status, 0) << original.err;
+    for (const char* other : {"converted.wgs", "welded.wgs"}) {
+      const auto again = dir.run(WGSTOOL_BINARY, std::string("measure ") + other + options);
+      EXPECT_EQ(belowfirstline(again.out), belowfirstline(original.out)) << other << options;
+    }
+  }
+  // One wing of two panels and its image: one area, not one for each surface.
+  const auto reference = dir.run(WGSTOOL_BINARY, "measure welded.wgs --reference W");
+  EXPECT_TRUE(reference.out.starts_with("SREF 18.5 ")) << reference.out;
+}
+
+TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
+  testrun::tempfolder dir("measure_test");
+  dir.write("model.dat", podandwing);
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+  const auto mirror = dir.run(WGSTOOL_BINARY, "convert gridloft.wgs mirrored.wgs --mirror");
+  ASSERT_EQ(mirror.status, 0) << mirror.err;
+  wgstool::measureoptions options;
+  options.wings = {"W"};
+  const modelmeasure half = wgstool::measuremodel(dir.in("gridloft.wgs").string(), options);
+  const modelmeasure whole = wgstool::measuremodel(dir.in("mirrored.wgs").string(), options);
+  ASSERT_EQ(whole.networks.size(), 2 * half.networks.size());
+  ASSERT_EQ(whole.components.size(), half.components.size());
+  for (std::size_t i = 0; i < half.components.size(); ++i) {
+    const componentmeasure& a = half.components[i];
+    const componentmeasure& b = whole.components[i];
+    EXPECT_EQ(b.name, a.name);
+    EXPECT_EQ(b.kind, a.kind) << a.name;
+    EXPECT_CLOSE(b.wettedarea, a.wettedarea);
+    EXPECT_EQ(b.volume.has_value(), a.volume.has_value()) << a.name;
+    if (a.volume && b.volume) {
+      EXPECT_CLOSE(*b.volume, *a.volume);
+    }
+    if (a.body && b.body) {
+      EXPECT_CLOSE(b.body->maxsectionarea, a.body->maxsectionarea);
+      EXPECT_CLOSE(b.body->fineness, a.body->fineness);
+    }
+  }
+  // The pod is closed with its image: a pyramid, a prism and a frustum on rings of 16 sides (8
+  // on each half), as above.
+  const componentmeasure& pod = component(whole, "POD");
+  ASSERT_TRUE(pod.volume);
+  const double a1 = ring(16, 1), a2 = ring(16, 0.4);
+  EXPECT_CLOSE(*pod.volume, 2 * a1 / 3 + 5 * a1 + 3.0 / 3 * (a1 + a2 + std::sqrt(a1 * a2)));
+  ASSERT_EQ(whole.wings.size(), 1u);
+  const wgstool::wingmeasures& w = *whole.wings[0].wing;
+  // Chords 3, 2 over 2.5 and 2, 1 over 2 on each side.
+  EXPECT_CLOSE(w.planformarea, 2 * (2.5 * 5 / 2 + 2 * 3 / 2.0));
+  EXPECT_CLOSE(w.span, 10);
+  EXPECT_EQ(wgstool::referenceline(whole.wings[0]), wgstool::referenceline(half.wings[0]));
 }
 
 TEST(measure, JsonTakesANameByteThatIsNotUtf8AsLatin1) {

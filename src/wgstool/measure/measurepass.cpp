@@ -112,11 +112,11 @@ void passes(const wgs::network& net, networkpass& k) {
 
 }  // namespace
 
-networkpass measurenetwork(wgs::network& net, bool fromgridloft) {
+networkpass measurenetwork(wgs::network& net) {
   networkpass k;
   k.number = net.number;
   k.name = net.name;
-  k.part = componentof(net.name, fromgridloft);
+  k.part = componentof(net.name);
   k.head = net.head;
   if (net.head.localsymmetry != wgs::nosymmetry) {
     // The local image is the only copy whose measures differ from the network's own by more than

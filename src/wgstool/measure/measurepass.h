@@ -31,6 +31,6 @@ struct networkpass {
 
 // Measures the network, which it leaves placed as its header says (wgs::applyplacement). The
 // large passes run on every core, joined in order, so nothing depends on the number of threads.
-networkpass measurenetwork(wgs::network& net, bool fromgridloft);
+networkpass measurenetwork(wgs::network& net);
 
 }  // namespace wgstool

@@ -47,7 +47,7 @@ std::string names(const std::vector<std::string>& all) {
 }
 
 void textcomponent(outputsink& out, const componentmeasure& c, const std::string& what) {
-  std::string head = what + " " + c.name + " (" + c.kind + ", " +
+  std::string head = what + " " + c.name + " (" + kindname(c.kind) + ", " +
                      (c.panels.empty() ? "networks " + list(c.networks) : "panels " + names(c.panels)) +
                      "): wetted area " + shortnumber(c.wettedarea);
   head += c.volume ? ", volume " + shortnumber(*c.volume) : ", no volume: not closed";
@@ -100,7 +100,7 @@ void text(outputsink& out, const modelmeasure& m) {
 }
 
 std::string jsoncomponent(const componentmeasure& c) {
-  std::string t = "{\"name\": " + jsonstring(c.name) + ", \"kind\": " + jsonstring(c.kind) +
+  std::string t = "{\"name\": " + jsonstring(c.name) + ", \"kind\": " + jsonstring(kindname(c.kind)) +
                   ", \"networks\": [" + list(c.networks) + "]";
   if (!c.panels.empty()) {
     t += ", \"panels\": [";

@@ -49,6 +49,10 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
   m.macy = y / area;
   m.macz = z / area;
   m.macxle = xle / area;
+  const bool mirrored = std::any_of(panels.begin(), panels.end(), [](const wingpanel& p) { return p.mirrored; });
+  m.xref = m.macxle + m.mac / 4;
+  m.yref = mirrored ? 0 : m.macy;
+  m.zref = m.macz;
 
   double low = std::numeric_limits<double>::infinity();
   double high = -low;

@@ -29,6 +29,9 @@ struct wingmeasures {
   double lesweep = 0;       // of the leading edge, from the root's to the tip's
   double c4sweep = 0;       // of the quarter-chord line
   double dihedral = 0;      // of the leading edge above the plane z = 0, seen from ahead
+  // The moment reference point: the quarter-chord point of the mean aerodynamic chord. For a
+  // mirrored wing, that of the wing and its image together, which lies on y = 0.
+  double xref = 0, yref = 0, zref = 0;
 };
 
 // The whole wing of one or more panels. The integrals run along y when the panels have any
