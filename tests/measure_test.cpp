@@ -424,6 +424,50 @@ TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
   EXPECT_EQ(wgstool::referenceline(whole.wings[0]), wgstool::referenceline(half.wings[0]));
 }
 
+TEST(measure, AValueThatIsNotFiniteIsNamedAndFailsTheRun) {
+  // A plate of two unit panels, 'P', with a header of scale factors SX SY and a second line.
+  const auto plate = [](const char* scales, const char* second) {
+    return std::string("plate\n'P'\n1 2 3 0 0 0 0 0 0 0 ") + scales + " 1 0\n0 0 0 1 0 0 2 0 0\n" +
+           second + "\n";
+  };
+  struct row {
+    std::string file;
+    int status;
+    const char* finding;  // empty: none
+    const char* area;
+  };
+  const row rows[] = {
+      {plate("1 1", "0 1 0 1 1 0 2 1 0"), 0, "", "wetted area 2\n"},
+      {plate("1 1", "0 1 nan 1 1 0 2 1 0"), 1,
+       "network 1 'P': 1 value is not finite, the first z = nan at line 2 point 1; the panels it "
+       "is a corner of are left out of every sum",
+       "wetted area 1\n"},
+      // 1e30 is a float; the point's y times it is not.
+      {plate("1 1e30", "0 1 0 1 1 0 2 1e10 0"), 1,
+       "network 1 'P': 1 value is not finite, the first y = inf at line 2 point 3 where its header "
+       "places it",
+       nullptr},
+  };
+  for (const row& r : rows) {
+    const std::string file = wgstooltest::writefile("plate.wgs", r.file);
+    for (const char* json : {"", " --json"}) {
+      const auto run = wgstooltest::wgstool("measure '" + file + "'" + json);
+      EXPECT_EQ(run.status, r.status) << r.file << run.err;
+      if (*r.finding == '\0') {
+        EXPECT_EQ(run.out.find("not finite"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "");
+      } else {
+        EXPECT_NE(run.out.find(r.finding), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(" not finite"), std::string::npos) << run.err;
+      }
+      if (r.area != nullptr && *json == '\0') {
+        EXPECT_NE(run.out.find("network 1 'P' (P): " + std::string(r.area)), std::string::npos)
+            << run.out;
+      }
+    }
+  }
+}
+
 TEST(measure, JsonTakesANameByteThatIsNotUtf8AsLatin1) {
   // An old file's name in Latin-1 (0xC9, E acute), with a quote and a tab: the JSON must stay
   // valid UTF-8 and read back as the name meant.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -120,11 +121,28 @@ networkmeasure countcopies(measuring& m, std::size_t i, std::vector<std::string>
   return n;
 }
 
+// A network with values that are not finite: where the first stands.
+std::string nonfinitefinding(const networkpass& k) {
+  const nonfinitevalues& bad = k.nonfinite;
+  char value[32];
+  std::snprintf(value, sizeof value, "%g", static_cast<double>(bad.value));
+  return "network " + std::to_string(k.number) + " " + quoted(k.name) + ": " +
+         std::to_string(bad.count) + (bad.count == 1 ? " value is" : " values are") +
+         " not finite, the first " + axisnames[bad.axis] + " = " + value + " at line " +
+         std::to_string(bad.line) + " point " + std::to_string(bad.point) +
+         (k.moved ? " where its header places it" : "") +
+         "; the panels it is a corner of are left out of every sum";
+}
+
 void countnetworks(measuring& m, modelmeasure& model) {
   m.volumes.resize(m.networks.size());
   m.sectioncopies.resize(m.networks.size());
   m.mirroredy.resize(m.networks.size());
   for (std::size_t i = 0; i < m.networks.size(); ++i) {
+    if (m.networks[i].nonfinite.count > 0) {
+      model.findings.push_back(nonfinitefinding(m.networks[i]));
+      model.nonfinite += m.networks[i].nonfinite.count;
+    }
     model.networks.push_back(countcopies(m, i, model.findings));
     model.wettedarea += model.networks.back().wettedarea;
   }

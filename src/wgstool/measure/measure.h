@@ -74,6 +74,7 @@ struct modelmeasure {
   double wettedarea = 0;
   double volume = 0;  // of the closed components
   std::size_t opencomponents = 0;
+  std::size_t nonfinite = 0;  // values not finite, whose panels are left out of every sum
 };
 
 // Measures the file. Throws wgs::malformed and wgs::readfailure as the reader does, and
@@ -84,7 +85,8 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
 // point being the quarter-chord point of the mean aerodynamic chord.
 std::string referenceline(const componentmeasure& wing);
 
-// Writes the report, as text or JSON, to `out` and returns the exit status, 0.
+// Writes the report, as text or JSON, to `out` and returns the exit status: 0, or 1 when values
+// are not finite (the report names the first of each network, and so does standard error).
 int runmeasure(const std::string& path, const measureoptions& options,
                gridloftutilities::outputsink& out);
 

@@ -7,6 +7,7 @@
 
 #include "wgstool/measure/measure.h"
 #include "wgstool/common/jsonwriter.h"
+#include "wgstool/common/nonfinite.h"
 #include "wgstool/common/reportline.h"
 
 namespace wgstool {
@@ -184,7 +185,7 @@ int runmeasure(const std::string& path, const measureoptions& options, outputsin
   } else {
     text(out, m);
   }
-  return 0;
+  return nonfinitestatus(path, m.nonfinite, "the panels they are corners of are left out of every sum");
 }
 
 }  // namespace wgstool
