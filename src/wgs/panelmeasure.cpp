@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wgs/panels.h"
+#include "wgs/panelsplit.h"
 
 namespace wgs {
 
@@ -22,7 +23,7 @@ vec crossed(const vec& a, const vec& b) {
 }
 double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// The two triangles of a panel: adds twice their area and six times their volume from the origin,
+// The two triangles of a panel, split as panelsplit.h says: adds twice their area and six times their volume from the origin,
 // a . (b x c) taken as a . ((b - a) x (c - a)), the same number with less cancellation far from
 // the origin; the halving and the sixth are left to the end of the sums, one division instead of
 // one a triangle. Returns the square of the panel's longer diagonal.
@@ -31,22 +32,20 @@ inline double split(const point3& a, const point3& b, const point3& c, const poi
   const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
   const vec ac = minus(vc, va);
   const vec bd = minus(vd, vb);
-  const double first = dotted(ac, ac);
-  const double second = dotted(bd, bd);
-  if (first <= second) {
+  if (splitsalongac(a, b, c, d)) {
     // Triangles a b c and a c d share a and the diagonal.
     const vec n1 = crossed(minus(vb, va), ac);
     const vec n2 = crossed(ac, minus(vd, va));
     twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
     sixvolume += dotted(va, {n1.x + n2.x, n1.y + n2.y, n1.z + n2.z});
-    return second;
+    return dotted(bd, bd);
   }
   // Triangles a b d and b c d.
   const vec n1 = crossed(minus(vb, va), minus(vd, va));
   const vec n2 = crossed(minus(vc, vb), bd);
   twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
   sixvolume += dotted(va, n1) + dotted(vb, n2);
-  return first;
+  return dotted(ac, ac);
 }
 
 }  // namespace
