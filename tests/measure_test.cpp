@@ -86,6 +86,65 @@ TEST(measure, ThinPanelsHaveBothSidesWettedAndTheirPlanformExact) {
   }
 }
 
+TEST(measure, APanelHasItsOwnAreaSpanTaperAndSweepsInBothPlanes) {
+  // Thin panels: chords cr, ct (leading edges xr, xt) at (yr, zr) and (yt, zt). In its own plane
+  // a panel is a trapezoid of its chords and the length L of its leading edge in y and z; seen
+  // from above, its sweeps are taken over its extent in y, which a fin has none of.
+  struct panel {
+    const char* what;
+    double xr, cr, yr, zr, xt, ct, yt, zt;
+  };
+  const panel panels[] = {
+      {"the transport's outboard panel", 16.6, 4.4, 7, -0.6, 23.2, 1.8, 17.5, 0.1},
+      {"a winglet", 5, 1.5, 10, 0, 6, 0.75, 10.5, 2},
+      {"a fin", 30.5, 7.1, 0, 2.2, 35.8, 2.6, 0, 8.5},
+  };
+  for (const panel& p : panels) {
+    const auto n = [](double v) { return std::to_string(v); };
+    const modelmeasure m = measurescript(
+        "NAME P\nROOTLE " + n(p.xr) + "\nROOTTE " + n(p.xr + p.cr) + "\nROOTY " + n(p.yr) +
+        "\nROOTZ " + n(p.zr) + "\nTIPLE " + n(p.xt) + "\nTIPTE " + n(p.xt + p.ct) + "\nTIPY " +
+        n(p.yt) + "\nTIPZ " + n(p.zt) + "\nWING\n");
+    const componentmeasure& c = component(m, "P");
+    ASSERT_TRUE(c.wing) << p.what;
+    const wgstool::wingmeasures& w = *c.wing;
+    const double L = std::hypot(p.yt - p.yr, p.zt - p.zr);
+    const double dy = p.yt - p.yr;
+    const double le = p.xt - p.xr;
+    const double c4 = p.xt + p.ct / 4 - (p.xr + p.cr / 4);
+    EXPECT_CLOSE(w.panelarea, L * (p.cr + p.ct) / 2) << p.what;
+    EXPECT_CLOSE(w.panelspan, L) << p.what;
+    EXPECT_CLOSE(w.panelaspectratio, L * L / (L * (p.cr + p.ct) / 2)) << p.what;
+    EXPECT_NEAR(w.taper, p.ct / p.cr, 1e-5) << p.what;  // chords from float x of up to 38
+    EXPECT_NEAR(w.lesweep, degrees(std::atan2(le, L)), 1e-5) << p.what;
+    EXPECT_NEAR(w.c4sweep, degrees(std::atan2(c4, L)), 1e-5) << p.what;
+    // The image in y = 0 doubles the planform, which a fin on that plane has none of.
+    EXPECT_NEAR(w.planformarea, 2 * dy * (p.cr + p.ct) / 2, 1e-5 * L) << p.what;
+    if (dy > 0) {
+      EXPECT_NEAR(w.lesweepplanform, degrees(std::atan2(le, dy)), 1e-5) << p.what;
+      EXPECT_NEAR(w.c4sweepplanform, degrees(std::atan2(c4, dy)), 1e-5) << p.what;
+    } else {
+      EXPECT_TRUE(std::isnan(w.lesweepplanform)) << p.what;
+    }
+  }
+  // The outboard panel's text: its own span and aspect ratio (not 18.8 from twice its tip's y).
+  const auto text = [] {
+    testrun::tempfolder dir("measure_test");
+    dir.write("model.dat",
+              "NAME P\nROOTLE 16.6\nROOTTE 21\nROOTY 7\nROOTZ -0.6\nTIPLE 23.2\nTIPTE 25\n"
+              "TIPY 17.5\nTIPZ 0.1\nWING\n");
+    EXPECT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+    return dir.run(WGSTOOL_BINARY, "measure gridloft.wgs").out;
+  }();
+  // L = sqrt(10.5^2 + 0.7^2) = 10.52331, its area 3.1 L (32.62225, at the edge of rounding to
+  // six digits from the file's floats), aspect ratio L / 3.1 = 3.39462.
+  EXPECT_NE(text.find(" span 10.5233 along its span direction, root chord 4.4, tip chord 1.8, "
+                      "taper 0.409091, aspect ratio 3.39462\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("18.8"), std::string::npos) << text;
+}
+
 // A ring of n sides of radius r encloses (n/2) r^2 sin(2 pi / n); its side is 2 r sin(pi / n),
 // and a side stands r cos(pi / n) from the axis.
 double ring(int n, double r) { return n / 2.0 * r * r * std::sin(2 * pi / n); }
@@ -333,9 +392,11 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "w = c['WING']\n"
       "assert w['kind'] == 'wing' and w['volume'] is None and w['length'] is None\n"
       "assert d['wings'][0]['panels'] == ['WING']\n"
-      "for k in ['planform_area', 'span', 'root_chord', 'tip_chord', 'mac', 'mac_y', 'aspect_ratio', 'le_sweep', 'c4_sweep', 'dihedral']: assert w[k] == d['wings'][0][k], k\n"
-      "assert abs(w['aspect_ratio'] - w['span'] ** 2 / w['planform_area']) < 1e-9\n"
-      "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], w['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
+      "for k in ['planform_area', 'panel_area', 'panel_span', 'taper', 'root_chord', 'tip_chord', 'mac', 'mac_y', 'le_sweep', 'c4_sweep', 'le_sweep_planform', 'dihedral']: assert w[k] == d['wings'][0][k], k\n"
+      "assert w['span'] is None and w['aspect_ratio'] is None, 'a panel has a span of its own'\n"
+      "assert abs(d['wings'][0]['aspect_ratio'] - d['wings'][0]['span'] ** 2 / w['planform_area']) < 1e-9\n"
+      "assert abs(w['panel_aspect_ratio'] - w['panel_span'] ** 2 / w['panel_area']) < 1e-9\n"
+      "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], d['wings'][0]['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
   const std::string checker = wgstooltest::writefile("measurecheck.py", script);
   const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
   ASSERT_EQ(checked.status, 0) << checked.err;
