@@ -32,20 +32,23 @@ inline double split(const point3& a, const point3& b, const point3& c, const poi
   const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
   const vec ac = minus(vc, va);
   const vec bd = minus(vd, vb);
-  if (splitsalongac(a, b, c, d)) {
+  // The squares as squaredistance() takes them, c - a and d - b.
+  const double first = dotted(ac, ac);
+  const double second = dotted(bd, bd);
+  if (splitsalongac(first, second)) {
     // Triangles a b c and a c d share a and the diagonal.
     const vec n1 = crossed(minus(vb, va), ac);
     const vec n2 = crossed(ac, minus(vd, va));
     twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
     sixvolume += dotted(va, {n1.x + n2.x, n1.y + n2.y, n1.z + n2.z});
-    return dotted(bd, bd);
+    return second;
   }
   // Triangles a b d and b c d.
   const vec n1 = crossed(minus(vb, va), minus(vd, va));
   const vec n2 = crossed(minus(vc, vb), bd);
   twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
   sixvolume += dotted(va, n1) + dotted(vb, n2);
-  return dotted(ac, ac);
+  return first;
 }
 
 }  // namespace

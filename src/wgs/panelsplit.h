@@ -24,9 +24,13 @@ inline double squaredistance(const point3& p, const point3& q) {
   return dx * dx + dy * dy + dz * dz;
 }
 
+// The rule on the squares of the diagonals, a-c and b-d, for a caller that has them at hand:
+// whether the panel is split along a-c (else along b-d).
+inline bool splitsalongac(double acsquared, double bdsquared) { return acsquared <= bdsquared; }
+
 // Whether the panel a b c d is split along a-c (else along b-d).
 inline bool splitsalongac(const point3& a, const point3& b, const point3& c, const point3& d) {
-  return squaredistance(a, c) <= squaredistance(b, d);
+  return splitsalongac(squaredistance(a, c), squaredistance(b, d));
 }
 
 // The two triangles of the panel as positions among its corners (0 for a, 3 for d), each in the
