@@ -67,23 +67,61 @@ TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
   ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
   const std::string text = readfile(out);
   EXPECT_NE(text.find("\nPOINTS 12 float\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nPOLYGONS 4 20\n4 0 2 3 1\n4 2 4 5 3\n4 6 7 9 8\n4 8 9 11 10\n"),
+  // The nose panel's diagonal from point 2 to point 1 (length 1) is shorter than the one from 0
+  // to 3 (sqrt 2): it splits there. The square's diagonals tie: split from its first corner.
+  EXPECT_NE(text.find("\nPOLYGONS 8 32\n3 0 2 1\n3 2 3 1\n3 2 4 5\n3 2 5 3\n"
+                      "3 6 7 8\n3 7 9 8\n3 8 9 11\n3 8 11 10\n"),
             std::string::npos)
-      << "the image's quads go round the other way\n" << text;
-  EXPECT_NE(text.find("\nCELL_DATA 4\nSCALARS network int 1\nLOOKUP_TABLE default\n1\n1\n1\n1\n"),
+      << "the image's triangles go round the other way\n" << text;
+  EXPECT_NE(text.find("\nCELL_DATA 8\nSCALARS network int 1\nLOOKUP_TABLE default\n1\n1\n1\n1\n1\n1\n1\n1\n"),
             std::string::npos)
       << text;
 }
 
 TEST(convert, ObjFacesGoRoundAsTheLegacyVtkOnesDo) {
   // The same corner order as the legacy VTK test above, numbered from 1 through the file:
-  // (l, p), (l+1, p), (l+1, p+1), (l, p+1), and the other way round for the image.
+  // (l, p), (l+1, p), (l+1, p+1), (l, p+1), and the other way round for the image, each panel
+  // split along its shorter diagonal, the square along the one from its first corner.
   const std::string in = writefile("plate3.wgs", plate);
   const std::string out = (scratch() / "plate.obj").string();
   ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
   const std::string text = readfile(out);
-  EXPECT_NE(text.find("\nf 1 3 4 2\nf 3 5 6 4\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nf 7 8 10 9\nf 9 10 12 11\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nf 1 3 2\nf 3 4 2\nf 3 5 6\nf 3 6 4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nf 7 8 9\nf 8 10 9\nf 9 10 12\nf 9 12 11\n"), std::string::npos) << text;
+}
+
+TEST(convert, TrianglesSplitAPanelAlongItsShorterDiagonal) {
+  // One panel, a parallelogram: points 1 (0, 0, 0) and 2 (1, 0, 0) on the first line, 3 (1, 1, 0)
+  // and 4 (2, 1, 0) on the second. Its diagonal from 2 to 3 (length 1) is shorter than the one
+  // from 1 to 4 (length sqrt 5), so the faces, going 1 3 4 2 round it, are 1 3 2 and 3 4 2.
+  const std::string in = writefile(
+      "skew.wgs", "skew\n'S'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n1 1 0 2 1 0\n");
+  struct row {
+    const char* file;
+    const char* faces;
+  };
+  const row rows[] = {
+      {"skew.obj", "\nf 1 3 2\nf 3 4 2\n"},
+      {"skew.vtk", "\nPOLYGONS 2 8\n3 0 2 1\n3 2 3 1\n"},
+  };
+  for (const row& r : rows) {
+    const std::string out = (scratch() / r.file).string();
+    ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = false}), 0);
+    const std::string text = readfile(out);
+    EXPECT_NE(text.find(r.faces), std::string::npos) << r.file << "\n" << text;
+  }
+  const std::string stl = (scratch() / "skew.stl").string();
+  ASSERT_EQ(wgstool::runconvert(in, stl, {.mirror = false}), 0);
+  const auto faces = readstl(readfile(stl));
+  ASSERT_EQ(faces.size(), 2u);
+  const float first[3][3] = {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}};
+  const float second[3][3] = {{1, 1, 0}, {2, 1, 0}, {1, 0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_EQ(faces[0].corner[i][a], first[i][a]) << i << " " << a;
+      EXPECT_EQ(faces[1].corner[i][a], second[i][a]) << i << " " << a;
+    }
+  }
 }
 
 TEST(convert, PlacesNetworksByTheirHeaders) {

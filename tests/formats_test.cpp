@@ -48,9 +48,9 @@ TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
   EXPECT_EQ(wgstool::formathelp(),
             "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
             "         without the extension, a folder beside OUT\n"
-            "  .vtk   legacy VTK polydata of quadrilaterals, the network number as cell data\n"
+            "  .vtk   legacy VTK polydata, two triangles per panel, the network number as cell data\n"
             "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
-            "  .obj   Wavefront OBJ, one object of quadrilaterals per network\n"
+            "  .obj   Wavefront OBJ, one object per network, two triangles per panel\n"
             "  .xyz   Plot3D multi-block grid, formatted\n"
             "  .tec, .dat  Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"
             "              apart from gridloft's scripts, which are often named .dat\n"

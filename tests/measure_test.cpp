@@ -86,6 +86,65 @@ TEST(measure, ThinPanelsHaveBothSidesWettedAndTheirPlanformExact) {
   }
 }
 
+TEST(measure, APanelHasItsOwnAreaSpanTaperAndSweepsInBothPlanes) {
+  // Thin panels: chords cr, ct (leading edges xr, xt) at (yr, zr) and (yt, zt). In its own plane
+  // a panel is a trapezoid of its chords and the length L of its leading edge in y and z; seen
+  // from above, its sweeps are taken over its extent in y, which a fin has none of.
+  struct panel {
+    const char* what;
+    double xr, cr, yr, zr, xt, ct, yt, zt;
+  };
+  const panel panels[] = {
+      {"the transport's outboard panel", 16.6, 4.4, 7, -0.6, 23.2, 1.8, 17.5, 0.1},
+      {"a winglet", 5, 1.5, 10, 0, 6, 0.75, 10.5, 2},
+      {"a fin", 30.5, 7.1, 0, 2.2, 35.8, 2.6, 0, 8.5},
+  };
+  for (const panel& p : panels) {
+    const auto n = [](double v) { return std::to_string(v); };
+    const modelmeasure m = measurescript(
+        "NAME P\nROOTLE " + n(p.xr) + "\nROOTTE " + n(p.xr + p.cr) + "\nROOTY " + n(p.yr) +
+        "\nROOTZ " + n(p.zr) + "\nTIPLE " + n(p.xt) + "\nTIPTE " + n(p.xt + p.ct) + "\nTIPY " +
+        n(p.yt) + "\nTIPZ " + n(p.zt) + "\nWING\n");
+    const componentmeasure& c = component(m, "P");
+    ASSERT_TRUE(c.wing) << p.what;
+    const wgstool::wingmeasures& w = *c.wing;
+    const double L = std::hypot(p.yt - p.yr, p.zt - p.zr);
+    const double dy = p.yt - p.yr;
+    const double le = p.xt - p.xr;
+    const double c4 = p.xt + p.ct / 4 - (p.xr + p.cr / 4);
+    EXPECT_CLOSE(w.panelarea, L * (p.cr + p.ct) / 2) << p.what;
+    EXPECT_CLOSE(w.panelspan, L) << p.what;
+    EXPECT_CLOSE(w.panelaspectratio, L * L / (L * (p.cr + p.ct) / 2)) << p.what;
+    EXPECT_NEAR(w.taper, p.ct / p.cr, 1e-5) << p.what;  // chords from float x of up to 38
+    EXPECT_NEAR(w.lesweep, degrees(std::atan2(le, L)), 1e-5) << p.what;
+    EXPECT_NEAR(w.c4sweep, degrees(std::atan2(c4, L)), 1e-5) << p.what;
+    // The image in y = 0 doubles the planform, which a fin on that plane has none of.
+    EXPECT_NEAR(w.planformarea, 2 * dy * (p.cr + p.ct) / 2, 1e-5 * L) << p.what;
+    if (dy > 0) {
+      EXPECT_NEAR(w.lesweepplanform, degrees(std::atan2(le, dy)), 1e-5) << p.what;
+      EXPECT_NEAR(w.c4sweepplanform, degrees(std::atan2(c4, dy)), 1e-5) << p.what;
+    } else {
+      EXPECT_TRUE(std::isnan(w.lesweepplanform)) << p.what;
+    }
+  }
+  // The outboard panel's text: its own span and aspect ratio (not 18.8 from twice its tip's y).
+  const auto text = [] {
+    testrun::tempfolder dir("measure_test");
+    dir.write("model.dat",
+              "NAME P\nROOTLE 16.6\nROOTTE 21\nROOTY 7\nROOTZ -0.6\nTIPLE 23.2\nTIPTE 25\n"
+              "TIPY 17.5\nTIPZ 0.1\nWING\n");
+    EXPECT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+    return dir.run(WGSTOOL_BINARY, "measure gridloft.wgs").out;
+  }();
+  // L = sqrt(10.5^2 + 0.7^2) = 10.52331, its area 3.1 L (32.62225, at the edge of rounding to
+  // six digits from the file's floats), aspect ratio L / 3.1 = 3.39462.
+  EXPECT_NE(text.find(" span 10.5233 along its span direction, root chord 4.4, tip chord 1.8, "
+                      "taper 0.409091, aspect ratio 3.39462\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("18.8"), std::string::npos) << text;
+}
+
 // A ring of n sides of radius r encloses (n/2) r^2 sin(2 pi / n); its side is 2 r sin(pi / n),
 // and a side stands r cos(pi / n) from the axis.
 double ring(int n, double r) { return n / 2.0 * r * r * std::sin(2 * pi / n); }
@@ -116,7 +175,7 @@ TEST(measure, ABodyOfConesAndACylinderIsPyramidPrismAndFrustum) {
     EXPECT_CLOSE(*c.volume, volume);
     EXPECT_CLOSE(c.wettedarea, area);
     ASSERT_TRUE(c.body);
-    EXPECT_EQ(c.kind, "body");
+    EXPECT_EQ(c.kind, wgstool::componentkind::body);
     EXPECT_CLOSE(c.body->length, 10.0);
     EXPECT_CLOSE(c.body->maxsectionarea, a1);
     EXPECT_CLOSE(c.body->maxsectionx, 2.0);
@@ -333,19 +392,158 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "w = c['WING']\n"
       "assert w['kind'] == 'wing' and w['volume'] is None and w['length'] is None\n"
       "assert d['wings'][0]['panels'] == ['WING']\n"
-      "for k in ['planform_area', 'span', 'root_chord', 'tip_chord', 'mac', 'mac_y', 'aspect_ratio', 'le_sweep', 'c4_sweep', 'dihedral']: assert w[k] == d['wings'][0][k], k\n"
-      "assert abs(w['aspect_ratio'] - w['span'] ** 2 / w['planform_area']) < 1e-9\n"
-      "print('%g %g %g' % (w['planform_area'], w['mac'], w['span']))\n";
+      "for k in ['planform_area', 'panel_area', 'panel_span', 'taper', 'root_chord', 'tip_chord', 'mac', 'mac_y', 'le_sweep', 'c4_sweep', 'le_sweep_planform', 'dihedral']: assert w[k] == d['wings'][0][k], k\n"
+      "assert w['span'] is None and w['aspect_ratio'] is None, 'a panel has a span of its own'\n"
+      "assert abs(d['wings'][0]['aspect_ratio'] - d['wings'][0]['span'] ** 2 / w['planform_area']) < 1e-9\n"
+      "assert abs(w['panel_aspect_ratio'] - w['panel_span'] ** 2 / w['panel_area']) < 1e-9\n"
+      "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], d['wings'][0]['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
   const std::string checker = wgstooltest::writefile("measurecheck.py", script);
   const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
   ASSERT_EQ(checked.status, 0) << checked.err;
   const auto reference = wgstooltest::wgstool("measure " + file + " --reference WING");
   EXPECT_EQ(reference.status, 0) << reference.err;
-  // The same three numbers, to the six digits both print.
+  // The same numbers, to the six digits both print; the moment reference point of a wing and
+  // its image on y = 0.
   std::istringstream numbers(checked.out);
-  std::string area, chord, span;
-  numbers >> area >> chord >> span;
-  EXPECT_EQ(reference.out, "SREF " + area + " CREF " + chord + " BREF " + span + "\n");
+  std::string area, chord, span, x, y, z;
+  numbers >> area >> chord >> span >> x >> y >> z;
+  EXPECT_EQ(reference.out, "SREF " + area + " CREF " + chord + " BREF " + span + " XREF " + x +
+                               " YREF " + y + " ZREF " + z + "\n");
+}
+
+// A closed half body with a base and a wing of two panels cranked without change of dihedral,
+// whose crank and tip cap abut: nothing for weld to move.
+constexpr const char* podandwing =
+    "NAME POD\nLBODY 10\nLNOSE 2\nLTAIL 3\nRADIUS 1\nRBASE 0.4\nSHAPE 5\nNFS 11\nNTHETA 8\n"
+    "BASENET\nBODY\n"
+    "NAME W-IN\nROWS 4\nCOLS 3\nROOTLE 3\nROOTTE 6\nROOTY 0.5\nTIPLE 4\nTIPTE 6\nTIPY 3\n"
+    "TCROOT 0.1\nTCTIP 0.1\nWING\n"
+    "NAME W-OUT\nSHIFT\nTIPLE 5.5\nTIPTE 6.5\nTIPY 5\nRIGHTTIP\nWING\n";
+
+// The report below its first line, which names the file and its title.
+std::string belowfirstline(const std::string& report) { return report.substr(report.find('\n') + 1); }
+
+TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
+  testrun::tempfolder dir("measure_test");
+  dir.write("model.dat", podandwing);
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+  ASSERT_EQ(dir.run(WGSTOOL_BINARY, "convert gridloft.wgs converted.wgs").status, 0);
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld gridloft.wgs welded.wgs");
+  ASSERT_EQ(weld.status, 0) << weld.err;
+  ASSERT_NE(weld.out.find(" 0 points moved"), std::string::npos) << weld.out;
+  for (const char* options : {" --wing W", " --json --wing W", " --reference W"}) {
+    const auto original = dir.run(WGSTOOL_BINARY, std::string("measure gridloft.wgs") + options);
+    ASSERT_EQ(original.status, 0) << original.err;
+    for (const char* other : {"converted.wgs", "welded.wgs"}) {
+      const auto again = dir.run(WGSTOOL_BINARY, std::string("measure ") + other + options);
+      EXPECT_EQ(belowfirstline(again.out), belowfirstline(original.out)) << other << options;
+    }
+  }
+  // One wing of two panels and its image: one area, not one for each surface.
+  const auto reference = dir.run(WGSTOOL_BINARY, "measure welded.wgs --reference W");
+  EXPECT_TRUE(reference.out.starts_with("SREF 18.5 ")) << reference.out;
+}
+
+TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
+  testrun::tempfolder dir("measure_test");
+  dir.write("model.dat", podandwing);
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+  const auto mirror = dir.run(WGSTOOL_BINARY, "convert gridloft.wgs mirrored.wgs --mirror");
+  ASSERT_EQ(mirror.status, 0) << mirror.err;
+  wgstool::measureoptions options;
+  options.wings = {"W"};
+  const modelmeasure half = wgstool::measuremodel(dir.in("gridloft.wgs").string(), options);
+  const modelmeasure whole = wgstool::measuremodel(dir.in("mirrored.wgs").string(), options);
+  ASSERT_EQ(whole.networks.size(), 2 * half.networks.size());
+  ASSERT_EQ(whole.components.size(), half.components.size());
+  for (std::size_t i = 0; i < half.components.size(); ++i) {
+    const componentmeasure& a = half.components[i];
+    const componentmeasure& b = whole.components[i];
+    EXPECT_EQ(b.name, a.name);
+    EXPECT_EQ(b.kind, a.kind) << a.name;
+    EXPECT_CLOSE(b.wettedarea, a.wettedarea);
+    EXPECT_EQ(b.volume.has_value(), a.volume.has_value()) << a.name;
+    if (a.volume && b.volume) {
+      EXPECT_CLOSE(*b.volume, *a.volume);
+    }
+    if (a.body && b.body) {
+      EXPECT_CLOSE(b.body->maxsectionarea, a.body->maxsectionarea);
+      EXPECT_CLOSE(b.body->fineness, a.body->fineness);
+    }
+  }
+  // The pod is closed with its image: a pyramid, a prism and a frustum on rings of 16 sides (8
+  // on each half), as above.
+  const componentmeasure& pod = component(whole, "POD");
+  ASSERT_TRUE(pod.volume);
+  const double a1 = ring(16, 1), a2 = ring(16, 0.4);
+  EXPECT_CLOSE(*pod.volume, 2 * a1 / 3 + 5 * a1 + 3.0 / 3 * (a1 + a2 + std::sqrt(a1 * a2)));
+  ASSERT_EQ(whole.wings.size(), 1u);
+  const wgstool::wingmeasures& w = *whole.wings[0].wing;
+  // Chords 3, 2 over 2.5 and 2, 1 over 2 on each side.
+  EXPECT_CLOSE(w.planformarea, 2 * (2.5 * 5 / 2 + 2 * 3 / 2.0));
+  EXPECT_CLOSE(w.span, 10);
+  EXPECT_EQ(wgstool::referenceline(whole.wings[0]), wgstool::referenceline(half.wings[0]));
+}
+
+TEST(measure, AValueThatIsNotFiniteIsNamedAndFailsTheRun) {
+  // A plate of two unit panels, 'P', with a header of scale factors SX SY and a second line.
+  const auto plate = [](const char* scales, const char* second) {
+    return std::string("plate\n'P'\n1 2 3 0 0 0 0 0 0 0 ") + scales + " 1 0\n0 0 0 1 0 0 2 0 0\n" +
+           second + "\n";
+  };
+  struct row {
+    std::string file;
+    int status;
+    const char* finding;  // empty: none
+    const char* area;
+  };
+  const row rows[] = {
+      {plate("1 1", "0 1 0 1 1 0 2 1 0"), 0, "", "wetted area 2\n"},
+      {plate("1 1", "0 1 nan 1 1 0 2 1 0"), 1,
+       "network 1 'P': 1 value is not finite, the first z = nan at line 2 point 1; the panels it "
+       "is a corner of are left out of every sum",
+       "wetted area 1\n"},
+      // 1e30 is a float; the point's y times it is not.
+      {plate("1 1e30", "0 1 0 1 1 0 2 1e10 0"), 1,
+       "network 1 'P': 1 value is not finite, the first y = inf at line 2 point 3 where its header "
+       "places it",
+       nullptr},
+  };
+  for (const row& r : rows) {
+    const std::string file = wgstooltest::writefile("plate.wgs", r.file);
+    for (const char* json : {"", " --json"}) {
+      const auto run = wgstooltest::wgstool("measure '" + file + "'" + json);
+      EXPECT_EQ(run.status, r.status) << r.file << run.err;
+      if (*r.finding == '\0') {
+        EXPECT_EQ(run.out.find("not finite"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "");
+      } else {
+        EXPECT_NE(run.out.find(r.finding), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(" not finite"), std::string::npos) << run.err;
+      }
+      if (r.area != nullptr && *json == '\0') {
+        EXPECT_NE(run.out.find("network 1 'P' (P): " + std::string(r.area)), std::string::npos)
+            << run.out;
+      }
+    }
+  }
+}
+
+TEST(measure, JsonTakesANameByteThatIsNotUtf8AsLatin1) {
+  // An old file's name in Latin-1 (0xC9, E acute), with a quote and a tab: the JSON must stay
+  // valid UTF-8 and read back as the name meant.
+  const std::string file = wgstooltest::writefile(
+      "latin.wgs", "latin\n'PLAT\xC9 \"A\"\t'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n0 1 0 1 1 0\n");
+  const auto json = wgstooltest::wgstool("measure '" + file + "' --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::string saved = wgstooltest::writefile("latin.json", json.out);
+  const std::string checker = wgstooltest::writefile(
+      "latincheck.py",
+      "import json, sys\n"
+      "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+      "assert d['networks'][0]['name'] == 'PLAT\\u00c9 \"A\"\\t', d['networks'][0]['name']\n");
+  const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
+  EXPECT_EQ(checked.status, 0) << checked.err << json.out;
 }
 
 TEST(measure, RefusesAWingThatNamesNoWingAndOptionsItDoesNotTake) {

@@ -7,31 +7,36 @@ namespace {
 
 using wgstool::part;
 
-TEST(measurenames, GridloftsSuffixesNameTheComponentAndThePart) {
+TEST(measurenames, GridloftsSuffixesAndImagesNameTheComponentAndThePartOnAnyFile) {
+  // The same names whoever wrote the file: gridloft, weld, convert (with the images that
+  // --mirror writes as networks of their own), or another program that keeps gridloft's names.
   struct row {
     const char* name;
-    bool gridloft;
     const char* component;
     part role;
+    const char* imageof;
+    bool imagey;
   };
   const row rows[] = {
-      {"WING-INBOARD-UPPER", true, "WING-INBOARD", part::surface},
-      {"FIN-LOWER ", true, "FIN", part::surface},
-      {"FIN-TIP(L)", true, "FIN", part::closing},
-      {"TAIL-TIP(R)", true, "TAIL", part::closing},
-      {"FUSELAGE-BASE", true, "FUSELAGE", part::closing},
-      {"FUSELAGE", true, "FUSELAGE", part::whole},
-      {"-LOWER", true, "-LOWER", part::surface},  // a suffix alone names no component
-      {"POD-BASE", false, "POD-BASE", part::whole},
-      {"WING-UPPER", false, "WING-UPPER", part::surface},
+      {"WING-INBOARD-UPPER", "WING-INBOARD", part::surface, "", false},
+      {"FIN-LOWER ", "FIN", part::surface, "", false},
+      {"FIN-TIP(L)", "FIN", part::closing, "", false},
+      {"TAIL-TIP(R)", "TAIL", part::closing, "", false},
+      {"POD-BASE", "POD", part::closing, "", false},
+      {"FUSELAGE", "FUSELAGE", part::whole, "", false},
+      {"-LOWER", "-LOWER", part::surface, "", false},  // a suffix alone names no component
+      {"FUSELAGE (image y)", "FUSELAGE", part::whole, "FUSELAGE", true},
+      {"FIN-TIP(R) (image z)", "FIN", part::closing, "FIN-TIP(R)", false},
+      {"W-UPPER (local image z) (image y)", "W", part::surface, "W-UPPER", true},
+      {" (image y)", "(image y)", part::whole, "", false},  // nothing to be an image of
   };
   for (const row& r : rows) {
-    const wgstool::partname p = wgstool::componentof(r.name, r.gridloft);
+    const wgstool::partname p = wgstool::componentof(r.name);
     EXPECT_EQ(p.component, r.component) << r.name;
     EXPECT_EQ(p.role, r.role) << r.name;
+    EXPECT_EQ(p.imageof, r.imageof) << r.name;
+    EXPECT_EQ(p.imagey, r.imagey) << r.name;
   }
-  EXPECT_TRUE(wgstool::madebygridloft(" Created by gridloft from wing.dat on 14:05 21Nov2020"));
-  EXPECT_FALSE(wgstool::madebygridloft("Created by hand"));
 }
 
 TEST(measurenames, AWingIsAStemOrAListOfNames) {

@@ -11,6 +11,7 @@ variable GRIDLOFT_REQUIRE_REAL_READERS set, as tests/all.sh sets it, a missing r
 """
 
 import importlib
+import json
 import math
 import os
 import re
@@ -125,10 +126,12 @@ class readers(unittest.TestCase):
         reader.Update()
         poly = reader.GetOutput()
         self.assertEqual(poly.GetNumberOfPoints(), len(self.points))
-        self.assertEqual(poly.GetNumberOfPolys(), sum(panels(n) for n in self.nets))
+        # Two triangles a panel.
+        self.assertEqual(poly.GetNumberOfPolys(), 2 * sum(panels(n) for n in self.nets))
         self.assertbounds(poly.GetBounds(), self.bounds)
         numbers = vtk_to_numpy(poly.GetCellData().GetArray("network"))
-        expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1), [panels(n) for n in self.nets])
+        expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1),
+                                [2 * panels(n) for n in self.nets])
         self.assertTrue(numpy.array_equal(numbers, expected))
 
     def test_stl_with_vtk_and_admesh(self):
@@ -164,8 +167,43 @@ class readers(unittest.TestCase):
         reader.Update()
         poly = reader.GetOutput()
         self.assertEqual(poly.GetNumberOfPoints(), len(self.points))
-        self.assertEqual(poly.GetNumberOfPolys(), sum(panels(n) for n in self.nets))
+        self.assertEqual(poly.GetNumberOfPolys(), 2 * sum(panels(n) for n in self.nets))
         self.assertbounds(poly.GetBounds(), self.bounds)
+
+    def test_volume_and_area_as_measure_gives_them(self):
+        # A closed wing of thick, tapered, swept panels, which are warped, so that the diagonal a
+        # panel is split along changes the volume; with its image written out, a closed surface.
+        folder = os.path.join(WORK, "closedwing")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "w.dat"), "w") as f:
+            f.write("NAME BOX\nSECT 1\nROWS 6\nCOLS 4\nROOTLE 0\nROOTTE 4\nROOTY 1\n"
+                    "TIPLE 2.5\nTIPTE 4.5\nTIPY 5\nTCROOT 0.2\nTCTIP 0.08\nLEFTTIP\nRIGHTTIP\n"
+                    "WING\n")
+        subprocess.run([GRIDLOFT], input=b"w\n", cwd=folder, check=True, stdout=subprocess.DEVNULL)
+        wgs = os.path.join(folder, "gridloft.wgs")
+        report = json.loads(subprocess.run([WGSTOOL, "measure", wgs, "--json"], check=True,
+                                           capture_output=True, text=True).stdout)
+        volume = report["model"]["volume"]
+        area = report["model"]["wetted_area"]
+        self.assertGreater(volume, 0)
+        readers = {"stl": vtk.vtkSTLReader, "obj": vtk.vtkOBJReader, "vtk": vtk.vtkPolyDataReader}
+        for extension, kind in readers.items():
+            out = os.path.join(folder, "model." + extension)
+            subprocess.run([WGSTOOL, "convert", wgs, out, "--mirror"], check=True)
+            reader = kind()
+            reader.SetFileName(out)
+            triangles = vtk.vtkTriangleFilter()
+            triangles.SetInputConnection(reader.GetOutputPort())
+            mass = vtk.vtkMassProperties()
+            mass.SetInputConnection(triangles.GetOutputPort())
+            mass.Update()
+            self.assertAlmostEqual(mass.GetVolume(), volume, delta=1e-9 * volume, msg=extension)
+            self.assertAlmostEqual(mass.GetSurfaceArea(), area, delta=1e-9 * area, msg=extension)
+            if extension == "stl":
+                found = subprocess.run(["admesh", out], check=True, capture_output=True,
+                                       text=True).stdout
+                printed = float(re.search(r"Volume\s*:\s*(\S+)", found).group(1))
+                self.assertAlmostEqual(printed, volume, delta=1e-6 * volume)
 
     def test_plot3d(self):
         reader = vtk.vtkMultiBlockPLOT3DReader()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wgs/panels.h"
+#include "wgs/panelsplit.h"
 
 namespace wgs {
 
@@ -22,7 +23,7 @@ vec crossed(const vec& a, const vec& b) {
 }
 double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// The two triangles of a panel: adds twice their area and six times their volume from the origin,
+// The two triangles of a panel, split as panelsplit.h says: adds twice their area and six times their volume from the origin,
 // a . (b x c) taken as a . ((b - a) x (c - a)), the same number with less cancellation far from
 // the origin; the halving and the sixth are left to the end of the sums, one division instead of
 // one a triangle. Returns the square of the panel's longer diagonal.
@@ -31,9 +32,10 @@ inline double split(const point3& a, const point3& b, const point3& c, const poi
   const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
   const vec ac = minus(vc, va);
   const vec bd = minus(vd, vb);
+  // The squares as squaredistance() takes them, c - a and d - b.
   const double first = dotted(ac, ac);
   const double second = dotted(bd, bd);
-  if (first <= second) {
+  if (splitsalongac(first, second)) {
     // Triangles a b c and a c d share a and the diagonal.
     const vec n1 = crossed(minus(vb, va), ac);
     const vec n2 = crossed(ac, minus(vd, va));

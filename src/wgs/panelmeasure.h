@@ -1,5 +1,6 @@
 // Wetted area and enclosed volume of a network's panels. A panel is taken as the two flat
-// triangles on either side of its shorter diagonal, so the surface is a polyhedron whose edges
+// triangles on either side of its shorter diagonal (the rule of panelsplit.h, which the STL, OBJ
+// and VTK writers follow too), so the surface is a polyhedron whose edges
 // are the grid's straight panel sides, and neighbouring networks that share an edge leave no
 // gap between them. Corners are floats as the file gives them; every sum is in double.
 #pragma once
@@ -28,7 +29,7 @@ struct panelsums {
 };
 
 // The panel with corners a, b, c, d in turn: point p and p + 1 of a line, then point p + 1 and p
-// of the next. Split along a-c when that diagonal is not the longer, along b-d otherwise.
+// of the next. Split as panelsplit.h says.
 panelsums measurepanel(const point3& a, const point3& b, const point3& c, const point3& d);
 
 // Every panel of the network, whose points are taken as they are (apply the placement first).

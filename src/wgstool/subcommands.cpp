@@ -230,14 +230,20 @@ int lint(const files& f, const lintsettings& s, outputsink& out) {
 constexpr std::string_view measureabout =
     "Measures the model, with the symmetry images that the headers ask for, placed as they\n"
     "say: for each network its wetted area; for each component (networks named alike but\n"
-    "for gridloft's suffixes -UPPER, -LOWER, -TIP(L), -TIP(R), -BASE) its wetted area and,\n"
-    "when its edges close it, its volume; for a wing its planform area projected on z = 0,\n"
-    "span, root and tip chords, mean aerodynamic chord and where it stands, aspect ratio,\n"
-    "sweep of the leading edge and of the quarter-chord line and dihedral; for a body its\n"
-    "length, largest cross-section and fineness ratio. A panel counts as the two triangles\n"
-    "either side of its shorter diagonal; a thin sheet is wetted on both sides. An edge\n"
-    "closes a component when it is collapsed, abuts an edge of the component within a\n"
-    "thousandth of the smallest panel diameter, or lies in a plane the headers image.\n"
+    "for gridloft's suffixes -UPPER, -LOWER, -TIP(L), -TIP(R), -BASE and the images\n"
+    "' (image y)' that convert --mirror writes, whoever wrote the file) its wetted area\n"
+    "and, when its edges close it, its volume; for a body its length, largest\n"
+    "cross-section and fineness ratio. A wing panel (a component with -UPPER or -LOWER\n"
+    "surfaces) gets its area, span along its span direction, taper and aspect ratio in its\n"
+    "own plane (a fin's upright plane), its planform area projected on z = 0, root and tip\n"
+    "chords, mean aerodynamic chord and where it stands, the sweep of the leading edge and\n"
+    "of the quarter-chord line both in its own plane and in planform, and dihedral; a wing\n"
+    "of --wing its planform area, span and aspect ratio. A panel counts as the two\n"
+    "triangles either side of its shorter diagonal, as convert's STL, OBJ and VTK write\n"
+    "it; a thin sheet is wetted on both sides. Values that are not finite are named and\n"
+    "make the exit status 1. An edge closes a component when it is collapsed, abuts an\n"
+    "edge of the component within a thousandth of the smallest panel diameter, or lies\n"
+    "in a plane the headers image.\n"
     "Lengths are in the file's unit, angles in degrees.\n";
 
 // A wing's stem or list of names; an empty one is no wing.
@@ -260,7 +266,9 @@ constexpr option<measureoptions> measureflags[] = {
       .value = "STEM",
       .needs = "a wing",
       .help = "print only the reference area, chord (the mean aerodynamic chord)\n"
-              "and span of that wing, on one line: SREF S CREF C BREF B"},
+              "and span of that wing and the moment reference point, the\n"
+              "quarter-chord point of its mean aerodynamic chord (on y = 0 with\n"
+              "its image), on one line: SREF S CREF C BREF B XREF X YREF Y ZREF Z"},
      [](measureoptions& s, const std::string& v) { s.reference = wingof(v, "--reference"); }},
 };
 

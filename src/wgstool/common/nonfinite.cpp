@@ -15,6 +15,20 @@ std::size_t countnonfinite(const wgs::network& net) {
   return count;
 }
 
+nonfinitevalues findnonfinitevalues(const wgs::network& net) {
+  nonfinitevalues found;
+  for (std::size_t i = 0; i < net.xyz.size(); ++i) {
+    if (std::isfinite(net.xyz[i])) continue;
+    if (found.count++ == 0) {
+      found.line = i / 3 / net.perline() + 1;
+      found.point = i / 3 % net.perline() + 1;
+      found.axis = static_cast<int>(i % 3);
+      found.value = net.xyz[i];
+    }
+  }
+  return found;
+}
+
 int nonfinitestatus(const std::string& input, std::size_t count, std::string_view fate) {
   if (count == 0) return exitsuccess;
   const std::string what = counted(count, "value that is", "values that are");

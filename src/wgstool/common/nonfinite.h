@@ -17,6 +17,18 @@ constexpr std::string_view writtenasread = "they were written as they are";
 // How many of the network's coordinates are not finite.
 std::size_t countnonfinite(const wgs::network& net);
 
+// The values of a network that are not finite: how many, and where the first stands (line and
+// point from 1, axis 0 for x to 2 for z).
+struct nonfinitevalues {
+  std::size_t count = 0;
+  std::size_t line = 0;
+  std::size_t point = 0;
+  int axis = 0;
+  float value = 0;
+};
+
+nonfinitevalues findnonfinitevalues(const wgs::network& net);
+
 // exitsuccess when `count` is 0. Otherwise prints
 // "wgstool: INPUT has COUNT values that are not finite; FATE" ("1 value that is" for one) to
 // standard error, FATE saying what became of them, and returns exitmalformed.

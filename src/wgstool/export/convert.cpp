@@ -1,5 +1,5 @@
 // Choosing the writer and feeding it the copies of the networks, in one reading of the file or,
-// for formats that begin with the model's counts, in two.
+// for formats that begin with the model's counts, in three (the counts, the points, the faces).
 #include "wgstool/export/convert.h"
 
 #include <vector>
@@ -52,6 +52,11 @@ int runconvert(const std::string& input, const std::string& output, const wgsopt
     nonfinite = eachcopy(reader, options.mirror, [&](const block& b, const wgs::network& grid) {
       writer->write(b, grid);
     });
+    if (format.countsfirst) {
+      eachcopy(input, options.mirror, [&](const block& b, const wgs::network& grid) {
+        writer->writefaces(b, grid);
+      });
+    }
   });
   return nonfinitestatus(input, nonfinite, writtenasread);
 }

@@ -76,11 +76,12 @@ inline constexpr outputformat outputformats[] = {
      "VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
      "without the extension, a folder beside OUT",
      makevtmwriter, ownvtm, ownvts},
-    {".vtk", "legacy VTK polydata of quadrilaterals, the network number as cell data",
+    {".vtk", "legacy VTK polydata, two triangles per panel, the network number as cell data",
      makelegacyvtkwriter, ownlegacyvtk, nullptr, true},
     {".stl", "binary STL, two triangles per panel, triangles without area left out", makestlwriter,
      ownstl},
-    {".obj", "Wavefront OBJ, one object of quadrilaterals per network", makeobjwriter, ownobj},
+    {".obj", "Wavefront OBJ, one object per network, two triangles per panel", makeobjwriter,
+     ownobj},
     {".xyz", "Plot3D multi-block grid, formatted", makeplot3dwriter, ownplot3d, nullptr, true},
     {".tec .dat",
      "Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"

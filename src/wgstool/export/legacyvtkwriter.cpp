@@ -1,6 +1,6 @@
-// Legacy VTK polydata: every point of the model, then every panel as a quadrilateral, then the
-// number of each panel's network as cell data. The counts stand before the lists, so this
-// format takes the model's shape from a first reading.
+// Legacy VTK polydata: every point of the model, then every panel as the two triangles that
+// wgs/panelsplit.h makes of it, then the number of each triangle's network as cell data. The counts stand before the lists, so this format takes the model's shape from a
+// first reading, and its faces, which follow all the points, from a third.
 #include <array>
 #include <vector>
 
@@ -13,8 +13,9 @@ namespace wgstool {
 
 namespace {
 
-std::size_t panels(const block& b) {
-  return b.lines < 2 || b.perline < 2 ? 0 : (b.lines - 1) * (b.perline - 1);
+// Two triangles a panel.
+std::size_t triangles(const block& b) {
+  return b.lines < 2 || b.perline < 2 ? 0 : 2 * (b.lines - 1) * (b.perline - 1);
 }
 
 class legacyvtkwriter final : public modelwriter {
@@ -42,27 +43,33 @@ class legacyvtkwriter final : public modelwriter {
     }
   }
 
-  void finish() override {
+  void writefaces(const block& b, const wgs::network& grid) override {
     auto& out = file_.sink();
-    std::size_t cells = 0;
-    for (const block& b : blocks_) cells += panels(b);
-    out.write("POLYGONS " + std::to_string(cells) + " " + std::to_string(5 * cells) + "\n");
-    std::size_t first = 0;
-    for (const block& b : blocks_) {
-      for (std::size_t l = 0; l + 1 < b.lines; ++l) {
-        for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-          const std::array<corner, 4> k = panelcorners(b, l, p);
-          out.write("4 ");
-          for (int i = 0; i < 4; ++i) {
-            writecount(out, first + k[i].line * b.perline + k[i].point, i == 3 ? '\n' : ' ');
+    if (!facesbegun_) {
+      facesbegun_ = true;
+      const std::size_t cells = allcells();
+      out.write("POLYGONS " + std::to_string(cells) + " " + std::to_string(4 * cells) + "\n");
+    }
+    for (std::size_t l = 0; l + 1 < b.lines; ++l) {
+      for (std::size_t p = 0; p + 1 < b.perline; ++p) {
+        for (const auto& t : paneltriangles(b, grid, l, p)) {
+          out.write("3 ");
+          for (int i = 0; i < 3; ++i) {
+            writecount(out, first_ + t[i].line * b.perline + t[i].point, i == 2 ? '\n' : ' ');
           }
         }
       }
-      first += b.lines * b.perline;
     }
+    first_ += b.lines * b.perline;
+  }
+
+  void finish() override {
+    auto& out = file_.sink();
+    const std::size_t cells = allcells();
+    if (!facesbegun_) out.write("POLYGONS 0 0\n");
     out.write("CELL_DATA " + std::to_string(cells) + "\nSCALARS network int 1\nLOOKUP_TABLE default\n");
     for (const block& b : blocks_) {
-      for (std::size_t i = panels(b); i > 0; --i) writecount(out, b.number, '\n');
+      for (std::size_t i = triangles(b); i > 0; --i) writecount(out, b.number, '\n');
     }
     file_.commit();
   }
@@ -72,7 +79,15 @@ class legacyvtkwriter final : public modelwriter {
  private:
   atomicoutput file_;
   std::string title_;
+  std::size_t allcells() const {
+    std::size_t cells = 0;
+    for (const block& b : blocks_) cells += triangles(b);
+    return cells;
+  }
+
   std::vector<block> blocks_;
+  bool facesbegun_ = false;
+  std::size_t first_ = 0;  // the number of the block's first point
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "wgs/network.h"
+#include "wgs/panelsplit.h"
 
 namespace wgstool {
 
@@ -37,6 +38,10 @@ class modelwriter {
 
   // One block and its points (those of `grid`, already placed).
   virtual void write(const block& b, const wgs::network& grid) = 0;
+
+  // A format that gets the shapes first and lists its faces after all the points gets every
+  // block once more, in a third reading, for the faces, whose split depends on the points.
+  virtual void writefaces(const block& /*b*/, const wgs::network& /*grid*/) {}
 
   // Completes the output; before this nothing written is whole.
   virtual void finish() = 0;
@@ -69,6 +74,27 @@ struct corner {
 constexpr std::array<corner, 4> panelcorners(const block& b, std::size_t l, std::size_t p) {
   if (b.inverted) return {{{l, p}, {l, p + 1}, {l + 1, p + 1}, {l + 1, p}}};
   return {{{l, p}, {l + 1, p}, {l + 1, p + 1}, {l, p + 1}}};
+}
+
+// The corners of the same panel as they stand in `grid`.
+inline std::array<wgs::point3, 4> cornerpoints(const wgs::network& grid, const std::array<corner, 4>& k) {
+  return {grid.at(k[0].line, k[0].point), grid.at(k[1].line, k[1].point),
+          grid.at(k[2].line, k[2].point), grid.at(k[3].line, k[3].point)};
+}
+
+// The two triangles of the panel, split as wgs/panelsplit.h says, each as three corners in the
+// order that faces take them: every format that writes triangles makes the surface that
+// wgstool measure sums, so a volume checked in another program is the same.
+inline std::array<std::array<corner, 3>, 2> paneltriangles(const block& b, const wgs::network& grid,
+                                                           std::size_t l, std::size_t p) {
+  const std::array<corner, 4> k = panelcorners(b, l, p);
+  const std::array<wgs::point3, 4> at = cornerpoints(grid, k);
+  std::array<std::array<corner, 3>, 2> both;
+  const auto split = wgs::paneltriangles(at[0], at[1], at[2], at[3]);
+  for (int t = 0; t < 2; ++t) {
+    for (int i = 0; i < 3; ++i) both[t][i] = k[split[t][i]];
+  }
+  return both;
 }
 
 // The writers of the formats, their factories and the choice among them are in formats.h.

@@ -1,4 +1,5 @@
-// Wavefront OBJ: for every network an object of its points and its panels as quadrilaterals.
+// Wavefront OBJ: for every network an object of its points and its panels, each as the two
+// triangles that wgs/panelsplit.h makes of it.
 // Vertex numbers run on through the whole file, from 1.
 #include <array>
 
@@ -36,10 +37,11 @@ class objwriter final : public modelwriter {
     }
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        const std::array<corner, 4> k = panelcorners(b, l, p);
-        out.write("f ");
-        for (int i = 0; i < 4; ++i) {
-          writecount(out, first_ + k[i].line * b.perline + k[i].point, i == 3 ? '\n' : ' ');
+        for (const auto& t : paneltriangles(b, grid, l, p)) {
+          out.write("f ");
+          for (int i = 0; i < 3; ++i) {
+            writecount(out, first_ + t[i].line * b.perline + t[i].point, i == 2 ? '\n' : ' ');
+          }
         }
       }
     }

@@ -1,4 +1,5 @@
-// Binary STL: two triangles for every panel, with its normal; a triangle without area (two
+// Binary STL: two triangles for every panel, split as wgs/panelsplit.h says, with its normal;
+// a triangle without area (two
 // corners in one place, as at a body's nose) is left out, since it has no normal. The count in
 // the header is known only at the end and is written last.
 #include <array>
@@ -43,11 +44,10 @@ class stlwriter final : public modelwriter {
   void write(const block& b, const wgs::network& grid) override {
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        const std::array<corner, 4> k = panelcorners(b, l, p);
-        const wgs::point3 a = grid.at(k[0].line, k[0].point);
-        const wgs::point3 c = grid.at(k[2].line, k[2].point);
-        triangle(a, grid.at(k[1].line, k[1].point), c);
-        triangle(a, c, grid.at(k[3].line, k[3].point));
+        for (const auto& t : paneltriangles(b, grid, l, p)) {
+          triangle(grid.at(t[0].line, t[0].point), grid.at(t[1].line, t[1].point),
+                   grid.at(t[2].line, t[2].point));
+        }
       }
     }
   }

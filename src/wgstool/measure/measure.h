@@ -42,10 +42,17 @@ struct bodymeasures {
   double fineness = 0;  // length over the diameter of a circle of the largest section's area
 };
 
+// What a component is: a wing has -UPPER or -LOWER surfaces; a body is one network of stations
+// along x (with its closing networks); anything else is other.
+enum class componentkind { wing, body, other };
+
+// "wing", "body" or "other", as the report and its JSON write it.
+const char* kindname(componentkind kind);
+
 // A component, or a wing of several components.
 struct componentmeasure {
   std::string name;
-  std::string kind;  // "wing", "body" or "other"
+  componentkind kind = componentkind::other;
   std::vector<std::size_t> networks;
   std::vector<std::string> panels;  // for a wing of several components, their names
   double wettedarea = 0;
@@ -67,16 +74,19 @@ struct modelmeasure {
   double wettedarea = 0;
   double volume = 0;  // of the closed components
   std::size_t opencomponents = 0;
+  std::size_t nonfinite = 0;  // values not finite, whose panels are left out of every sum
 };
 
 // Measures the file. Throws wgs::malformed and wgs::readfailure as the reader does, and
 // usageerror for a wing that names no wing component.
 modelmeasure measuremodel(const std::string& path, const measureoptions& options);
 
-// The reference line: "SREF 4 CREF 1 BREF 4".
+// The reference line: "SREF 4 CREF 1 BREF 4 XREF 0.25 YREF 0 ZREF 0", the moment reference
+// point being the quarter-chord point of the mean aerodynamic chord.
 std::string referenceline(const componentmeasure& wing);
 
-// Writes the report, as text or JSON, to `out` and returns the exit status, 0.
+// Writes the report, as text or JSON, to `out` and returns the exit status: 0, or 1 when values
+// are not finite (the report names the first of each network, and so does standard error).
 int runmeasure(const std::string& path, const measureoptions& options,
                gridloftutilities::outputsink& out);
 

@@ -1,4 +1,4 @@
-// Suffixes of gridloft's network names.
+// Suffixes of gridloft's network names and of the images that convert --mirror writes.
 #include "wgstool/measure/measurenames.h"
 
 #include <array>
@@ -22,24 +22,49 @@ constexpr std::array<std::pair<std::string_view, part>, 5> suffixes{{
     {"-BASE", part::closing},
 }};
 
-}  // namespace
+// The words that wgs::imagename appends, one for each reflection of a copy.
+constexpr std::array<std::string_view, 6> imagesuffixes{
+    " (image x)", " (image y)", " (image z)",
+    " (local image x)", " (local image y)", " (local image z)",
+};
 
-partname componentof(std::string_view name, bool fromgridloft) {
-  const std::string_view whole = trim(name);
-  if (fromgridloft) {
-    for (const auto& [suffix, role] : suffixes) {
-      if (whole.size() > suffix.size() && whole.ends_with(suffix)) {
-        return {std::string(trim(whole.substr(0, whole.size() - suffix.size()))), role};
+// Takes the image suffixes off the end of `name`; says whether one was in y.
+bool stripimages(std::string_view& name, bool& found) {
+  bool iny = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (const std::string_view suffix : imagesuffixes) {
+      if (name.size() > suffix.size() && name.ends_with(suffix)) {
+        iny = iny || suffix[suffix.size() - 2] == 'y';
+        name.remove_suffix(suffix.size());
+        found = more = true;
       }
     }
   }
-  // A file from elsewhere still marks a wing's surfaces by these two suffixes; its name stays
-  // whole.
-  const bool surface = whole.ends_with("-UPPER") || whole.ends_with("-LOWER");
-  return {std::string(whole), surface ? part::surface : part::whole};
+  return iny;
 }
 
-bool madebygridloft(std::string_view title) { return trim(title).starts_with("Created by gridloft "); }
+}  // namespace
+
+partname componentof(std::string_view name) {
+  std::string_view whole = trim(name);
+  partname result;
+  bool image = false;
+  result.imagey = stripimages(whole, image);
+  whole = trim(whole);
+  if (image) result.imageof = std::string(whole);
+  for (const auto& [suffix, role] : suffixes) {
+    if (whole.size() > suffix.size() && whole.ends_with(suffix)) {
+      result.component = std::string(trim(whole.substr(0, whole.size() - suffix.size())));
+      result.role = role;
+      return result;
+    }
+  }
+  // A suffix alone stays the name; -UPPER and -LOWER still mark a wing's surface.
+  result.component = std::string(whole);
+  if (whole.ends_with("-UPPER") || whole.ends_with("-LOWER")) result.role = part::surface;
+  return result;
+}
 
 bool inwing(std::string_view component, std::string_view wing) {
   if (wing.find(',') == std::string_view::npos) return component.starts_with(wing);

@@ -1,7 +1,9 @@
-// Which component a network belongs to and what part of it the network is. gridloft names its
-// networks after the component with a suffix: -UPPER and -LOWER for a wing's surfaces, -TIP(L)
-// and -TIP(R) for the networks that close a wing's ends, -BASE for a body's base. A file from
-// another program groups by whole name.
+// Which component a network belongs to and what part of it the network is, from its name alone,
+// whoever wrote the file. gridloft names its networks after the component with a suffix: -UPPER
+// and -LOWER for a wing's surfaces, -TIP(L) and -TIP(R) for the networks that close a wing's
+// ends, -BASE for a body's base. wgstool convert --mirror writes a symmetry image as a network
+// of its own, its name followed by " (image y)" or " (local image z)": such a network belongs
+// to the component of the network it images. Any other name is a component of its own.
 #pragma once
 
 #include <string>
@@ -14,14 +16,15 @@ enum class part { whole, surface, closing };
 struct partname {
   std::string component;
   part role = part::whole;
+  // The name of the network this one is an image of, blanks around it left out; empty for a
+  // network that is no image.
+  std::string imageof;
+  bool imagey = false;  // one of the image's reflections is in the plane y = 0
 };
 
-// The name's component and role; `fromgridloft` says whether gridloft's suffixes apply. Blanks
-// around the name do not count.
-partname componentof(std::string_view name, bool fromgridloft);
-
-// Whether a file's title line is the one gridloft writes.
-bool madebygridloft(std::string_view title);
+// The name's component, role and image. Blanks around the name do not count. A suffix alone
+// (`-LOWER`) is a name, not a suffix.
+partname componentof(std::string_view name);
 
 // Whether a component belongs to a wing given on the command line: the list holds either names
 // parted by commas, each matched whole, or one stem that begins the name.

@@ -112,11 +112,11 @@ void passes(const wgs::network& net, networkpass& k) {
 
 }  // namespace
 
-networkpass measurenetwork(wgs::network& net, bool fromgridloft) {
+networkpass measurenetwork(wgs::network& net) {
   networkpass k;
   k.number = net.number;
   k.name = net.name;
-  k.part = componentof(net.name, fromgridloft);
+  k.part = componentof(net.name);
   k.head = net.head;
   if (net.head.localsymmetry != wgs::nosymmetry) {
     // The local image is the only copy whose measures differ from the network's own by more than
@@ -131,8 +131,13 @@ networkpass measurenetwork(wgs::network& net, bool fromgridloft) {
     }
     k.localimage = wgs::measurepanels(image, copy.inverted());
   }
+  k.moved = !wgs::placement(net.head).identity();
   wgs::applyplacement(net);
   passes(net, k);
+  const bool panels = net.lines() >= 2 && net.perline() >= 2;
+  if (!panels || k.placed.panels < (net.lines() - 1) * (net.perline() - 1)) {
+    k.nonfinite = findnonfinitevalues(net);
+  }
   const double size = k.box.empty() ? 0 : k.box.size();
   if (net.lines() > 0 && net.perline() > 0) {
     k.root = stationof(net, 0);

@@ -10,6 +10,7 @@
 #include "wgs/bounds.h"
 #include "wgs/network.h"
 #include "wgs/panelmeasure.h"
+#include "wgstool/common/nonfinite.h"
 #include "wgstool/measure/measurebody.h"
 #include "wgstool/measure/measurenames.h"
 #include "wgstool/measure/measurewing.h"
@@ -27,10 +28,14 @@ struct networkpass {
   bool flat = false;          // all its points in one plane
   bodysections sections;
   wingstation root, tip;  // its first and last line's leading and trailing edges
+  // Its placed values that are not finite, whose panels are left out of every sum; looked for
+  // only when a panel is missing from the sums, so a sound network costs no further pass.
+  nonfinitevalues nonfinite;
+  bool moved = false;  // its header moves its points
 };
 
 // Measures the network, which it leaves placed as its header says (wgs::applyplacement). The
 // large passes run on every core, joined in order, so nothing depends on the number of threads.
-networkpass measurenetwork(wgs::network& net, bool fromgridloft);
+networkpass measurenetwork(wgs::network& net);
 
 }  // namespace wgstool

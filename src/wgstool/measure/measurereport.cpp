@@ -1,6 +1,5 @@
 // wgstool measure's report, as text for people or as JSON for programs.
 #include <charconv>
-#include <cstdio>
 #include <utility>
 #include <cmath>
 #include <optional>
@@ -8,6 +7,8 @@
 
 #include "wgstool/measure/measure.h"
 #include "wgstool/common/findingwords.h"
+#include "wgstool/common/jsonwriter.h"
+#include "wgstool/common/nonfinite.h"
 #include "wgstool/common/reportline.h"
 
 namespace wgstool {
@@ -32,23 +33,8 @@ std::string jsonnumber(double v) {
 }
 std::string jsonnumber(const std::optional<double>& v) { return v ? jsonnumber(*v) : "null"; }
 
-std::string jsonstring(const std::string& s) {
-  std::string t = "\"";
-  for (const char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      t += '\\';
-      t += c;
-    } else if (u < 0x20) {
-      char e[8];
-      std::snprintf(e, sizeof e, "\\u%04x", u);
-      t += e;
-    } else {
-      t += c;
-    }
-  }
-  return t + "\"";
-}
+// The one JSON escaping of wgstool's reports, which check's JSON uses too.
+std::string jsonstring(const std::string& s) { return jsonquoted(s); }
 
 std::string list(const std::vector<std::size_t>& numbers) {
   std::string t;
@@ -62,25 +48,44 @@ std::string names(const std::vector<std::string>& all) {
   return t;
 }
 
+std::string orelse(double v) { return std::isfinite(v) ? shortnumber(v) : "none"; }
+
+// A component is one panel: its own numbers first, its planform after. A wing of several
+// panels is measured in planform, but for a fin, which has none.
+void textwing(outputsink& out, const wingmeasures& w, bool ofpanels) {
+  const bool planform = ofpanels && w.planformarea > 0;
+  const std::string chords =
+      "root chord " + shortnumber(w.rootchord) + ", tip chord " + shortnumber(w.tipchord) +
+      ", taper " + orelse(w.taper);
+  if (!planform) {
+    reportline(out, "  in its own plane: area " + shortnumber(w.panelarea) + ", span " +
+                        shortnumber(w.panelspan) + " along its span direction, " + chords +
+                        ", aspect ratio " + orelse(w.panelaspectratio));
+  }
+  reportline(out, "  planform area " + shortnumber(w.planformarea) +
+                      (planform ? ", span " + shortnumber(w.span) + ", " + chords + ", aspect ratio " +
+                                      orelse(w.aspectratio)
+                                : " (on z = 0, with its images)"));
+  reportline(out, "  mean aerodynamic chord " + shortnumber(w.mac) + " at y " + shortnumber(w.macy) +
+                      " (leading edge x " + shortnumber(w.macxle) + ", z " + shortnumber(w.macz) +
+                      "), sweep in its plane " + shortnumber(w.lesweep) +
+                      " deg at the leading edge, " + shortnumber(w.c4sweep) +
+                      " deg at quarter chord; " +
+                      (std::isfinite(w.lesweepplanform)
+                           ? "in planform " + shortnumber(w.lesweepplanform) + " and " +
+                                 shortnumber(w.c4sweepplanform) + " deg"
+                           : std::string("none in planform")) +
+                      "; dihedral " + shortnumber(w.dihedral) + " deg");
+}
+
 void textcomponent(outputsink& out, const componentmeasure& c, const std::string& what) {
-  std::string head = what + " " + c.name + " (" + c.kind + ", " +
+  std::string head = what + " " + c.name + " (" + kindname(c.kind) + ", " +
                      (c.panels.empty() ? "networks " + list(c.networks) : "panels " + names(c.panels)) +
                      "): wetted area " + shortnumber(c.wettedarea);
   head += c.volume ? ", volume " + shortnumber(*c.volume) : ", no volume: not closed";
   reportline(out, head);
   for (const std::string& e : c.openedges) reportline(out, "  open: " + e);
-  if (c.wing) {
-    const wingmeasures& w = *c.wing;
-    reportline(out, "  planform area " + shortnumber(w.planformarea) + ", span " + shortnumber(w.span) +
-                  ", root chord " + shortnumber(w.rootchord) + ", tip chord " +
-                  shortnumber(w.tipchord) + ", aspect ratio " +
-                  (std::isfinite(w.aspectratio) ? shortnumber(w.aspectratio) : "none"));
-    reportline(out, "  mean aerodynamic chord " + shortnumber(w.mac) + " at y " + shortnumber(w.macy) +
-                  " (leading edge x " + shortnumber(w.macxle) + ", z " + shortnumber(w.macz) +
-                  "), sweep " + shortnumber(w.lesweep) + " deg at the leading edge, " +
-                  shortnumber(w.c4sweep) + " deg at quarter chord, dihedral " +
-                  shortnumber(w.dihedral) + " deg");
-  }
+  if (c.wing) textwing(out, *c.wing, !c.panels.empty());
   if (c.body) {
     const bodymeasures& b = *c.body;
     reportline(out, "  length " + shortnumber(b.length) + ", largest section " +
@@ -116,7 +121,7 @@ void text(outputsink& out, const modelmeasure& m) {
 }
 
 std::string jsoncomponent(const componentmeasure& c) {
-  std::string t = "{\"name\": " + jsonstring(c.name) + ", \"kind\": " + jsonstring(c.kind) +
+  std::string t = "{\"name\": " + jsonstring(c.name) + ", \"kind\": " + jsonstring(kindname(c.kind)) +
                   ", \"networks\": [" + list(c.networks) + "]";
   if (!c.panels.empty()) {
     t += ", \"panels\": [";
@@ -133,20 +138,31 @@ std::string jsoncomponent(const componentmeasure& c) {
   const auto wing = [&](double wingmeasures::*f) {
     return c.wing ? std::optional<double>((*c.wing).*f) : std::nullopt;
   };
+  // A component is one panel, whose span and aspect ratio are its own (panel_span and
+  // panel_aspect_ratio); the planform's span and aspect ratio are those of a wing.
+  const auto ofwing = [&](double wingmeasures::*f) {
+    return c.panels.empty() ? std::nullopt : wing(f);
+  };
   const auto body = [&](double bodymeasures::*f) {
     return c.body ? std::optional<double>((*c.body).*f) : std::nullopt;
   };
   field("planform_area", wing(&wingmeasures::planformarea));
-  field("span", wing(&wingmeasures::span));
+  field("span", ofwing(&wingmeasures::span));
   field("root_chord", wing(&wingmeasures::rootchord));
   field("tip_chord", wing(&wingmeasures::tipchord));
   field("mac", wing(&wingmeasures::mac));
   field("mac_y", wing(&wingmeasures::macy));
   field("mac_z", wing(&wingmeasures::macz));
   field("mac_x_le", wing(&wingmeasures::macxle));
-  field("aspect_ratio", wing(&wingmeasures::aspectratio));
+  field("aspect_ratio", ofwing(&wingmeasures::aspectratio));
+  field("panel_area", wing(&wingmeasures::panelarea));
+  field("panel_span", wing(&wingmeasures::panelspan));
+  field("panel_aspect_ratio", wing(&wingmeasures::panelaspectratio));
+  field("taper", wing(&wingmeasures::taper));
   field("le_sweep", wing(&wingmeasures::lesweep));
   field("c4_sweep", wing(&wingmeasures::c4sweep));
+  field("le_sweep_planform", wing(&wingmeasures::lesweepplanform));
+  field("c4_sweep_planform", wing(&wingmeasures::c4sweepplanform));
   field("dihedral", wing(&wingmeasures::dihedral));
   field("length", body(&bodymeasures::length));
   field("max_section_area", body(&bodymeasures::maxsectionarea));
@@ -200,7 +216,7 @@ int runmeasure(const std::string& path, const measureoptions& options, outputsin
   } else {
     text(out, m);
   }
-  return 0;
+  return nonfinitestatus(path, m.nonfinite, "the panels they are corners of are left out of every sum");
 }
 
 }  // namespace wgstool

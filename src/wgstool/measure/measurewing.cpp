@@ -37,6 +37,8 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
     const double a = length * (cr + ct) / 2;
     const double f = cr + ct != 0 ? (cr + 2 * ct) / (3 * (cr + ct)) : 0.5;
     area += a;
+    m.panelarea += leadinglength(p) * (cr + ct) / 2;
+    m.panelspan += leadinglength(p);
     square += length * (cr * cr + cr * ct + ct * ct) / 3;
     y += a * (p.root.y + f * (p.tip.y - p.root.y));
     z += a * (p.root.z + f * (p.tip.z - p.root.z));
@@ -49,6 +51,10 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
   m.macy = y / area;
   m.macz = z / area;
   m.macxle = xle / area;
+  const bool mirrored = std::any_of(panels.begin(), panels.end(), [](const wingpanel& p) { return p.mirrored; });
+  m.xref = m.macxle + m.mac / 4;
+  m.yref = mirrored ? 0 : m.macy;
+  m.zref = m.macz;
 
   double low = std::numeric_limits<double>::infinity();
   double high = -low;
@@ -59,8 +65,9 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
     }
   }
   m.span = high - low;
-  m.aspectratio = m.planformarea > 0 ? m.span * m.span / m.planformarea
-                                     : std::numeric_limits<double>::quiet_NaN();
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  m.aspectratio = m.planformarea > 0 ? m.span * m.span / m.planformarea : none;
+  m.panelaspectratio = m.panelarea > 0 ? m.panelspan * m.panelspan / m.panelarea : none;
 
   // Root and tip: the stations nearest and farthest from y = 0, or from z = 0 for an upright
   // wing; the first found wins a tie, which makes a single panel's root its first line.
@@ -72,10 +79,15 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
   const wingstation& tip = **std::max_element(stations.rbegin(), stations.rend(), closer);
   m.rootchord = root.chord();
   m.tipchord = tip.chord();
+  m.taper = m.rootchord != 0 ? m.tipchord / m.rootchord : none;
   const double length = std::hypot(tip.y - root.y, tip.z - root.z);
-  m.lesweep = degrees(std::atan2(tip.xle - root.xle, length));
-  m.c4sweep = degrees(
-      std::atan2((tip.xle + tip.chord() / 4) - (root.xle + root.chord() / 4), length));
+  const double across = std::fabs(tip.y - root.y);
+  const double le = tip.xle - root.xle;
+  const double c4 = (tip.xle + tip.chord() / 4) - (root.xle + root.chord() / 4);
+  m.lesweep = degrees(std::atan2(le, length));
+  m.c4sweep = degrees(std::atan2(c4, length));
+  m.lesweepplanform = across > 0 ? degrees(std::atan2(le, across)) : none;
+  m.c4sweepplanform = across > 0 ? degrees(std::atan2(c4, across)) : none;
   m.dihedral = degrees(std::atan2(tip.z - root.z, std::fabs(tip.y - root.y)));
   return m;
 }

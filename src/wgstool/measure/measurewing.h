@@ -2,6 +2,11 @@
 // stations of each panel: where the leading and trailing edges stand there. A panel's chord is
 // streamwise (along x); its span runs along the leading edge. Lengths are in the file's unit,
 // angles in degrees.
+//
+// Two planes: a panel's own (through its chords, at its dihedral; for a fin the upright plane
+// it stands in) and the planform, its projection on z = 0. The panel numbers (panelarea,
+// panelspan, panelaspectratio) and the sweeps without a suffix are taken in the panel's own
+// plane; planformarea, span, aspectratio and the sweeps ending in "planform" in the planform.
 #pragma once
 
 #include <vector>
@@ -21,14 +26,28 @@ struct wingpanel {
 struct wingmeasures {
   double planformarea = 0;  // projected on z = 0, both sides of y = 0 for a mirrored wing
   double span = 0;          // the extent in y, tip to tip for a mirrored wing
+  // The panels alone, one side, in their own planes: the sum of their areas (each its length
+  // along its span times the mean of its chords), of their lengths along their spans, and the
+  // square of the one over the other. For one panel, its own numbers; for a fin, its area and
+  // span in the plane it stands in.
+  double panelarea = 0;
+  double panelspan = 0;
+  double panelaspectratio = 0;
+  double taper = 0;  // tip chord over root chord; NaN for a root without chord
   double rootchord = 0;     // at the station nearest y = 0
   double tipchord = 0;      // at the station farthest from it
   double mac = 0;           // mean aerodynamic chord: the integral of c^2 over that of c
   double macy = 0, macz = 0, macxle = 0;  // where it stands: the centroid of one side's planform
   double aspectratio = 0;   // span^2 / planform area; NaN for a wing without planform area
-  double lesweep = 0;       // of the leading edge, from the root's to the tip's
-  double c4sweep = 0;       // of the quarter-chord line
+  double lesweep = 0;       // of the leading edge, from the root's to the tip's, in its plane
+  double c4sweep = 0;       // of the quarter-chord line, in its plane
+  // The same seen from above, in the planform; NaN for a wing without extent in y (a fin).
+  double lesweepplanform = 0;
+  double c4sweepplanform = 0;
   double dihedral = 0;      // of the leading edge above the plane z = 0, seen from ahead
+  // The moment reference point: the quarter-chord point of the mean aerodynamic chord. For a
+  // mirrored wing, that of the wing and its image together, which lies on y = 0.
+  double xref = 0, yref = 0, zref = 0;
 };
 
 // The whole wing of one or more panels. The integrals run along y when the panels have any
