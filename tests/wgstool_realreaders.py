@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 SKIPPED = 77
 
@@ -218,6 +219,21 @@ class readers(unittest.TestCase):
             rgb = numpy.array([int(colour[i:i + 2], 16) for i in (0, 2, 4)])
             near = numpy.all(numpy.abs(views - rgb) <= 12, axis=2).sum()
             self.assertGreater(near, 20, f"{name} (#{colour}) is not to be seen in the views")
+
+    def test_svg_is_wellformed_xml_for_any_name(self):
+        # A title and names with a Latin-1 byte (another code page's É), control characters,
+        # markup and a name already in UTF-8.
+        odd = os.path.join(WORK, "odd.wgs")
+        with open(odd, "wb") as f:
+            f.write(b"T\xe9st \x02title\n'PL\xc9TE \x01\x1f<&>\"'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n"
+                    b"0 0 0 1 0 0\n0 1 0 1 1 0\n'R\xc3\x96WS'\n2 2 2\n0 0 1 1 0 1\n0 1 1 1 1 1\n")
+        svg = wgstool("draw", odd, "odd.svg")
+        root = ElementTree.parse(svg).getroot()  # raises on text that is not well-formed
+        ns = "{http://www.w3.org/2000/svg}"
+        self.assertEqual(root.find(ns + "title").text, "T\u00e9st \u2402title")
+        texts = [t.text for t in root.iter(ns + "text")]
+        self.assertEqual(texts[-2:], ["1 PL\u00c9TE \u2401\u241f<&>\"", "2 R\u00d6WS"])
+        subprocess.run(["rsvg-convert", "-o", os.path.join(WORK, "odd.png"), svg], check=True)
 
 
 if __name__ == "__main__":
