@@ -339,14 +339,15 @@ int rundraw(const std::string& input, const std::string& output, bool mirror, bo
   picture.begin(file.sink(), title);
   std::size_t colour = 0;
   std::size_t last = 0;
-  const std::size_t nonfinite = eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
+  nonfinitelog log(input, "they are left out of the picture");
+  eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
     if (last != 0 && b.number != last) ++colour;
     last = b.number;
     picture.network(b, grid, colour);
-  });
+  }, &log);
   picture.end(file.sink());
   file.commit();
-  return nonfinitestatus(input, nonfinite, "they are left out of the picture");
+  return log.status();
 }
 
 }  // namespace wgstool

@@ -43,18 +43,17 @@ int runconvert(const std::string& input, const std::string& output, bool mirror,
   }
   const std::string title = readtitle(input);
   const std::unique_ptr<modelwriter> writer = format->make(output, title);
-  std::size_t nonfinite = 0;
+  nonfinitelog log(input, writtenasread);
   writewhole(*writer, [&] {
     if (writer->wantsshapes()) {
       std::vector<block> shapes;
       eachcopy(input, mirror, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
       writer->shapes(shapes);
     }
-    nonfinite = eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
-      writer->write(b, grid);
-    });
+    eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) { writer->write(b, grid); },
+             &log);
   });
-  return nonfinitestatus(input, nonfinite, writtenasread);
+  return log.status();
 }
 
 }  // namespace wgstool

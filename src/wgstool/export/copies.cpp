@@ -1,22 +1,21 @@
 // Placing networks and their images, one at a time.
 #include "wgstool/export/copies.h"
 
-#include "wgstool/common/nonfinite.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 
 namespace wgstool {
 
-std::size_t eachcopy(const std::string& path, bool mirror, const copyvisitor& visit) {
+void eachcopy(const std::string& path, bool mirror, const copyvisitor& visit, nonfinitelog* log) {
   wgs::linesource source(path);
   wgs::reader reader(source);
   wgs::network net;
   wgs::network placed;
-  std::size_t nonfinite = 0;
   while (reader.next(net)) {
-    nonfinite += countnonfinite(net);
     const wgs::placement where(net.head);
-    for (const wgs::image& copy : wgs::imagesof(net.head, mirror)) {
+    const std::vector<wgs::image> copies = wgs::imagesof(net.head, mirror);
+    if (log != nullptr) log->look(net, copies);
+    for (const wgs::image& copy : copies) {
       const block b{net.number, wgs::imagename(net.name, copy), net.lines(), net.perline(),
                     copy.inverted()};
       if (where.identity() && copy.local == wgs::nosymmetry && copy.global == wgs::nosymmetry) {
@@ -34,7 +33,6 @@ std::size_t eachcopy(const std::string& path, bool mirror, const copyvisitor& vi
       visit(b, placed);
     }
   }
-  return nonfinite;
 }
 
 std::string readtitle(const std::string& path) {

@@ -7,15 +7,17 @@
 #include <string>
 
 #include "wgs/network.h"
+#include "wgstool/common/nonfinite.h"
 #include "wgstool/export/modelwriter.h"
 
 namespace wgstool {
 
 using copyvisitor = std::function<void(const block&, const wgs::network& placed)>;
 
-// Reads the file from the start and calls `visit` for every copy. Returns the number of point
-// values that are not finite. Throws what the reader throws.
-std::size_t eachcopy(const std::string& path, bool mirror, const copyvisitor& visit);
+// Reads the file from the start and calls `visit` for every copy; shows `log`, when given, every
+// network as read with the copies made of it. Throws what the reader throws.
+void eachcopy(const std::string& path, bool mirror, const copyvisitor& visit,
+              nonfinitelog* log = nullptr);
 
 // The title line of the file.
 std::string readtitle(const std::string& path);

@@ -20,17 +20,18 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
   const std::unique_ptr<modelwriter> writer = makewgswriter(output, wgstooltitle(input));
   wgs::network net;
   wgs::network copy;
-  std::size_t nonfinite = 0;
+  nonfinitelog log(input, writtenasread);
   writewhole(*writer, [&] {
     while (reader.next(net)) {
-      nonfinite += countnonfinite(net);
+      const std::vector<wgs::image> images = wgs::imagesof(net.head, options.mirror);
+      log.look(net, images);
       if (options.symmetry >= 0) net.head.globalsymmetry = options.symmetry;
       if (options.applyplacement) {
         wgs::applyplacement(net);
         wgs::clearplacement(net.head);
       }
       const wgs::placement where(net.head);
-      for (const wgs::image& image : wgs::imagesof(net.head, options.mirror)) {
+      for (const wgs::image& image : images) {
         const block b{net.number, wgs::imagename(net.name, image), net.lines(), net.perline(),
                       image.inverted()};
         if (!options.mirror) {
@@ -55,7 +56,7 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
       }
     }
   });
-  return nonfinitestatus(input, nonfinite, writtenasread);
+  return log.status();
 }
 
 }  // namespace wgstool

@@ -160,11 +160,11 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   atomicoutput file(output);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
-  std::size_t nonfinite = 0;
+  nonfinitelog log(input, writtenasread);
   std::vector<std::size_t> placed;
   auto next = moved.begin();
   while (reader.next(net)) {
-    nonfinite += countnonfinite(net);
+    log.look(net);
     if (next != moved.end() && std::get<0>(next->first) == net.number) {
       // Moves are in the model's coordinates: a network that its header places is written
       // placed, its header then the identity.
@@ -191,7 +191,7 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   reportline(out, std::to_string(welded) + " pairs of edges welded, " + std::to_string(moved.size()) +
                 " points moved (largest move " + shortreal(largest) + "), " +
                 std::to_string(leftalone.size()) + " left alone; wrote " + output);
-  return nonfinitestatus(input, nonfinite, writtenasread);
+  return log.status();
 }
 
 }  // namespace wgstool
