@@ -117,7 +117,9 @@ constexpr std::string_view converthelpend =
     "\n"
     "  --mirror   also write the symmetry images that the headers' local and global\n"
     "             symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x); to .wgs as\n"
-    "             networks of their own, named like 'WING (image y)', every code then 0\n"
+    "             networks of their own, named like 'WING (image y)', every code then 0;\n"
+    "             not an image that the model already holds (a full body's, a cap's in\n"
+    "             the plane), and a zero is written 0, never -0\n"
     "  --symmetry N       .wgs only: set every header's global symmetry code to N (0 to 3)\n"
     "                     before anything else, 0 for a full-span model whose headers say 1\n"
     "  --apply-placement  .wgs only: apply the headers' rotation, translation and scale to\n"
@@ -189,7 +191,8 @@ constexpr std::string_view drawhelp =
     "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
     "with every few lines and points only.\n"
     "\n"
-    "  --mirror   also draw the symmetry images that the headers ask for\n"
+    "  --mirror   also draw the symmetry images that the headers ask for, but for those\n"
+    "             that the model already holds (a full body's)\n"
     "  --force    replace OUT.svg even when wgstool did not draw it\n";
 
 struct drawsettings {

@@ -324,7 +324,8 @@ int rundraw(const std::string& input, const std::string& output, bool mirror, bo
   std::array<extent, 4> extents;
   std::vector<legendentry> legend;
   const std::string title = readtitle(input);
-  eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
+  const mirrorplan plan = planimages(input, mirror);
+  eachcopy(input, plan, [&](const block& b, const wgs::network& grid) {
     if (legend.empty() || legend.back().number != b.number) legend.push_back({b.number, b.name});
     for (std::size_t l = 0; l < b.lines; ++l) {
       for (std::size_t p = 0; p < b.perline; ++p) {
@@ -340,7 +341,7 @@ int rundraw(const std::string& input, const std::string& output, bool mirror, bo
   std::size_t colour = 0;
   std::size_t last = 0;
   nonfinitelog log(input, "they are left out of the picture");
-  eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
+  eachcopy(input, plan, [&](const block& b, const wgs::network& grid) {
     if (last != 0 && b.number != last) ++colour;
     last = b.number;
     picture.network(b, grid, colour);

@@ -42,15 +42,16 @@ int runconvert(const std::string& input, const std::string& output, bool mirror,
     mayreplacefolder(piecefolder(output), inputs, format->ownpiece, force);
   }
   const std::string title = readtitle(input);
+  const mirrorplan plan = planimages(input, mirror);
   const std::unique_ptr<modelwriter> writer = format->make(output, title);
   nonfinitelog log(input, writtenasread);
   writewhole(*writer, [&] {
     if (writer->wantsshapes()) {
       std::vector<block> shapes;
-      eachcopy(input, mirror, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
+      eachcopy(input, plan, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
       writer->shapes(shapes);
     }
-    eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) { writer->write(b, grid); },
+    eachcopy(input, plan, [&](const block& b, const wgs::network& grid) { writer->write(b, grid); },
              &log);
   });
   return log.status();

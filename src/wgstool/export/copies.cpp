@@ -6,15 +6,18 @@
 
 namespace wgstool {
 
-void eachcopy(const std::string& path, bool mirror, const copyvisitor& visit, nonfinitelog* log) {
+void eachcopy(const std::string& path, const mirrorplan& plan, const copyvisitor& visit,
+              nonfinitelog* log) {
   wgs::linesource source(path);
   wgs::reader reader(source);
   wgs::network net;
   wgs::network placed;
   while (reader.next(net)) {
     const wgs::placement where(net.head);
-    const std::vector<wgs::image> copies = wgs::imagesof(net.head, mirror);
+    const std::vector<wgs::image> copies = plan.copiesof(net);
     if (log != nullptr) log->look(net, copies);
+    const bool mirrored = copies.size() > 1;
+    if (mirrored) positivezeros(net);
     for (const wgs::image& copy : copies) {
       const block b{net.number, wgs::imagename(net.name, copy), net.lines(), net.perline(),
                     copy.inverted()};
@@ -30,9 +33,19 @@ void eachcopy(const std::string& path, bool mirror, const copyvisitor& visit, no
           placed.set(l, p, wgs::place(where, copy, net.at(l, p)));
         }
       }
+      if (mirrored) positivezeros(placed);
       visit(b, placed);
     }
   }
+}
+
+mirrorplan planimages(const std::string& path, bool mirror, int symmetry) {
+  return mirror ? mirrorplan::of(path, symmetry) : mirrorplan();
+}
+
+void positivezeros(wgs::network& net) {
+  // -0 + 0 is +0 in the default rounding; every other value, NaN included, stays as it is.
+  for (float& v : net.xyz) v += 0.0f;
 }
 
 std::string readtitle(const std::string& path) {

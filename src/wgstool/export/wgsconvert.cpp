@@ -5,6 +5,7 @@
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/export/copies.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/common/mayreplace.h"
 #include "wgstool/common/nonfinite.h"
@@ -17,13 +18,14 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
   mayreplace(output, input, ownwgs, force);
   wgs::linesource source(input);
   wgs::reader reader(source);
+  const mirrorplan plan = planimages(input, options.mirror, options.symmetry);
   const std::unique_ptr<modelwriter> writer = makewgswriter(output, wgstooltitle(input));
   wgs::network net;
   wgs::network copy;
   nonfinitelog log(input, writtenasread);
   writewhole(*writer, [&] {
     while (reader.next(net)) {
-      const std::vector<wgs::image> images = wgs::imagesof(net.head, options.mirror);
+      const std::vector<wgs::image> images = plan.copiesof(net);
       log.look(net, images);
       if (options.symmetry >= 0) net.head.globalsymmetry = options.symmetry;
       if (options.applyplacement) {
@@ -52,6 +54,7 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
                                                            : wgs::reflect(from, image.local));
           }
         }
+        positivezeros(copy);
         writer->write(b, copy);
       }
     }
