@@ -1,5 +1,5 @@
 """Reads what wgstool convert and draw write with other programs' readers: VTK's own readers
-(XML multiblock, legacy polydata, STL, OBJ, Plot3D, Tecplot), admesh for STL and librsvg for
+(XML multiblock and unstructured grid, legacy polydata, STL, OBJ, Plot3D, Tecplot), admesh for STL and librsvg for
 the SVG, and compares what they find with the WGS file, read here on its own.
 
 Usage: /usr/bin/python3 wgstool_realreaders.py GRIDLOFT WGSTOOL DATADIR
@@ -135,6 +135,28 @@ class readers(unittest.TestCase):
         numbers = vtk_to_numpy(poly.GetCellData().GetArray("network"))
         expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1), [panels(n) for n in self.nets])
         self.assertTrue(numpy.array_equal(numbers, expected))
+
+    def test_xml_unstructured_grid(self):
+        reader = vtk.vtkXMLUnstructuredGridReader()
+        reader.SetFileName(wgstool("convert", self.wgs, "model.vtu", "--mirror"))
+        reader.Update()
+        grid = reader.GetOutput()
+        # Every network and its image, but the fin's tip cap in y = 0, which is its own image.
+        copies = [2 if net[0] != "FIN-TIP(R)" else 1 for net in self.nets]
+        self.assertEqual(grid.GetNumberOfPoints(),
+                         sum(c * n[1] * n[2] for c, n in zip(copies, self.nets)))
+        self.assertEqual(grid.GetNumberOfCells(), sum(c * panels(n) for c, n in zip(copies, self.nets)))
+        self.assertbounds(grid.GetBounds(), self.mirrored)
+        types = vtk_to_numpy(grid.GetCellTypesArray())
+        self.assertTrue(numpy.all(types == vtk.VTK_QUAD))
+        numbers = vtk_to_numpy(grid.GetCellData().GetArray("network"))
+        expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1),
+                                [c * panels(n) for c, n in zip(copies, self.nets)])
+        self.assertTrue(numpy.array_equal(numbers, expected))
+        # The first cell is the fuselage's first panel: points (1, 1), (2, 1), (2, 2), (1, 2).
+        cell = grid.GetCell(0)
+        perline = self.nets[0][2]
+        self.assertEqual([cell.GetPointId(i) for i in range(4)], [0, perline, perline + 1, 1])
 
     def test_stl_with_vtk_and_admesh(self):
         out = wgstool("convert", self.wgs, "model.stl")
