@@ -96,6 +96,20 @@ TEST(convert, VtuHoldsTheWholeModelInOneGridOfQuadrilaterals) {
   EXPECT_TRUE(text.ends_with("</UnstructuredGrid>\n</VTKFile>\n")) << text;
 }
 
+TEST(convert, MirroredCopiesWriteZeroNotMinusZero) {
+  // A panel whose first line lies on y = 0, one of its values -0 as read: with --mirror every
+  // zero of the network and of its image is +0, so the seam's points are the same numbers.
+  const std::string in = writefile("seam.wgs", "t\n'S'\n1 2 2 0 0 0 0 0 0 0 1 1 1 1\n"
+                                               "0 -0 0 1 0 0\n0 1 0 1 1 0\n");
+  const std::string obj = (scratch() / "seam.obj").string();
+  ASSERT_EQ(wgstool::runconvert(in, obj, true), 0);
+  EXPECT_EQ(readfile(obj), "# t\no S\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nf 1 3 4 2\n"
+                           "o S_(image_y)\nv 0 0 0\nv 1 0 0\nv 0 -1 0\nv 1 -1 0\nf 5 6 8 7\n");
+  const std::string wgs = (scratch() / "seam.wgs.out.wgs").string();
+  ASSERT_EQ(wgstool::runconvert(in, wgs, true), 0);
+  EXPECT_EQ(readfile(wgs).find("-0.00000E+00"), std::string::npos) << readfile(wgs);
+}
+
 TEST(convert, ObjFacesGoRoundAsTheLegacyVtkOnesDo) {
   // The same corner order as the legacy VTK test above, numbered from 1 through the file:
   // (l, p), (l+1, p), (l+1, p+1), (l, p+1), and the other way round for the image.

@@ -86,7 +86,8 @@ mirrorplan mirrorplan::of(const std::string& path, int symmetry) {
     bool there = w.copy.local != wgs::nosymmetry && w.copy.global != wgs::nosymmetry &&
                  localthere[w.network];
     if (!there && !w.box.empty()) {
-      const float tolerance = coincidentfraction * w.box.size();
+      float tolerance = coincidentfraction * w.box.size();
+      if (!std::isfinite(tolerance)) tolerance = 0;  // a box too large for its size to be a float
       auto at = std::lower_bound(bylowx.begin(), bylowx.end(), w.box.low.x - tolerance,
                                  [&](std::size_t i, float x) { return boxes[i].low.x < x; });
       for (; at != bylowx.end() && boxes[*at].low.x <= w.box.low.x + tolerance && !there; ++at) {
