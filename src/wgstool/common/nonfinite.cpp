@@ -15,6 +15,19 @@ namespace {
 
 constexpr const char* axisnames[] = {"x", "y", "z"};
 
+// The first value that is not finite in a run of values, and how many there are.
+struct nonfinitevalues {
+  std::size_t count = 0;
+  std::size_t line = 0;   // of the first, from 1
+  std::size_t point = 0;  // of the first, from 1
+  int axis = 0;           // 0 x, 1 y, 2 z
+  float value = 0;
+
+  void add(std::size_t l, std::size_t p, int a, float v) {
+    if (count++ == 0) line = l + 1, point = p + 1, axis = a, value = v;
+  }
+};
+
 // A NaN's sign bit means nothing and differs between libraries, so it is not shown.
 std::string valuetext(float v) { return std::isnan(v) ? "nan" : shortreal(v); }
 

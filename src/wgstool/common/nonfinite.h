@@ -23,19 +23,6 @@ namespace wgstool {
 // What a writer that writes every value as read says became of them.
 constexpr std::string_view writtenasread = "they were written as they are";
 
-// The first value that is not finite in a run of values, and how many there are.
-struct nonfinitevalues {
-  std::size_t count = 0;
-  std::size_t line = 0;   // of the first, from 1
-  std::size_t point = 0;  // of the first, from 1
-  int axis = 0;           // 0 x, 1 y, 2 z
-  float value = 0;
-
-  void add(std::size_t l, std::size_t p, int a, float v) {
-    if (count++ == 0) line = l + 1, point = p + 1, axis = a, value = v;
-  }
-};
-
 class nonfinitelog {
  public:
   // `input` names the file in the messages; `fate` says what became of the values.
