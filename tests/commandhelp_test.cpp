@@ -42,7 +42,8 @@ wgstool::subcommand madeuprow(std::string_view gridword, std::string_view gridhe
   return wgstool::makesubcommand<madeup>("frob", "IN OUT", "frob a file", madeupabout,
                                          "Exit status: 0.\n", options,
                                          wgstool::filecount::inputoutput,
-                                         {"replace OUT all the same", madeupfiles}, madeuprun);
+                                         wgstool::writing<madeup>("replace OUT all the same", madeupfiles),
+                                         madeuprun);
 }
 
 TEST(commandhelp, UsageHelpAndOverviewComeFromTheRow) {

@@ -290,8 +290,8 @@ TEST(commandline, NonFiniteValuesAreWrittenButFailTheRun) {
   EXPECT_TRUE(std::filesystem::exists(wgstooltest::scratch() / "nan.obj"));
 }
 
-// Every command that writes the points says the same of values that are not finite, and what
-// became of them; the output is still written.
+// Every command that writes the points says the same of values that are not finite: where the
+// first of them stands, and what became of them; the output is still written.
 TEST(commandline, EachWriterTellsOfValuesThatAreNotFinite) {
   writefile("nan.wgs", "t\n'A'\n1 2 2\n0 0 0 1 0 0\n0 1 0 NaN inf 0\n");
   const std::string written = "they were written as they are";
@@ -304,7 +304,9 @@ TEST(commandline, EachWriterTellsOfValuesThatAreNotFinite) {
   for (const auto& [arguments, fate] : cases) {
     const auto r = wgstool(arguments);
     EXPECT_EQ(r.status, 1) << arguments;
-    EXPECT_EQ(r.err, "wgstool: nan.wgs has 2 values that are not finite; " + fate + "\n")
+    EXPECT_EQ(r.err, "wgstool: nan.wgs:2: network 1 'A': 2 values are not finite, the first x = nan "
+                     "at line 2 point 2\nwgstool: nan.wgs has 2 values that are not finite; " +
+                         fate + "\n")
         << arguments;
     const std::string out = arguments.substr(arguments.find("out."), 7);
     EXPECT_TRUE(std::filesystem::exists(wgstooltest::scratch() / out)) << arguments;

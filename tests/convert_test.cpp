@@ -78,6 +78,41 @@ TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
       << text;
 }
 
+TEST(convert, VtuHoldsTheWholeModelInOneGridOfQuadrilaterals) {
+  // The plate and its image: 12 points, the 4 quadrilaterals of the legacy VTK test above, in
+  // the same corner order, each cell 4 corners on from the one before, of VTK's type 9.
+  const std::string in = writefile("plate4.wgs", plate);
+  const std::string out = (scratch() / "plate.vtu").string();
+  ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
+  const std::string text = readfile(out);
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\"?>\n<VTKFile type=\"UnstructuredGrid\" ", 0), 0u) << text;
+  EXPECT_NE(text.find("<Piece NumberOfPoints=\"12\" NumberOfCells=\"4\">"), std::string::npos) << text;
+  // The image's first point: (0, 1, 0) reflected in y = 0.
+  EXPECT_NE(text.find("format=\"ascii\">\n0 1 0\n0 1 0\n0 2 0\n1 2 0\n0 3 0\n1 3 0\n0 -1 0\n"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"connectivity\" format=\"ascii\">\n0 2 3 1\n2 4 5 3\n6 7 9 8\n8 9 11 10\n"
+                      "        </DataArray>"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"offsets\" format=\"ascii\">\n4\n8\n12\n16\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"types\" format=\"ascii\">\n9\n9\n9\n9\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"network\" format=\"ascii\">\n1\n1\n1\n1\n"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("</UnstructuredGrid>\n</VTKFile>\n")) << text;
+}
+
+TEST(convert, MirroredCopiesWriteZeroNotMinusZero) {
+  // A panel whose first line lies on y = 0, one of its values -0 as read: with --mirror every
+  // zero of the network and of its image is +0, so the seam's points are the same numbers.
+  const std::string in = writefile("seam.wgs", "t\n'S'\n1 2 2 0 0 0 0 0 0 0 1 1 1 1\n"
+                                               "0 -0 0 1 0 0\n0 1 0 1 1 0\n");
+  const std::string obj = (scratch() / "seam.obj").string();
+  ASSERT_EQ(wgstool::runconvert(in, obj, {.mirror = true}), 0);
+  EXPECT_EQ(readfile(obj), "# t\no S\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nf 1 3 4\nf 1 4 2\n"
+                           "o S_(image_y)\nv 0 0 0\nv 1 0 0\nv 0 -1 0\nv 1 -1 0\nf 5 6 8\nf 5 8 7\n");
+  const std::string wgs = (scratch() / "seam.wgs.out.wgs").string();
+  ASSERT_EQ(wgstool::runconvert(in, wgs, {.mirror = true}), 0);
+  EXPECT_EQ(readfile(wgs).find("-0.00000E+00"), std::string::npos) << readfile(wgs);
+}
+
 TEST(convert, ObjFacesGoRoundAsTheLegacyVtkOnesDo) {
   // The same corner order as the legacy VTK test above, numbered from 1 through the file:
   // (l, p), (l+1, p), (l+1, p+1), (l, p+1), and the other way round for the image, each panel

@@ -44,10 +44,12 @@ TEST(formats, EveryExtensionOfARowChoosesThatRowInAnyCase) {
 TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
   // Typed out from the help and the message that wgstool gave before it had a table, with
   // Tecplot's .tec, recommended, before .dat.
-  EXPECT_EQ(wgstool::extensionlist(), ".vtm, .vtk, .stl, .obj, .xyz, .tec, .dat or .wgs");
+  EXPECT_EQ(wgstool::extensionlist(), ".vtm, .vtu, .vtk, .stl, .obj, .xyz, .tec, .dat or .wgs");
   EXPECT_EQ(wgstool::formathelp(),
             "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
             "         without the extension, a folder beside OUT\n"
+            "  .vtu   VTK XML unstructured grid for ParaView, the whole model in one file of\n"
+            "         quadrilaterals, the network number as cell data\n"
             "  .vtk   legacy VTK polydata, two triangles per panel, the network number as cell data\n"
             "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
             "  .obj   Wavefront OBJ, one object per network, two triangles per panel\n"

@@ -64,6 +64,10 @@ TEST(mayreplace, FilesThatWgstoolDidNotWriteNeedForce) {
                     "byte_order=\"LittleEndian\" header_type=\"UInt64\">\n  <vtkMultiBlockDataSet>\n",
        "<?xml version=\"1.0\"?>\n<VTKFile type=\"vtkMultiBlockDataSet\" version=\"1.0\" "
        "byte_order=\"LittleEndian\">\n"},
+      {"other.vtu", "<?xml version=\"1.0\"?>\n<VTKFile type=\"UnstructuredGrid\" version=\"1.0\" "
+                    "byte_order=\"LittleEndian\" header_type=\"UInt64\">\n  <UnstructuredGrid>\n",
+       "<?xml version=\"1.0\"?>\n<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" "
+       "byte_order=\"LittleEndian\">\n  <UnstructuredGrid>\n"},
       {"other.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg/>\n",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns="},
       {"empty.tec", "", "TITLE = "},
@@ -92,7 +96,7 @@ TEST(mayreplace, EarlierOutputsOfWgstoolAreReplacedWhole) {
   // piece, not ten). The reference is the plate written to a name that was free.
   const std::string aircraft = exampleaircraft();
   const std::string input = writefile("plate.wgs", plate);
-  for (const std::string e : {"vtm", "vtk", "stl", "obj", "xyz", "tec", "dat", "wgs", "svg"}) {
+  for (const std::string e : {"vtm", "vtu", "vtk", "stl", "obj", "xyz", "tec", "dat", "wgs", "svg"}) {
     const std::string out = "model." + e;
     ASSERT_EQ(wgstool(command(out) + aircraft + " " + out).status, 0) << out;
     const auto again = wgstool(command(out) + input + " " + out);

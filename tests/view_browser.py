@@ -63,22 +63,26 @@ def view(wgs, html):
     return out
 
 
-def browser():
+def browser(width=WIDTH, height=HEIGHT):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     # WebGL without a GPU: SwiftShader, chosen explicitly (chromium refuses the silent fallback).
     for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
-                 "--enable-unsafe-swiftshader", f"--window-size={WIDTH},{HEIGHT}",
+                 "--enable-unsafe-swiftshader", f"--window-size={width},{height}",
                  "--user-data-dir=" + tempfile.mkdtemp(dir=WORK)]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(DRIVER), options=options)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+    resizeto(driver, width, height)
     return driver
+
+
+def resizeto(driver, width, height):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
 
 def hexrgb(colour):
@@ -339,6 +343,60 @@ class openbox(browsertest):
             self.click("#measure")
         for key, value in [("distance", 0.559017), ("dx", 0.5), ("dy", 0.25), ("dz", 0)]:
             self.assertAlmostEqual(m[key], value, delta=0.01, msg=key)
+
+
+class fitting(unittest.TestCase):
+    """The first picture holds the whole model, images included, at the size a user opens it at,
+    and still does when the window then changes size before the view is touched: the example
+    transport (long in x) and a glider (long in span)."""
+
+    GLIDER = ("NAME FUSELAGE\nLBODY 7\nLNOSE 1\nLTAIL 4\nRADIUS 0.4\nRBASE 0.05\nNFS 25\nNTHETA 8\n"
+              "BODY\nNAME WING\nROWS 8\nCOLS 10\nROOTLE 2\nROOTTE 3\nROOTY 0.3\nROOTZ 0.2\n"
+              "TIPLE 2.4\nTIPTE 2.9\nTIPY 9\nTIPZ 0.6\nTCROOT 0.14\nTCTIP 0.12\nWING\n")
+
+    def model(self, name, script):
+        folder = os.path.join(WORK, "fit-" + name)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".dat"), "w") as f:
+            f.write(script)
+        subprocess.run([GRIDLOFT], input=(name + "\n").encode(), cwd=folder, check=True,
+                       stdout=subprocess.DEVNULL)
+        wgs = os.path.join(folder, "gridloft.wgs")
+        points = []
+        for _, _, _, isymg, xyz in readwgs(wgs):
+            self.assertEqual(isymg, 1)  # every network of gridloft asks for its image in y = 0
+            flat = xyz.reshape(-1, 3)
+            points += flat.tolist() + (flat * [1, -1, 1]).tolist()
+        return view(wgs, name + ".html"), points
+
+    def assertinside(self, driver, points, what):
+        driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        c = driver.execute_script("return gridloftView.canvas()")
+        s = driver.execute_script("return arguments[0].map(p => gridloftView.toScreen(...p))", points)
+        xs, ys = [p["x"] for p in s], [p["y"] for p in s]
+        box = (min(xs), max(xs), min(ys), max(ys))
+        self.assertGreaterEqual(box[0], c["left"], what + f": {box} in {c}")
+        self.assertLessEqual(box[1], c["left"] + c["width"], what + f": {box} in {c}")
+        self.assertGreaterEqual(box[2], c["top"], what + f": {box} in {c}")
+        self.assertLessEqual(box[3], c["top"] + c["height"], what + f": {box} in {c}")
+
+    def test_the_whole_model_is_in_the_first_picture(self):
+        with open(os.path.join(EXAMPLES, "wingbody.dat")) as f:
+            transport = f.read()
+        driver = browser(1400, 900)
+        try:
+            for name, script in (("transport", transport), ("glider", self.GLIDER)):
+                html, points = self.model(name, script)
+                resizeto(driver, 1400, 900)
+                driver.get("file://" + html)
+                self.assertinside(driver, points, name + " at 1400 x 900")
+                for width, height in ((800, 900), (1400, 500), (1920, 1080)):
+                    resizeto(driver, width, height)
+                    self.assertinside(driver, points, f"{name} resized to {width} x {height}")
+            self.assertEqual([e for e in driver.get_log("browser") if e["level"] == "SEVERE"], [])
+        finally:
+            driver.quit()
 
 
 class large(unittest.TestCase):

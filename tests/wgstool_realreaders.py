@@ -1,5 +1,5 @@
 """Reads what wgstool convert and draw write with other programs' readers: VTK's own readers
-(XML multiblock, legacy polydata, STL, OBJ, Plot3D, Tecplot), admesh for STL and librsvg for
+(XML multiblock and unstructured grid, legacy polydata, STL, OBJ, Plot3D, Tecplot), admesh for STL and librsvg for
 the SVG, and compares what they find with the WGS file, read here on its own.
 
 Usage: /usr/bin/python3 wgstool_realreaders.py GRIDLOFT WGSTOOL DATADIR
@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 SKIPPED = 77
 
@@ -102,17 +103,21 @@ class readers(unittest.TestCase):
             reader.SetFileName(out)
             reader.Update()
             blocks = reader.GetOutput()
-            copies = 2 if mirror else 1
-            self.assertEqual(blocks.GetNumberOfBlocks(), copies * len(self.nets))
+            # Each network and its image in y = 0, but for the fin's tip cap, which lies in
+            # that plane: it is its own image.
+            expected = [(net, False) for net in self.nets]
+            if mirror:
+                expected = [(net, image) for net in self.nets for image in (False, True)
+                            if not (image and net[0] == "FIN-TIP(R)")]
+            self.assertEqual(blocks.GetNumberOfBlocks(), len(expected))
             allbounds = []
-            for k in range(blocks.GetNumberOfBlocks()):
+            for k, (net, image) in enumerate(expected):
                 grid = blocks.GetBlock(k)
-                net = self.nets[k // copies]
                 self.assertEqual(grid.GetClassName(), "vtkStructuredGrid")
                 self.assertEqual(grid.GetDimensions(), (net[2], net[1], 1))
                 name = blocks.GetMetaData(k).Get(vtk.vtkCompositeDataSet.NAME())
-                self.assertEqual(name, net[0] + (" (image y)" if k % copies else ""))
-                if k % copies == 0:
+                self.assertEqual(name, net[0] + (" (image y)" if image else ""))
+                if not image:
                     self.assertbounds(grid.GetBounds(), bounds(net[4]))
                 allbounds.append(grid.GetBounds())
             found = [min(b[0] for b in allbounds), max(b[1] for b in allbounds),
@@ -133,6 +138,28 @@ class readers(unittest.TestCase):
         expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1),
                                 [2 * panels(n) for n in self.nets])
         self.assertTrue(numpy.array_equal(numbers, expected))
+
+    def test_xml_unstructured_grid(self):
+        reader = vtk.vtkXMLUnstructuredGridReader()
+        reader.SetFileName(wgstool("convert", self.wgs, "model.vtu", "--mirror"))
+        reader.Update()
+        grid = reader.GetOutput()
+        # Every network and its image, but the fin's tip cap in y = 0, which is its own image.
+        copies = [2 if net[0] != "FIN-TIP(R)" else 1 for net in self.nets]
+        self.assertEqual(grid.GetNumberOfPoints(),
+                         sum(c * n[1] * n[2] for c, n in zip(copies, self.nets)))
+        self.assertEqual(grid.GetNumberOfCells(), sum(c * panels(n) for c, n in zip(copies, self.nets)))
+        self.assertbounds(grid.GetBounds(), self.mirrored)
+        types = vtk_to_numpy(grid.GetCellTypesArray())
+        self.assertTrue(numpy.all(types == vtk.VTK_QUAD))
+        numbers = vtk_to_numpy(grid.GetCellData().GetArray("network"))
+        expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1),
+                                [c * panels(n) for c, n in zip(copies, self.nets)])
+        self.assertTrue(numpy.array_equal(numbers, expected))
+        # The first cell is the fuselage's first panel: points (1, 1), (2, 1), (2, 2), (1, 2).
+        cell = grid.GetCell(0)
+        perline = self.nets[0][2]
+        self.assertEqual([cell.GetPointId(i) for i in range(4)], [0, perline, perline + 1, 1])
 
     def test_stl_with_vtk_and_admesh(self):
         out = wgstool("convert", self.wgs, "model.stl")
@@ -256,6 +283,58 @@ class readers(unittest.TestCase):
             rgb = numpy.array([int(colour[i:i + 2], 16) for i in (0, 2, 4)])
             near = numpy.all(numpy.abs(views - rgb) <= 12, axis=2).sum()
             self.assertGreater(near, 20, f"{name} (#{colour}) is not to be seen in the views")
+
+    def test_mirror_closes_a_half_body_and_leaves_a_full_one_alone(self):
+        # The transport's fuselage with its base, as a half body and as a full (ASYM) one over
+        # the same points: gridloft gives both global symmetry 1.
+        with open(os.path.join(DATADIR, "wingbody.dat")) as f:
+            fuselage = f.read().split("BODY\n")[0] + "BODY\n"
+        self.assertIn("NTHETA 8\n", fuselage)
+        made = {}
+        for name, script in (("half", fuselage),
+                             ("full", fuselage.replace("NTHETA 8\n", "NTHETA 16\nASYM\n"))):
+            folder = os.path.join(WORK, name)
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, name + ".dat"), "w") as f:
+                f.write(script)
+            subprocess.run([GRIDLOFT], input=(name + "\n").encode(), cwd=folder, check=True,
+                           stdout=subprocess.DEVNULL)
+            wgs = os.path.join(folder, "gridloft.wgs")
+            for flags in ((), ("--mirror",)):
+                out = os.path.join(folder, name + "".join(flags) + ".stl")
+                subprocess.run([WGSTOOL, "convert", wgs, out, *flags], check=True)
+                report = subprocess.run(["admesh", out], check=True, capture_output=True,
+                                        text=True).stdout
+                made[name + "".join(flags)] = (
+                    int(re.search(r"Number of facets\s*:\s*(\d+)", report).group(1)),
+                    # The first column is before admesh's repair.
+                    int(re.search(r"Total disconnected facets\s*:\s*(\d+)", report).group(1)),
+                    float(re.search(r"Volume\s*:\s*(\S+)", report).group(1)))
+        # The mirrored half is closed at its seam: the points on y = 0 and their images are the
+        # same bits (+0, not -0), so admesh joins every facet before any repair.
+        self.assertEqual(made["half--mirror"][1], 0)
+        self.assertEqual(made["half--mirror"][0], 2 * made["half"][0])
+        # The full body gets no second, coincident copy of itself.
+        self.assertEqual(made["full--mirror"][:2], made["full"][:2])
+        self.assertEqual(made["full"][1], 0)
+        # And the two are one body: the same volume.
+        self.assertAlmostEqual(made["full--mirror"][2], made["half--mirror"][2],
+                               delta=1e-5 * made["full"][2])
+
+    def test_svg_is_wellformed_xml_for_any_name(self):
+        # A title and names with a Latin-1 byte (another code page's É), control characters,
+        # markup and a name already in UTF-8.
+        odd = os.path.join(WORK, "odd.wgs")
+        with open(odd, "wb") as f:
+            f.write(b"T\xe9st \x02title\n'PL\xc9TE \x01\x1f<&>\"'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n"
+                    b"0 0 0 1 0 0\n0 1 0 1 1 0\n'R\xc3\x96WS'\n2 2 2\n0 0 1 1 0 1\n0 1 1 1 1 1\n")
+        svg = wgstool("draw", odd, "odd.svg")
+        root = ElementTree.parse(svg).getroot()  # raises on text that is not well-formed
+        ns = "{http://www.w3.org/2000/svg}"
+        self.assertEqual(root.find(ns + "title").text, "T\u00e9st \u2402title")
+        texts = [t.text for t in root.iter(ns + "text")]
+        self.assertEqual(texts[-2:], ["1 PL\u00c9TE \u2401\u241f<&>\"", "2 R\u00d6WS"])
+        subprocess.run(["rsvg-convert", "-o", os.path.join(WORK, "odd.png"), svg], check=True)
 
 
 if __name__ == "__main__":

@@ -125,7 +125,10 @@ constexpr option<wgsoptions> convertflags[] = {
     {{.name = "--mirror",
       .help = "also write the symmetry images that the headers' local and global\n"
               "symmetry codes ask for (1: y to -y, 2: z to -z, 3: x to -x); to .wgs as\n"
-              "networks of their own, named like 'WING (image y)', every code then 0"},
+              "networks of their own, named like 'WING (image y)', every code then 0;\n"
+              "not an image that the model already holds (a full body's, a cap's in\n"
+              "the plane), and a zero is written 0, never -0. FILE is then read once\n"
+              "more first, so it must be a regular file"},
      turnon<wgsoptions, &wgsoptions::mirror>},
     {{.name = "--symmetry",
       .value = "N",
@@ -189,7 +192,9 @@ struct drawsettings {
 };
 
 constexpr option<drawsettings> drawflags[] = {
-    {{.name = "--mirror", .help = "also draw the symmetry images that the headers ask for"},
+    {{.name = "--mirror",
+      .help = "also draw the symmetry images that the headers ask for, but for those\n"
+              "that the model already holds (a full body's)"},
      turnon<drawsettings, &drawsettings::mirror>},
 };
 
@@ -309,17 +314,25 @@ const std::vector<subcommand>& subcommands() {
       makesubcommand<wgsoptions>(
           "convert", "FILE OUT", "write the model for another program", convertabout, {},
           convertflags, inputoutput,
-          {"replace OUT (and a .vtm's folder) even when wgstool did not write it", convertfiles},
+          {"replace OUT (and a .vtm's folder) even when wgstool did not write it",
+           [](const files& f, const wgsoptions& s) {
+             // The images of --mirror are planned from a reading of their own.
+             fileplan plan = convertfiles(f);
+             plan.rereadsinput = plan.rereadsinput || s.mirror;
+             return plan;
+           }},
           convert),
       makesubcommand<weldoptions>(
           "weld", "IN.wgs OUT.wgs", "close small gaps between edges alongside",
           fixedtext<weldabout>, weldexits, weldflags, inputoutput,
-          {"replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)", weldfiles},
+          writing<weldoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
+                               weldfiles),
           weld),
       makesubcommand<drawsettings>(
           "draw", "FILE OUT.svg", "draw top, side, front and isometric views",
           fixedtext<drawabout>, {}, drawflags, inputoutput,
-          {"replace OUT.svg even when wgstool did not draw it", drawfiles}, draw),
+          writing<drawsettings>("replace OUT.svg even when wgstool did not draw it", drawfiles),
+          draw),
       makesubcommand<lintsettings>("lint", "SCRIPT...",
                                    "report probable mistakes in gridloft scripts",
                                    fixedtext<lintabout>, lintexits, lintflags, scripts, {}, lint),
@@ -328,7 +341,8 @@ const std::vector<subcommand>& subcommands() {
       makesubcommand<viewsettings>(
           "view", "FILE OUT.html", "write a 3D page of the model and its check",
           fixedtext<viewabout>, viewexits, noflags, inputoutput,
-          {"replace OUT.html even when wgstool did not write it", viewfiles}, view),
+          writing<viewsettings>("replace OUT.html even when wgstool did not write it", viewfiles),
+          view),
   };
   return table;
 }

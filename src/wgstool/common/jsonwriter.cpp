@@ -4,26 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "wgstool/common/utf8.h"
+
 namespace wgstool {
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at s[i], or 0 when there is none.
-std::size_t utf8length(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  std::size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
-  if (c >= 0xF5 || n == 0 || i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  }
-  // Overlong forms, surrogates and values past U+10FFFF.
-  const unsigned char second = byte(i + 1);
-  if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) ||
-      (c == 0xF0 && second < 0x90) || (c == 0xF4 && second > 0x8F))
-    return 0;
-  return n;
-}
 
 void hexescape(std::string& out, unsigned value) {
   constexpr char digits[] = "0123456789abcdef";

@@ -37,7 +37,10 @@ inline void writecount(gridloftutilities::outputsink& out, std::size_t value, ch
   out.commit(c);
 }
 
-// Text for an XML attribute or a quoted string: the markup characters and quotes escaped.
+// Text for an XML attribute or element, always valid UTF-8 and well-formed: the markup
+// characters and quotes escaped, well-formed UTF-8 kept, any other byte above 127 taken as
+// Latin-1 (as old files' names in other code pages hold them), and the control characters that
+// XML 1.0 forbids (all below 32 but tab) written as their pictures, U+2400 to U+241F.
 std::string xmlescaped(std::string_view text);
 
 }  // namespace wgstool

@@ -74,12 +74,23 @@ struct fileplan {
 };
 
 // What a row that writes an output says of it: the help line of its --force, and its plan for
-// the files given (the input first, the output second). The plan throws usageerror for an
-// output it cannot write (an extension it does not know).
+// the files given (the input first, the output second) and the settings (an option may make the
+// command read its input once more). The plan throws usageerror for an output it cannot write
+// (an extension it does not know).
+template <class Settings>
 struct writes {
   std::string_view forcehelp;
-  fileplan (*plan)(const std::vector<std::string>& files) = nullptr;
+  std::function<fileplan(const std::vector<std::string>& files, const Settings& settings)> plan;
 };
+
+// A row's writes whose plan depends on the files alone.
+template <class Settings>
+writes<Settings> writing(std::string_view forcehelp,
+                         fileplan (*plan)(const std::vector<std::string>& files)) {
+  return {forcehelp, [plan](const std::vector<std::string>& files, const Settings&) {
+            return plan(files);
+          }};
+}
 
 // The --force that the frame adds to a row that writes.
 optionshape forceoption(std::string_view help);
@@ -136,7 +147,7 @@ template <class Settings>
 subcommand makesubcommand(std::string_view name, std::string_view operands,
                           std::string_view summary, std::string (*about)(), std::string_view exits,
                           std::span<const option<Settings>> options, filecount files,
-                          writes output, runner<Settings> run) {
+                          writes<Settings> output, runner<Settings> run) {
   subcommand row{name, operands, summary, about, exits, {}, files, output.plan != nullptr, {}};
   for (const option<Settings>& o : options) row.options.push_back(o.shape);
   if (row.writesoutput) row.options.push_back(forceoption(output.forcehelp));
@@ -158,7 +169,9 @@ subcommand makesubcommand(std::string_view name, std::string_view operands,
       return exitsuccess;
     }
     expectfiles(row.name, row.files, given.size());
-    if (output.plan != nullptr) checkfiles(row.name, output.plan(given), given[0], force);
+    if (output.plan != nullptr) {
+      checkfiles(row.name, output.plan(given, settings), given[0], force);
+    }
     return run(given, settings, out);
   };
   return row;

@@ -327,11 +327,13 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
   const std::array<view, 4> views = standardviews();
   std::array<extent, 4> extents;
   std::vector<legendentry> legend;
-  // The first reading: the title and the extent of every view.
+  // The first reading: the title and the extent of every view (after the plan of the images,
+  // with --mirror).
+  const mirrorplan plan = planimages(input, mirror);
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::string title = reader.title();
-  eachcopy(reader, mirror, [&](const block& b, const wgs::network& grid) {
+  eachcopy(reader, plan, [&](const block& b, const wgs::network& grid) {
     if (legend.empty() || legend.back().number != b.number) legend.push_back({b.number, b.name});
     for (std::size_t l = 0; l < b.lines; ++l) {
       for (std::size_t p = 0; p < b.perline; ++p) {
@@ -346,14 +348,15 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
   picture.begin(file.sink(), title);
   std::size_t colour = 0;
   std::size_t last = 0;
-  const std::size_t nonfinite = eachcopy(input, mirror, [&](const block& b, const wgs::network& grid) {
+  nonfinitelog log(input, "they are left out of the picture");
+  eachcopy(input, plan, [&](const block& b, const wgs::network& grid) {
     if (last != 0 && b.number != last) ++colour;
     last = b.number;
     picture.network(b, grid, colour);
-  });
+  }, &log);
   picture.end(file.sink());
   file.commit();
-  return nonfinitestatus(input, nonfinite, "they are left out of the picture");
+  return log.status();
 }
 
 }  // namespace wgstool

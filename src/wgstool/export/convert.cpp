@@ -38,27 +38,26 @@ int runconvert(const std::string& input, const std::string& output, const wgsopt
     throw usageerror("--symmetry and --apply-placement are options of a .wgs output, not of " +
                      output);
   }
+  const mirrorplan plan = planimages(input, options.mirror);
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::unique_ptr<modelwriter> writer = format.make(output, reader.title());
-  std::size_t nonfinite = 0;
+  nonfinitelog log(input, writtenasread);
   writewhole(*writer, [&] {
     if (format.countsfirst) {
       std::vector<block> shapes;
-      eachcopy(input, options.mirror,
-               [&](const block& b, const wgs::network&) { shapes.push_back(b); });
+      eachcopy(input, plan, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
       writer->shapes(shapes);
     }
-    nonfinite = eachcopy(reader, options.mirror, [&](const block& b, const wgs::network& grid) {
-      writer->write(b, grid);
-    });
+    eachcopy(reader, plan, [&](const block& b, const wgs::network& grid) { writer->write(b, grid); },
+             &log);
     if (format.countsfirst) {
-      eachcopy(input, options.mirror, [&](const block& b, const wgs::network& grid) {
+      eachcopy(input, plan, [&](const block& b, const wgs::network& grid) {
         writer->writefaces(b, grid);
       });
     }
   });
-  return nonfinitestatus(input, nonfinite, writtenasread);
+  return log.status();
 }
 
 }  // namespace wgstool

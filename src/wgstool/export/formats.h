@@ -28,6 +28,7 @@ using writerfactory = std::unique_ptr<modelwriter> (*)(const std::string& path,
                                                       const std::string& title);
 
 std::unique_ptr<modelwriter> makevtmwriter(const std::string& path, const std::string& title);
+std::unique_ptr<modelwriter> makevtuwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makelegacyvtkwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makestlwriter(const std::string& path, const std::string& title);
 std::unique_ptr<modelwriter> makeobjwriter(const std::string& path, const std::string& title);
@@ -40,6 +41,7 @@ std::unique_ptr<modelwriter> makewgswriter(const std::string& path, const std::s
 // only such a file is replaced without --force. Each is defined beside its writer.
 bool ownvtm(std::string_view head);
 bool ownvts(std::string_view head);  // a piece in the .vtm's folder
+bool ownvtu(std::string_view head);
 bool ownlegacyvtk(std::string_view head);
 bool ownstl(std::string_view head);
 bool ownobj(std::string_view head);
@@ -76,6 +78,9 @@ inline constexpr outputformat outputformats[] = {
      "VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
      "without the extension, a folder beside OUT",
      makevtmwriter, ownvtm, ownvts},
+    {".vtu", "VTK XML unstructured grid for ParaView, the whole model in one file of\n"
+     "quadrilaterals, the network number as cell data",
+     makevtuwriter, ownvtu, nullptr, true},
     {".vtk", "legacy VTK polydata, two triangles per panel, the network number as cell data",
      makelegacyvtkwriter, ownlegacyvtk, nullptr, true},
     {".stl", "binary STL, two triangles per panel, triangles without area left out", makestlwriter,

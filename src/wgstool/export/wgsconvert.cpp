@@ -5,6 +5,7 @@
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/export/copies.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/common/nonfinite.h"
 #include "wgstool/export/wgswriter.h"
@@ -14,20 +15,22 @@ namespace wgstool {
 int convertwgs(const std::string& input, const std::string& output, const wgsoptions& options) {
   wgs::linesource source(input);
   wgs::reader reader(source);
+  const mirrorplan plan = planimages(input, options.mirror, options.symmetry);
   const std::unique_ptr<modelwriter> writer = makewgswriter(output, wgstooltitle(input));
   wgs::network net;
   wgs::network copy;
-  std::size_t nonfinite = 0;
+  nonfinitelog log(input, writtenasread);
   writewhole(*writer, [&] {
     while (reader.next(net)) {
-      nonfinite += countnonfinite(net);
+      const std::vector<wgs::image> images = plan.copiesof(net);
+      log.look(net, images);
       if (options.symmetry >= 0) net.head.globalsymmetry = options.symmetry;
       if (options.applyplacement) {
         wgs::applyplacement(net);
         wgs::clearplacement(net.head);
       }
       const wgs::placement where(net.head);
-      for (const wgs::image& image : wgs::imagesof(net.head, options.mirror)) {
+      for (const wgs::image& image : images) {
         const block b{net.number, wgs::imagename(net.name, image), net.lines(), net.perline(),
                       image.inverted()};
         if (!options.mirror) {
@@ -48,11 +51,12 @@ int convertwgs(const std::string& input, const std::string& output, const wgsopt
                                                            : wgs::reflect(from, image.local));
           }
         }
+        positivezeros(copy);
         writer->write(b, copy);
       }
     }
   });
-  return nonfinitestatus(input, nonfinite, writtenasread);
+  return log.status();
 }
 
 }  // namespace wgstool

@@ -284,9 +284,15 @@
       }
     }
   }
+  // The last fit, made again whenever the picture changes size until the view is turned, panned
+  // or zoomed by hand: a browser that opens the page in a window and then enlarges, tiles or
+  // narrows it still shows the whole model, not the middle of it at the first size.
+  let refit = null;
+  controls.addEventListener('start', () => { refit = null; });
   // The camera on the view's direction, aimed at the middle of what is shown and as close as it
   // can be with every point in the picture. `only` limits that to a box (a finding).
   function fit(direction, only) {
+    refit = () => fit(direction, only);
     const back = direction.clone().normalize();
     const right = new THREE.Vector3().crossVectors(camera.up, back).normalize();
     const up = new THREE.Vector3().crossVectors(back, right);
@@ -332,7 +338,8 @@
     renderer.setSize(holder.clientWidth, holder.clientHeight);
     camera.aspect = holder.clientWidth / Math.max(holder.clientHeight, 1);
     camera.updateProjectionMatrix();
-    render();
+    if (refit) refit();
+    else render();
   }
 
   // ---- picking and measuring ----------------------------------------------------------------
@@ -453,10 +460,12 @@
     box.checked = shown[name];
     box.addEventListener('change', () => { shown[name] = box.checked; applytoggles(); });
   }
-  window.addEventListener('resize', resize);
   resize();
   applytoggles();
   setview('iso');
+  // The picture's own size, which a window's resize changes and so may the page's layout.
+  if (window.ResizeObserver) new ResizeObserver(resize).observe(holder);
+  else window.addEventListener('resize', resize);
 
   // ---- a read-only view of the page for tests and scripts -------------------------------------
   window.gridloftView = Object.freeze({

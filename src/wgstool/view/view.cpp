@@ -20,6 +20,7 @@
 #include "wgstool/common/commandline.h"
 #include "wgstool/common/jsonwriter.h"
 #include "wgstool/common/mayreplace.h"
+#include "wgstool/common/nonfinite.h"
 #include "wgstool/common/palette.h"
 #include "wgstool/common/pointtext.h"
 #include "wgstool/view/assets.h"
@@ -194,6 +195,7 @@ int runview(const std::string& input, const std::string& output) {
   atomicoutput file(output);
   outputsink& out = file.sink();
   std::vector<panelfinding> collapsed;
+  nonfinitelog log(input, "they are in the page as they are and not drawn");
   for (const piece& p : splittemplate(assets::pagetemplate())) {
     out.write(p.text);
     if (p.marker == "@TITLE@") {
@@ -210,6 +212,7 @@ int runview(const std::string& input, const std::string& output) {
       wgs::network net;
       wgs::network placed;
       while (reader.next(net)) {
+        log.look(net);
         placed = net;
         wgs::applyplacement(placed);
         findcollapsedpanels(placed, collapsed);
@@ -219,7 +222,8 @@ int runview(const std::string& input, const std::string& output) {
     }
   }
   file.commit();
-  return checkstatus == 0 ? exitsuccess : exitmalformed;
+  const int found = log.status();
+  return checkstatus == 0 && found == exitsuccess ? exitsuccess : exitmalformed;
 }
 
 }  // namespace wgstool

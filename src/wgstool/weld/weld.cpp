@@ -132,7 +132,7 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   const weldwritten written = writewelded(input, output, moves);
   reportplaced(out, m, written.placed);
   reportsummary(out, welded, moves, choice.leftalone.size(), output);
-  return nonfinitestatus(input, written.nonfinite, writtenasread);
+  return written.values.status();
 }
 
 }  // namespace wgstool

@@ -82,12 +82,13 @@ weldwritten writewelded(const std::string& input, const std::string& output, con
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   weldwritten written;
+  written.values = nonfinitelog(input, writtenasread);
   auto next = moves.to.begin();
   const auto at = [&](std::size_t line, std::size_t point) {
     return next != moves.to.end() && next->first == gridkey{net.number, line, point};
   };
   while (reader.next(net)) {
-    written.nonfinite += countnonfinite(net);
+    written.values.look(net);
     texts.beginnetwork(net.head.given);
     const bool hasmoves = next != moves.to.end() && std::get<0>(next->first) == net.number;
     const bool placed = hasmoves && !wgs::placement(net.head).identity();

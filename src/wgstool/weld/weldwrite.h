@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "wgstool/common/nonfinite.h"
 #include "wgs/point.h"
 #include "wgs/weldplan.h"
 
@@ -25,7 +26,7 @@ struct weldmoves {
 weldmoves storedmoves(const wgs::weldresult& plan);
 
 struct weldwritten {
-  std::size_t nonfinite = 0;          // coordinates of the input that are not finite
+  nonfinitelog values{"", writtenasread};  // what of the input is not finite, each network named
   std::vector<std::size_t> placed;    // networks written placed by their header
 };
 
