@@ -53,6 +53,7 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
             "  measure FILE [--json] [--wing STEM]     wetted areas, volumes, wing and body sizes\n"
             "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
+            "  panair IN.wgs OUT.inp --mach M ...      write an input deck for PANAIR\n"
             "  help [COMMAND]                          show this text or a command's\n"
             "\n"
             "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -82,6 +83,9 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"lint", {"--quiet"}},
       {"measure", {"--json", "--wing", "--reference"}},
       {"view", {"--force"}},
+      {"panair", {"--mach", "--alpha", "--beta", "--reference", "--sref", "--bref", "--cref",
+                  "--xref", "--yref", "--zref", "--wake-length", "--datacheck", "--allow-open",
+                  "--force"}},
   };
   std::set<std::string> names;
   for (const wgstool::subcommand& c : wgstool::subcommands()) names.insert(std::string(c.name));

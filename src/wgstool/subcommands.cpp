@@ -12,6 +12,7 @@
 #include "wgstool/export/formats.h"
 #include "wgstool/lint/lint.h"
 #include "wgstool/measure/measure.h"
+#include "wgstool/panair/panair.h"
 #include "wgstool/common/subcommand.h"
 #include "wgstool/view/view.h"
 #include "wgstool/weld/weld.h"
@@ -306,6 +307,108 @@ int view(const files& f, const viewsettings& s, outputsink&) {
   return runview(f[0], f[1], s.force);
 }
 
+// ---- panair -----------------------------------------------------------------------------------
+
+constexpr std::string_view panairhelp =
+    "Usage: wgstool panair IN.wgs OUT.inp --mach M --alpha A[,A...] [--beta B[,B...]] "
+    "[--reference STEM] [--sref S] [--bref B] [--cref C] [--xref X] [--yref Y] [--zref Z] "
+    "[--wake-length L] [--datacheck] [--allow-open] [--force]\n"
+    "Writes a complete input deck for the PANAIR (A502) panel code: title, symmetry, Mach\n"
+    "number, cases, quiet printout, references, every network with its boundary-condition\n"
+    "class, the wakes, the Trefftz-plane analysis. Every number has a decimal point and fits\n"
+    "its 10-column field; names are cut to 10 characters, unique (the report lists them).\n"
+    "Networks are classed by gridloft's names: a wing's -UPPER and -LOWER and its tips and a\n"
+    "body are thick surfaces (class 1); a -LOWER without an -UPPER that is flat is a thin\n"
+    "sheet (class 2, both sides' pressures counted); a -BASE is a base (class 5). A wake\n"
+    "leaves every wing's trailing edge (-UPPER's first point of every line, a thin sheet's\n"
+    "last) and every base's rim, and ends L reference chords behind the model. A half model\n"
+    "(headers asking for the image in y = 0, the model not reaching across) leaves out the\n"
+    "networks lying in y = 0 and makes no wake from an edge on it. The references are the\n"
+    "largest wing's (or STEM's, as 'wgstool measure' takes it): its planform area and span\n"
+    "(both halves), mean aerodynamic chord, and its quarter-chord point, at y = 0, as the\n"
+    "moment centre. Refuses, without writing, a grid the code would reject or solve wrongly:\n"
+    "free or gap edges on thick surfaces, partial abutments, degenerate networks, edges\n"
+    "collapsed in part, and more than 150 networks, 20,000 points or 18,000 panels (wakes\n"
+    "included), 8,000 panels in a network, 400 points on an edge. Only subsonic Mach numbers\n"
+    "were verified with the code, and only these are taken.\n"
+    "\n"
+    "  --mach M           the free-stream Mach number, 0 to below 1\n"
+    "  --alpha A[,A...]   angles of attack in degrees, one a case, 1 to 4 cases\n"
+    "  --beta B[,B...]    sideslip angles, one a case; a full model only\n"
+    "  --reference STEM   the wing whose measures are the references\n"
+    "  --sref S           the reference area, in place of the measured one\n"
+    "  --bref B           the reference span\n"
+    "  --cref C           the reference chord\n"
+    "  --xref X           x of the moment centre\n"
+    "  --yref Y           y of the moment centre\n"
+    "  --zref Z           z of the moment centre\n"
+    "  --wake-length L    wakes end L reference chords behind the model (10)\n"
+    "  --datacheck        the code stops after its geometry and abutment analysis\n"
+    "  --allow-open       write the deck although the preflight finds faults, as warnings\n"
+    "  --force            replace OUT.inp even when wgstool did not write it\n"
+    "\n"
+    "Exit status: 0 deck written, 1 no deck (the grid cannot make one: see the errors), 2\n"
+    "usage error or failed read or write (OUT.inp then left as it was).\n";
+
+// A number of a deck setting, finite.
+double parsereal(const std::string& text, const char* option) {
+  double value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value)) {
+    throw usageerror(std::string(option) + " needs a number, not '" + text + "'");
+  }
+  return value;
+}
+
+std::vector<double> parsereals(const std::string& text, const char* option) {
+  std::vector<double> values;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    values.push_back(parsereal(text.substr(start, comma - start), option));
+    if (comma == std::string::npos) return values;
+    start = comma + 1;
+  }
+}
+
+constexpr option<panairoptions> panairflags[] = {
+    {"--mach", [](panairoptions& s, const std::string& v) { s.deck.mach = parsereal(v, "--mach"); },
+     "a number"},
+    {"--alpha",
+     [](panairoptions& s, const std::string& v) { s.deck.alpha = parsereals(v, "--alpha"); },
+     "angles"},
+    {"--beta", [](panairoptions& s, const std::string& v) { s.deck.beta = parsereals(v, "--beta"); },
+     "angles"},
+    {"--reference", [](panairoptions& s, const std::string& v) { s.reference = v; }, "a stem"},
+    {"--sref", [](panairoptions& s, const std::string& v) { s.sref = parsereal(v, "--sref"); },
+     "a number"},
+    {"--bref", [](panairoptions& s, const std::string& v) { s.bref = parsereal(v, "--bref"); },
+     "a number"},
+    {"--cref", [](panairoptions& s, const std::string& v) { s.cref = parsereal(v, "--cref"); },
+     "a number"},
+    {"--xref", [](panairoptions& s, const std::string& v) { s.xref = parsereal(v, "--xref"); },
+     "a number"},
+    {"--yref", [](panairoptions& s, const std::string& v) { s.yref = parsereal(v, "--yref"); },
+     "a number"},
+    {"--zref", [](panairoptions& s, const std::string& v) { s.zref = parsereal(v, "--zref"); },
+     "a number"},
+    {"--wake-length",
+     [](panairoptions& s, const std::string& v) {
+       s.deck.wakelength = parsereal(v, "--wake-length");
+       if (!(s.deck.wakelength > 0)) throw usageerror("--wake-length needs a positive number");
+     },
+     "a number"},
+    {"--datacheck", [](panairoptions& s, const std::string&) { s.deck.datacheck = true; }},
+    {"--allow-open", turnon<panairoptions, &panairoptions::allowopen>},
+    {"--force", turnon<panairoptions, &panairoptions::force>},
+};
+
+int panairdeck(const files& f, const panairoptions& s, outputsink& out) {
+  return runpanair(f[0], f[1], s, out);
+}
+
 }  // namespace
 
 const std::vector<subcommand>& subcommands() {
@@ -333,6 +436,9 @@ const std::vector<subcommand>& subcommands() {
       makesubcommand<viewsettings>(
           "view", "FILE OUT.html [--force]", "write a 3D page of the model and its check",
           fixedtext<viewhelp>, viewflags, inputoutput, view),
+      makesubcommand<panairoptions>(
+          "panair", "IN.wgs OUT.inp --mach M ...", "write an input deck for PANAIR", fixedtext<panairhelp>, panairflags, inputoutput,
+          panairdeck),
   };
   return table;
 }
