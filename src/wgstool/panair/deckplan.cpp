@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "wgstool/panair/deckedges.h"
 #include "wgstool/panair/decknames.h"
 
 namespace wgstool::panair {
@@ -71,29 +72,6 @@ extent extentof(const deckmodel& model) {
   return e;
 }
 
-// The points of an edge of a deck network.
-std::vector<wgs::point3> edgepoints(const decknetwork& net, deckedge edge) {
-  std::vector<wgs::point3> points;
-  const auto at = [&](std::size_t row, std::size_t column) {
-    points.push_back(net.points[column * net.rows + row]);
-  };
-  switch (edge) {
-    case deckedge::firstrow:
-      for (std::size_t c = 0; c < net.columns; ++c) at(0, c);
-      break;
-    case deckedge::lastrow:
-      for (std::size_t c = 0; c < net.columns; ++c) at(net.rows - 1, c);
-      break;
-    case deckedge::firstcolumn:
-      for (std::size_t r = 0; r < net.rows; ++r) at(r, 0);
-      break;
-    case deckedge::lastcolumn:
-      for (std::size_t r = 0; r < net.rows; ++r) at(r, net.columns - 1);
-      break;
-  }
-  return points;
-}
-
 // Whether all points lie in the plane of the network's four corners, within `flatness` of its
 // size: a thin panel is one flat sheet; a thick fin on the plane of symmetry, whose one surface
 // gridloft writes as its LOWER, is not.
@@ -139,13 +117,15 @@ struct pendingwake {
   std::size_t parent;  // index into the deck's networks
   deckedge edge;
   int matching;
+  long partner = -1;  // the network that shares the edge, if known
 };
 
-// Each kept network with its class, and the wakes it sheds.
+// The wakes that gridloft's names give, and the classes they imply.
 void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
-              std::vector<std::string>& gridnames) {
+              std::vector<std::string>& gridnames, std::vector<bool>& unnamed) {
   const std::set<std::string> thick = stemswithupper(model);
-  std::map<std::string, std::size_t> bodies;  // name of a kept network -> its deck index
+  std::map<std::string, std::size_t> others;  // name of a kept network -> its deck index
+  std::map<std::string, std::size_t> lowers;  // stem -> the deck index of its LOWER
   std::vector<std::pair<std::string, std::size_t>> bases;
   for (const modelnetwork& m : model.networks) {
     if (m.inplane) {
@@ -162,22 +142,51 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
     plan.place.push_back(static_cast<long>(index));
     plan.d.networks.push_back(asdecknetwork(m.net, kt));
     gridnames.push_back(m.net.name);
+    unnamed.push_back(r.what == role::other);
     if (r.what == role::upper) wakes.push_back({r.stem, index, deckedge::firstrow, 0});
     if (r.what == role::lower && !thick.contains(r.stem)) {
       wakes.push_back({r.stem, index, deckedge::lastrow, 0});
     }
+    if (r.what == role::lower) lowers.emplace(r.stem, index);
     if (r.what == role::base) bases.emplace_back(r.stem, index);
-    if (r.what == role::other) bodies.emplace(m.net.name, index);
+    if (r.what == role::other) others.emplace(m.net.name, index);
+  }
+  for (pendingwake& w : wakes) {
+    const auto lower = lowers.find(w.stem);
+    if (lower != lowers.end() && lower->second != w.parent) {
+      w.partner = static_cast<long>(lower->second);
+    }
   }
   for (const auto& [stem, index] : bases) {
-    const auto body = bodies.find(stem);
-    if (body != bodies.end()) {
-      wakes.push_back({stem, body->second, deckedge::lastcolumn, 1});
+    const auto body = others.find(stem);
+    if (body != others.end()) {
+      wakes.push_back({stem, body->second, deckedge::lastcolumn, 1, static_cast<long>(index)});
+      unnamed[body->second] = false;  // a body, not a wing without gridloft's names
     } else {
       wakes.push_back({stem, index, deckedge::firstcolumn, 1});
       plan.notes.push_back("no body '" + stem + "' for base '" + stem +
                            "-BASE': its wake leaves the base's own rim");
     }
+  }
+}
+
+// Wakes of networks that gridloft's names do not tell: trailing edges by shape, and flat single
+// sheets (their aft edge), which become thin sheets.
+void classifybyshape(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
+                     std::vector<bool>& unnamed) {
+  std::vector<decknetwork>& networks = plan.d.networks;
+  for (const trailingedge& t : trailingedgesbyshape(networks, unnamed, model.tolerance)) {
+    wakes.push_back({networks[t.network].name, t.network, t.edge, 0, static_cast<long>(t.other)});
+    unnamed[t.network] = unnamed[t.other] = false;
+  }
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    if (!unnamed[i]) continue;
+    const std::optional<deckedge> aft = aftedge(networks[i]);
+    const std::size_t gridindex = static_cast<std::size_t>(
+        std::find(plan.place.begin(), plan.place.end(), static_cast<long>(i)) - plan.place.begin());
+    if (!aft || !flat(model.networks[gridindex].net)) continue;
+    networks[i].kt = boundary::thin;
+    wakes.push_back({networks[i].name, i, *aft, 0});
   }
 }
 
@@ -224,7 +233,9 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
 
   std::vector<pendingwake> wakes;
   std::vector<std::string> gridnames;
-  classify(model, plan, wakes, gridnames);
+  std::vector<bool> unnamed;
+  classify(model, plan, wakes, gridnames, unnamed);
+  classifybyshape(model, plan, wakes, unnamed);
   const extent reach = extentof(model);
   std::vector<pendingwake> pending;
   for (const pendingwake& w : wakes) {
@@ -238,6 +249,18 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   const double xend = reach.high[0] + options.wakelength * model.reference.chord;
   for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
   name(plan, pending, gridnames);
+  for (std::size_t k = 0; k < pending.size(); ++k) {
+    std::vector<std::size_t> attached;
+    if (pending[k].partner >= 0) attached.push_back(static_cast<std::size_t>(pending[k].partner));
+    const std::optional<std::size_t> through = wakecrossing(
+        d.networks, pending[k].parent, pending[k].edge, xend, attached, model.tolerance);
+    if (through) {
+      plan.errors.push_back("the wake from '" + gridnames[pending[k].parent] + "' edge " +
+                            std::to_string(static_cast<int>(pending[k].edge)) +
+                            " passes through '" + gridnames[*through] +
+                            "': the panel code stops on it (bad object edge segment)");
+    }
+  }
   return plan;
 }
 

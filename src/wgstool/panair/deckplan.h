@@ -9,7 +9,11 @@
 //   NAME-TIP(L), NAME-TIP(R): caps, class 1;
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
 //     body's last WGS line), or behind its own first line (the rim) when there is no such body;
-//   any other name: a thick surface, class 1, without a wake.
+//   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
+//     meet point for point at an acute angle at an edge that is the aft end of both make a
+//     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
+//     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge.
+// A wake that would pass through another network is an error, naming both.
 // A network that lies wholly in the plane of symmetry of a half model is left out: it closes
 // nothing, and a wake from it would be fully detached.
 //
@@ -49,6 +53,7 @@ struct deckmodel {
   bool halfmodel = false;
   bool zimage = false;
   references reference;
+  float tolerance = 0;  // within which two edge points are one point
 };
 
 struct deckplan {
@@ -56,6 +61,7 @@ struct deckplan {
   std::vector<std::string> leftout;                            // networks, with the reason
   std::vector<std::pair<std::string, std::string>> renamed;    // grid name, deck name
   std::vector<std::string> notes;                              // about wakes and classes
+  std::vector<std::string> errors;  // what the panel code would stop on: no deck
   // For each network of the model, its place in the deck's networks; -1 when left out.
   std::vector<long> place;
 };

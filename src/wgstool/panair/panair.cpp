@@ -343,12 +343,14 @@ int runpanair(const std::string& input, const std::string& output, const panairo
   model.halfmodel = symmetry.half;
   model.zimage = symmetry.zimage;
   model.reference = reference.values;
+  model.tolerance = check.tolerance.value;
   deckplan plan = panair::plandeck(model, options.deck);
   plan.d.title[0] = std::string(decktitle) + input;
   plan.d.title[1] = check.title;
   reportplan(plan, symmetry, reference, out);
 
-  const std::vector<std::string> limits = panair::limitfindings(plan.d);
+  std::vector<std::string> limits = panair::limitfindings(plan.d);
+  limits.insert(limits.end(), plan.errors.begin(), plan.errors.end());
   const std::vector<std::string> faults = preflight(check, plan);
   for (const std::string& e : limits) reportline(out, "  error: " + e);
   for (const std::string& e : faults) reportline(out, (options.allowopen ? "  warning: " : "  error: ") + e);
