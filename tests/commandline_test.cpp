@@ -57,6 +57,10 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "  measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
             "                                          wetted areas, volumes, wing and body sizes\n"
             "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
+            "  panair IN.wgs OUT.inp --mach M --alpha A[,A...] [--beta B[,B...]] [--reference STEM] "
+            "[--sref S] [--bref B] [--cref C] [--xref X] [--yref Y] [--zref Z] [--wake-length L] "
+            "[--datacheck] [--allow-open] [--force]\n"
+            "                                          write an input deck for the PANAIR panel code\n"
             "  help [COMMAND]                          show this text or a command's\n"
             "\n"
             "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -86,6 +90,9 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"lint", {"--quiet"}},
       {"measure", {"--json", "--wing", "--reference"}},
       {"view", {"--force"}},
+      {"panair", {"--mach", "--alpha", "--beta", "--reference", "--sref", "--bref", "--cref",
+                  "--xref", "--yref", "--zref", "--wake-length", "--datacheck", "--allow-open",
+                  "--force"}},
   };
   std::set<std::string> names;
   for (const wgstool::subcommand& c : wgstool::subcommands()) names.insert(std::string(c.name));

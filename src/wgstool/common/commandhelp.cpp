@@ -24,6 +24,8 @@ std::string usagewords(std::string_view name, std::string_view operands,
     const optionshape& o = options[i];
     if (o.orprevious && i > 0) {
       text.insert(text.size() - 1, " | " + withvalue(o));
+    } else if (o.needed) {
+      text.append(" ").append(withvalue(o));
     } else {
       text.append(" [").append(withvalue(o)).append("]");
     }

@@ -45,6 +45,7 @@ struct optionshape {
   bool joined = false;      // --NAME=VALUE is taken too
   bool orprevious = false;  // the usage shows it as an alternative to the one before: [A | B]
   bool repeats = false;     // may be given again: [--wing STEM]...
+  bool needed = false;      // the command needs it: the usage shows it without brackets
 };
 
 // One option of a command whose settings are a `Settings`: its shape, and `set`, which puts the

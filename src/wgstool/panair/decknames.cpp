@@ -1,0 +1,130 @@
+// Making names short and unique for the deck.
+#include "wgstool/panair/decknames.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "wgstool/panair/deckwriter.h"
+
+namespace wgstool::panair {
+
+namespace {
+
+// gridloft's suffixes of a component's networks, and what they become in a short name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> suffixes{{
+    {"-UPPER", "-U"},
+    {"-LOWER", "-L"},
+    {"-TIP(L)", "-TL"},
+    {"-TIP(R)", "-TR"},
+    {"-BASE", "-B"},
+    {"-WAKE", "-W"},
+}};
+
+// Whether the panel code could read the text as a number: a sign, digits with a point among
+// them, and an exponent of E or D or of a sign alone ("101", "3.", "-.5", "1.0E+00", "4.6D-01",
+// "1.0+00").
+bool readsasnumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  const auto sign = [&] {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  };
+  sign();
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i == text.size()) return true;
+  const char c = text[i];
+  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    ++i;
+    sign();
+  } else if (c == '+' || c == '-') {
+    ++i;
+  } else {
+    return false;
+  }
+  return digits() > 0 && i == text.size();
+}
+
+// Blanks inside a name become underscores; blanks around it go.
+std::string withoutblanks(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const std::size_t last = name.find_last_not_of(" \t");
+  std::string text(name.substr(first, last - first + 1));
+  for (char& c : text) {
+    if (c == ' ' || c == '\t') c = '_';
+  }
+  return text;
+}
+
+bool fitsasitis(const std::string& name) {
+  return !name.empty() && name.size() <= namelength && !readsasnumber(name);
+}
+
+// A letter before a text that would read as a number. (Built by appending: g++ 12 warns
+// falsely about the overlap of "N" + text.)
+std::string numberfree(const std::string& text) {
+  std::string result = "N";
+  result += text;
+  return result;
+}
+
+// The stem and the short suffix of a name: "WING-UPPER" is "WING" and "-U".
+std::pair<std::string, std::string> stemandsuffix(const std::string& name) {
+  for (const auto& [suffix, brief] : suffixes) {
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+      return {name.substr(0, name.size() - suffix.size()), std::string(brief)};
+    }
+  }
+  return {name, ""};
+}
+
+// The first short form of `name` that is not taken: the stem cut to fit, then with 2, 3 ...
+// in place of its last characters.
+std::string shortform(const std::string& name, const std::set<std::string>& taken) {
+  auto [stem, suffix] = stemandsuffix(name);
+  if (stem.empty() || readsasnumber(stem)) stem = numberfree(stem);
+  for (std::size_t number = 1;; ++number) {
+    const std::string mark = number == 1 ? "" : std::to_string(number);
+    const std::size_t room = namelength - suffix.size() - mark.size();
+    std::string candidate = stem.substr(0, room) + mark + suffix;
+    if (readsasnumber(candidate)) candidate = numberfree(candidate.substr(0, namelength - 1));
+    if (!taken.contains(candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> decknames(const std::vector<std::string>& names) {
+  std::vector<std::string> result(names.size());
+  std::set<std::string> taken;
+  // Names that fit keep their text, the first of a repeated one only.
+  std::vector<bool> kept(names.size(), false);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string name = withoutblanks(names[i]);
+    if (fitsasitis(name) && taken.insert(name).second) {
+      result[i] = name;
+      kept[i] = true;
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (kept[i]) continue;
+    std::string name = withoutblanks(names[i]);
+    if (name.empty()) name = "NET" + std::to_string(i + 1);
+    result[i] = shortform(name, taken);
+    taken.insert(result[i]);
+  }
+  return result;
+}
+
+}  // namespace wgstool::panair

@@ -1,0 +1,267 @@
+// Classes, wakes and names for the deck.
+#include "wgstool/panair/deckplan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "wgstool/panair/deckedges.h"
+#include "wgstool/panair/decknames.h"
+
+namespace wgstool::panair {
+
+namespace {
+
+// What a network is, by gridloft's name for it.
+enum class role { upper, lower, cap, base, other };
+
+struct namedrole {
+  role what = role::other;
+  std::string stem;  // the component's name: the network's name less its suffix
+};
+
+namedrole roleof(const std::string& name) {
+  static constexpr std::pair<std::string_view, role> suffixes[] = {
+      {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
+      {"-TIP(R)", role::cap},  {"-BASE", role::base},
+  };
+  for (const auto& [suffix, what] : suffixes) {
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+      return {what, name.substr(0, name.size() - suffix.size())};
+    }
+  }
+  return {role::other, name};
+}
+
+// The deck's view of a grid network: its points as the columns of the deck.
+decknetwork asdecknetwork(const wgs::network& net, boundary kt) {
+  decknetwork d;
+  d.name = net.name;
+  d.kt = kt;
+  d.rows = net.perline();
+  d.columns = net.lines();
+  d.points.reserve(d.rows * d.columns);
+  for (std::size_t l = 0; l < net.lines(); ++l) {
+    for (std::size_t p = 0; p < net.perline(); ++p) d.points.push_back(net.at(l, p));
+  }
+  return d;
+}
+
+// The model's reach in x, y and z, lowest and highest.
+struct extent {
+  double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  double high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  double size() const {
+    double sum = 0;
+    for (int a = 0; a < 3; ++a) sum += (high[a] - low[a]) * (high[a] - low[a]);
+    return std::sqrt(sum);
+  }
+};
+
+extent extentof(const deckmodel& model) {
+  extent e;
+  for (const modelnetwork& m : model.networks) {
+    for (std::size_t i = 0; i < m.net.xyz.size(); ++i) {
+      e.low[i % 3] = std::fmin(e.low[i % 3], m.net.xyz[i]);
+      e.high[i % 3] = std::fmax(e.high[i % 3], m.net.xyz[i]);
+    }
+  }
+  return e;
+}
+
+// Whether all points lie in the plane of the network's four corners, within `flatness` of its
+// size: a thin panel is one flat sheet; a thick fin on the plane of symmetry, whose one surface
+// gridloft writes as its LOWER, is not.
+bool flat(const wgs::network& net) {
+  constexpr double flatness = 1e-5;
+  const std::size_t last = net.lines() - 1, end = net.perline() - 1;
+  const wgs::point3 a = net.at(0, 0), b = net.at(last, end), c = net.at(0, end),
+                    e = net.at(last, 0);
+  const wgs::point3 normal = wgs::cross(b - a, e - c);
+  const double size = std::fmax(wgs::length(b - a), wgs::length(e - c));
+  const double area = wgs::length(normal);
+  if (!(area > 0)) return true;  // corners on one line: no thickness to speak of
+  for (std::size_t l = 0; l <= last; ++l) {
+    for (std::size_t p = 0; p <= end; ++p) {
+      const double off = std::fabs(double{wgs::dot(net.at(l, p) - a, normal)}) / area;
+      if (off > flatness * size) return false;
+    }
+  }
+  return true;
+}
+
+// On the plane y = 0 within a millionth of the model's size: a wake from such an edge of a half
+// model would lie in the plane of symmetry.
+bool onplane(const std::vector<wgs::point3>& points, double size) {
+  for (const wgs::point3& p : points) {
+    if (std::fabs(p.y) > 1e-6 * size) return false;
+  }
+  return true;
+}
+
+// The stems of the components that have an upper surface: their LOWER is not a thin panel.
+std::set<std::string> stemswithupper(const deckmodel& model) {
+  std::set<std::string> stems;
+  for (const modelnetwork& m : model.networks) {
+    const namedrole r = roleof(m.net.name);
+    if (r.what == role::upper && !m.inplane) stems.insert(r.stem);
+  }
+  return stems;
+}
+
+struct pendingwake {
+  std::string stem;    // the component it trails
+  std::size_t parent;  // index into the deck's networks
+  deckedge edge;
+  int matching;
+  long partner = -1;  // the network that shares the edge, if known
+};
+
+// The wakes that gridloft's names give, and the classes they imply.
+void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
+              std::vector<std::string>& gridnames, std::vector<bool>& unnamed) {
+  const std::set<std::string> thick = stemswithupper(model);
+  std::map<std::string, std::size_t> others;  // name of a kept network -> its deck index
+  std::map<std::string, std::size_t> lowers;  // stem -> the deck index of its LOWER
+  std::vector<std::pair<std::string, std::size_t>> bases;
+  for (const modelnetwork& m : model.networks) {
+    if (m.inplane) {
+      plan.place.push_back(-1);
+      plan.leftout.push_back("network " + std::to_string(m.net.number) + " '" + m.net.name +
+                             "' lies in the plane of symmetry y = 0: it closes nothing there");
+      continue;
+    }
+    const namedrole r = roleof(m.net.name);
+    boundary kt = boundary::thick;
+    if (r.what == role::lower && !thick.contains(r.stem) && flat(m.net)) kt = boundary::thin;
+    if (r.what == role::base) kt = boundary::base;
+    const std::size_t index = plan.d.networks.size();
+    plan.place.push_back(static_cast<long>(index));
+    plan.d.networks.push_back(asdecknetwork(m.net, kt));
+    gridnames.push_back(m.net.name);
+    unnamed.push_back(r.what == role::other);
+    if (r.what == role::upper) wakes.push_back({r.stem, index, deckedge::firstrow, 0});
+    if (r.what == role::lower && !thick.contains(r.stem)) {
+      wakes.push_back({r.stem, index, deckedge::lastrow, 0});
+    }
+    if (r.what == role::lower) lowers.emplace(r.stem, index);
+    if (r.what == role::base) bases.emplace_back(r.stem, index);
+    if (r.what == role::other) others.emplace(m.net.name, index);
+  }
+  for (pendingwake& w : wakes) {
+    const auto lower = lowers.find(w.stem);
+    if (lower != lowers.end() && lower->second != w.parent) {
+      w.partner = static_cast<long>(lower->second);
+    }
+  }
+  for (const auto& [stem, index] : bases) {
+    const auto body = others.find(stem);
+    if (body != others.end()) {
+      wakes.push_back({stem, body->second, deckedge::lastcolumn, 1, static_cast<long>(index)});
+      unnamed[body->second] = false;  // a body, not a wing without gridloft's names
+    } else {
+      wakes.push_back({stem, index, deckedge::firstcolumn, 1});
+      plan.notes.push_back("no body '" + stem + "' for base '" + stem +
+                           "-BASE': its wake leaves the base's own rim");
+    }
+  }
+}
+
+// Wakes of networks that gridloft's names do not tell: trailing edges by shape, and flat single
+// sheets (their aft edge), which become thin sheets.
+void classifybyshape(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
+                     std::vector<bool>& unnamed) {
+  std::vector<decknetwork>& networks = plan.d.networks;
+  for (const trailingedge& t : trailingedgesbyshape(networks, unnamed, model.tolerance)) {
+    wakes.push_back({networks[t.network].name, t.network, t.edge, 0, static_cast<long>(t.other)});
+    unnamed[t.network] = unnamed[t.other] = false;
+  }
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    if (!unnamed[i]) continue;
+    const std::optional<deckedge> aft = aftedge(networks[i]);
+    const std::size_t gridindex = static_cast<std::size_t>(
+        std::find(plan.place.begin(), plan.place.end(), static_cast<long>(i)) - plan.place.begin());
+    if (!aft || !flat(model.networks[gridindex].net)) continue;
+    networks[i].kt = boundary::thin;
+    wakes.push_back({networks[i].name, i, *aft, 0});
+  }
+}
+
+// Names for the networks and the wakes, unique in 10 characters together.
+void name(deckplan& plan, const std::vector<pendingwake>& pending,
+          const std::vector<std::string>& gridnames) {
+  std::vector<std::string> all = gridnames;
+  for (const pendingwake& w : pending) all.push_back(w.stem + "-WAKE");
+  const std::vector<std::string> names = decknames(all);
+  for (std::size_t i = 0; i < plan.d.networks.size(); ++i) {
+    plan.d.networks[i].name = names[i];
+    if (names[i] != gridnames[i]) plan.renamed.emplace_back(gridnames[i], names[i]);
+  }
+  for (std::size_t k = 0; k < pending.size(); ++k) {
+    plan.d.wakes[k].name = names[plan.d.networks.size() + k];
+    plan.d.wakes[k].parent = plan.d.networks[pending[k].parent].name;
+  }
+}
+
+}  // namespace
+
+double axisangle(std::vector<double> angles) {
+  if (angles.empty()) return 0;
+  std::sort(angles.begin(), angles.end());
+  const std::size_t middle = angles.size() / 2;
+  if (angles.size() % 2 == 1) return angles[middle];
+  return (angles[middle - 1] + angles[middle]) / 2;
+}
+
+deckplan plandeck(const deckmodel& model, const deckoptions& options) {
+  deckplan plan;
+  deck& d = plan.d;
+  d.title[0] = model.title;
+  d.title[1] = "written by wgstool panair from " + model.file;
+  d.datacheck = options.datacheck;
+  d.halfmodel = model.halfmodel;
+  d.zimage = model.zimage;
+  d.mach = options.mach;
+  d.alpha = options.alpha;
+  d.beta = options.beta;
+  d.alphaaxis = axisangle(options.alpha);
+  d.betaaxis = axisangle(options.beta);
+  d.reference = model.reference;
+
+  std::vector<pendingwake> wakes;
+  std::vector<std::string> gridnames;
+  std::vector<bool> unnamed;
+  classify(model, plan, wakes, gridnames, unnamed);
+  classifybyshape(model, plan, wakes, unnamed);
+  const extent reach = extentof(model);
+  std::vector<pendingwake> pending;
+  for (const pendingwake& w : wakes) {
+    if (model.halfmodel && onplane(edgepoints(d.networks[w.parent], w.edge), reach.size())) {
+      plan.notes.push_back("no wake from '" + gridnames[w.parent] +
+                           "': its trailing edge lies in the plane of symmetry y = 0");
+      continue;
+    }
+    pending.push_back(w);
+  }
+  const double xend = reach.high[0] + options.wakelength * model.reference.chord;
+  for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
+  name(plan, pending, gridnames);
+  for (std::size_t k = 0; k < pending.size(); ++k) {
+    std::vector<std::size_t> attached;
+    if (pending[k].partner >= 0) attached.push_back(static_cast<std::size_t>(pending[k].partner));
+    const std::optional<std::size_t> through = wakecrossing(
+        d.networks, pending[k].parent, pending[k].edge, xend, attached, model.tolerance);
+    if (through) {
+      plan.errors.push_back("the wake from '" + gridnames[pending[k].parent] + "' edge " +
+                            std::to_string(static_cast<int>(pending[k].edge)) +
+                            " passes through '" + gridnames[*through] +
+                            "': the panel code stops on it (bad object edge segment)");
+    }
+  }
+  return plan;
+}
+
+}  // namespace wgstool::panair

@@ -1,0 +1,75 @@
+// From the networks of a model to the deck that a panel code solves: which boundary-condition
+// class each network gets, which networks are left out, where the wakes leave, how long they are,
+// and the names the deck uses. Networks are recognised by gridloft's names:
+//   NAME-UPPER and NAME-LOWER of one panel: a thick wing, class 1, with a wake from the UPPER's
+//     first row (its trailing edge: gridloft writes the upper surface from the trailing edge
+//     forward);
+//   NAME-LOWER without an UPPER: a thin panel, one lifting sheet of class 2, with a wake from its
+//     last row (the lower surface runs forward to aft);
+//   NAME-TIP(L), NAME-TIP(R): caps, class 1;
+//   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
+//     body's last WGS line), or behind its own first line (the rim) when there is no such body;
+//   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
+//     meet point for point at an acute angle at an edge that is the aft end of both make a
+//     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
+//     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge.
+// A wake that would pass through another network is an error, naming both.
+// A network that lies wholly in the plane of symmetry of a half model is left out: it closes
+// nothing, and a wake from it would be fully detached.
+//
+// Nothing here reads a file or throws, but std::bad_alloc.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "wgs/network.h"
+#include "wgstool/panair/deck.h"
+
+namespace wgstool::panair {
+
+// Wakes end this many reference chords behind the model's last point. Ten was ample for a wing
+// of aspect ratio 6: a hundred changed its lift in the fifth digit only.
+constexpr double defaultwakelength = 10;
+
+struct deckoptions {
+  double mach = 0;
+  std::vector<double> alpha;  // one per case
+  std::vector<double> beta;   // none, or one per case
+  double wakelength = defaultwakelength;  // in reference chords
+  bool datacheck = false;
+};
+
+struct modelnetwork {
+  wgs::network net;      // placed: its header's rotation, translation and scale applied
+  bool inplane = false;  // lies wholly in the plane of symmetry of a half model
+};
+
+struct deckmodel {
+  std::string title;  // the grid file's title line
+  std::string file;   // its name, for the deck's title
+  std::vector<modelnetwork> networks;
+  bool halfmodel = false;
+  bool zimage = false;
+  references reference;
+  float tolerance = 0;  // within which two edge points are one point
+};
+
+struct deckplan {
+  deck d;
+  std::vector<std::string> leftout;                            // networks, with the reason
+  std::vector<std::pair<std::string, std::string>> renamed;    // grid name, deck name
+  std::vector<std::string> notes;                              // about wakes and classes
+  std::vector<std::string> errors;  // what the panel code would stop on: no deck
+  // For each network of the model, its place in the deck's networks; -1 when left out.
+  std::vector<long> place;
+};
+
+deckplan plandeck(const deckmodel& model, const deckoptions& options);
+
+// The compressibility axis's angle: the middle of the cases' angles (the mean of the two middle
+// ones for an even count), so that it is a typical angle of the run; 0 without angles.
+double axisangle(std::vector<double> angles);
+
+}  // namespace wgstool::panair

@@ -1,0 +1,384 @@
+// The panair command: settings checked, the grid checked and measured, the deck planned, held
+// against the panel code's limits and written.
+#include "wgstool/panair/panair.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "wgs/edgestatus.h"
+#include "wgs/placement.h"
+#include "wgs/reader.h"
+#include "wgstool/check/check.h"
+#include "wgstool/common/atomicoutput.h"
+#include "wgstool/common/commandline.h"
+#include "wgstool/common/mayreplace.h"
+#include "wgstool/common/numbertext.h"
+#include "wgstool/common/reportline.h"
+#include "wgstool/measure/measure.h"
+#include "wgstool/panair/decklimits.h"
+#include "wgstool/panair/deckwriter.h"
+
+namespace wgstool {
+
+namespace {
+
+using gridloftutilities::outputsink;
+using panair::boundary;
+using panair::deck;
+using panair::deckmodel;
+using panair::deckplan;
+
+constexpr std::string_view decktitle = "wgstool panair deck from ";
+
+// The settings that need no file to be refused.
+void checksettings(const panairoptions& o) {
+  const std::size_t cases = o.deck.alpha.size();
+  if (cases == 0 || cases > panair::mostcases) {
+    throw usageerror("--alpha needs 1 to 4 angles, one a case, not " + std::to_string(cases) +
+                     ": the panel code takes at most 4 cases");
+  }
+  if (!o.deck.beta.empty() && o.deck.beta.size() != cases) {
+    throw usageerror("--beta needs one angle for each of the " + std::to_string(cases) +
+                     " angles of --alpha, not " + std::to_string(o.deck.beta.size()));
+  }
+  if (!o.mach) throw usageerror("panair needs --mach M, the free-stream Mach number");
+  if (!(*o.mach >= 0 && *o.mach < 1)) {
+    throw usageerror("--mach needs a subsonic Mach number, 0 or more and below 1");
+  }
+}
+
+// The edge of the deck that a WGS edge is: the first point of every line is the deck's first
+// row (edge 1), the last line its last column (edge 2), the last point of every line its last
+// row (edge 3), the first line its first column (edge 4).
+int deckedgeof(wgs::side s) {
+  switch (s) {
+    case wgs::side::firstcolumn: return 1;
+    case wgs::side::lastline: return 2;
+    case wgs::side::lastcolumn: return 3;
+    case wgs::side::firstline: return 4;
+  }
+  return 0;
+}
+
+// "1 wake", "3 wakes".
+std::string counted(std::size_t n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+std::string networkname(const wgs::networksurvey& s) {
+  return "network " + std::to_string(s.number) + " '" + s.name + "'";
+}
+
+std::string edgeof(const wgs::networksurvey& s, wgs::side where) {
+  return networkname(s) + " " + wgs::edgename(where, s.head) + " (deck edge " +
+         std::to_string(deckedgeof(where)) + ")";
+}
+
+// Whether some but not all sides of an edge have no length: the code stops on such an edge.
+bool collapsedinpart(const wgs::edge& e, float tolerance) {
+  std::size_t zero = 0;
+  for (std::size_t k = 1; k < e.points.size(); ++k) {
+    if (wgs::distance(e.points[k], e.points[k - 1]) <= tolerance) ++zero;
+  }
+  return zero > 0 && zero + 1 < e.points.size();
+}
+
+// The symmetry of the deck, from the headers and whether the model reaches across the planes.
+struct symmetrychoice {
+  bool half = false;
+  bool zimage = false;
+  std::vector<std::string> findings;  // symmetries the code cannot make
+  std::vector<std::string> notes;
+};
+
+symmetrychoice choosesymmetry(const checkreport& c) {
+  symmetrychoice s;
+  bool asky = false, askz = false;
+  std::vector<std::string> without;
+  for (const checkednetwork& n : c.networks) {
+    const wgs::header& h = n.survey.head;
+    if (h.localsymmetry != wgs::nosymmetry) {
+      s.findings.push_back(networkname(n.survey) +
+                           " asks for a local symmetry image, which the panel code cannot make: "
+                           "write its images out first (wgstool convert with --mirror)");
+    }
+    if (h.globalsymmetry == wgs::mirrorx) {
+      s.findings.push_back(networkname(n.survey) +
+                           " asks for an image about x = 0, which the panel code cannot make");
+    }
+    asky |= h.globalsymmetry == wgs::mirrory;
+    askz |= h.globalsymmetry == wgs::mirrorz;
+    if (h.globalsymmetry == wgs::nosymmetry) without.push_back(networkname(n.survey));
+  }
+  bool crossy = false, crossz = false;
+  for (const wgs::crossing& x : c.edges.crossings) {
+    if (x.local) continue;
+    crossy |= x.axis == 1;
+    crossz |= x.axis == 2;
+  }
+  s.half = asky && !crossy;
+  s.zimage = askz && !crossz;
+  if (asky && crossy) s.notes.push_back("the model reaches across y = 0: a full model, no image");
+  if (s.half || s.zimage) {
+    for (const std::string& n : without) {
+      s.findings.push_back(n + " asks for no image, but the panel code images every network "
+                               "of a model with a plane of symmetry");
+    }
+  }
+  return s;
+}
+
+// What the preflight finds in the check's judgement that the code would reject or solve
+// wrongly, for the networks the deck keeps. A thin sheet's free edges (its leading edge and
+// tip) are expected: its doublet strength is meant to vanish there.
+std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < c.networks.size(); ++i) {
+    if (plan.place[i] < 0) continue;
+    const checkednetwork& n = c.networks[i];
+    const bool sheet = plan.d.networks[static_cast<std::size_t>(plan.place[i])].kt == boundary::thin;
+    if (n.degenerate) found.push_back(networkname(n.survey) + " is degenerate: remove it");
+    for (std::size_t k = 0; k < wgs::allsides.size(); ++k) {
+      const wgs::side where = wgs::allsides[k];
+      const wgs::edgestate status = c.edges.edges[i][k].status;
+      if (collapsedinpart(n.survey.edges[k], c.tolerance.value)) {
+        found.push_back(edgeof(n.survey, where) +
+                        " is collapsed in part, which the panel code refuses");
+      }
+      if (status == wgs::edgestate::partial) {
+        found.push_back(edgeof(n.survey, where) +
+                        " abuts other edges over part of its length only: weld it, or join a "
+                        "wing root to its body");
+      } else if (!sheet && status == wgs::edgestate::gap) {
+        found.push_back(edgeof(n.survey, where) +
+                        " stands off the edge beside it by a gap, which the panel code leaves "
+                        "open: weld it");
+      } else if (!sheet && status == wgs::edgestate::free) {
+        found.push_back(edgeof(n.survey, where) +
+                        " is free on a thick surface, which the panel code leaves open: join a "
+                        "root to its body, close an open end");
+      }
+    }
+  }
+  return found;
+}
+
+// The networks as the deck takes them: placed by their headers, at most as many points as the
+// code takes (beyond that they are only counted, so memory stays small for any file).
+struct readmodel {
+  std::vector<panair::modelnetwork> networks;
+  std::size_t points = 0;
+};
+
+readmodel readnetworks(const std::string& input, const checkreport& c, bool half) {
+  readmodel m;
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  wgs::network net;
+  while (reader.next(net)) {
+    m.points += net.lines() * net.perline();
+    if (m.points > panair::mostpoints) continue;
+    wgs::applyplacement(net);
+    bool local = false;
+    const checkednetwork& n = c.networks[net.number - 1];
+    const bool inplane = half && wgs::ownplane(n.survey, c.tolerance.value, local) == 1 && !local;
+    m.networks.push_back({net, inplane});
+  }
+  return m;
+}
+
+// The reference wing's measures, or those given, each in place of the measured one.
+struct referencechoice {
+  panair::references values;
+  std::string from;  // where they come from, for the report
+  bool found = false;
+};
+
+// The stem of a component's name, up to its first '-': the wing that WING-INBOARD and
+// WING-OUTBOARD are panels of.
+std::string stemof(const std::string& name) { return name.substr(0, name.find('-')); }
+
+// The wing whose measures are the references: the one asked for, or the largest in planform,
+// panels of one stem (WING-INBOARD, WING-OUTBOARD) taken together as one wing.
+std::optional<componentmeasure> referencewing(const std::string& input, const std::string& asked) {
+  measureoptions mo;
+  if (!asked.empty()) {
+    mo.reference = asked;
+    return measuremodel(input, mo).reference;
+  }
+  std::map<std::string, int> panels;
+  for (const componentmeasure& c : measuremodel(input, mo).components) {
+    if (c.wing) ++panels[stemof(c.name)];
+  }
+  for (const auto& [stem, count] : panels) {
+    if (count > 1) mo.wings.push_back(stem);
+  }
+  const modelmeasure mm = measuremodel(input, mo);
+  std::vector<const componentmeasure*> candidates;
+  for (const componentmeasure& w : mm.wings) candidates.push_back(&w);
+  for (const componentmeasure& c : mm.components) {
+    if (c.wing && panels[stemof(c.name)] == 1) candidates.push_back(&c);
+  }
+  const componentmeasure* best = nullptr;
+  for (const componentmeasure* c : candidates) {
+    if (!(c->wing->planformarea > 0)) continue;
+    if (!best || c->wing->planformarea > best->wing->planformarea) best = c;
+  }
+  if (!best) return std::nullopt;
+  return *best;
+}
+
+referencechoice choosereferences(const std::string& input, const panairoptions& o) {
+  referencechoice r;
+  const bool allgiven = o.sref && o.cref && o.bref && o.xref && o.yref && o.zref;
+  if (!allgiven) {
+    const std::optional<componentmeasure> wing = referencewing(input, o.reference);
+    if (wing && wing->wing) {
+      const wingmeasures& w = *wing->wing;
+      r.values = {w.macxle + 0.25 * w.mac, 0, w.macz, w.planformarea, w.span, w.mac};
+      r.from = "wing '" + wing->name + "'";
+      r.found = true;
+    }
+  }
+  panair::references& v = r.values;
+  for (const auto& [given, value] :
+       {std::pair{o.sref, &v.area}, {o.bref, &v.span}, {o.cref, &v.chord}, {o.xref, &v.x},
+        {o.yref, &v.y}, {o.zref, &v.z}}) {
+    if (given) *value = *given;
+  }
+  if (allgiven) {
+    r.from = "the command line";
+    r.found = true;
+  }
+  return r;
+}
+
+std::string classname(boundary kt) {
+  switch (kt) {
+    case boundary::thick: return "class 1, thick surface";
+    case boundary::thin: return "class 2, thin lifting sheet";
+    case boundary::base: return "class 5, base";
+    case boundary::wake: return "class 18, wake";
+  }
+  return "";
+}
+
+void reportplan(const deckplan& plan, const symmetrychoice& s, const referencechoice& r,
+                outputsink& out) {
+  reportline(out, std::string("  symmetry: ") +
+                      (s.half ? "half model, imaged about y = 0" : "full model, no image in y = 0") +
+                      (s.zimage ? "; imaged about z = 0" : ""));
+  for (const std::string& n : s.notes) reportline(out, "  note: " + n);
+  const panair::references& v = plan.d.reference;
+  reportline(out, "  references from " + r.from + ": SREF " + shortreal(float(v.area)) + " BREF " +
+                      shortreal(float(v.span)) + " CREF " + shortreal(float(v.chord)) + " XREF " +
+                      shortreal(float(v.x)) + " YREF " + shortreal(float(v.y)) + " ZREF " +
+                      shortreal(float(v.z)));
+  for (std::size_t i = 0; i < plan.d.networks.size(); ++i) {
+    const panair::decknetwork& n = plan.d.networks[i];
+    reportline(out, "  network " + std::to_string(i + 1) + " '" + n.name + "': " + classname(n.kt) +
+                        ", " + std::to_string(n.rows) + " rows x " + std::to_string(n.columns) +
+                        " columns");
+  }
+  for (std::size_t k = 0; k < plan.d.wakes.size(); ++k) {
+    const panair::deckwake& w = plan.d.wakes[k];
+    reportline(out, "  network " + std::to_string(plan.d.networks.size() + k + 1) + " '" + w.name +
+                        "': wake from '" + w.parent + "' edge " +
+                        std::to_string(static_cast<int>(w.edge)) + " to x = " +
+                        shortreal(float(w.xend)));
+  }
+  for (const auto& [grid, deckname] : plan.renamed) {
+    reportline(out, "  name: '" + grid + "' is '" + deckname + "' in the deck");
+  }
+  for (const std::string& n : plan.leftout) reportline(out, "  left out: " + n);
+  for (const std::string& n : plan.notes) reportline(out, "  note: " + n);
+}
+
+}  // namespace
+
+fileplan panairfiles(const std::vector<std::string>& files) {
+  return {.output = files[1], .own = ownpanairdeck, .rereadsinput = true};
+}
+
+bool ownpanairdeck(std::string_view head) {
+  return headline(head, 0) == "$title" && headline(head, 1).starts_with(decktitle);
+}
+
+int runpanair(const std::string& input, const std::string& output, const panairoptions& options,
+              outputsink& out) {
+  checksettings(options);
+
+  const checkreport check = gathercheck(input, checkoptions{});
+  const symmetrychoice symmetry = choosesymmetry(check);
+  std::vector<std::string> errors = symmetry.findings;
+  if (check.counts.nonfinite > 0) {
+    errors.push_back(std::to_string(check.counts.nonfinite) +
+                     " values are not finite (wgstool check names them)");
+  }
+  if (symmetry.half && !options.deck.beta.empty()) {
+    errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
+                     "prints the side force of a half model as zero)");
+  }
+  readmodel grid = readnetworks(input, check, symmetry.half);
+  if (grid.points > panair::mostpoints) {
+    errors.push_back(std::to_string(grid.points) + " points in the grid, more than the " +
+                     std::to_string(panair::mostpoints) +
+                     " the panel code takes (use fewer ROWS, COLS, NFS or NTHETA)");
+  }
+  const referencechoice reference = choosereferences(input, options);
+  if (!reference.found) {
+    errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
+                     "--xref, --yref and --zref");
+  }
+  reportline(out, "wgstool panair: " + input + " -> " + output);
+  if (!errors.empty()) {
+    for (const std::string& e : errors) reportline(out, "  error: " + e);
+    reportline(out, "no deck written: " + counted(errors.size(), "error"));
+    return exitmalformed;
+  }
+
+  deckmodel model;
+  model.title = check.title;
+  model.file = input;
+  model.networks = std::move(grid.networks);
+  model.halfmodel = symmetry.half;
+  model.zimage = symmetry.zimage;
+  model.reference = reference.values;
+  model.tolerance = check.tolerance.value;
+  panair::deckoptions deckoptions = options.deck;
+  deckoptions.mach = *options.mach;
+  deckplan plan = panair::plandeck(model, deckoptions);
+  plan.d.title[0] = std::string(decktitle) + input;
+  plan.d.title[1] = check.title;
+  reportplan(plan, symmetry, reference, out);
+
+  std::vector<std::string> limits = panair::limitfindings(plan.d);
+  limits.insert(limits.end(), plan.errors.begin(), plan.errors.end());
+  const std::vector<std::string> faults = preflight(check, plan);
+  for (const std::string& e : limits) reportline(out, "  error: " + e);
+  for (const std::string& e : faults) reportline(out, (options.allowopen ? "  warning: " : "  error: ") + e);
+  if (!limits.empty() || (!faults.empty() && !options.allowopen)) {
+    reportline(out, "no deck written: " + counted(limits.size() + faults.size(), "error") +
+                        (limits.empty() ? " (--allow-open writes it anyway)" : ""));
+    return exitmalformed;
+  }
+  atomicoutput file(output);
+  try {
+    panair::writedeck(plan.d, file.sink());
+  } catch (const panair::nonfinitevalue& failure) {
+    reportline(out, std::string("  error: ") + failure.what());
+    reportline(out, "no deck written: 1 error");
+    return exitmalformed;
+  }
+  file.commit();
+  reportline(out, "wrote " + output + ": " + counted(plan.d.networks.size(), "network") + " and " +
+                      counted(plan.d.wakes.size(), "wake") + ", " +
+                      counted(plan.d.alpha.size(), "case") +
+                      (faults.empty() ? "" : ", " + counted(faults.size(), "warning")));
+  return exitsuccess;
+}
+
+}  // namespace wgstool

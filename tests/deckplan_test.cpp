@@ -1,0 +1,183 @@
+// Classes, wakes, names and leaving-out of networks in a deck, on small models made here whose
+// expected plans are worked out by hand in the comments.
+#include "wgstool/panair/deckplan.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using wgstool::panair::boundary;
+using wgstool::panair::deckedge;
+using wgstool::panair::deckmodel;
+using wgstool::panair::deckoptions;
+using wgstool::panair::deckplan;
+using wgstool::panair::modelnetwork;
+using wgstool::panair::plandeck;
+
+// A network of `lines` x `points`, point p of line l at where(l, p).
+modelnetwork grid(const std::string& name, std::size_t lines, std::size_t points,
+                  const std::function<wgs::point3(std::size_t, std::size_t)>& where,
+                  bool inplane = false) {
+  modelnetwork m;
+  m.net.number = 1;
+  m.net.name = name;
+  m.net.head.lines = static_cast<int>(lines);
+  m.net.head.points = static_cast<int>(points);
+  for (std::size_t l = 0; l < lines; ++l) {
+    for (std::size_t p = 0; p < points; ++p) {
+      const wgs::point3 q = where(l, p);
+      m.net.xyz.insert(m.net.xyz.end(), {q.x, q.y, q.z});
+    }
+  }
+  m.inplane = inplane;
+  return m;
+}
+
+// A wing panel of chord 1 from y = 1 to y = 2 with a thickness bump t * x (1 - x): its upper
+// surface from the trailing edge forward, its lower surface forward to aft, as gridloft writes
+// them; with t = 0 the lower surface alone is a thin panel.
+modelnetwork surface(const std::string& name, bool upper, float t) {
+  return grid(name, 3, 5, [=](std::size_t l, std::size_t p) {
+    const float x = upper ? 1.0f - p / 4.0f : p / 4.0f;
+    const float z = (upper ? t : -t) * x * (1 - x);
+    return wgs::point3{x, 1.0f + l / 2.0f, z};
+  });
+}
+
+deckplan plan(std::vector<modelnetwork> networks, bool half = true) {
+  deckmodel model;
+  model.networks = std::move(networks);
+  for (std::size_t i = 0; i < model.networks.size(); ++i) model.networks[i].net.number = i + 1;
+  model.halfmodel = half;
+  model.reference.chord = 1;
+  model.tolerance = 1e-5f;
+  deckoptions options;
+  options.alpha = {2, 4};
+  return plandeck(model, options);
+}
+
+TEST(deckplan, ClassesAndWakesByGridloftsNames) {
+  const deckplan p = plan({surface("W-UPPER", true, 0.4f), surface("W-LOWER", false, 0.4f),
+                           surface("T-LOWER", false, 0)});
+  ASSERT_EQ(p.d.networks.size(), 3u);
+  EXPECT_EQ(p.d.networks[0].kt, boundary::thick);
+  EXPECT_EQ(p.d.networks[1].kt, boundary::thick);
+  EXPECT_EQ(p.d.networks[2].kt, boundary::thin);  // a flat LOWER without an UPPER
+  // Rows are the points of a line, columns the lines.
+  EXPECT_EQ(p.d.networks[0].rows, 5u);
+  EXPECT_EQ(p.d.networks[0].columns, 3u);
+  ASSERT_EQ(p.d.wakes.size(), 2u);
+  // The upper surface's first row (its trailing edge), the thin sheet's last row; both end 10
+  // chords behind the last point, x = 1.
+  EXPECT_EQ(p.d.wakes[0].parent, "W-UPPER");
+  EXPECT_EQ(p.d.wakes[0].edge, deckedge::firstrow);
+  EXPECT_EQ(p.d.wakes[1].parent, "T-LOWER");
+  EXPECT_EQ(p.d.wakes[1].edge, deckedge::lastrow);
+  EXPECT_EQ(p.d.wakes[0].xend, 11.0);
+  EXPECT_EQ(p.d.wakes[0].matching, 0);
+  EXPECT_EQ(p.d.wakes[0].name, "W-WAKE");
+  EXPECT_TRUE(p.errors.empty());
+}
+
+TEST(deckplan, ABasesWakeLeavesTheRimItSharesWithItsBody) {
+  // A cylinder of radius 1 from x = 0 to 2, half round (y >= 0), and its flat base at x = 2.
+  const auto ring = [](std::size_t l, std::size_t p, float r) {
+    const float a = 3.14159265f * p / 4.0f;
+    return wgs::point3{2.0f * l, r * std::sin(a), r * std::cos(a)};
+  };
+  const deckplan p =
+      plan({grid("B", 2, 5, [&](std::size_t l, std::size_t q) { return ring(l, q, 1); }),
+            grid("B-BASE", 2, 5, [&](std::size_t l, std::size_t q) {
+              const wgs::point3 rim = ring(1, q, 1);
+              return l == 0 ? rim : wgs::point3{2, 0, 0};
+            })});
+  ASSERT_EQ(p.d.networks.size(), 2u);
+  EXPECT_EQ(p.d.networks[1].kt, boundary::base);
+  ASSERT_EQ(p.d.wakes.size(), 1u);
+  EXPECT_EQ(p.d.wakes[0].parent, "B");
+  EXPECT_EQ(p.d.wakes[0].edge, deckedge::lastcolumn);  // the body's last line: the rim
+  EXPECT_EQ(p.d.wakes[0].matching, 1);
+}
+
+TEST(deckplan, NetworksAndTrailingEdgesOnThePlaneOfAHalfModel) {
+  // A thin fin in y = 0 is left out; a panel whose trailing edge lies on y = 0 (a panel from
+  // y = 0 along z, thin) sheds no wake on a half model, and does on a full one.
+  const modelnetwork fin = grid("FIN-LOWER", 3, 5, [](std::size_t l, std::size_t p) {
+    return wgs::point3{p / 4.0f, 0, 1.0f + l};
+  }, true);
+  const modelnetwork upright = grid("V-LOWER", 3, 5, [](std::size_t l, std::size_t p) {
+    return wgs::point3{p / 4.0f, 0, 1.0f + l};
+  });
+  const deckplan half = plan({fin, upright});
+  ASSERT_EQ(half.d.networks.size(), 1u);
+  EXPECT_EQ(half.place[0], -1);
+  EXPECT_EQ(half.place[1], 0);
+  EXPECT_EQ(half.leftout.size(), 1u);
+  EXPECT_TRUE(half.d.wakes.empty());
+  ASSERT_EQ(half.notes.size(), 1u);
+  const deckplan full = plan({upright}, false);
+  EXPECT_EQ(full.d.wakes.size(), 1u);
+}
+
+TEST(deckplan, TrailingEdgesByShapeWithoutGridloftsNames) {
+  // Two surfaces of a wedge meeting at x = 1 at an acute angle, named by another program; and a
+  // flat plate with an aft edge, which becomes a thin sheet. A box-like network that no edge
+  // trails stays thick without a wake.
+  const modelnetwork top = grid("TOP", 3, 4, [](std::size_t l, std::size_t p) {
+    const float x = p / 3.0f;
+    return wgs::point3{x, 1.0f + l, 0.1f * (1 - x)};
+  });
+  const modelnetwork bottom = grid("BOTTOM", 3, 4, [](std::size_t l, std::size_t p) {
+    const float x = p / 3.0f;
+    return wgs::point3{x, 1.0f + l, -0.1f * (1 - x)};
+  });
+  const modelnetwork sheet = grid("SHEET", 2, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{5.0f + p, 1.0f + l, 3};
+  });
+  const modelnetwork disc = grid("DISC", 2, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{-4, 1.0f + l, 1.0f + p};
+  });
+  const deckplan p = plan({top, bottom, sheet, disc});
+  ASSERT_EQ(p.d.wakes.size(), 2u);
+  EXPECT_EQ(p.d.wakes[0].parent, "TOP");
+  EXPECT_EQ(p.d.wakes[0].edge, deckedge::lastrow);  // the last point of every line, x = 1
+  EXPECT_EQ(p.d.wakes[1].parent, "SHEET");
+  EXPECT_EQ(p.d.wakes[1].edge, deckedge::lastrow);
+  EXPECT_EQ(p.d.networks[0].kt, boundary::thick);
+  EXPECT_EQ(p.d.networks[2].kt, boundary::thin);
+  EXPECT_EQ(p.d.networks[3].kt, boundary::thick);
+}
+
+TEST(deckplan, AWakeThroughAnotherNetworkIsAnError) {
+  // A thin panel at z = 0 from x = 0 to 1; behind it at x = 3 a vertical plate spanning z from
+  // -1 to 1 across the wake's y: the wake swept aft along x passes through it.
+  const modelnetwork plate = grid("P-LOWER", 2, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{p / 2.0f, 1.0f + l, 0};
+  });
+  const modelnetwork wall = grid("WALL", 2, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{3, 0.5f + 2.0f * l, -1.0f + 2.0f * p};
+  });
+  const deckplan p = plan({plate, wall});
+  ASSERT_EQ(p.errors.size(), 1u);
+  EXPECT_NE(p.errors[0].find("'P-LOWER'"), std::string::npos) << p.errors[0];
+  EXPECT_NE(p.errors[0].find("'WALL'"), std::string::npos) << p.errors[0];
+  // The same plate with the wall ahead of it (x = -3): clear.
+  const modelnetwork ahead = grid("WALL", 2, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{-3, 0.5f + 2.0f * l, -1.0f + 2.0f * p};
+  });
+  EXPECT_TRUE(plan({plate, ahead}).errors.empty());
+}
+
+TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
+  using wgstool::panair::axisangle;
+  EXPECT_EQ(axisangle({}), 0);
+  EXPECT_EQ(axisangle({8, 0, 4}), 4);
+  EXPECT_EQ(axisangle({0, 4}), 2);
+  EXPECT_EQ(axisangle({-2, 10, 0, 4}), 2);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""wgstool panair's decks read back by tests/panairdeck.py, a reader written from the measured
+description of how the panel code reads a deck (not from the writer): the code's own sample decks
+as a check of the reader; a flat plate's deck against its text worked by hand; a rectangular
+wing's deck card by card (fields, decimal points, group order, sizes, every coordinate against
+the WGS file within the digits printed, the wake against the trailing edge); the example
+transport's preflight; and the inputs that must leave no deck behind.
+
+    panair_deck.py GRIDLOFT WGSTOOL TESTSDIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import panairdeck
+from wgsnetworks import readnetworks
+
+GRIDLOFT, WGSTOOL, TESTS = sys.argv[1:4]
+DATA = os.path.join(TESTS, "data", "panair")
+EXAMPLES = os.path.join(TESTS, "..", "examples")
+FAILURES = []
+
+
+def expect(condition, message):
+    if not condition:
+        FAILURES.append(message)
+
+
+def gridloft(folder, script):
+    done = subprocess.run([GRIDLOFT], input=script + "\n", cwd=folder, capture_output=True,
+                          text=True, check=True)
+    return done.stdout
+
+
+def wgstool(folder, *arguments):
+    done = subprocess.run([WGSTOOL, *arguments], cwd=folder, capture_output=True, text=True,
+                          check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+def samples():
+    """The reader on the code's own decks: what their cards say, read by eye."""
+    ppbc = panairdeck.parse(os.path.join(DATA, "ppbc.inp"))
+    expect([(n["name"], n["kt"], n["nm"], n["nn"]) for n in ppbc.networks] ==
+           [("kt5", 5, 4, 4), ("kt21", 21, 4, 4)], "ppbc networks")
+    expect(ppbc.symmetry == (1.0, 0.0) and ppbc.mach == 0.6 and ppbc.cases == 2, "ppbc controls")
+    expect(ppbc.alpha == [4.0, 0.0], "ppbc angles")
+    expect(ppbc.networks[1]["points"][4] == (0.0, 1.0, 210.0), "ppbc second column's first point")
+    swb = panairdeck.parse(os.path.join(DATA, "swb.inp"))
+    expect([n["name"] for n in swb.networks] == ["winga", "wingta", "bodyl", "bodyu", "bodyb",
+                                                 "awbw"], "swb networks")
+    expect([(w["parent"], w["edge"], w["matcw"], w["name"]) for w in swb.wakes] ==
+           [("winga", 1, 0, "wingwk"), ("bodyl", 3, 1, "bodylwk"), ("bodyu", 3, 1, "bodyuwk")],
+           "swb wakes")
+    expect(swb.references == (46.0, 0.0, 0.0, 2400.0, 60.0, 40.0, 90.0), "swb references")
+    expect(swb.networks[0]["points"][1] == (63.7818, 9.5807, 0.7831), "swb winga point 2")
+    expect(swb.networks[1]["points"][6] == (83.333, 30.0, 0.0), "swb wingta second column")
+
+
+def rejects(text, what):
+    with tempfile.NamedTemporaryFile("w", suffix=".inp", delete=False) as f:
+        f.write(text)
+    try:
+        panairdeck.parse(f.name)
+        FAILURES.append("the reader took a deck with " + what)
+    except panairdeck.DeckError:
+        pass
+    finally:
+        os.unlink(f.name)
+
+
+def readerrefuses():
+    """What the code stops on or misreads, which the reader must refuse too."""
+    good = "$title\na\nb\n$cases\n        1.\n$end\n"
+    with tempfile.NamedTemporaryFile("w", suffix=".inp", delete=False) as f:
+        f.write(good)
+    try:
+        expect(panairdeck.parse(f.name).cases == 1, "the small good deck")
+    finally:
+        os.unlink(f.name)
+    rejects(good.replace("        1.", "         3"), "a count without a decimal point")
+    rejects(good.replace("$cases", "$Cases"), "a mixed-case group card")
+    rejects(good.replace("$cases", " $cases"), "a blank before the $")
+    rejects(good.replace("        1.", "\t1."), "a tab")
+    rejects(good.replace("        1.", "**********"), "asterisks")
+    rejects(good.replace("$end\n", ""), "no $end")
+    rejects(good.replace("$cases\n", "$cases\n\n"), "a blank card")
+
+
+def fieldsareclean(path):
+    """Every numeric field of every data card right-justified with a decimal point, no card past
+    80 columns (names aside, which begin at column 71)."""
+    with open(path) as f:
+        lines = f.read().split("\n")[:-1]
+    for i, line in enumerate(lines, start=1):
+        expect(len(line) <= 80, f"line {i} is longer than 80 columns")
+        if line.startswith("$") or line.startswith("*") or i <= 3:
+            continue
+        numeric = line[:60]
+        if not numeric[:10].strip() or numeric[:1] != " ":  # a wake card: its parent's name
+            numeric = " " * 10 + numeric[10:]
+        for k in range(0, len(numeric), 10):
+            field = numeric[k:k + 10]
+            if not field.strip():
+                continue
+            expect(field[0] == " " and field[-1] != " " and "." in field,
+                   f"line {i} field {k // 10 + 1} '{field}'")
+
+
+def printedprecision(value):
+    """Half a unit of the last digit a field shows for this value (the writer's choice of digits
+    seen from the reader's side: at least the five decimals of a fixed field of nine characters,
+    or four significant digits)."""
+    return max(abs(value) * 5e-4, 5e-6) + 1e-7
+
+
+def rectangularwing(folder):
+    """The rectangular wing of aspect ratio 6 (chord 1, half span 3): references, wake and points
+    against values worked by hand and the WGS file."""
+    script = os.path.join(folder, "rect")
+    with open(script + ".dat", "w") as f:
+        f.write("NAME WING\nROOTLE 0\nROOTTE 1\nROOTY 0\nTIPLE 0\nTIPTE 1\nTIPY 3\n"
+                "TCROOT 0.12\nTCTIP 0.12\nSECTION 5\nROWS 12\nCOLS 10\nIROOT 2\nITIP 2\n"
+                "ISPAN 4\nRIGHTTIP\nWING\n")
+    gridloft(folder, "rect")
+    status, report, _ = wgstool(folder, "panair", "gridloft.wgs", "rect.inp", "--mach", "0.2",
+                                "--alpha", "0,4,8")
+    expect(status == 0, "rectangular wing: status " + str(status) + "\n" + report)
+    deckpath = os.path.join(folder, "rect.inp")
+    fieldsareclean(deckpath)
+    deck = panairdeck.parse(deckpath)
+    order = [g for g in deck.groups]
+    expect(order.index("$cas") < order.index("$ang"), "cases before the angles")
+    expect(order.index("$tra") > max(i for i, g in enumerate(order) if g == "$poi"),
+           "wakes after every network")
+    expect(order[-1] == "$end", "$end last")
+    expect(deck.symmetry == (1.0, 0.0), "a half model")
+    expect(deck.mach == 0.2 and deck.cases == 3 and deck.alpha == [0.0, 4.0, 8.0], "the cases")
+    expect(deck.alpc == 4.0, "the compressibility axis at the middle angle")
+    # Area and span of both halves (6 x 1), chord 1, moment centre at the quarter chord.
+    expect(deck.references == (0.25, 0.0, 0.0, 6.0, 6.0, 1.0, 6.0), "references " +
+           str(deck.references))
+    expect(deck.trefftz, "the Trefftz-plane analysis")
+    grid = readnetworks(os.path.join(folder, "gridloft.wgs"))
+    expect(len(deck.networks) == len(grid), "one deck network a grid network")
+    for net, (name, header, values) in zip(deck.networks, grid):
+        lines, points = int(header[1]), int(header[2])
+        expect(net["kt"] == 1, name + " thick")
+        expect((net["nm"], net["nn"]) == (points, lines), name + ": rows are points of a line")
+        for k, p in enumerate(net["points"]):
+            for a in range(3):
+                want = values[3 * k + a]
+                expect(abs(p[a] - want) <= printedprecision(want),
+                       f"{name} point {k + 1}: {p[a]} against {want}")
+    # The wake leaves WING-UPPER's first row: the first point of every line, which on this wing
+    # is the trailing edge x = 1. It ends 10 chords behind it, at x = 11.
+    expect(len(deck.wakes) == 1, "one wake")
+    wake = deck.wakes[0]
+    expect((wake["parent"], wake["edge"], wake["matcw"], wake["xwake"]) ==
+           ("WING-UPPER", 1, 0, 11.0), "the wake card " + str(wake))
+    upper = deck.networks[0]
+    trailing = [upper["points"][c * upper["nm"]] for c in range(upper["nn"])]
+    expect(all(p[0] == 1.0 and p[2] == 0.0 for p in trailing), "edge 1 is the trailing edge")
+
+
+def plate(folder):
+    """A thin flat plate of one panel, its whole deck worked by hand (tests/data/panair/
+    plate.inp): a class 2 sheet, its wake from the last row (the lower surface runs forward to
+    aft), its pressures on both sides counted."""
+    gridloft(folder, os.path.join(DATA, "plate"))
+    status, report, _ = wgstool(folder, "panair", "gridloft.wgs", "plate.inp", "--mach", "0.3",
+                                "--alpha", "2,4")
+    expect(status == 0, "plate: status " + str(status) + "\n" + report)
+    with open(os.path.join(folder, "gridloft.wgs")) as f:
+        title = f.readline().strip()[:80]
+    with open(os.path.join(DATA, "plate.inp")) as f:
+        expected = f.read().replace("GRIDTITLE", title)
+    with open(os.path.join(folder, "plate.inp")) as f:
+        written = f.read()
+    expect(written == expected, "the plate's deck differs from the one worked by hand:\n" +
+           written)
+    expect("'PLATE-LOWER' is 'PLATE-L'" in report, "the table of names")
+
+
+def transport(folder):
+    """The example transport, welded: roots and the fin's tip stay open, so no deck without
+    --allow-open; with it a deck the reader takes, the fin's flat cap left out."""
+    gridloft(folder, os.path.join(EXAMPLES, "wingbody"))
+    wgstool(folder, "weld", "gridloft.wgs", "welded.wgs")
+    status, report, _ = wgstool(folder, "panair", "welded.wgs", "wb.inp", "--mach", "0.2",
+                                "--alpha", "4")
+    expect(status == 1 and not os.path.exists(os.path.join(folder, "wb.inp")),
+           "the open transport gave a deck")
+    for edge in ("'WING-INBOARD-UPPER' line 1", "'WING-INBOARD-LOWER' line 1",
+                 "'TAILPLANE-UPPER' line 1", "'TAILPLANE-LOWER' line 1", "'FIN-LOWER' line 1",
+                 "'FIN-LOWER' line 9"):
+        expect(edge in report and "free" in report, "no error for " + edge)
+    expect(report.count("  error: ") == 6, "six open edges:\n" + report)
+    status, report, _ = wgstool(folder, "panair", "welded.wgs", "wb.inp", "--mach", "0.2",
+                                "--alpha", "4", "--allow-open")
+    expect(status == 0, "--allow-open: status " + str(status))
+    deck = panairdeck.parse(os.path.join(folder, "wb.inp"))
+    expect(len(deck.networks) == 11 and len(deck.wakes) == 4, "11 networks and 4 wakes")
+    names = [n["name"] for n in deck.networks]
+    expect(len(set(names)) == len(names) and all(len(n) <= 10 for n in names), "names")
+    base = [w for w in deck.wakes if w["matcw"] == 1]
+    expect([(w["parent"], w["edge"]) for w in base] == [("FUSELAGE", 2)], "the base wake")
+    expect("left out: network 12 'FIN-TIP(R)'" in report, "the flat fin cap left out")
+
+
+def refusals(folder):
+    """Inputs that must leave no deck: the exit status the help gives, and nothing written."""
+    gridloft(folder, os.path.join(DATA, "plate"))
+    cases = [
+        (["--alpha", "1,2,3,4,5"], 2, "five cases"),
+        (["--alpha", "1", "--beta", "2"], 1, "sideslip on a half model"),
+        (["--alpha", "1,2", "--beta", "2"], 2, "a sideslip for one case of two"),
+        (["--alpha", "1", "--mach", "1.2"], 2, "a supersonic Mach number"),
+        (["--alpha", "1", "--sref", "inf"], 2, "an infinite reference area"),
+    ]
+    for extra, want, what in cases:
+        arguments = ["panair", "gridloft.wgs", "bad.inp", "--mach", "0.3"] + extra
+        status, _, _ = wgstool(folder, *arguments)
+        expect(status == want, f"{what}: status {status}, not {want}")
+        expect(not os.path.exists(os.path.join(folder, "bad.inp")), what + ": a deck was left")
+    with open(os.path.join(folder, "fine.dat"), "w") as f:
+        f.write("NAME FINE\nROWS 500\nCOLS 2\nWING\n")
+    gridloft(folder, "fine")
+    status, report, _ = wgstool(folder, "panair", "gridloft.wgs", "bad.inp", "--mach", "0.3",
+                                "--alpha", "1")
+    expect(status == 1 and "400" in report, "501 points on an edge: status " + str(status))
+    expect(not os.path.exists(os.path.join(folder, "bad.inp")), "a deck over a limit was left")
+    with open(os.path.join(folder, "notes.inp"), "w") as f:
+        f.write("my own notes\n")
+    status, _, _ = wgstool(folder, "panair", "gridloft.wgs", "notes.inp", "--mach", "0.3",
+                           "--alpha", "1")
+    with open(os.path.join(folder, "notes.inp")) as f:
+        expect(status == 2 and f.read() == "my own notes\n", "a file wgstool did not write")
+
+
+def main():
+    samples()
+    readerrefuses()
+    for test in (rectangularwing, plate, transport, refusals):
+        with tempfile.TemporaryDirectory() as folder:
+            test(folder)
+    for failure in FAILURES:
+        print("FAIL:", failure)
+    print("panair decks:", "failed" if FAILURES else "passed")
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
