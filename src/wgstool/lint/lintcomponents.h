@@ -1,6 +1,6 @@
 // What lint says at each WING and BODY, from the parameters the generator reads: values that
-// make no sense, panels and bodies skipped, refused or degenerate, cranks that will not close,
-// components too large, and names that clash or break network names.
+// make no sense, panels and bodies skipped, refused or degenerate, cranks and tip networks that
+// will not close, components too large, and names that clash or break network names.
 #pragma once
 
 #include <cstddef>

@@ -77,6 +77,7 @@ std::string whyunread(std::string_view text, bool integer, std::string_view para
 // A value text whose number is followed by a comma and more digits, as 0,12 written for 0.12:
 // a comma ends a number.
 bool decimalcomma(std::string_view text) {
+  if (text.empty()) return false;
   std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
   const std::size_t digits = at;
   while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
