@@ -18,6 +18,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Two panels, the outer one with dihedral, so that the crank has a gap to weld, and a tip cap.
+# The span grows with the stations, so that they stand 0.00055 apart at any count: farther
+# apart than the tolerance (0.0005), which closer stations would chain into one point.
+middle=$(awk -v n="$stations" 'BEGIN { print 0.5 + n * 0.000275 }')
+tip=$(awk -v n="$stations" 'BEGIN { print 0.5 + n * 0.00055 }')
 cat >"$work/wing.dat" <<SCRIPT
 NAME WING
 ROWS 8
@@ -27,7 +31,7 @@ ROOTTE 4
 ROOTY 0.5
 TIPLE 0
 TIPTE 4
-TIPY 6
+TIPY $middle
 TCROOT 0.12
 TCTIP 0.12
 WING
@@ -36,7 +40,7 @@ SHIFT
 COLS $((stations / 2))
 TIPLE 0
 TIPTE 4
-TIPY 12
+TIPY $tip
 TIPZ 1
 TCROOT 0.12
 TCTIP 0.12

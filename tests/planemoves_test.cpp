@@ -60,6 +60,26 @@ TEST(planemoves, PutsATailplaneRootThatDipsAcrossThePlaneOntoIt) {
   EXPECT_NE(after.out.find("2 in a symmetry plane"), std::string::npos) << after.out;
 }
 
+// The tailplane with a strip standing up from its upper root, its first line 0.01 above the
+// root: a gap to check. The root goes onto the plane, so it is not welded to the strip as well
+// (which would pull it off the plane again); the strip, only 0.005 off the plane in all, is no
+// edge meant to lie in it and stays.
+TEST(planemoves, AnEdgeMovedOntoThePlaneIsWeldedToNothing) {
+  testrun::tempfolder dir;
+  dir.write("tail.wgs", tailplane("0 1 0 .5 1 -.15 1 1 0\n") +
+                            "'STRIP'\n3 2 3 0 0 0 0 0 0 0 1 1 1 1\n0 0 .01 .5 -.005 .16 1 0 .01\n"
+                            "0 0 1 .5 -.005 1.15 1 0 1\n");
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld tail.wgs out.wgs");
+  ASSERT_EQ(weld.status, 0) << weld.err;
+  EXPECT_NE(weld.out.find("  left alone: network 1 'TAIL-UPPER' line 1 and network 3 'STRIP' line 1: "
+                          "network 1 'TAIL-UPPER' line 1 is moved onto the plane of symmetry instead\n"),
+            std::string::npos)
+      << weld.out;
+  EXPECT_NE(weld.out.find("0 pairs of edges welded, 2 points moved (largest move 0.005), 1 left alone"),
+            std::string::npos)
+      << weld.out;
+}
+
 TEST(planemoves, LeavesEdgesThatBelongOffThePlane) {
   const struct {
     const char* what;

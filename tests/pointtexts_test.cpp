@@ -45,6 +45,11 @@ const std::vector<textcase> cases = {
     {"no further network", "t\n'A'\n1 1 1\n1 2 3\n", {{3, {}}, {-1, {"1", "2", "3"}}, {3, {}}}, true},
 };
 
+TEST(pointtexts, AFileEmptiedSinceTheFirstReadingIsMalformed) {
+  wgs::linesource source("case.wgs", "");
+  EXPECT_THROW(wgstool::pointtexts texts(source), wgs::malformed);
+}
+
 TEST(pointtexts, GivesEachValuesTextInTheReadersOrder) {
   for (const textcase& c : cases) {
     wgs::linesource source("case.wgs", c.text);

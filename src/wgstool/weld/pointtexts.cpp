@@ -31,7 +31,7 @@ bool holdsname(std::string_view line) {
 
 pointtexts::pointtexts(wgs::linesource& source) : source_(source) {
   std::string_view title;
-  source_.next(title);
+  if (!source_.next(title)) changed();
 }
 
 void pointtexts::changed() const {

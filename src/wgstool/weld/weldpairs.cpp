@@ -72,17 +72,18 @@ std::optional<std::string> onplane(const weldmodel& m, const wgs::edge& e, float
 bool thinend(const weldmodel& m, std::size_t ia, std::size_t ib, const wgs::pointpairing& pairing) {
   const std::vector<wgs::point3>& a = m.inward[ia];
   const std::vector<wgs::point3>& b = m.inward[ib];
+  if (a.size() != b.size()) return false;
   double sum = 0;
-  std::size_t counted = 0;
-  for (std::size_t k = 0; k < a.size() && a.size() == b.size(); ++k) {
+  std::size_t points = 0;  // with a way into the panels on both edges
+  for (std::size_t k = 0; k < a.size(); ++k) {
     const wgs::point3& u = a[k];
     const wgs::point3& v = b[pairing.reversed ? b.size() - 1 - k : k];
     const double lengths = double{wgs::length(u)} * double{wgs::length(v)};
     if (!(lengths > 0) || !std::isfinite(lengths)) continue;
     sum += double{wgs::dot(u, v)} / lengths;
-    ++counted;
+    ++points;
   }
-  return counted > 0 && sum / static_cast<double>(counted) > thinendcosine;
+  return points > 0 && sum / static_cast<double>(points) > thinendcosine;
 }
 
 // Two surfaces of wings (gridloft's names) that end side by side at a crank: their sections differ.

@@ -71,6 +71,36 @@ bool readsas(std::string_view text, float value) {
   return read == value || (std::isnan(read) && std::isnan(value));
 }
 
+// A network's point lines, line by line beside the texts of its values: the points that move
+// (from `next` on, in order of line and point) and every point of a network written placed get
+// new fields, the others the texts they had.
+void writepoints(gridloftutilities::outputsink& out, const wgs::network& net, bool placed,
+                 pointtexts& texts, std::map<gridkey, wgs::point3>::const_iterator& next,
+                 std::map<gridkey, wgs::point3>::const_iterator end, const wgs::linesource& source) {
+  const std::size_t perline = net.perline();
+  for (std::size_t l = 0; l < net.lines(); ++l) {
+    const std::span<const std::string_view> kept = texts.next(3 * perline);
+    fieldline fields(out);
+    for (std::size_t p = 0; p < perline; ++p) {
+      const bool moved = next != end && next->first == gridkey{net.number, l, p};
+      const wgs::point3 where = moved ? next->second : net.at(l, p);
+      if (moved) ++next;
+      for (int axis = 0; axis < 3; ++axis) {
+        const std::string_view text = kept[3 * p + static_cast<std::size_t>(axis)];
+        if (moved || placed) {
+          fields.value(where[axis]);
+        } else if (readsas(text, where[axis])) {
+          fields.text(text);
+        } else {
+          throw wgs::malformed(source.name(), source.number(),
+                               "the file is not as it was when it was first read; was it changed?");
+        }
+      }
+    }
+    fields.end();
+  }
+}
+
 }  // namespace
 
 weldwritten writewelded(const std::string& input, const std::string& output, const weldmoves& moves) {
@@ -83,14 +113,12 @@ weldwritten writewelded(const std::string& input, const std::string& output, con
   wgs::network net;
   weldwritten written;
   written.values = nonfinitelog(input, writtenasread);
-  auto next = moves.to.begin();
-  const auto at = [&](std::size_t line, std::size_t point) {
-    return next != moves.to.end() && next->first == gridkey{net.number, line, point};
-  };
+  auto next = moves.to.cbegin();
   while (reader.next(net)) {
     written.values.look(net);
     texts.beginnetwork(net.head.given);
-    const bool hasmoves = next != moves.to.end() && std::get<0>(next->first) == net.number;
+    const bool hasmoves = next != moves.to.cend() && std::get<0>(next->first) == net.number;
+    // Moves are in the model's coordinates: a network that its header places is written placed.
     const bool placed = hasmoves && !wgs::placement(net.head).identity();
     if (placed) {
       wgs::applyplacement(net);
@@ -98,29 +126,7 @@ weldwritten writewelded(const std::string& input, const std::string& output, con
       written.placed.push_back(net.number);
     }
     writer.begin(net.name, net.head);
-    const std::size_t lines = static_cast<std::size_t>(net.head.lines);
-    const std::size_t perline = static_cast<std::size_t>(net.head.points);
-    for (std::size_t l = 0; l < lines; ++l) {
-      const std::span<const std::string_view> kept = texts.next(3 * perline);
-      fieldline fields(file.sink());
-      for (std::size_t p = 0; p < perline; ++p) {
-        const bool moved = at(l, p);
-        const wgs::point3 where = moved ? next->second : net.at(l, p);
-        if (moved) ++next;
-        for (int axis = 0; axis < 3; ++axis) {
-          const std::string_view text = kept[3 * p + static_cast<std::size_t>(axis)];
-          if (moved || placed) {
-            fields.value(where[axis]);
-          } else if (readsas(text, where[axis])) {
-            fields.text(text);
-          } else {
-            throw wgs::malformed(input, textsource.number(),
-                                 "the file is not as it was when it was first read; was it changed?");
-          }
-        }
-      }
-      fields.end();
-    }
+    writepoints(file.sink(), net, placed, texts, next, moves.to.cend(), textsource);
   }
   file.commit();
   return written;
