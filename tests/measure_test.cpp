@@ -378,7 +378,7 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
 
   // The JSON read back and checked against itself: components sum to the model, the wing's
   // reference line carries its planform area, mean chord and span.
-  const auto json = wgstooltest::wgstool("measure " + file + " --json --wing WING");
+  const auto json = wgstooltest::wgstool("measure " + file + " --json --wing WING --reference WING");
   ASSERT_EQ(json.status, 0) << json.err;
   const std::string saved = wgstooltest::writefile("measure.json", json.out);
   const std::string script =
@@ -396,6 +396,9 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "assert w['span'] is None and w['aspect_ratio'] is None, 'a panel has a span of its own'\n"
       "assert abs(d['wings'][0]['aspect_ratio'] - d['wings'][0]['span'] ** 2 / w['planform_area']) < 1e-9\n"
       "assert abs(w['panel_aspect_ratio'] - w['panel_span'] ** 2 / w['panel_area']) < 1e-9\n"
+      "r = d['reference']\n"
+      "assert (r['wing'], r['area'], r['chord'], r['span']) == ('WING', w['planform_area'], w['mac'], d['wings'][0]['span'])\n"
+      "assert (r['xref'], r['yref'], r['zref']) == (w['mac_x_le'] + w['mac'] / 4, 0, w['mac_z']), r\n"
       "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], d['wings'][0]['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
   const std::string checker = wgstooltest::writefile("measurecheck.py", script);
   const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
