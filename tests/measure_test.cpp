@@ -488,6 +488,34 @@ TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
   EXPECT_EQ(wgstool::referenceline(whole.wings[0]), wgstool::referenceline(half.wings[0]));
 }
 
+TEST(measure, AClosingNetworkOnThePlaneIsInsideWhereTheImageIsWrittenOut) {
+  // Half a thick fin on y = 0: its one surface, two panels 1 high of width sqrt(0.5^2 + 0.1^2)
+  // bulging to y = 0.1, and a flat tip cap in y = 0. With the image asked for in the headers
+  // the cap is its own image, between the fin and its image; written out as networks of their
+  // own (symmetry 0), the cap and its image lie there just the same.
+  const std::string surface = "0 0 0 0.5 0.1 0 1 0 0\n0 0 1 0.5 0.1 1 1 0 1\n";
+  const std::string image = "1 0 0 0.5 -0.1 0 0 0 0\n1 0 1 0.5 -0.1 1 0 0 1\n";
+  const std::string cap = "0 0 1 1 0 1\n0 0 1.1 1 0 1.1\n";
+  const auto record = [](std::string name, int number, int points, int symmetry, const std::string& xyz) {
+    name.insert(0, 1, '\'');
+    name += "'\n";
+    name += std::to_string(number) + " 2 " + std::to_string(points) + " 0 0 0 0 0 0 0 1 1 1 ";
+    name += std::to_string(symmetry) + "\n";
+    return name + xyz;
+  };
+  const std::string half = wgstooltest::writefile(
+      "half.wgs", "half\n" + record("F-LOWER", 1, 3, 1, surface) + record("F-TIP(R)", 2, 2, 1, cap));
+  const std::string whole = wgstooltest::writefile(
+      "whole.wgs", "whole\n" + record("F-LOWER", 1, 3, 0, surface) +
+                       record("F-LOWER (image y)", 2, 3, 0, image) + record("F-TIP(R)", 3, 2, 0, cap) +
+                       record("F-TIP(R) (image y)", 4, 2, 0, cap));
+  for (const std::string& file : {half, whole}) {
+    const modelmeasure m = wgstool::measuremodel(file, {});
+    ASSERT_EQ(m.components.size(), 1u) << file;
+    EXPECT_CLOSE(m.components[0].wettedarea, 4 * std::sqrt(0.26)) << file;
+  }
+}
+
 TEST(measure, AValueThatIsNotFiniteIsNamedAndFailsTheRun) {
   // A plate of two unit panels, 'P', with a header of scale factors SX SY and a second line.
   const auto plate = [](const char* scales, const char* second) {

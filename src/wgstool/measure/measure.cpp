@@ -78,6 +78,22 @@ bool onlysurface(const measuring& m, std::size_t i) {
          }) == 1;
 }
 
+// Whether network i is a closing network in the plane y = 0 between its component and the
+// component's image, where the file holds that image as networks of their own: the network
+// lies in the plane, and it is an image in y or has one in the file. (With images counted from
+// the headers the same network is its own image, which wgs::ownplane finds.)
+bool insidebetweenimages(const measuring& m, std::size_t i) {
+  const networkpass& k = m.networks[i];
+  if (k.part.role != part::closing || k.box.empty()) return false;
+  const float tolerance = m.edges.tolerance;
+  if (!(std::fabs(k.box.low.y) <= tolerance && std::fabs(k.box.high.y) <= tolerance)) return false;
+  if (k.part.imagey) return true;
+  const std::string name = trimmed(k.name);
+  return std::any_of(m.networks.begin(), m.networks.end(), [&](const networkpass& other) {
+    return other.part.imagey && other.part.imageof == name;
+  });
+}
+
 // The copies of network i that count, its wetted area and its share of the volume; a finding
 // when it lies in its own plane of symmetry.
 networkmeasure countcopies(measuring& m, std::size_t i, std::vector<std::string>& findings) {
@@ -115,7 +131,7 @@ networkmeasure countcopies(measuring& m, std::size_t i, std::vector<std::string>
                        ((hasglobal && global != wgs::mirrorx) ? 2 : 1);
   m.mirroredy[i] = hasglobal && global == wgs::mirrory;
   n.sheet = k.part.role == part::surface && onlysurface(m, i) && k.flat;
-  n.inside = k.part.role == part::closing && own >= 0 && !ownlocal;
+  n.inside = (k.part.role == part::closing && own >= 0 && !ownlocal) || insidebetweenimages(m, i);
   n.wettedarea = n.inside ? 0 : (n.sheet ? 2 : 1) * area * globalcopies;
   m.volumes[i] = volume * globalcopies;
   return n;
