@@ -423,8 +423,12 @@ constexpr const char* podandwing =
     "TCROOT 0.1\nTCTIP 0.1\nWING\n"
     "NAME W-OUT\nSHIFT\nTIPLE 5.5\nTIPTE 6.5\nTIPY 5\nRIGHTTIP\nWING\n";
 
-// The report below its first line, which names the file and its title.
-std::string belowfirstline(const std::string& report) { return report.substr(report.find('\n') + 1); }
+// The report below its first line, which names the file and its title; the reference line,
+// which names neither, whole.
+std::string belowfirstline(const std::string& report) {
+  if (report.starts_with("SREF ")) return report;
+  return report.substr(report.find('\n') + 1);
+}
 
 TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
   testrun::tempfolder dir("measure_test");
@@ -437,6 +441,7 @@ TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
   for (const char* options : {" --wing W", " --json --wing W", " --reference W"}) {
     const auto original = dir.run(WGSTOOL_BINARY, std::string("measure gridloft.wgs") + options);
     ASSERT_EQ(original.status, 0) << original.err;
+    ASSERT_NE(belowfirstline(original.out), "") << options;
     for (const char* other : {"converted.wgs", "welded.wgs"}) {
       const auto again = dir.run(WGSTOOL_BINARY, std::string("measure ") + other + options);
       EXPECT_EQ(belowfirstline(again.out), belowfirstline(original.out)) << other << options;
@@ -445,6 +450,16 @@ TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
   // One wing of two panels and its image: one area, not one for each surface.
   const auto reference = dir.run(WGSTOOL_BINARY, "measure welded.wgs --reference W");
   EXPECT_TRUE(reference.out.starts_with("SREF 18.5 ")) << reference.out;
+
+  // The example transport, with its gaps, fin and tip caps, as convert writes it.
+  const std::string aircraft = aircraftpath();
+  ASSERT_EQ(wgstooltest::wgstool("convert " + aircraft + " aircraft.wgs").status, 0);
+  for (const char* options : {" --wing WING", " --reference WING"}) {
+    const auto original = wgstooltest::wgstool("measure " + aircraft + options);
+    const auto again = wgstooltest::wgstool(std::string("measure aircraft.wgs") + options);
+    ASSERT_NE(belowfirstline(original.out), "") << options;
+    EXPECT_EQ(belowfirstline(again.out), belowfirstline(original.out)) << options;
+  }
 }
 
 TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
