@@ -378,7 +378,7 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
 
   // The JSON read back and checked against itself: components sum to the model, the wing's
   // reference line carries its planform area, mean chord and span.
-  const auto json = wgstooltest::wgstool("measure " + file + " --json --wing WING");
+  const auto json = wgstooltest::wgstool("measure " + file + " --json --wing WING --reference WING");
   ASSERT_EQ(json.status, 0) << json.err;
   const std::string saved = wgstooltest::writefile("measure.json", json.out);
   const std::string script =
@@ -396,6 +396,9 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "assert w['span'] is None and w['aspect_ratio'] is None, 'a panel has a span of its own'\n"
       "assert abs(d['wings'][0]['aspect_ratio'] - d['wings'][0]['span'] ** 2 / w['planform_area']) < 1e-9\n"
       "assert abs(w['panel_aspect_ratio'] - w['panel_span'] ** 2 / w['panel_area']) < 1e-9\n"
+      "r = d['reference']\n"
+      "assert (r['wing'], r['area'], r['chord'], r['span']) == ('WING', w['planform_area'], w['mac'], d['wings'][0]['span'])\n"
+      "assert (r['xref'], r['yref'], r['zref']) == (w['mac_x_le'] + w['mac'] / 4, 0, w['mac_z']), r\n"
       "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], d['wings'][0]['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
   const std::string checker = wgstooltest::writefile("measurecheck.py", script);
   const auto checked = testrun::testfolder().run("/usr/bin/python3", "'" + checker + "' '" + saved + "'");
@@ -420,8 +423,12 @@ constexpr const char* podandwing =
     "TCROOT 0.1\nTCTIP 0.1\nWING\n"
     "NAME W-OUT\nSHIFT\nTIPLE 5.5\nTIPTE 6.5\nTIPY 5\nRIGHTTIP\nWING\n";
 
-// The report below its first line, which names the file and its title.
-std::string belowfirstline(const std::string& report) { return report.substr(report.find('\n') + 1); }
+// The report below its first line, which names the file and its title; the reference line,
+// which names neither, whole.
+std::string belowfirstline(const std::string& report) {
+  if (report.starts_with("SREF ")) return report;
+  return report.substr(report.find('\n') + 1);
+}
 
 TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
   testrun::tempfolder dir("measure_test");
@@ -434,6 +441,7 @@ TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
   for (const char* options : {" --wing W", " --json --wing W", " --reference W"}) {
     const auto original = dir.run(WGSTOOL_BINARY, std::string("measure gridloft.wgs") + options);
     ASSERT_EQ(original.status, 0) << original.err;
+    ASSERT_NE(belowfirstline(original.out), "") << options;
     for (const char* other : {"converted.wgs", "welded.wgs"}) {
       const auto again = dir.run(WGSTOOL_BINARY, std::string("measure ") + other + options);
       EXPECT_EQ(belowfirstline(again.out), belowfirstline(original.out)) << other << options;
@@ -442,6 +450,16 @@ TEST(measure, TheSameGridWrittenByConvertOrWeldMeasuresTheSame) {
   // One wing of two panels and its image: one area, not one for each surface.
   const auto reference = dir.run(WGSTOOL_BINARY, "measure welded.wgs --reference W");
   EXPECT_TRUE(reference.out.starts_with("SREF 18.5 ")) << reference.out;
+
+  // The example transport, with its gaps, fin and tip caps, as convert writes it.
+  const std::string aircraft = aircraftpath();
+  ASSERT_EQ(wgstooltest::wgstool("convert " + aircraft + " aircraft.wgs").status, 0);
+  for (const char* options : {" --wing WING", " --reference WING"}) {
+    const auto original = wgstooltest::wgstool("measure " + aircraft + options);
+    const auto again = wgstooltest::wgstool(std::string("measure aircraft.wgs") + options);
+    ASSERT_NE(belowfirstline(original.out), "") << options;
+    EXPECT_EQ(belowfirstline(again.out), belowfirstline(original.out)) << options;
+  }
 }
 
 TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
@@ -483,6 +501,34 @@ TEST(measure, ImagesWrittenAsNetworksOfTheirOwnAreGroupedWithTheirComponent) {
   EXPECT_CLOSE(w.planformarea, 2 * (2.5 * 5 / 2 + 2 * 3 / 2.0));
   EXPECT_CLOSE(w.span, 10);
   EXPECT_EQ(wgstool::referenceline(whole.wings[0]), wgstool::referenceline(half.wings[0]));
+}
+
+TEST(measure, AClosingNetworkOnThePlaneIsInsideWhereTheImageIsWrittenOut) {
+  // Half a thick fin on y = 0: its one surface, two panels 1 high of width sqrt(0.5^2 + 0.1^2)
+  // bulging to y = 0.1, and a flat tip cap in y = 0. With the image asked for in the headers
+  // the cap is its own image, between the fin and its image; written out as networks of their
+  // own (symmetry 0), the cap and its image lie there just the same.
+  const std::string surface = "0 0 0 0.5 0.1 0 1 0 0\n0 0 1 0.5 0.1 1 1 0 1\n";
+  const std::string image = "1 0 0 0.5 -0.1 0 0 0 0\n1 0 1 0.5 -0.1 1 0 0 1\n";
+  const std::string cap = "0 0 1 1 0 1\n0 0 1.1 1 0 1.1\n";
+  const auto record = [](std::string name, int number, int points, int symmetry, const std::string& xyz) {
+    name.insert(0, 1, '\'');
+    name += "'\n";
+    name += std::to_string(number) + " 2 " + std::to_string(points) + " 0 0 0 0 0 0 0 1 1 1 ";
+    name += std::to_string(symmetry) + "\n";
+    return name + xyz;
+  };
+  const std::string half = wgstooltest::writefile(
+      "half.wgs", "half\n" + record("F-LOWER", 1, 3, 1, surface) + record("F-TIP(R)", 2, 2, 1, cap));
+  const std::string whole = wgstooltest::writefile(
+      "whole.wgs", "whole\n" + record("F-LOWER", 1, 3, 0, surface) +
+                       record("F-LOWER (image y)", 2, 3, 0, image) + record("F-TIP(R)", 3, 2, 0, cap) +
+                       record("F-TIP(R) (image y)", 4, 2, 0, cap));
+  for (const std::string& file : {half, whole}) {
+    const modelmeasure m = wgstool::measuremodel(file, {});
+    ASSERT_EQ(m.components.size(), 1u) << file;
+    EXPECT_CLOSE(m.components[0].wettedarea, 4 * std::sqrt(0.26)) << file;
+  }
 }
 
 TEST(measure, AValueThatIsNotFiniteIsNamedAndFailsTheRun) {

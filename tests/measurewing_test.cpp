@@ -25,6 +25,14 @@ TEST(measurewing, AnUprightFinIsMeasuredAlongItsOwnSpan) {
   EXPECT_NEAR(m.dihedral, 90, 1e-12);
   EXPECT_EQ(m.rootchord, 6);
   EXPECT_EQ(m.tipchord, 3);
+  // In its own upright plane: 6 high, area 6 (6 + 3) / 2 = 27, aspect ratio 36 / 27, taper 1/2;
+  // from above it has no extent to sweep over.
+  EXPECT_NEAR(m.panelspan, 6, 1e-12);
+  EXPECT_NEAR(m.panelarea, 27, 1e-12);
+  EXPECT_NEAR(m.panelaspectratio, 36.0 / 27, 1e-12);
+  EXPECT_NEAR(m.taper, 0.5, 1e-12);
+  EXPECT_TRUE(std::isnan(m.lesweepplanform));
+  EXPECT_TRUE(std::isnan(m.c4sweepplanform));
 }
 
 TEST(measurewing, PanelsOnTheNegativeSideAndUnmirroredWingsSpanTheirExtent) {

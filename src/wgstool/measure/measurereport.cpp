@@ -195,7 +195,8 @@ void json(outputsink& out, const modelmeasure& m) {
     const wingmeasures& w = *m.reference->wing;
     reportline(out, " \"reference\": {\"wing\": " + jsonstring(m.reference->name) + ", \"area\": " +
                   jsonnumber(w.planformarea) + ", \"chord\": " + jsonnumber(w.mac) +
-                  ", \"span\": " + jsonnumber(w.span) + "},");
+                  ", \"span\": " + jsonnumber(w.span) + ", \"xref\": " + jsonnumber(w.xref) +
+                  ", \"yref\": " + jsonnumber(w.yref) + ", \"zref\": " + jsonnumber(w.zref) + "},");
   }
   std::string findings = " \"findings\": [";
   for (std::size_t i = 0; i < m.findings.size(); ++i) findings += (i ? ", " : "") + jsonstring(m.findings[i]);
