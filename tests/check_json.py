@@ -237,6 +237,9 @@ def aircraft(name, work):
                 continue
             expect((edge["status"] == "symmetry") == (onplane and not fullspan),
                    f"{name}: {net['name']} {side} is {edge['status']}, on the plane: {onplane}")
+    # gridloft makes every network look outwards.
+    expect(not any("faces inward" in f for n in report["networks"] for f in n["findings"]),
+           f"{name}: a network facing inward")
     for one, oneside, other, otherside in JOINTS[name]:
         if otherside is None:
             # The missile's caps run from the upper surface's side or the lower's, as the fin's

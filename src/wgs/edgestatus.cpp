@@ -226,8 +226,10 @@ edgeplane planeof(const header& h, bool global, bool local) {
   return {};
 }
 
+// Point k's distance from the plane; an edge made without its local offsets is on no local plane.
 float offset(const edge& e, const edgeplane& p, std::size_t k) {
-  return p.local ? e.localoffset[k] : std::fabs(e.points[k][p.axis]);
+  if (!p.local) return std::fabs(e.points[k][p.axis]);
+  return k < e.localoffset.size() ? e.localoffset[k] : HUGE_VALF;
 }
 
 // Each side's kind, and which plane the sides on a plane lie on.
