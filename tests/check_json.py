@@ -237,6 +237,9 @@ def aircraft(name, work):
                 continue
             expect((edge["status"] == "symmetry") == (onplane and not fullspan),
                    f"{name}: {net['name']} {side} is {edge['status']}, on the plane: {onplane}")
+    # gridloft makes every network look outwards.
+    expect(not any("faces inward" in f for n in report["networks"] for f in n["findings"]),
+           f"{name}: a network facing inward")
     for one, oneside, other, otherside in JOINTS[name]:
         if otherside is None:
             # The missile's caps run from the upper surface's side or the lower's, as the fin's
@@ -258,6 +261,44 @@ def aircraft(name, work):
                    f"{largest} / {mean}")
             expect(report["tolerance"] < largest, f"{name}: {a} {aside}: the gap is within the tolerance")
     return report
+
+
+def cruciformcaps():
+    """The tip caps of the cruciform fixture that check names as facing inward are those whose
+    outward normal (the step to the next line crossed with the step to the next point, summed
+    over the panels) points back towards the middle of their fin's surfaces."""
+    path = os.path.join(SOURCE, "tests", "data", "check", "cruciform.wgs")
+    grids = dict(readwgs(path))
+
+    def centre(grid):
+        points = [p for line in grid for p in line]
+        return [sum(p[i] for p in points) / len(points) for i in range(3)]
+
+    def normal(grid):
+        total = [0.0, 0.0, 0.0]
+        for l in range(len(grid) - 1):
+            for k in range(len(grid[0]) - 1):
+                a, b, d = grid[l][k], grid[l + 1][k], grid[l][k + 1]
+                u = [b[i] - a[i] for i in range(3)]
+                v = [d[i] - a[i] for i in range(3)]
+                n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+                total = [total[i] + n[i] for i in range(3)]
+        return total
+
+    inward = []
+    for name, grid in grids.items():
+        if not name.endswith("-TIP(R)"):
+            continue
+        fin = name[:-len("-TIP(R)")]
+        middle = [(a + b) / 2 for a, b in zip(centre(grids[fin + "-UPPER"]), centre(grids[fin + "-LOWER"]))]
+        out = [c - m for c, m in zip(centre(grid), middle)]
+        if sum(n * o for n, o in zip(normal(grid), out)) < 0:
+            inward.append(name)
+    _, out = run("check", path, "--json")
+    named = [n["name"] for n in json.loads(out)["networks"]
+             if any(f.startswith("faces inward") for f in n["findings"])]
+    expect(inward == ["F2-TIP(R)", "F4-TIP(R)"], f"cruciform: caps facing in by their normals {inward}")
+    expect(named == inward, f"cruciform: check names {named}, the normals say {inward}")
 
 
 def readmeexample(work):
@@ -289,6 +330,7 @@ def main():
     for fixture in ("crank", "cap", "halfjoined", "fullspan", "degenerate", "thinfin", "flatcap",
                     "dippingroot", "straypoint", "planeabut", "cruciform"):
         compare(os.path.join(SOURCE, "tests", "data", "check", fixture + ".wgs"))
+    cruciformcaps()
     with tempfile.TemporaryDirectory() as work:
         reports = {name: aircraft(name, work) for name in ("wingbody", "fighter", "missile")}
         readmeexample(work)

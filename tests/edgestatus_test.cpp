@@ -188,6 +188,15 @@ TEST(judgeedges, SymmetryPlanesCloseEdgesUnlessTheModelReachesAcross) {
   ASSERT_EQ(m.crossings.size(), 1u);
   EXPECT_TRUE(m.crossings[0].local);
   EXPECT_EQ(m.crossings[0].networks, (std::vector<std::size_t>{1}));
+  // The half of it, y = 0 .. 1 in its own coordinates, moved to y = 5 .. 6: its line 1 lies on
+  // its local plane side by side, though at y = 5 in the model.
+  wgs::network localhalf = make(1, strip({0, 1}, 3));
+  localhalf.head.localsymmetry = wgs::mirrory;
+  localhalf.head.translation = {0, 5, 0};
+  m = wgs::judgeedges(surveys({localhalf}), 1e-4f);
+  EXPECT_EQ(judgement(m, 1, side::firstline).status, edgestate::symmetry);
+  EXPECT_TRUE(judgement(m, 1, side::firstline).localplane);
+  EXPECT_EQ(judgement(m, 1, side::lastline).status, edgestate::free);
   // A network lying in its own plane of symmetry is its own image: its edges lie on the plane,
   // as panel codes judge them, but it closes nothing.
   auto flat = surveys({make(1, {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}}}, wgs::mirrory)});

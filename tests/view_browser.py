@@ -10,6 +10,7 @@ failure instead. The screenshots of the four views are left in SHOTDIR when one 
 
 import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -250,10 +251,11 @@ class page(browsertest):
         drawn = self.js("return gridloftView.findings()")
         red = [f["text"] for f in drawn if f["colour"] == "#ff0000"]
         orange = [f["text"] for f in drawn if f["colour"] == "#ff8c00"]
-        self.assertEqual(red, [e for e in edges if e.endswith(": free")])
+        self.assertEqual(red, [e for e in edges if re.search(r": free(, |$)", e)])
         # The page shows check's own sentence, word for word.
         self.assertEqual(orange, [e for e in edges if ": gap of up to" in e])
-        self.assertEqual((len(red), len(orange)), (8, 12))  # roots; the cranks and the tip caps
+        # The roots and the fin's tip (its flat cap lies in y = 0); the cranks and the tip caps.
+        self.assertEqual((len(red), len(orange)), (6, 12))
         self.assertTrue(all(f["drawn"] and f["points"] == 17 for f in drawn if "WING-OUTBOARD" in f["text"]))
 
     def test_picking_a_gap_shows_its_distance(self):

@@ -35,8 +35,8 @@ bool sameline(const networksurvey& n, side a, side b) {
 
 // ---- Planes of symmetry -----------------------------------------------------------------------
 
-// Full-span across a plane: reaching across it, on the side it reaches least, by more than the
-// tolerance and by more than fullspanfraction of the extent across it.
+// Full-span across a plane that the model reaches across by more than the tolerance on both
+// sides: by more than fullspanfraction of its extent across it, on the side it reaches least.
 bool fullspan(const crossing& c) {
   return c.across > fullspanfraction * c.extent;
 }
@@ -226,8 +226,10 @@ edgeplane planeof(const header& h, bool global, bool local) {
   return {};
 }
 
+// Point k's distance from the plane; an edge made without its local offsets is on no local plane.
 float offset(const edge& e, const edgeplane& p, std::size_t k) {
-  return p.local ? e.localoffset[k] : std::fabs(e.points[k][p.axis]);
+  if (!p.local) return std::fabs(e.points[k][p.axis]);
+  return k < e.localoffset.size() ? e.localoffset[k] : HUGE_VALF;
 }
 
 // Each side's kind, and which plane the sides on a plane lie on.
@@ -301,8 +303,8 @@ struct edgecase {
   const edge& edgeof(const edgeref& r) const { return networks[r.network - 1].edges[edgeindex(r.where)]; }
 };
 
-// Partners in the order their first abutting side comes along the edge, and which sides some
-// partner covers.
+// Partners in the order their first abutting side comes along the edge; a partner that meets
+// only sides on the plane is none.
 std::vector<std::size_t> partnerorder(const std::vector<meeting>& meetings,
                                       const std::vector<sidekind>& kinds) {
   std::vector<std::pair<std::size_t, std::size_t>> firstside;  // side, meeting

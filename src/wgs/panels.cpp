@@ -26,11 +26,10 @@ struct partsurvey {
 // Six times the volume of the cone from the origin over the panel a, b, c, d (point p and p + 1
 // of a line, then p + 1 and p of the next), as the triangles a d c and a c b make it, which
 // look outwards: a . ((d - a) x (c - a) + (c - a) x (b - a)), which is a . ((c - a) x (b - d)).
-double sixconevolume(const point3& a, const point3& b, const point3& c, const point3& d) {
-  const double ax = a.x, ay = a.y, az = a.z;
-  const double ux = double{c.x} - ax, uy = double{c.y} - ay, uz = double{c.z} - az;
-  const double vx = double{b.x} - d.x, vy = double{b.y} - d.y, vz = double{b.z} - d.z;
-  return ax * (uy * vz - uz * vy) + ay * (uz * vx - ux * vz) + az * (ux * vy - uy * vx);
+// In float, a pass over millions of panels at the cost of one cross product; only the sign of
+// the sum over a component is asked of it, and the sum is in double.
+float sixconevolume(const point3& a, const point3& b, const point3& c, const point3& d) {
+  return dot(a, cross(c - a, b - d));
 }
 
 // Panels between lines [first, last) and the line after each.

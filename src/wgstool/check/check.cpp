@@ -209,6 +209,69 @@ std::string crossingfinding(const wgs::crossing& c, bool fullspan) {
 
 }  // namespace
 
+namespace {
+
+// What reading one network tells, its points then let go.
+checkednetwork checknetwork(wgs::network& net) {
+  checkednetwork r;
+  r.survey = wgs::surveyedges(net);
+  wgs::applyplacement(net);
+  const auto [box, bad] = scanpoints(net);
+  r.survey.box = box;
+  r.points = net.lines() * net.perline();
+  // A panel is judged by its network's size, which lets a small part be judged by its own
+  // scale too.
+  const wgs::panelsurvey panels = wgs::surveypanels(net, panelflatness * box.size(), panelflatness);
+  r.collapsedpanels = panels.collapsed;
+  r.survey.smallestdiameter = panels.smallestdiameter;
+  r.survey.volume = panels.volume;
+  wgs::measureoffline(r.survey, net);
+  r.nonfinite = bad.count + nonfiniteheader(net.head);
+  readfindings(r, net, bad);
+  return r;
+}
+
+// The edges judged against each other, and what that tells about each network.
+void judgemodel(checkreport& report, const wgs::tolerancerule& rule) {
+  checkcounts& t = report.counts;
+  std::vector<wgs::networksurvey> surveys;
+  surveys.reserve(report.networks.size());
+  for (const checkednetwork& r : report.networks) surveys.push_back(r.survey);
+  report.tolerance = wgs::choosetolerance(surveys, rule);
+  report.edges = wgs::judgeedges(surveys, report.tolerance.value);
+  for (checkednetwork& r : report.networks) {
+    modelfindings(r, report.tolerance.value);
+    if (r.degenerate) ++t.degenerate;
+    if (r.inownplane) ++t.inownplane;
+  }
+  for (const wgs::inwardnetwork& w : wgs::inwardfaces(surveys, report.edges, report.tolerance.value)) {
+    checkednetwork& r = report.networks[w.network - 1];
+    r.findings.push_back(inwardfinding(w, surveys));
+    r.inward = true;
+    ++t.inward;
+  }
+}
+
+void modelwidefindings(checkreport& report) {
+  report.findings = namefindings(report.networks);
+  for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c, true));
+  for (const wgs::crossing& c : report.edges.slight) report.findings.push_back(crossingfinding(c, false));
+}
+
+// Values not finite fail the check; with strict, the faults a panel code cannot take too.
+int checkstatus(checkcounts& t, const wgs::modeljudgement& edges, bool strict) {
+  for (const auto& network : edges.edges) {
+    for (const wgs::edgejudgement& e : network) ++t.edges[wgs::stateindex(e.status)];
+  }
+  const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
+                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
+                          t.inownplane + t.inward >
+                      0;
+  return t.nonfinite > 0 || (strict && faults) ? 1 : 0;
+}
+
+}  // namespace
+
 checkreport gathercheck(const std::string& path, const checkoptions& options,
                         const checkprogress& progress) {
   wgs::linesource source(path);
@@ -221,59 +284,16 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
   checkcounts& t = report.counts;
   wgs::network net;
   while (reader.next(net)) {
-    checkednetwork r;
-    r.survey = wgs::surveyedges(net);
-    wgs::applyplacement(net);
-    const auto [box, bad] = scanpoints(net);
-    r.survey.box = box;
-    r.points = net.lines() * net.perline();
-    // A panel is judged by its network's size, which lets a small part be judged by its own
-    // scale too.
-    const wgs::panelsurvey panels =
-        wgs::surveypanels(net, panelflatness * box.size(), panelflatness);
-    r.collapsedpanels = panels.collapsed;
-    r.survey.smallestdiameter = panels.smallestdiameter;
-    r.survey.volume = panels.volume;
-    wgs::measureoffline(r.survey, net);
-    r.nonfinite = bad.count + nonfiniteheader(net.head);
-    readfindings(r, net, bad);
+    checkednetwork r = checknetwork(net);
     if (progress.network) progress.network(r);
     t.points += r.points;
     t.nonfinite += r.nonfinite;
     t.collapsedpanels += r.collapsedpanels;
     report.networks.push_back(std::move(r));
   }
-
-  std::vector<wgs::networksurvey> surveys;
-  surveys.reserve(report.networks.size());
-  for (const checkednetwork& r : report.networks) surveys.push_back(r.survey);
-  report.tolerance = wgs::choosetolerance(surveys, options.tolerance);
-  report.edges = wgs::judgeedges(surveys, report.tolerance.value);
-
-  for (checkednetwork& r : report.networks) {
-    modelfindings(r, report.tolerance.value);
-    if (r.degenerate) ++t.degenerate;
-    if (r.inownplane) ++t.inownplane;
-  }
-  for (const wgs::inwardnetwork& w : wgs::inwardfaces(surveys, report.edges, report.tolerance.value)) {
-    checkednetwork& r = report.networks[w.network - 1];
-    r.findings.push_back(inwardfinding(w, surveys));
-    r.inward = true;
-    ++t.inward;
-  }
-  surveys.clear();
-  report.findings = namefindings(report.networks);
-  for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c, true));
-  for (const wgs::crossing& c : report.edges.slight) report.findings.push_back(crossingfinding(c, false));
-
-  for (const auto& edges : report.edges.edges) {
-    for (const wgs::edgejudgement& e : edges) ++t.edges[static_cast<std::size_t>(e.status)];
-  }
-  const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
-                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
-                          t.inownplane + t.inward >
-                      0;
-  report.status = t.nonfinite > 0 || (options.strict && faults) ? 1 : 0;
+  judgemodel(report, options.tolerance);
+  modelwidefindings(report);
+  report.status = checkstatus(t, report.edges, options.strict);
   return report;
 }
 

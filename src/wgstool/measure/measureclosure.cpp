@@ -46,7 +46,7 @@ std::vector<std::string> openedges(const closure& c, const std::vector<wgs::netw
   for (std::size_t n = 0; n < networks.size(); ++n) {
     if (!inset[n]) continue;
     const wgs::header& h = networks[n].head;
-    for (std::size_t s = 0; s < 4; ++s) {
+    for (std::size_t s = 0; s < wgs::edgecount; ++s) {
       // The last line of a network of one line is its first, and so for columns.
       if ((wgs::allsides[s] == wgs::side::lastline && h.lines == 1) ||
           (wgs::allsides[s] == wgs::side::lastcolumn && h.points == 1)) {
