@@ -80,7 +80,13 @@ class workerpool {
       jobs_.push_back(&job);
       job.listed_ = true;
     }
-    wake_.notify_all();
+    // As many workers as there are parts besides the one the owner takes: a read ahead of four
+    // pieces need not wake a dozen threads to find nothing left.
+    if (job.parts_ > threads_.size()) {
+      wake_.notify_all();
+    } else {
+      for (std::size_t i = 1; i < job.parts_; ++i) wake_.notify_one();
+    }
   }
 
   // Runs part i of the job and the parts after it that no thread has taken, then counts them
