@@ -49,12 +49,13 @@ TEST(parallel, APartThatThrowsReachesTheCallerOnceNoPartRunsAnyMore) {
     std::atomic<int> running{0};
     std::atomic<int> begun{0};
     try {
+      // The part throws at once, while the others it shares the job with are asleep in theirs.
       wgs::inparallel(64, [&](std::size_t i) {
-        running.fetch_add(1);
         begun.fetch_add(1);
+        if (i == thrower) throw std::runtime_error("part " + std::to_string(i));
+        running.fetch_add(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         running.fetch_sub(1);
-        if (i == thrower) throw std::runtime_error("part " + std::to_string(i));
       });
       ADD_FAILURE() << "part " << thrower << " threw, the job did not";
     } catch (const std::runtime_error& failure) {

@@ -80,28 +80,40 @@ class workerpool {
       jobs_.push_back(&job);
       job.listed_ = true;
     }
-    wake_.notify_all();
+    // As many workers as there are parts besides the one the owner takes: a read ahead of four
+    // pieces need not wake a dozen threads to find nothing left.
+    if (job.parts_ > threads_.size()) {
+      wake_.notify_all();
+    } else {
+      for (std::size_t i = 1; i < job.parts_; ++i) wake_.notify_one();
+    }
   }
 
-  // Runs part i of the job and counts it finished; a part after a failure is only counted.
-  void runpart(paralleljob& job, std::size_t i) {
+  // Runs part i of the job and the parts after it that no thread has taken, then counts them
+  // finished. A part after a failure is only counted. Parts are taken without the lock: while
+  // this thread holds parts it has not counted, the job cannot end.
+  void runparts(paralleljob& job, std::size_t i) {
     std::exception_ptr error;
-    if (!job.failed_.load(std::memory_order_relaxed)) {
+    std::size_t ran = 0;
+    do {
+      ++ran;
+      if (job.failed_.load(std::memory_order_relaxed)) continue;
       try {
         if (failat_ != 0 && partsrun_.fetch_add(1, std::memory_order_relaxed) + 1 == failat_) {
           throw std::runtime_error(std::string("a part failed, as ") + failpartvariable + " asked");
         }
         job.call_(job.work_, i);
       } catch (...) {
-        error = std::current_exception();
+        if (!error) error = std::current_exception();
         job.failed_.store(true, std::memory_order_relaxed);
       }
-    }
+    } while ((i = job.next_.fetch_add(1, std::memory_order_relaxed)) < job.parts_);
     const std::lock_guard<std::mutex> lock(mutex_);
     if (error && !job.error_) job.error_ = error;
     // The owner may end the job as soon as this count is full; notified under the lock, so that
     // nothing of the job is touched after.
-    if (++job.finished_ == job.parts_) done_.notify_all();
+    job.finished_ += ran;
+    if (job.finished_ == job.parts_) done_.notify_all();
   }
 
   // Until every part of the job is finished; then no thread holds it.
@@ -152,7 +164,7 @@ class workerpool {
         continue;
       }
       lock.unlock();
-      runpart(job, i);
+      runparts(job, i);
       lock.lock();
     }
   }
@@ -179,18 +191,12 @@ void paralleljob::begin(std::size_t parts, const void* work, void (*call)(const 
   started_ = true;
 }
 
-bool paralleljob::runone() {
-  const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed);
-  if (i >= parts_) return false;
-  workerpool::shared().runpart(*this, i);
-  return true;
-}
-
 void paralleljob::wait() {
   if (!started_) return;
   started_ = false;
   if (parts_ == 0) return;
-  while (runone()) {
+  if (const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < parts_) {
+    workerpool::shared().runparts(*this, i);
   }
   workerpool::shared().waitfor(*this);
   if (error_) std::rethrow_exception(std::exchange(error_, nullptr));

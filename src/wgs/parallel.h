@@ -63,8 +63,6 @@ class paralleljob {
  private:
   friend class workerpool;
   void begin(std::size_t parts, const void* work, void (*call)(const void*, std::size_t));
-  // Takes and runs one part; false when none was left to take.
-  bool runone();
 
   const void* work_ = nullptr;
   void (*call_)(const void*, std::size_t) = nullptr;

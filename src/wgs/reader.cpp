@@ -169,6 +169,46 @@ std::vector<std::string_view> splitlines(std::string_view text, std::size_t part
   return result;
 }
 
+// The values of each piece, read on the pool's threads into the piece's own storage.
+std::vector<partread> readparts(const std::vector<std::string_view>& pieces,
+                                std::vector<std::vector<float>>& partvalues) {
+  std::vector<partread> found(pieces.size());
+  inparallel(pieces.size(), [&](std::size_t i) {
+    partvalues[i].clear();
+    found[i] = readlines(pieces[i], partvalues[i]);
+  });
+  return found;
+}
+
+// The parts of a buffer of points that belong to the network in hand.
+struct bulkplan {
+  std::size_t kept = 0;              // parts
+  std::size_t lines = 0;             // text lines of those parts
+  std::vector<std::size_t> firstline;  // line number before each part
+  std::vector<std::size_t> offset;     // of each part's values in the network's
+};
+
+// The line of the kept parts where the values pass `wanted`, or 0.
+std::size_t surplusin(const std::vector<std::string_view>& pieces, const bulkplan& plan, std::size_t wanted) {
+  for (std::size_t i = 0; i < plan.kept; ++i) {
+    if (plan.offset[i] <= wanted && plan.offset[i + 1] > wanted) {
+      // Rare enough (a header run on into the values, or too many values) to read again.
+      std::vector<float> again;
+      return plan.firstline[i] + readlines(pieces[i], again, wanted - plan.offset[i]).surplusline;
+    }
+  }
+  return 0;
+}
+
+// The kept parts' values appended to the network's. Storage that is new is touched first here,
+// and so by all the threads.
+void copyparts(pointvalues& values, const std::vector<std::vector<float>>& partvalues, const bulkplan& plan) {
+  values.resize(plan.offset[plan.kept]);
+  inparallel(plan.kept, [&](std::size_t i) {
+    std::copy(partvalues[i].begin(), partvalues[i].end(), values.begin() + static_cast<std::ptrdiff_t>(plan.offset[i]));
+  });
+}
+
 }  // namespace
 
 std::string describe(const network& net) {
@@ -297,48 +337,33 @@ void reader::readbulk(network& net, std::size_t wanted, std::size_t& surplusline
     const std::size_t parts =
         std::min<std::size_t>(threads_ > 1 ? partsperthread * threads_ : 1, text.size() / smallestpart + 1);
     const std::vector<std::string_view> pieces = splitlines(text, parts);
-    std::vector<partread> found(parts);
-    inparallel(parts, [&](std::size_t i) {
-      partvalues_[i].clear();
-      found[i] = readlines(pieces[i], partvalues_[i]);
-    });
+    const std::vector<partread> found = readparts(pieces, partvalues_);
     // The parts up to the first that a line which is not numbers ends.
-    std::size_t kept = 0;
-    std::size_t lines = 0;
-    std::vector<std::size_t> firstline{source_.number()};  // before each part
-    std::vector<std::size_t> offset{values.size()};         // of each part's values
-    for (; kept < parts; ++kept) {
-      const partread& r = found[kept];
-      lines += r.lines;
+    bulkplan plan;
+    plan.firstline.push_back(source_.number());
+    plan.offset.push_back(values.size());
+    for (; plan.kept < parts; ++plan.kept) {
+      const partread& r = found[plan.kept];
+      plan.lines += r.lines;
       if (r.partial) {
-        source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
-        notanumber(net, r.stopline, r.bad, offset.back() + r.stopbefore >= wanted);
+        source_.skip(static_cast<std::size_t>(r.next - text.data()), plan.lines);
+        notanumber(net, r.stopline, r.bad, plan.offset.back() + r.stopbefore >= wanted);
       }
-      firstline.push_back(firstline.back() + r.lines);
-      offset.push_back(offset.back() + partvalues_[kept].size());
+      plan.firstline.push_back(plan.firstline.back() + r.lines);
+      plan.offset.push_back(plan.offset.back() + partvalues_[plan.kept].size());
       if (r.stopline.data() != nullptr) {
-        ++kept;
+        ++plan.kept;
         break;
       }
     }
-    for (std::size_t i = 0; i < kept && surplusline == 0; ++i) {
-      if (offset[i] <= wanted && offset[i + 1] > wanted) {
-        // Rare enough (a header run on into the values, or too many values) to read again.
-        std::vector<float> again;
-        surplusline = firstline[i] + readlines(pieces[i], again, wanted - offset[i]).surplusline;
-      }
-    }
-    // Storage that is new is touched first here, and so by all the threads.
-    values.resize(offset[kept]);
-    inparallel(kept, [&](std::size_t i) {
-      std::copy(partvalues_[i].begin(), partvalues_[i].end(), values.begin() + static_cast<std::ptrdiff_t>(offset[i]));
-    });
-    if (const partread& r = found[kept - 1]; r.stopline.data() != nullptr) {
-      source_.skip(static_cast<std::size_t>(r.next - text.data()), lines);
+    if (surplusline == 0) surplusline = surplusin(pieces, plan, wanted);
+    copyparts(values, partvalues_, plan);
+    if (const partread& r = found[plan.kept - 1]; r.stopline.data() != nullptr) {
+      source_.skip(static_cast<std::size_t>(r.next - text.data()), plan.lines);
       endnetwork(r.stopline);
       return;
     }
-    source_.skip(text.size(), lines);
+    source_.skip(text.size(), plan.lines);
   }
 }
 
