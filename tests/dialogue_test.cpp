@@ -225,6 +225,8 @@ TEST(dialogue, HelpVersionAndUsageErrorsAnswerWithoutThePrompt) {
       {"-x", "", "gridloft: unknown option '-x'\nusage: gridloft [SCRIPT] | --help | --version\n", 2},
       {"wing other", "",
        "gridloft: one script at a time, not 'wing' and 'other'\nusage: gridloft [SCRIPT] | --help | --version\n", 2},
+      {"'wing\n.dat'", "",
+       "gridloft: a script's name cannot hold a line break\nusage: gridloft [SCRIPT] | --help | --version\n", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

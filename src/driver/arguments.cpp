@@ -38,6 +38,12 @@ commandline readcommandline(const std::vector<std::string_view>& arguments) {
       line.problem = "unknown option '" + std::string(argument) + "'";
       return line;
     }
+    // The name goes into the title lines of both files, which a line break would split.
+    if (argument.find('\n') != std::string_view::npos) {
+      line.what = commandline::request::usage;
+      line.problem = "a script's name cannot hold a line break";
+      return line;
+    }
     if (line.script) {
       line.what = commandline::request::usage;
       line.problem = "one script at a time, not '" + *line.script + "' and '" +

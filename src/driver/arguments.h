@@ -21,7 +21,8 @@ struct commandline {
 };
 
 // Reads the arguments after the program's name. An argument that begins with '-' is an option
-// (a script whose name begins so is named ./-name); more than one script is a usage error.
+// (a script whose name begins so is named ./-name); more than one script, or a name with a line
+// break, is a usage error.
 commandline readcommandline(const std::vector<std::string_view>& arguments);
 
 // The text of --help, and the usage line that a usage error ends with.
