@@ -176,4 +176,79 @@ TEST(dialogue, InputAfterTheAnswersIsLeftForTheNextProgram) {
   }
 }
 
+TEST(dialogue, ScriptNamedOnTheCommandLineIsTheFirstAnswer) {
+  const struct {
+    std::string arguments;
+    std::string answers;
+    std::string out;
+    int status;
+  } cases[] = {
+      // Found as the prompt finds it, with no prompt shown and standard input left alone.
+      {"wing", "", banner + " Reading from wing.dat\n Creating wing network named W\n" + closing, 0},
+      {"'wing.dat'", "", banner + " Reading from wing.dat\n Creating wing network named W\n" + closing, 0},
+      // A name that does not open hands over to the prompt.
+      {"nosuch", "wing\n",
+       banner + retry + prompt + " Reading from wing.dat\n Creating wing network named W\n" + closing, 0},
+      {"nosuch", "", banner + retry + prompt, 2},
+      // An empty name is an empty answer.
+      {"''", "wing\n", banner, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments + " with answers " + c.answers);
+    tempfolder dir;
+    dir.write("wing.dat", "NAME W\nWING\n");
+    const auto result = dir.run(GRIDLOFT_BINARY, c.arguments, {.input = c.answers});
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(dir.exists("gridloft.wgs"), c.status == 0 && c.out.ends_with(closing));
+  }
+  // The run reads nothing of standard input, which is left to the next program.
+  tempfolder dir;
+  dir.write("wing.dat", "NAME W\nWING\n");
+  dir.write("answers", "other\nlines\n");
+  EXPECT_EQ(shell(dir, "{ \"$G\" wing > out 2> err; cat > left; } < answers"), 0);
+  EXPECT_EQ(dir.read("left"), "other\nlines\n");
+  const std::string wgs = dir.read("gridloft.wgs");
+  EXPECT_TRUE(std::regex_match(wgs.substr(0, wgs.find('\n') + 1), titleline("wing\\.dat")));
+}
+
+TEST(dialogue, HelpVersionAndUsageErrorsAnswerWithoutThePrompt) {
+  const struct {
+    std::string arguments;
+    std::string out;  // the start of standard output
+    std::string err;
+    int status;
+  } cases[] = {
+      {"--help", "usage: gridloft [SCRIPT]\n       gridloft --help | --version\n\n", "", 0},
+      {"-h", "usage: gridloft [SCRIPT]\n", "", 0},
+      {"wing --version", "gridloft 1.0\n", "", 0},
+      {"-x", "", "gridloft: unknown option '-x'\nusage: gridloft [SCRIPT] | --help | --version\n", 2},
+      {"wing other", "",
+       "gridloft: one script at a time, not 'wing' and 'other'\nusage: gridloft [SCRIPT] | --help | --version\n", 2},
+      {"'wing\n.dat'", "",
+       "gridloft: a script's name cannot hold a line break\nusage: gridloft [SCRIPT] | --help | --version\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    tempfolder dir;
+    dir.write("wing.dat", "NAME W\nWING\n");
+    // An answer is waiting; none of these reads it.
+    const auto result = dir.run(GRIDLOFT_BINARY, c.arguments, {.input = "wing\n"});
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_TRUE(result.out.starts_with(c.out)) << result.out;
+    EXPECT_EQ(result.out.empty(), c.out.empty());
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"wing.dat"});
+  }
+  // The help names every option and the exit statuses; its write is checked.
+  tempfolder dir;
+  const auto help = dir.run(GRIDLOFT_BINARY, "--help");
+  for (const char* part : {"--help", "--version", ".dat", ".glf", "Exit status: 0", "1 gridloft.wgs", "2 the end"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  const auto full = dir.run(GRIDLOFT_BINARY, "--help", {.stdoutpath = "/dev/full"});
+  EXPECT_EQ(full.status, 2);
+  EXPECT_EQ(full.err, "gridloft: cannot write standard output: No space left on device\n");
+}
+
 }  // namespace

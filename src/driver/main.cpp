@@ -1,15 +1,20 @@
 // gridloft: surface grids of wing panels and bodies of revolution, written in the WGS wireframe
-// layout for aerodynamic panel codes. The program takes no arguments; it asks for its script.
+// layout for aerodynamic panel codes. It takes the script's name as its argument, or asks for
+// it; --help and --version answer at once.
 #include <unistd.h>
 
 #include <cstdio>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "driver/arguments.h"
 #include "driver/machinememory.h"
 #include "driver/welcome.h"
 #include "geometry/workingstorage.h"
 #include "io/iofailure.h"
+#include "io/outputsink.h"
 
 namespace {
 
@@ -19,14 +24,40 @@ int fail(const char* report) {
   return gridloft::exitiofailure;
 }
 
-}  // namespace
+// --help and --version: their text on standard output, checked like every other output.
+int answer(std::string_view text) {
+  gridloftutilities::filesink out("standard output", stdout, false);
+  out.write(text);
+  out.close();
+  return gridloft::exitnormal;
+}
 
-int main() {
+int run(const gridloft::commandline& line) {
+  using request = gridloft::commandline::request;
+  switch (line.what) {
+    case request::help:
+      return answer(gridloft::helptext);
+    case request::version:
+      return answer("gridloft " + std::string(gridloft::version) + "\n");
+    case request::usage:
+      std::fprintf(stderr, "gridloft: %s\n%.*s", line.problem.c_str(),
+                   static_cast<int>(gridloft::usageline.size()), gridloft::usageline.data());
+      return gridloft::exitusage;
+    case request::run:
+      break;
+  }
   // A component that needs more than the machine can give is refused before its storage is
   // taken (geometry/workingstorage.h).
   gridloftutilities::budget = gridloft::choosebudget(gridloft::readmemorysources());
+  return gridloft::rungridloft(STDIN_FILENO, stdout, line.script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    return gridloft::rungridloft(STDIN_FILENO, stdout);
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return run(gridloft::readcommandline(arguments));
   } catch (const gridloftutilities::iofailure& failure) {
     return fail(failure.what());
   } catch (const gridloftutilities::gridtoolarge& refusal) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "driver/arguments.h"
 #include "driver/findscript.h"
 #include "driver/getdatetimestr.h"
 #include "driver/linereader.h"
@@ -25,13 +26,19 @@ constexpr const char* wgsname = "gridloft.wgs";
 constexpr const char* dbgname = "gridloft.dbg";
 
 // The prompt loop: asks until an answer opens as a script (findscript.h). Nothing when the
-// answer is blank.
-std::optional<foundscript> askforscript(outputsink& console, linereader& answers) {
+// answer is blank. A name given on the command line is the first answer, without the prompt.
+std::optional<foundscript> askforscript(outputsink& console, linereader& answers,
+                                        std::optional<std::string> given) {
   std::string answer;
   for (;;) {
-    consoleline(console, "Enter the name of the input file: ");
-    if (!answers.readline(answer, filenamelength)) {
-      throw iofailure("end of standard input while waiting for the name of the input file");
+    if (given) {
+      answer = std::move(*given);
+      given.reset();
+    } else {
+      consoleline(console, "Enter the name of the input file: ");
+      if (!answers.readline(answer, filenamelength)) {
+        throw iofailure("end of standard input while waiting for the name of the input file");
+      }
     }
     setfixedtext(parameters.filename, filenamelength, answer);
     const std::string typed(trimmed(parameters.filename));
@@ -63,7 +70,7 @@ struct outputsreset {
 
 }  // namespace
 
-int rungridloft(int in, std::FILE* out) {
+int rungridloft(int in, std::FILE* out, const std::optional<std::string>& named) {
   const std::string stamp = getdatetimestr();
   filesink console("standard output", out, false, 4096, true);
   const outputsreset reset;
@@ -71,10 +78,10 @@ int rungridloft(int in, std::FILE* out) {
 
   consoleline(console, "gridloft - A program to make WGS files.");
   consoleline(console, "Surface grids of wing panels and bodies of revolution for panel codes.");
-  consoleline(console, "Version 1.0");
+  consoleline(console, "Version " + std::string(version));
 
   linereader answers("standard input", linereader::descriptor{in});
-  const std::optional<foundscript> opened = askforscript(console, answers);
+  const std::optional<foundscript> opened = askforscript(console, answers, named);
   if (!opened) return exitnormal;
   setfixedtext(parameters.filename, filenamelength, opened->name);
   consoleline(console, "Reading from " + std::string(trimmed(parameters.filename)));

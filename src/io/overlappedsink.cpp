@@ -15,8 +15,14 @@ overlappedfilesink::overlappedfilesink(std::string name, std::FILE* stream, std:
   // This sink does the buffering; a second buffer in the stream would only copy every byte.
   if (stream_ != nullptr) std::setvbuf(stream_, nullptr, _IONBF, 0);
   // Reserved now, so the writer never allocates when it gives a buffer back.
-  spares_.reserve(buffers);
-  for (std::size_t k = 1; k < buffers; ++k) spares_.emplace_back(capacity < 256 ? 256 : capacity);
+  try {
+    spares_.reserve(buffers);
+    for (std::size_t k = 1; k < buffers; ++k) spares_.emplace_back(capacity < 256 ? 256 : capacity);
+  } catch (...) {
+    // No destructor runs for a sink that was never made; the stream it was given is closed here.
+    if (stream_ != nullptr) std::fclose(stream_);
+    throw;
+  }
   if (spares_.empty()) return;
   try {
     writer_ = std::thread([this] { writeloop(); });
