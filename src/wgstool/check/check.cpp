@@ -14,6 +14,7 @@
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/check/checkreport.h"
+#include "wgstool/common/commandline.h"
 #include "wgstool/common/numbertext.h"
 
 namespace wgstool {
@@ -240,7 +241,7 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
   const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
                           t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels >
                       0;
-  report.status = t.nonfinite > 0 || (options.strict && faults) ? 1 : 0;
+  report.status = t.nonfinite > 0 || (options.strict && faults) ? exitmalformed : exitsuccess;
   return report;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "wgstool/common/commandline.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/common/reportline.h"
 
@@ -199,7 +200,7 @@ int runmeasure(const std::string& path, const measureoptions& options, outputsin
   } else {
     text(out, m);
   }
-  return 0;
+  return exitsuccess;
 }
 
 }  // namespace wgstool

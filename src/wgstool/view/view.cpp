@@ -219,7 +219,7 @@ int runview(const std::string& input, const std::string& output) {
     }
   }
   file.commit();
-  return checkstatus == 0 ? exitsuccess : exitmalformed;
+  return checkstatus == exitsuccess ? exitsuccess : exitmalformed;
 }
 
 }  // namespace wgstool
