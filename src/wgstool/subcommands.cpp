@@ -110,7 +110,7 @@ constexpr option<checkoptions> checkflags[] = {
      turnon<checkoptions, &checkoptions::json>},
 };
 
-int check(const files& f, const checkoptions& s, outputsink& out) { return runcheck(f[0], s, out); }
+int check(const files& f, const checkoptions& s, commandio& io) { return runcheck(f[0], s, io.out); }
 
 // ---- convert ----------------------------------------------------------------------------------
 
@@ -139,9 +139,7 @@ constexpr option<wgsoptions> convertflags[] = {
      turnon<wgsoptions, &wgsoptions::applyplacement>},
 };
 
-int convert(const files& f, const wgsoptions& s, outputsink&) {
-  return runconvert(f[0], f[1], s);
-}
+int convert(const files& f, const wgsoptions& s, commandio&) { return runconvert(f[0], f[1], s); }
 
 // ---- weld -------------------------------------------------------------------------------------
 
@@ -172,8 +170,8 @@ constexpr option<weldoptions> weldflags[] = {
      [](weldoptions& s, const std::string& v) { s.distance = parsedistance(v); }},
 };
 
-int weld(const files& f, const weldoptions& s, outputsink& out) {
-  return runweld(f[0], f[1], s, out);
+int weld(const files& f, const weldoptions& s, commandio& io) {
+  return runweld(f[0], *io.output, s, io.out);
 }
 
 // ---- draw -------------------------------------------------------------------------------------
@@ -193,8 +191,8 @@ constexpr option<drawsettings> drawflags[] = {
      turnon<drawsettings, &drawsettings::mirror>},
 };
 
-int draw(const files& f, const drawsettings& s, outputsink&) {
-  return rundraw(f[0], f[1], s.mirror);
+int draw(const files& f, const drawsettings& s, commandio& io) {
+  return rundraw(f[0], *io.output, s.mirror);
 }
 
 // ---- lint -------------------------------------------------------------------------------------
@@ -221,8 +219,8 @@ constexpr option<lintsettings> lintflags[] = {
      turnon<lintsettings, &lintsettings::quiet>},
 };
 
-int lint(const files& f, const lintsettings& s, outputsink& out) {
-  return runlint(f, s.quiet, out);
+int lint(const files& f, const lintsettings& s, commandio& io) {
+  return runlint(f, s.quiet, io.out);
 }
 
 // ---- measure ----------------------------------------------------------------------------------
@@ -264,8 +262,8 @@ constexpr option<measureoptions> measureflags[] = {
      [](measureoptions& s, const std::string& v) { s.reference = wingof(v, "--reference"); }},
 };
 
-int measure(const files& f, const measureoptions& s, outputsink& out) {
-  return runmeasure(f[0], s, out);
+int measure(const files& f, const measureoptions& s, commandio& io) {
+  return runmeasure(f[0], s, io.out);
 }
 
 // ---- view -------------------------------------------------------------------------------------
@@ -287,7 +285,7 @@ struct viewsettings {};
 
 constexpr std::span<const option<viewsettings>> noflags;
 
-int view(const files& f, const viewsettings&, outputsink&) { return runview(f[0], f[1]); }
+int view(const files& f, const viewsettings&, commandio& io) { return runview(f[0], *io.output); }
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // overview's synopsis and the options section of `wgstool NAME --help` are generated from the
 // row (commandhelp.h), so they cannot drift apart. For a row that writes an output the frame adds
 // --force, refuses the output before any work when it may not be replaced (mayreplace.h), and
-// demands a regular file of an input that the command reads twice; the mapping of failures to
+// demands a regular file of an input that the command reads twice, and opens the output as a
+// temporary that is put in place only when the command commits it; the mapping of failures to
 // exit statuses is done once for every command by run() (commandline.h).
 //
 // A row lists the options its command takes; any other option is refused for that command
@@ -15,12 +16,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "io/outputsink.h"
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/commandline.h"
 #include "wgstool/common/mayreplace.h"
 
@@ -63,14 +66,17 @@ void turnon(Settings& settings, const std::string&) {
 }
 
 // What the frame must know of a command's files before any work: the output and what wgstool
-// writes at its start (and of a folder of pieces beside it), and whether the input is read more
-// than once, so that it must be a regular file (a pipe or a FIFO cannot be read again).
+// writes at its start (and of a folder of pieces beside it), whether the input is read more
+// than once, so that it must be a regular file (a pipe or a FIFO cannot be read again), and
+// whether the command opens its outputs itself (convert's writers, each of its own layout: a
+// folder of pieces, a count written last) rather than writing to the one the frame opens.
 struct fileplan {
   std::string output = {};
   ownheader own = nullptr;
   std::string folder = {};  // a folder of pieces replaced with the output; empty when none
   ownheader ownpiece = nullptr;
   bool rereadsinput = false;
+  bool opensitself = false;
 };
 
 // What a row that writes an output says of it: the help line of its --force, and its plan for
@@ -124,11 +130,20 @@ std::string help(const subcommand& row);
 // Prints `text` to `out` and flushes it.
 void printtext(gridloftutilities::outputsink& out, std::string_view text);
 
+// Where a command writes: standard output for its report, and the output of its row, opened by
+// the frame as a temporary beside its final name; the command writes it whole and commits it
+// (atomicoutput.h), and the frame abandons it when the command returns or throws without. No
+// output for a row that writes none or opens its outputs itself.
+struct commandio {
+  gridloftutilities::outputsink& out;
+  atomicoutput* output = nullptr;
+};
+
 // The runner of every command: the files in the order given, the settings that its options
-// filled, and standard output for its report.
+// filled, and where it writes.
 template <class Settings>
 using runner = int (*)(const std::vector<std::string>& files, const Settings& settings,
-                       gridloftutilities::outputsink& out);
+                       commandio& io);
 
 // A row for a command whose options fill a `Settings` (default-constructed first) and whose
 // `run` gets the files and those settings. `output` is empty for a command that writes no file.
@@ -158,8 +173,14 @@ subcommand makesubcommand(std::string_view name, std::string_view operands,
       return exitsuccess;
     }
     expectfiles(row.name, row.files, given.size());
-    if (output.plan != nullptr) checkfiles(row.name, output.plan(given), given[0], force);
-    return run(given, settings, out);
+    commandio io{out};
+    std::optional<atomicoutput> file;
+    if (output.plan != nullptr) {
+      const fileplan plan = output.plan(given);
+      checkfiles(row.name, plan, given[0], force);
+      if (!plan.opensitself) io.output = &file.emplace(plan.output);
+    }
+    return run(given, settings, io);
   };
   return row;
 }

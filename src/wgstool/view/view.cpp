@@ -175,7 +175,7 @@ fileplan viewfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownpage, .rereadsinput = true};
 }
 
-int runview(const std::string& input, const std::string& output) {
+int runview(const std::string& input, atomicoutput& file) {
   if (assets::three().empty() || assets::orbitcontrols().empty()) {
     std::fprintf(stderr,
                  "wgstool view: this wgstool was built without three.js, which the page draws "
@@ -191,7 +191,6 @@ int runview(const std::string& input, const std::string& output) {
 
   wgs::linesource source(input);
   wgs::reader reader(source);
-  atomicoutput file(output);
   outputsink& out = file.sink();
   std::vector<panelfinding> collapsed;
   for (const piece& p : splittemplate(assets::pagetemplate())) {

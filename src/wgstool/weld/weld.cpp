@@ -69,7 +69,7 @@ fileplan weldfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownwgs, .rereadsinput = true};
 }
 
-int runweld(const std::string& input, const std::string& output, const weldoptions& options,
+int runweld(const std::string& input, atomicoutput& file, const weldoptions& options,
             outputsink& out) {
   const model m = readedges(input);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
@@ -159,7 +159,6 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   // Second reading: every network written, the moved points put in place.
   wgs::linesource source(input);
   wgs::reader reader(source);
-  atomicoutput file(output);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   std::size_t nonfinite = 0;
@@ -192,7 +191,7 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   for (const auto& [key, length] : movelength) largest = std::fmax(largest, length);
   reportline(out, std::to_string(welded) + " pairs of edges welded, " + std::to_string(moved.size()) +
                 " points moved (largest move " + shortreal(largest) + "), " +
-                std::to_string(leftalone.size()) + " left alone; wrote " + output);
+                std::to_string(leftalone.size()) + " left alone; wrote " + file.path());
   return nonfinitestatus(input, nonfinite, writtenasread);
 }
 
