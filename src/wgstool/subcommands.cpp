@@ -119,7 +119,23 @@ constexpr std::string_view convertaboutstart =
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
     "in the format that OUT's extension names:\n";
 
-std::string convertabout() { return std::string(convertaboutstart) + formathelp(); }
+// The formats' list, and which of them read FILE twice, from the table of formats.
+std::string convertabout() {
+  std::string twice;
+  for (const outputformat& row : outputformats) {
+    if (!row.countsfirst) continue;
+    eachword(row.extensions, [&](std::string_view word) {
+      twice.append(twice.empty() ? "" : " and ").append(word);
+    });
+  }
+  std::string text(convertaboutstart);
+  text.append(formathelp());
+  if (!twice.empty()) {
+    text.append("FILE is read once; for ").append(twice);
+    text.append(", which begin with the model's counts,\ntwice, so it must then be a regular file.\n");
+  }
+  return text;
+}
 
 constexpr option<wgsoptions> convertflags[] = {
     {{.name = "--mirror",
