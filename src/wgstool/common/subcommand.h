@@ -3,10 +3,10 @@
 // their help lines, what it writes and how often it reads its input. The usage line, the
 // overview's synopsis and the options section of `wgstool NAME --help` are generated from the
 // row (commandhelp.h), so they cannot drift apart. For a row that writes an output the frame adds
-// --force, refuses the output before any work when it may not be replaced (mayreplace.h), and
-// demands a regular file of an input that the command reads twice, and opens the output as a
-// temporary that is put in place only when the command commits it; the mapping of failures to
-// exit statuses is done once for every command by run() (commandline.h).
+// --force; before any work it refuses the output when it may not be replaced (mayreplace.h) and
+// an input that the command reads twice when it is not a regular file; then it opens the output
+// as a temporary that is put in place only when the command commits it. The mapping of failures
+// to exit statuses is done once for every command by run() (commandline.h).
 //
 // A row lists the options its command takes; any other option is refused for that command
 // ("wgstool NAME has no option --x", a usageerror), so no command takes another's options by
@@ -117,7 +117,6 @@ struct subcommand {
   std::string_view exits;     // the help's closing paragraph (exit statuses); may be empty
   std::vector<optionshape> options;  // --force last for a row that writes
   filecount files = filecount::one;
-  bool writesoutput = false;
   // Reads the arguments after the name; prints the help, or carries out the command and gives
   // its exit status.
   std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run;
@@ -152,9 +151,9 @@ subcommand makesubcommand(std::string_view name, std::string_view operands,
                           std::string_view summary, std::string (*about)(), std::string_view exits,
                           std::span<const option<Settings>> options, filecount files,
                           writes output, runner<Settings> run) {
-  subcommand row{name, operands, summary, about, exits, {}, files, output.plan != nullptr, {}};
+  subcommand row{name, operands, summary, about, exits, {}, files, {}};
   for (const option<Settings>& o : options) row.options.push_back(o.shape);
-  if (row.writesoutput) row.options.push_back(forceoption(output.forcehelp));
+  if (output.plan != nullptr) row.options.push_back(forceoption(output.forcehelp));
   row.run = [row, options, output, run](std::span<const std::string> arguments,
                                         gridloftutilities::outputsink& out) {
     Settings settings;
