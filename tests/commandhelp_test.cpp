@@ -93,6 +93,11 @@ TEST(commandhelp, ChangingAnOptionChangesUsageAndHelpAlike) {
                 "  --force       replace OUT all the same\n"
                 "\n"
                 "Exit status: 0.\n");
+  std::string overview;
+  wgstool::overviewentry(overview, wgstool::usage(row).substr(8), "frob a file");
+  EXPECT_EQ(overview,
+            "  frob IN OUT [--fast] [--grid SIZE | --no-grid] [--tag T]... [--force]\n"
+            "                                          frob a file\n");
 }
 
 // The row's options are what its command line takes: the value word's option takes a value, the
