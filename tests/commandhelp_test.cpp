@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/outputsink.h"
+#include "wgstoolfixture.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ struct madeup {
 
 std::string madeupabout() { return "Does a made-up thing.\n"; }
 
-int madeuprun(const std::vector<std::string>&, const madeup&, gridloftutilities::outputsink&) {
+// Writes its output, and puts it in place only with --fast.
+int madeuprun(const std::vector<std::string>&, const madeup& s, wgstool::commandio& io) {
+  if (io.output == nullptr) return 3;
+  io.output->sink().write("made\n");
+  if (s.fast) io.output->commit();
   return 0;
 }
 
@@ -89,10 +94,16 @@ TEST(commandhelp, ChangingAnOptionChangesUsageAndHelpAlike) {
                 "  --force       replace OUT all the same\n"
                 "\n"
                 "Exit status: 0.\n");
+  std::string overview;
+  wgstool::overviewentry(overview, wgstool::usage(row).substr(8), "frob a file");
+  EXPECT_EQ(overview,
+            "  frob IN OUT [--fast] [--grid SIZE | --no-grid] [--tag T]... [--force]\n"
+            "                                          frob a file\n");
 }
 
 // The row's options are what its command line takes: the value word's option takes a value, the
-// frame's --force is taken, and the help is printed for -h.
+// frame's --force is taken, and the help is printed for -h. The frame opens the output for the
+// command, and what the command does not commit is not left.
 TEST(commandhelp, TheRowsOptionsAreTheOnesItTakes) {
   const wgstool::subcommand row = madeuprow("N", "the grid's size");
   gridloftutilities::memorysink out;
@@ -110,8 +121,14 @@ TEST(commandhelp, TheRowsOptionsAreTheOnesItTakes) {
         }
       },
       wgstool::usageerror);
-  const std::vector<std::string> taken = {"in", "out", "--grid", "3", "--force", "--tag", "a"};
-  EXPECT_EQ(row.run(taken, out), 0);
+  const std::string in = wgstooltest::writefile("in", "");
+  const std::string made = (wgstooltest::scratch() / "out").string();
+  const std::vector<std::string> uncommitted = {in, made, "--grid", "3", "--tag", "a"};
+  EXPECT_EQ(row.run(uncommitted, out), 0);
+  EXPECT_EQ(wgstooltest::entries(), std::vector<std::string>{"in"});
+  const std::vector<std::string> committed = {in, made, "--fast", "--force"};
+  EXPECT_EQ(row.run(committed, out), 0);
+  EXPECT_EQ(wgstooltest::readfile(made), "made\n");
 }
 
 }  // namespace

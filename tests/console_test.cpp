@@ -39,19 +39,22 @@ TEST(console, AFailedWriteOfStandardOutputExitsWithTwo) {
   }
 }
 
-// Under a file-size limit (its signal ignored, so the write fails) the JSON report is larger
-// than the limit: no part of it is left, and what the file held before stays.
+// Under a file-size limit (its signal ignored by the caller or not) the JSON report is larger
+// than the limit: the run fails, no part of the report is left, and what the file held before
+// stays.
 TEST(console, AReportCutShortIsTakenBackFromARegularFile) {
   const std::string aircraft = exampleaircraft();
   const std::string earlier = "an earlier line\n";
-  for (const bool append : {false, true}) {
-    writefile("report.json", earlier);
-    const std::string redirect = append ? "exec >>report.json" : "exec >report.json";
-    const auto r = testrun::testfolder().run(WGSTOOL_BINARY, "check --json " + aircraft,
-                                             {.setup = "trap '' XFSZ && ulimit -f 2 && " + redirect});
-    EXPECT_EQ(r.status, 2) << append;
-    EXPECT_EQ(r.err, "wgstool: cannot write standard output: File too large\n") << append;
-    EXPECT_EQ(readfile(scratch() / "report.json"), append ? earlier : "") << append;
+  for (const std::string limit : {"trap '' XFSZ && ulimit -f 2", "ulimit -f 2"}) {
+    for (const bool append : {false, true}) {
+      writefile("report.json", earlier);
+      const std::string redirect = append ? "exec >>report.json" : "exec >report.json";
+      const auto r = testrun::testfolder().run(WGSTOOL_BINARY, "check --json " + aircraft,
+                                               {.setup = limit + " && " + redirect});
+      EXPECT_EQ(r.status, 2) << limit << append;
+      EXPECT_EQ(r.err, "wgstool: cannot write standard output: File too large\n") << append;
+      EXPECT_EQ(readfile(scratch() / "report.json"), append ? earlier : "") << limit << append;
+    }
   }
   // Within the limit the whole report is there, after what was there before.
   writefile("report.json", earlier);

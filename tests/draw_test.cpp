@@ -22,9 +22,15 @@ std::size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The picture of `input` at `out`, as the frame has draw write it.
+int drawto(const std::string& input, const std::string& out, bool mirror) {
+  wgstool::atomicoutput file(out);
+  return wgstool::rundraw(input, file, mirror);
+}
+
 TEST(draw, EveryNetworkInItsColourInFourViewsWithALegend) {
   const std::string out = (scratch() / "aircraft.svg").string();
-  ASSERT_EQ(wgstool::rundraw(exampleaircraft(), out, false), 0);
+  ASSERT_EQ(drawto(exampleaircraft(), out, false), 0);
   const std::string svg = readfile(out);
   const char* names[] = {"FUSELAGE", "FUSELAGE-BASE", "WING-UPPER", "WING-LOWER", "WING-TIP(R)",
                          "HTAIL-UPPER", "HTAIL-LOWER", "HTAIL-TIP(R)", "FIN-LOWER", "FIN-TIP(R)"};
@@ -53,7 +59,7 @@ TEST(draw, EveryNetworkInItsColourInFourViewsWithALegend) {
 
 TEST(draw, MirrorAddsTheImagesInTheNetworksColours) {
   const std::string out = (scratch() / "mirrored.svg").string();
-  ASSERT_EQ(wgstool::rundraw(exampleaircraft(), out, true), 0);
+  ASSERT_EQ(drawto(exampleaircraft(), out, true), 0);
   const std::string svg = readfile(out);
   EXPECT_EQ(count(svg, "<g stroke=\"" + wgstool::networkcolour(0) + "\""), 8u);
   EXPECT_EQ(count(svg, "<text x=\"1316\""), 10u) << "the legend lists networks, not images";
@@ -65,7 +71,7 @@ TEST(draw, ThinsAFineGrid) {
     for (int p = 0; p < 500; ++p) text += std::to_string(p) + " " + std::to_string(l) + " 0\n";
   }
   const std::string out = (scratch() / "fine.svg").string();
-  ASSERT_EQ(wgstool::rundraw(writefile("fine.wgs", text), out, false), 0);
+  ASSERT_EQ(drawto(writefile("fine.wgs", text), out, false), 0);
   const std::string svg = readfile(out);
   // At most 60 lines each way, but not so few that the grid's shape is lost.
   EXPECT_LE(count(svg, "<polyline"), 4u * (60 + 60));

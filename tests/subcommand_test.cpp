@@ -74,6 +74,11 @@ TEST(subcommand, ACommandThatReadsTwiceRefusesAFifoAtOnce) {
   EXPECT_EQ(piped.status, 2);
   EXPECT_NE(piped.err.find("so /dev/stdin must be a regular file"), std::string::npos) << piped.err;
   EXPECT_EQ(wgstool("weld /dev/zero out.wgs").status, 2);
+  // Standard input that is a regular file is one: it is opened again from its start.
+  const auto redirected = testrun::testfolder().run(
+      "sh", "-c '" + std::string(WGSTOOL_BINARY) + " draw /dev/stdin out.svg < plate.wgs'");
+  EXPECT_EQ(redirected.status, 0) << redirected.err;
+  EXPECT_TRUE(std::filesystem::exists(scratch() / "out.svg"));
 }
 
 // The commands that read once give from a pipe and from a FIFO what they give from the file.

@@ -111,7 +111,7 @@ constexpr option<checkoptions> checkflags[] = {
      turnon<checkoptions, &checkoptions::json>},
 };
 
-int check(const files& f, const checkoptions& s, outputsink& out) { return runcheck(f[0], s, out); }
+int check(const files& f, const checkoptions& s, commandio& io) { return runcheck(f[0], s, io.out); }
 
 // ---- convert ----------------------------------------------------------------------------------
 
@@ -120,7 +120,23 @@ constexpr std::string_view convertaboutstart =
     "Writes the networks of FILE, placed by their headers' rotation, translation and scale,\n"
     "in the format that OUT's extension names:\n";
 
-std::string convertabout() { return std::string(convertaboutstart) + formathelp(); }
+// The formats' list, and which of them read FILE twice, from the table of formats.
+std::string convertabout() {
+  std::string twice;
+  for (const outputformat& row : outputformats) {
+    if (!row.countsfirst) continue;
+    eachword(row.extensions, [&](std::string_view word) {
+      twice.append(twice.empty() ? "" : " and ").append(word);
+    });
+  }
+  std::string text(convertaboutstart);
+  text.append(formathelp());
+  if (!twice.empty()) {
+    text.append("FILE is read once; for ").append(twice);
+    text.append(", which begin with the model's counts,\ntwice, so it must then be a regular file.\n");
+  }
+  return text;
+}
 
 constexpr option<wgsoptions> convertflags[] = {
     {{.name = "--mirror",
@@ -143,9 +159,7 @@ constexpr option<wgsoptions> convertflags[] = {
      turnon<wgsoptions, &wgsoptions::applyplacement>},
 };
 
-int convert(const files& f, const wgsoptions& s, outputsink&) {
-  return runconvert(f[0], f[1], s);
-}
+int convert(const files& f, const wgsoptions& s, commandio&) { return runconvert(f[0], f[1], s); }
 
 // ---- weld -------------------------------------------------------------------------------------
 
@@ -176,8 +190,8 @@ constexpr option<weldoptions> weldflags[] = {
      [](weldoptions& s, const std::string& v) { s.distance = parsedistance(v); }},
 };
 
-int weld(const files& f, const weldoptions& s, outputsink& out) {
-  return runweld(f[0], f[1], s, out);
+int weld(const files& f, const weldoptions& s, commandio& io) {
+  return runweld(f[0], *io.output, s, io.out);
 }
 
 // ---- draw -------------------------------------------------------------------------------------
@@ -199,8 +213,8 @@ constexpr option<drawsettings> drawflags[] = {
      turnon<drawsettings, &drawsettings::mirror>},
 };
 
-int draw(const files& f, const drawsettings& s, outputsink&) {
-  return rundraw(f[0], f[1], s.mirror);
+int draw(const files& f, const drawsettings& s, commandio& io) {
+  return rundraw(f[0], *io.output, s.mirror);
 }
 
 // ---- lint -------------------------------------------------------------------------------------
@@ -227,8 +241,8 @@ constexpr option<lintsettings> lintflags[] = {
      turnon<lintsettings, &lintsettings::quiet>},
 };
 
-int lint(const files& f, const lintsettings& s, outputsink& out) {
-  return runlint(f, s.quiet, out);
+int lint(const files& f, const lintsettings& s, commandio& io) {
+  return runlint(f, s.quiet, io.out);
 }
 
 // ---- measure ----------------------------------------------------------------------------------
@@ -278,8 +292,8 @@ constexpr option<measureoptions> measureflags[] = {
      [](measureoptions& s, const std::string& v) { s.reference = wingof(v, "--reference"); }},
 };
 
-int measure(const files& f, const measureoptions& s, outputsink& out) {
-  return runmeasure(f[0], s, out);
+int measure(const files& f, const measureoptions& s, commandio& io) {
+  return runmeasure(f[0], s, io.out);
 }
 
 // ---- view -------------------------------------------------------------------------------------
@@ -301,7 +315,7 @@ struct viewsettings {};
 
 constexpr std::span<const option<viewsettings>> noflags;
 
-int view(const files& f, const viewsettings&, outputsink&) { return runview(f[0], f[1]); }
+int view(const files& f, const viewsettings&, commandio& io) { return runview(f[0], *io.output); }
 
 // ---- panair -----------------------------------------------------------------------------------
 
@@ -401,8 +415,8 @@ constexpr option<panairoptions> panairflags[] = {
      turnon<panairoptions, &panairoptions::allowopen>},
 };
 
-int panairdeck(const files& f, const panairoptions& s, outputsink& out) {
-  return runpanair(f[0], f[1], s, out);
+int panairdeck(const files& f, const panairoptions& s, commandio& io) {
+  return runpanair(f[0], *io.output, s, io.out);
 }
 
 }  // namespace

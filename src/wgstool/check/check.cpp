@@ -16,6 +16,7 @@
 #include "wgs/reader.h"
 #include "wgstool/check/checkreport.h"
 #include "wgstool/common/filekind.h"
+#include "wgstool/common/commandline.h"
 #include "wgstool/common/numbertext.h"
 
 namespace wgstool {
@@ -267,7 +268,7 @@ int checkstatus(checkcounts& t, const wgs::modeljudgement& edges, bool strict) {
                           t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
                           t.inownplane + t.inward >
                       0;
-  return t.nonfinite > 0 || (strict && faults) ? 1 : 0;
+  return t.nonfinite > 0 || (strict && faults) ? exitmalformed : exitsuccess;
 }
 
 }  // namespace

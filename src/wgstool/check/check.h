@@ -60,7 +60,8 @@ struct checkreport {
   wgs::tolerancerule rule;
   wgs::modeljudgement edges;
   checkcounts counts;
-  int status = 0;  // 0 passed, 1 failed (values not finite; with strict the faults above)
+  int status = 0;  // exitsuccess passed, exitmalformed failed (values not finite; with strict
+                  // the faults above)
 };
 
 // What a caller may be told while the file is read: its title once the first line is read,

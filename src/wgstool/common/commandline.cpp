@@ -12,6 +12,7 @@
 #include "wgs/failures.h"
 #include "wgstool/common/commandhelp.h"
 #include "wgstool/common/subcommand.h"
+// editdistance(): a misspelt command is measured as lint measures a misspelt keyword.
 #include "wgstool/lint/lintwords.h"
 
 namespace wgstool {

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
+#include <optional>
 
 #include "io/iofailure.h"
 
@@ -23,8 +25,36 @@ console::console(int fd) : outputsink("standard output", capacity, false), fd_(f
   start_ = start;
 }
 
+namespace {
+
+// SIGXFSZ ignored while it lives, its earlier disposition back after: a write beyond the
+// file-size limit then fails with EFBIG, which can be taken back, where the signal would end
+// the program with half a report in the file.
+class filesizesignalignored {
+ public:
+  filesizesignalignored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    changed_ = sigaction(SIGXFSZ, &ignore, &before_) == 0;
+  }
+  ~filesizesignalignored() {
+    if (changed_) sigaction(SIGXFSZ, &before_, nullptr);
+  }
+  filesizesignalignored(const filesizesignalignored&) = delete;
+  filesizesignalignored& operator=(const filesizesignalignored&) = delete;
+
+ private:
+  struct sigaction before_ {};
+  bool changed_ = false;
+};
+
+}  // namespace
+
 void console::deliver(std::string_view bytes) {
   if (failed_) throw gridloftutilities::makeiofailure("cannot write", name(), EIO);
+  std::optional<filesizesignalignored> ignored;
+  if (regular_) ignored.emplace();
   while (!bytes.empty()) {
     const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
     if (wrote < 0 && errno == EINTR) continue;

@@ -1,8 +1,8 @@
 // wgstool's standard output: the report of every command. Like every output of wgstool it is
 // complete or untouched where it can be: when standard output is a regular file and a write to
-// it fails (a full disk, a file-size limit), the file is cut back to what it held before the run,
-// so no half of a report (a JSON object cut short) is left; a pipe or a terminal keeps what it
-// was given. A failed write throws iofailure naming "standard output", and so does every later
+// it fails (a full disk, a file-size limit, whose signal is held off while standard output is
+// written), the file is cut back to what it held before the run, so no half of a report (a JSON
+// object cut short) is left; a pipe or a terminal keeps what it was given. A failed write throws iofailure naming "standard output", and so does every later
 // one: nothing is written after a failure.
 #pragma once
 

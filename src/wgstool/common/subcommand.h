@@ -3,9 +3,10 @@
 // their help lines, what it writes and how often it reads its input. The usage line, the
 // overview's synopsis and the options section of `wgstool NAME --help` are generated from the
 // row (commandhelp.h), so they cannot drift apart. For a row that writes an output the frame adds
-// --force, refuses the output before any work when it may not be replaced (mayreplace.h), and
-// demands a regular file of an input that the command reads twice; the mapping of failures to
-// exit statuses is done once for every command by run() (commandline.h).
+// --force; before any work it refuses the output when it may not be replaced (mayreplace.h) and
+// an input that the command reads twice when it is not a regular file; then it opens the output
+// as a temporary that is put in place only when the command commits it. The mapping of failures
+// to exit statuses is done once for every command by run() (commandline.h).
 //
 // A row lists the options its command takes; any other option is refused for that command
 // ("wgstool NAME has no option --x", a usageerror), so no command takes another's options by
@@ -15,12 +16,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "io/outputsink.h"
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/commandline.h"
 #include "wgstool/common/mayreplace.h"
 
@@ -64,14 +67,17 @@ void turnon(Settings& settings, const std::string&) {
 }
 
 // What the frame must know of a command's files before any work: the output and what wgstool
-// writes at its start (and of a folder of pieces beside it), and whether the input is read more
-// than once, so that it must be a regular file (a pipe or a FIFO cannot be read again).
+// writes at its start (and of a folder of pieces beside it), whether the input is read more
+// than once, so that it must be a regular file (a pipe or a FIFO cannot be read again), and
+// whether the command opens its outputs itself (convert's writers, each of its own layout: a
+// folder of pieces, a count written last) rather than writing to the one the frame opens.
 struct fileplan {
   std::string output = {};
   ownheader own = nullptr;
   std::string folder = {};  // a folder of pieces replaced with the output; empty when none
   ownheader ownpiece = nullptr;
   bool rereadsinput = false;
+  bool opensitself = false;
 };
 
 // What a row that writes an output says of it: the help line of its --force, and its plan for
@@ -123,7 +129,6 @@ struct subcommand {
   std::string_view exits;     // the help's closing paragraph (exit statuses); may be empty
   std::vector<optionshape> options;  // --force last for a row that writes
   filecount files = filecount::one;
-  bool writesoutput = false;
   // Reads the arguments after the name; prints the help, or carries out the command and gives
   // its exit status.
   std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run;
@@ -136,11 +141,20 @@ std::string help(const subcommand& row);
 // Prints `text` to `out` and flushes it.
 void printtext(gridloftutilities::outputsink& out, std::string_view text);
 
+// Where a command writes: standard output for its report, and the output of its row, opened by
+// the frame as a temporary beside its final name; the command writes it whole and commits it
+// (atomicoutput.h), and the frame abandons it when the command returns or throws without. No
+// output for a row that writes none or opens its outputs itself.
+struct commandio {
+  gridloftutilities::outputsink& out;
+  atomicoutput* output = nullptr;
+};
+
 // The runner of every command: the files in the order given, the settings that its options
-// filled, and standard output for its report.
+// filled, and where it writes.
 template <class Settings>
 using runner = int (*)(const std::vector<std::string>& files, const Settings& settings,
-                       gridloftutilities::outputsink& out);
+                       commandio& io);
 
 // A row for a command whose options fill a `Settings` (default-constructed first) and whose
 // `run` gets the files and those settings. `output` is empty for a command that writes no file.
@@ -149,9 +163,9 @@ subcommand makesubcommand(std::string_view name, std::string_view operands,
                           std::string_view summary, std::string (*about)(), std::string_view exits,
                           std::span<const option<Settings>> options, filecount files,
                           writes<Settings> output, runner<Settings> run) {
-  subcommand row{name, operands, summary, about, exits, {}, files, output.plan != nullptr, {}};
+  subcommand row{name, operands, summary, about, exits, {}, files, {}};
   for (const option<Settings>& o : options) row.options.push_back(o.shape);
-  if (row.writesoutput) row.options.push_back(forceoption(output.forcehelp));
+  if (output.plan != nullptr) row.options.push_back(forceoption(output.forcehelp));
   row.run = [row, options, output, run](std::span<const std::string> arguments,
                                         gridloftutilities::outputsink& out) {
     Settings settings;
@@ -170,10 +184,14 @@ subcommand makesubcommand(std::string_view name, std::string_view operands,
       return exitsuccess;
     }
     expectfiles(row.name, row.files, given.size());
+    commandio io{out};
+    std::optional<atomicoutput> file;
     if (output.plan != nullptr) {
-      checkfiles(row.name, output.plan(given, settings), given[0], force);
+      const fileplan plan = output.plan(given, settings);
+      checkfiles(row.name, plan, given[0], force);
+      if (!plan.opensitself) io.output = &file.emplace(plan.output);
     }
-    return run(given, settings, out);
+    return run(given, settings, io);
   };
   return row;
 }

@@ -323,7 +323,7 @@ fileplan drawfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownsvg, .rereadsinput = true};
 }
 
-int rundraw(const std::string& input, const std::string& output, bool mirror) {
+int rundraw(const std::string& input, atomicoutput& file, bool mirror) {
   const std::array<view, 4> views = standardviews();
   std::array<extent, 4> extents;
   std::vector<legendentry> legend;
@@ -344,7 +344,6 @@ int rundraw(const std::string& input, const std::string& output, bool mirror) {
   });
 
   drawing picture(extents, legend);
-  atomicoutput file(output);
   picture.begin(file.sink(), title);
   std::size_t colour = 0;
   std::size_t last = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/subcommand.h"
 
 namespace wgstool {
@@ -14,9 +15,9 @@ namespace wgstool {
 fileplan drawfiles(const std::vector<std::string>& files);
 
 // Returns the exit status: 0, or 1 when the file has values that are not finite (they are left
-// out of the picture). Reads the input twice. Throws what the reader and the output throw. The
-// picture is put in place only when it is complete: after a failure the earlier file is as it
-// was. Whether the output may be replaced is the frame's check (drawfiles), made before.
-int rundraw(const std::string& input, const std::string& output, bool mirror);
+// out of the picture). Reads the input twice, writes the picture to `file` and commits it when it
+// is complete: after a failure the earlier file is as it was. Throws what the reader and the
+// output throw. Whether the output may be replaced is the frame's check (drawfiles), made before.
+int rundraw(const std::string& input, atomicoutput& file, bool mirror);
 
 }  // namespace wgstool

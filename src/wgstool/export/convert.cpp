@@ -26,7 +26,8 @@ fileplan convertfiles(const std::vector<std::string>& files) {
           .own = format.own,
           .folder = format.ownpiece != nullptr ? piecefolder(files[1]) : std::string(),
           .ownpiece = format.ownpiece,
-          .rereadsinput = format.countsfirst};
+          .rereadsinput = format.countsfirst,
+          .opensitself = true};
 }
 
 int runconvert(const std::string& input, const std::string& output, const wgsoptions& options) {

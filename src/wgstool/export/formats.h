@@ -7,7 +7,7 @@
 // Adding a format: write its writer in src/wgstool/export/NAMEwriter.cpp (the build takes every
 // *writer.cpp of this folder) with a factory of the signature below, declare the factory here
 // and add a row to `outputformats`, with the function that knows the header the writer writes
-// (see mayreplace.h). A second extension of a format is one more word in its
+// (see mayreplace.h) and, for a format that begins with counts for the whole model, countsfirst. A second extension of a format is one more word in its
 // row's `extensions`. The static_assert below the table rejects a row whose extensions are not
 // lower case words that begin with a dot, or an extension that two rows claim.
 #pragma once

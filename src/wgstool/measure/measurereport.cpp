@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "wgstool/common/commandline.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/common/findingwords.h"
 #include "wgstool/common/jsonwriter.h"

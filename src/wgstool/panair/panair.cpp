@@ -307,8 +307,9 @@ bool ownpanairdeck(std::string_view head) {
   return headline(head, 0) == "$title" && headline(head, 1).starts_with(decktitle);
 }
 
-int runpanair(const std::string& input, const std::string& output, const panairoptions& options,
+int runpanair(const std::string& input, atomicoutput& file, const panairoptions& options,
               outputsink& out) {
+  const std::string& output = file.path();
   checksettings(options);
 
   const checkreport check = gathercheck(input, checkoptions{});
@@ -365,7 +366,6 @@ int runpanair(const std::string& input, const std::string& output, const panairo
                         (limits.empty() ? " (--allow-open writes it anyway)" : ""));
     return exitmalformed;
   }
-  atomicoutput file(output);
   try {
     panair::writedeck(plan.d, file.sink());
   } catch (const panair::nonfinitevalue& failure) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "io/outputsink.h"
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/subcommand.h"
 #include "wgstool/panair/deckplan.h"
 
@@ -34,13 +35,14 @@ fileplan panairfiles(const std::vector<std::string>& files);
 // Whether a file begins as a deck wgstool writes: "$title", then "wgstool panair deck ...".
 bool ownpanairdeck(std::string_view head);
 
-// Checks, plans and writes the deck; prints the report to `out`. Returns 0, or 1 when the grid
-// cannot make a deck (a finding of the preflight without --allow-open, a limit of the code,
-// sideslip on a half model, a symmetry the code has no image for, values that are not finite);
-// `output` is then untouched. Throws usageerror for settings it cannot take (no Mach number, more
-// than 4 cases, a sideslip list of another length), before reading; and what the reader and the
-// output throw. Whether `output` may be replaced is the frame's check (panairfiles), made before.
-int runpanair(const std::string& input, const std::string& output, const panairoptions& options,
+// Checks, plans and writes the deck into `file` and commits it; prints the report to `out`.
+// Returns 0, or 1 when the grid cannot make a deck (a finding of the preflight without
+// --allow-open, a limit of the code, sideslip on a half model, a symmetry the code has no image
+// for, values that are not finite); `file` is then not committed, and the earlier file of its
+// name stays as it was. Throws usageerror for settings it cannot take (no Mach number, more than
+// 4 cases, a sideslip list of another length) before reading, and what the reader and the output
+// throw. Whether the file may be replaced is the frame's check (panairfiles), made before.
+int runpanair(const std::string& input, atomicoutput& file, const panairoptions& options,
               gridloftutilities::outputsink& out);
 
 }  // namespace wgstool

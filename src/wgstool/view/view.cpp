@@ -176,7 +176,7 @@ fileplan viewfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownpage, .rereadsinput = true};
 }
 
-int runview(const std::string& input, const std::string& output) {
+int runview(const std::string& input, atomicoutput& file) {
   if (assets::three().empty() || assets::orbitcontrols().empty()) {
     std::fprintf(stderr,
                  "wgstool view: this wgstool was built without three.js, which the page draws "
@@ -192,7 +192,6 @@ int runview(const std::string& input, const std::string& output) {
 
   wgs::linesource source(input);
   wgs::reader reader(source);
-  atomicoutput file(output);
   outputsink& out = file.sink();
   std::vector<panelfinding> collapsed;
   nonfinitelog log(input, "they are in the page as they are and not drawn");
@@ -223,7 +222,7 @@ int runview(const std::string& input, const std::string& output) {
   }
   file.commit();
   const int found = log.status();
-  return checkstatus == 0 && found == exitsuccess ? exitsuccess : exitmalformed;
+  return checkstatus == exitsuccess && found == exitsuccess ? exitsuccess : exitmalformed;
 }
 
 }  // namespace wgstool

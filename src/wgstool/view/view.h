@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/subcommand.h"
 
 namespace wgstool {
@@ -17,9 +18,9 @@ fileplan viewfiles(const std::vector<std::string>& files);
 
 // Returns the exit status: 0, or 1 when check fails the file (the page is written all the same,
 // showing why), or 2 when this wgstool was built without three.js (it says how to get it and
-// writes nothing). Throws what the reader and the output throw. The page is put in place only
-// when it is complete: after a failure the earlier file is as it was. Whether the output may be
-// replaced is the frame's check (viewfiles), made before.
-int runview(const std::string& input, const std::string& output);
+// writes nothing). Throws what the reader and the output throw. The page is written to `file`
+// and committed when it is complete: after a failure the earlier file is as it was. Whether the
+// output may be replaced is the frame's check (viewfiles), made before.
+int runview(const std::string& input, atomicoutput& file);
 
 }  // namespace wgstool

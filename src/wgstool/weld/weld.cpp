@@ -113,7 +113,7 @@ fileplan weldfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownwgs, .rereadsinput = true};
 }
 
-int runweld(const std::string& input, const std::string& output, const weldoptions& options,
+int runweld(const std::string& input, atomicoutput& file, const weldoptions& options,
             outputsink& out) {
   const weldmodel m = readweldmodel(input);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
@@ -129,9 +129,9 @@ int runweld(const std::string& input, const std::string& output, const weldoptio
   const std::size_t welded = reportwelded(out, m, choice, plan, moves);
   reportplanes(out, m, planes, planecounts);
   for (const std::string& text : choice.leftalone) reportline(out, "  left alone: " + text);
-  const weldwritten written = writewelded(input, output, moves);
+  const weldwritten written = writewelded(input, file, moves);
   reportplaced(out, m, written.placed);
-  reportsummary(out, welded, moves, choice.leftalone.size(), output);
+  reportsummary(out, welded, moves, choice.leftalone.size(), file.path());
   return written.values.status();
 }
 

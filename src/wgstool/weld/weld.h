@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "io/outputsink.h"
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/subcommand.h"
 
 namespace wgstool {
@@ -24,11 +25,11 @@ fileplan weldfiles(const std::vector<std::string>& files);
 
 // Reads `input` twice (first its edges, then each network to write it, with the values' texts
 // taken beside it: pointtexts.h), prints what it welds and what it leaves to `out`, and writes
-// `output` whole, a copy when nothing needs welding. Returns 0, or 1 when the file has values
-// that are not finite. Throws what the reader and the output throw; `output` is left as it was
-// after any failure. Whether `output` may be replaced is the frame's check (weldfiles), made
-// before.
-int runweld(const std::string& input, const std::string& output, const weldoptions& options,
+// `file` whole and commits it, a copy when nothing needs welding. Returns 0, or 1 when the file
+// has values that are not finite. Throws what the reader and the output throw; the earlier file
+// of that name is left as it was after any failure. Whether it may be replaced is the frame's
+// check (weldfiles), made before.
+int runweld(const std::string& input, atomicoutput& file, const weldoptions& options,
             gridloftutilities::outputsink& out);
 
 }  // namespace wgstool

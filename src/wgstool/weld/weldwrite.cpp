@@ -103,12 +103,11 @@ void writepoints(gridloftutilities::outputsink& out, const wgs::network& net, bo
 
 }  // namespace
 
-weldwritten writewelded(const std::string& input, const std::string& output, const weldmoves& moves) {
+weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   wgs::linesource textsource(input);
   pointtexts texts(textsource);
-  atomicoutput file(output);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   weldwritten written;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/nonfinite.h"
 #include "wgs/point.h"
 #include "wgs/weldplan.h"
@@ -30,13 +31,13 @@ struct weldwritten {
   std::vector<std::size_t> placed;    // networks written placed by their header
 };
 
-// Reads `input` again and writes `output` whole (atomicoutput.h) in gridloft's record layout:
+// Reads `input` again and writes `file` whole and commits it (atomicoutput.h) in gridloft's record layout:
 // every network, the moved points in place, written as gridloft writes points, and every other
 // value in the text the input gives it (right-aligned in its 13 columns, or after a blank when
 // wider). Moves are in the model's coordinates, so a network that its header places and that
 // has a move is written placed, all its values then written anew, its header the identity.
 // Throws what the reader and the output throw, and malformed when the input is no longer what
 // the first reading found; `output` is then as it was.
-weldwritten writewelded(const std::string& input, const std::string& output, const weldmoves& moves);
+weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves);
 
 }  // namespace wgstool
