@@ -239,10 +239,27 @@ def refusals(folder):
         expect(status == 2 and f.read() == "my own notes\n", "a file wgstool did not write")
 
 
+def facinginward(folder):
+    """The cruciform tail of the check fixtures, whose second and fourth tip caps face into their
+    fins: the panel code would solve it wrongly without a word, so no deck, naming both caps;
+    with --allow-open they are warnings."""
+    cruciform = os.path.join(TESTS, "data", "check", "cruciform.wgs")
+    given = ["--mach", "0.2", "--alpha", "2", "--sref", "1", "--bref", "1", "--cref", "1",
+             "--xref", "0", "--yref", "0", "--zref", "0"]
+    status, report, _ = wgstool(folder, "panair", cruciform, "c.inp", *given)
+    inward = [line for line in report.splitlines() if "faces inward" in line]
+    expect(len(inward) == 2 and "'F2-TIP(R)'" in inward[0] and "'F4-TIP(R)'" in inward[1] and
+           all(line.startswith("  error: ") for line in inward), "the caps facing in:\n" + report)
+    expect(status == 1 and not os.path.exists(os.path.join(folder, "c.inp")),
+           "a deck for caps facing in")
+    status, report, _ = wgstool(folder, "panair", cruciform, "c.inp", *given, "--allow-open")
+    expect(status == 0 and report.count("  warning: ") == 10, "--allow-open:\n" + report)
+
+
 def main():
     samples()
     readerrefuses()
-    for test in (rectangularwing, plate, transport, refusals):
+    for test in (rectangularwing, plate, transport, refusals, facinginward):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
     for failure in FAILURES:

@@ -141,6 +141,17 @@ std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
     const checkednetwork& n = c.networks[i];
     const bool sheet = plan.d.networks[static_cast<std::size_t>(plan.place[i])].kt == boundary::thin;
     if (n.degenerate) found.push_back(networkname(n.survey) + " is degenerate: remove it");
+    if (n.inward) {
+      // The code takes a network's outward side from the order of its points and says nothing
+      // when it is the wrong one: the answer is simply wrong.
+      for (const std::string& f : n.findings) {
+        if (f.starts_with("faces inward")) {
+          found.push_back(networkname(n.survey) + " " + f +
+                          ", which the panel code solves wrongly without a message: reverse "
+                          "the order of its lines (or of the points of each line)");
+        }
+      }
+    }
     for (std::size_t k = 0; k < wgs::allsides.size(); ++k) {
       const wgs::side where = wgs::allsides[k];
       const wgs::edgestate status = c.edges.edges[i][k].status;
