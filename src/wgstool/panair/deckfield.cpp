@@ -37,11 +37,14 @@ std::string withouttrailingzeros(const std::string& text) {
   return mantissa + tail;
 }
 
-// printf with the '#' flag, which keeps the decimal point when no digit follows it.
+// printf with the '#' flag, which keeps the decimal point when no digit follows it. The text of
+// a large double in fixed notation runs to over 300 characters, so its length is asked first.
 std::string printed(const char* format, int digits, double value) {
-  char text[64];
-  const int length = std::snprintf(text, sizeof text, format, digits, value);
-  return std::string(text, static_cast<std::size_t>(length));
+  const int length = std::snprintf(nullptr, 0, format, digits, value);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, digits, value);
+  text.pop_back();
+  return text;
 }
 
 // The fixed text with the most decimals that fits, if any does.
