@@ -172,6 +172,38 @@ TEST(deckplan, AWakeThroughAnotherNetworkIsAnError) {
   EXPECT_TRUE(plan({plate, ahead}).errors.empty());
 }
 
+TEST(deckplan, ACarryOverWakeFillsTheStripBetweenABodysLineAndTheWingsWake) {
+  // A thin panel from y = 1 to 2, chord 0 to 1 at z = 0; behind its root a body network whose
+  // first row runs from the root's trailing edge (1, 1, 0) aft and inward to (3, 0.5, 0), as a
+  // body split along that line leaves it (curved round, so no flat sheet). The wakes end 10
+  // chords behind the last point, x = 13.
+  // The strip: its first column the body's line and on to x = 13, its second the wake's inner
+  // side at y = 1, z = 0, x for x. A body whose edges miss the trailing edge gets none.
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  const modelnetwork body = grid("BODY", 3, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, -0.5f * p};
+  });
+  const deckplan p = plan({wing, body});
+  ASSERT_EQ(p.d.networks.size(), 3u);
+  const wgstool::panair::decknetwork& strip = p.d.networks[2];
+  EXPECT_EQ(strip.kt, boundary::carryover);
+  EXPECT_EQ(strip.name, "W-CARRY");  // fits in 10 characters, so kept
+  ASSERT_EQ(strip.rows, 4u);
+  ASSERT_EQ(strip.columns, 2u);
+  const std::vector<wgs::point3> expected{{1, 1, 0},  {2, 0.75f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0},
+                                          {1, 1, 0},  {2, 1, 0},     {3, 1, 0},    {13, 1, 0}};
+  EXPECT_EQ(strip.points, expected);
+  ASSERT_EQ(p.d.wakes.size(), 1u);
+  EXPECT_TRUE(p.errors.empty()) << p.errors[0];
+
+  const modelnetwork apart = grid("BODY", 3, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{1.0f + l, 0.5f - 0.1f * p * p, -0.5f * p};
+  });
+  EXPECT_EQ(plan({wing, apart}).d.networks.size(), 2u);
+}
+
 TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
   using wgstool::panair::axisangle;
   EXPECT_EQ(axisangle({}), 0);

@@ -18,6 +18,7 @@ enum class boundary : int {
   thin = 2,   // a single lifting sheet: doublets only
   base = 5,   // a blunt base, with a wake behind it
   wake = 18,  // a wake generated from an edge
+  carryover = 20,  // a wake between a body and the inner side of a wing's wake, given by points
 };
 
 // Edges of a network of `rows` x `columns` points: 1 the first row (the first point of every

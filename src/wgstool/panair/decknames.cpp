@@ -13,13 +13,14 @@ namespace wgstool::panair {
 namespace {
 
 // gridloft's suffixes of a component's networks, and what they become in a short name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> suffixes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> suffixes{{
     {"-UPPER", "-U"},
     {"-LOWER", "-L"},
     {"-TIP(L)", "-TL"},
     {"-TIP(R)", "-TR"},
     {"-BASE", "-B"},
     {"-WAKE", "-W"},
+    {"-CARRY", "-C"},
 }};
 
 // Whether the panel code could read the text as a number: a sign, digits with a point among

@@ -123,6 +123,7 @@ struct pendingwake {
 // The wakes that gridloft's names give, and the classes they imply.
 void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
               std::vector<std::string>& gridnames, std::vector<bool>& unnamed) {
+  // `unnamed`: the networks gridloft's names say nothing of (a body among them).
   const std::set<std::string> thick = stemswithupper(model);
   std::map<std::string, std::size_t> others;  // name of a kept network -> its deck index
   std::map<std::string, std::size_t> lowers;  // stem -> the deck index of its LOWER
@@ -172,12 +173,15 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
 
 // Wakes of networks that gridloft's names do not tell: trailing edges by shape, and flat single
 // sheets (their aft edge), which become thin sheets.
-void classifybyshape(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
-                     std::vector<bool>& unnamed) {
+// Returns which networks are wing surfaces by their shape.
+std::vector<bool> classifybyshape(const deckmodel& model, deckplan& plan,
+                                  std::vector<pendingwake>& wakes, std::vector<bool>& unnamed) {
+  std::vector<bool> wings(plan.d.networks.size(), false);
   std::vector<decknetwork>& networks = plan.d.networks;
   for (const trailingedge& t : trailingedgesbyshape(networks, unnamed, model.tolerance)) {
     wakes.push_back({networks[t.network].name, t.network, t.edge, 0, static_cast<long>(t.other)});
     unnamed[t.network] = unnamed[t.other] = false;
+    wings[t.network] = wings[t.other] = true;
   }
   for (std::size_t i = 0; i < networks.size(); ++i) {
     if (!unnamed[i]) continue;
@@ -186,8 +190,58 @@ void classifybyshape(const deckmodel& model, deckplan& plan, std::vector<pending
         std::find(plan.place.begin(), plan.place.end(), static_cast<long>(i)) - plan.place.begin());
     if (!aft || !flat(model.networks[gridindex].net)) continue;
     networks[i].kt = boundary::thin;
+    wings[i] = true;
     wakes.push_back({networks[i].name, i, *aft, 0});
   }
+  return wings;
+}
+
+// The bodies: thick networks that no name or shape makes part of a wing.
+std::vector<bool> bodiesof(const deckplan& plan, const std::vector<std::string>& gridnames,
+                           const std::vector<bool>& wings) {
+  std::vector<bool> bodies(plan.d.networks.size(), false);
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    bodies[i] = roleof(gridnames[i]).what == role::other && !wings[i] &&
+                plan.d.networks[i].kt == boundary::thick;
+  }
+  return bodies;
+}
+
+// A carry-over wake: where a body is split along a line from a wing's trailing edge aft (as
+// wgstool join leaves it), the strip between that line and the inner side of the wing's wake,
+// so that neither is left unabutted. Its first column runs along the body's line and on past
+// its end to the wakes' end; its second along the wake's side, x for x.
+std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
+                                     const pendingwake& w, const std::vector<bool>& bodies,
+                                     double xend, float tolerance) {
+  const std::vector<wgs::point3> trailing = edgepoints(networks[w.parent], w.edge);
+  if (w.matching != 0 || trailing.empty()) return std::nullopt;
+  for (const wgs::point3& end : {trailing.front(), trailing.back()}) {
+    for (std::size_t n = 0; n < networks.size(); ++n) {
+      if (!bodies[n] || n == w.parent || static_cast<long>(n) == w.partner) continue;
+      for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                               deckedge::firstcolumn}) {
+        std::vector<wgs::point3> line = edgepoints(networks[n], e);
+        if (line.size() < 2) continue;
+        if (wgs::distance(line.back(), end) <= tolerance) std::reverse(line.begin(), line.end());
+        if (wgs::distance(line.front(), end) > tolerance) continue;
+        bool aft = true;
+        for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
+        if (!aft) continue;
+        if (line.back().x < xend - tolerance) {
+          line.push_back({static_cast<float>(xend), line.back().y, line.back().z});
+        }
+        decknetwork strip;
+        strip.kt = boundary::carryover;
+        strip.rows = line.size();
+        strip.columns = 2;
+        strip.points = line;
+        for (const wgs::point3& p : line) strip.points.push_back({p.x, end.y, end.z});
+        return strip;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // Names for the networks and the wakes, unique in 10 characters together.
@@ -235,7 +289,8 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   std::vector<std::string> gridnames;
   std::vector<bool> unnamed;
   classify(model, plan, wakes, gridnames, unnamed);
-  classifybyshape(model, plan, wakes, unnamed);
+  const std::vector<bool> bodies =
+      bodiesof(plan, gridnames, classifybyshape(model, plan, wakes, unnamed));
   const extent reach = extentof(model);
   std::vector<pendingwake> pending;
   for (const pendingwake& w : wakes) {
@@ -247,11 +302,21 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
     pending.push_back(w);
   }
   const double xend = reach.high[0] + options.wakelength * model.reference.chord;
+  for (const pendingwake& w : pending) {
+    const std::optional<decknetwork> strip =
+        carryover(d.networks, w, bodies, xend, model.tolerance);
+    if (!strip) continue;
+    d.networks.push_back(*strip);
+    gridnames.push_back(w.stem + "-CARRY");
+  }
   for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
   name(plan, pending, gridnames);
   for (std::size_t k = 0; k < pending.size(); ++k) {
     std::vector<std::size_t> attached;
     if (pending[k].partner >= 0) attached.push_back(static_cast<std::size_t>(pending[k].partner));
+    for (std::size_t n = 0; n < d.networks.size(); ++n) {
+      if (d.networks[n].kt == boundary::carryover) attached.push_back(n);  // wakes beside wakes
+    }
     const std::optional<std::size_t> through = wakecrossing(
         d.networks, pending[k].parent, pending[k].edge, xend, attached, model.tolerance);
     if (through) {

@@ -273,6 +273,7 @@ std::string classname(boundary kt) {
     case boundary::thin: return "class 2, thin lifting sheet";
     case boundary::base: return "class 5, base";
     case boundary::wake: return "class 18, wake";
+    case boundary::carryover: return "class 20, carry-over wake between a body and a wing's wake";
   }
   return "";
 }
