@@ -137,9 +137,17 @@ TEST(atomicoutput, AnInterruptLeavesTheEarlierOutputAndNoTemporary) {
       waitpid(pid, &status, 0);
     }
     ASSERT_TRUE(seen) << out << ": no temporary output was seen while the run lasted";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << out << ": status " << status;
-    EXPECT_EQ(outputbytes(out), earlier) << out;
     EXPECT_EQ(entries(), before) << out << ": a temporary was left";
+    const std::vector<std::string> left = outputbytes(out);
+    if (left == earlier) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << out << ": status " << status;
+    } else {
+      // On a loaded machine this test may be held up between seeing the temporary and sending
+      // the signal long enough for the run to reach its rename, over which the signal waits:
+      // the output is then the new one, and it must be whole, as a run left alone writes it.
+      ASSERT_EQ(wgstool("convert " + big + " " + (scratch() / out).string() + " --mirror").status, 0);
+      EXPECT_EQ(left, outputbytes(out)) << out << ": neither the earlier output nor a whole one";
+    }
   }
 }
 

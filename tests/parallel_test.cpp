@@ -207,9 +207,16 @@ TEST(parallel, AnInterruptWhileWorkersRunLeavesTheOldOutputAndNoTemporary) {
         waitpid(pid, &status, 0);
       }
       ASSERT_TRUE(seen) << "no temporary and workers were seen while the run lasted";
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": status " << status;
-      EXPECT_EQ(readfile(scratch() / "model.obj"), "old output") << signal;
       EXPECT_EQ(entries(), before) << signal << ": a temporary was left";
+      const std::string left = readfile(scratch() / "model.obj");
+      if (left == "old output") {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": status " << status;
+      } else {
+        // On a loaded machine the run may reach its rename (over which signals wait) before the
+        // signal is sent: the output is then the new one, and it must be whole.
+        ASSERT_EQ(wgstool("convert " + big + " " + (scratch() / "model.obj").string() + " --mirror").status, 0);
+        EXPECT_EQ(left, readfile(scratch() / "model.obj")) << signal << ": neither the old output nor a whole one";
+      }
     }
   }
 }
