@@ -12,6 +12,7 @@
 #include "wgstool/draw/draw.h"
 #include "wgstool/export/convert.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/join/join.h"
 #include "wgstool/lint/lint.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/panair/panair.h"
@@ -192,6 +193,32 @@ constexpr option<weldoptions> weldflags[] = {
 
 int weld(const files& f, const weldoptions& s, commandio& io) {
   return runweld(f[0], *io.output, s, io.out);
+}
+
+// ---- join -------------------------------------------------------------------------------------
+
+constexpr std::string_view joinabout =
+    "Finds the bodies of revolution of IN.wgs (every line a ring, or the half of one on the\n"
+    "positive-y side, across the x axis, as gridloft's bodies are, with any axis offset or\n"
+    "upsweep) and its wing-like components (by gridloft's names: NAME-UPPER, NAME-LOWER,\n"
+    "NAME-TIP(L), NAME-TIP(R)), and for each component's root and tip says what it meets: a\n"
+    "body it reaches into, or stops short of by at most a quarter of the local radius (the\n"
+    "junction curve, where each chordwise line from root to tip leaves the body, with its\n"
+    "length and how far the lines are cut or carried on), another component whose end it\n"
+    "continues (a crank), a wing it runs into (not joined), or nothing (open or capped).\n"
+    "The body is not yet re-made along the junction curves, so a model with a junction or a\n"
+    "refused end is reported and nothing is written; a model with neither is written as it\n"
+    "was, under a title line of wgstool's own. IN.wgs is read twice, so it must be a regular\n"
+    "file.\n";
+
+constexpr std::string_view joinexits =
+    "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"
+    "then left as it was), 2 usage error or failed read or write.\n";
+
+constexpr std::span<const option<joinoptions>> joinflags;
+
+int join(const files& f, const joinoptions& s, commandio& io) {
+  return runjoin(f[0], *io.output, s, io.out);
 }
 
 // ---- draw -------------------------------------------------------------------------------------
@@ -445,6 +472,12 @@ const std::vector<subcommand>& subcommands() {
           writing<weldoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
                                weldfiles),
           weld),
+      makesubcommand<joinoptions>(
+          "join", "IN.wgs OUT.wgs", "find where wings meet bodies and their junctions",
+          fixedtext<joinabout>, joinexits, joinflags, inputoutput,
+          writing<joinoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
+                               joinfiles),
+          join),
       makesubcommand<drawsettings>(
           "draw", "FILE OUT.svg", "draw top, side, front and isometric views",
           fixedtext<drawabout>, {}, drawflags, inputoutput,

@@ -1,0 +1,220 @@
+// The join as its steps: the model read once into bodies (their rings) and components (their end
+// lines), each component end judged against the bodies and the other components, the report,
+// then the refusal or the unchanged copy.
+#include "wgstool/join/join.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "wgs/linesource.h"
+#include "wgs/placement.h"
+#include "wgs/reader.h"
+#include "wgstool/common/numbertext.h"
+#include "wgstool/common/reportline.h"
+#include "wgstool/export/formats.h"
+#include "wgstool/join/bodyshape.h"
+#include "wgstool/join/junction.h"
+#include "wgstool/join/wingparts.h"
+#include "wgstool/weld/weldwrite.h"
+
+namespace wgstool {
+
+namespace {
+
+using gridloftutilities::outputsink;
+
+struct joinmodel {
+  std::vector<bodyshape> bodies;
+  std::vector<wingcomponent> components;  // in the order their first network comes
+  std::vector<std::size_t> others;        // networks of neither kind
+  double size = 0;                        // the largest coordinate, for what counts as one point
+};
+
+std::vector<wgs::point3> placedpoints(const wgs::network& net) {
+  const wgs::placement place(net.head);
+  std::vector<wgs::point3> points(net.lines() * net.perline());
+  for (std::size_t l = 0; l < net.lines(); ++l) {
+    for (std::size_t p = 0; p < net.perline(); ++p) {
+      const wgs::point3 q = net.at(l, p);
+      points[l * net.perline() + p] = place.identity() ? q : place.apply(q);
+    }
+  }
+  return points;
+}
+
+void addwingpart(joinmodel& m, const wingname& w, const wgs::network& net,
+                 const std::vector<wgs::point3>& points) {
+  auto it = std::find_if(m.components.begin(), m.components.end(),
+                         [&](const wingcomponent& c) { return c.name == w.stem; });
+  if (it == m.components.end()) {
+    wingcomponent fresh;
+    fresh.name = w.stem;
+    it = m.components.insert(m.components.end(), std::move(fresh));
+  }
+  if (w.part == wingpart::rootcap || w.part == wingpart::tipcap) {
+    it->caps[w.part == wingpart::tipcap].push_back(net.number);
+    return;
+  }
+  const std::size_t n = net.perline();
+  wingsurface s{net.number, {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n)},
+                {points.end() - static_cast<std::ptrdiff_t>(n), points.end()}};
+  if (w.part == wingpart::upper) {
+    it->surfaces.insert(it->surfaces.begin(), std::move(s));
+  } else {
+    it->surfaces.push_back(std::move(s));
+  }
+}
+
+joinmodel readmodel(const std::string& input) {
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  joinmodel m;
+  wgs::network net;
+  while (reader.next(net)) {
+    const std::vector<wgs::point3> points = placedpoints(net);
+    for (const wgs::point3& p : points) {
+      if (wgs::isfinite(p)) {
+        m.size = std::max({m.size, std::fabs(double{p.x}), std::fabs(double{p.y}),
+                           std::fabs(double{p.z})});
+      }
+    }
+    const std::optional<wingname> w = wingpartof(net.name);
+    if (w && net.lines() >= 2 && net.perline() >= 2) {
+      addwingpart(m, *w, net, points);
+    } else if (std::optional<bodyshape> b = recognisebody(points, net.lines(), net.perline())) {
+      b->network = net.number;
+      b->name = net.name;
+      m.bodies.push_back(std::move(*b));
+    } else {
+      m.others.push_back(net.number);
+    }
+  }
+  return m;
+}
+
+bool sameline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>& b, double tol) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (wgs::distance(a[k], b[k]) > tol) return false;
+  }
+  return true;
+}
+
+const std::vector<wgs::point3>& endline(const wingsurface& s, int end) {
+  return end == 0 ? s.root : s.tip;
+}
+
+// The component whose end line `c`'s end shares (a crank), or nothing.
+const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end, double tol) {
+  for (const wingcomponent& d : m.components) {
+    if (&d == &c || c.surfaces.empty()) continue;
+    for (const wingsurface& s : d.surfaces) {
+      for (int e = 0; e < 2; ++e) {
+        if (sameline(endline(c.surfaces[0], end), endline(s, e), tol)) return &d;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// The component whose panel's box holds a point of `c`'s end (a pylon under a wing), or nothing.
+const wingcomponent* meetswing(const joinmodel& m, const wingcomponent& c, int end, double tol) {
+  for (const wingcomponent& d : m.components) {
+    if (&d == &c) continue;
+    wgs::point3 lo{HUGE_VALF, HUGE_VALF, HUGE_VALF}, hi{-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
+    for (const wingsurface& s : d.surfaces) {
+      for (const auto* line : {&s.root, &s.tip}) {
+        for (const wgs::point3& p : *line) {
+          for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], p[a]);
+            hi[a] = std::max(hi[a], p[a]);
+          }
+        }
+      }
+    }
+    for (const wingsurface& s : c.surfaces) {
+      for (const wgs::point3& p : endline(s, end)) {
+        bool in = true;
+        for (int a = 0; a < 3; ++a) in = in && p[a] >= lo[a] - tol && p[a] <= hi[a] + tol;
+        if (in) return &d;
+      }
+    }
+  }
+  return nullptr;
+}
+
+std::string networks(const wingcomponent& c) {
+  std::string text;
+  for (const wingsurface& s : c.surfaces) {
+    text.append(text.empty() ? "" : ", ").append(std::to_string(s.network));
+  }
+  for (const auto& caps : c.caps) {
+    for (const std::size_t n : caps) text.append(", ").append(std::to_string(n));
+  }
+  return text;
+}
+
+}  // namespace
+
+fileplan joinfiles(const std::vector<std::string>& files) {
+  return {.output = files[1], .own = ownwgs, .rereadsinput = true};
+}
+
+int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, outputsink& out) {
+  const joinmodel m = readmodel(input);
+  const double tol = ringtolerance * std::max(m.size, 1.0);
+  reportline(out, input + ": " + counted(m.bodies.size(), "body", "bodies") + ", " +
+                      counted(m.components.size(), "wing component", "wing components"));
+  for (const bodyshape& b : m.bodies) {
+    reportline(out, "  body " + b.name + " (network " + std::to_string(b.network) + "): " +
+                        counted(b.rings.size(), b.full ? "ring" : "half ring",
+                                b.full ? "rings" : "half rings") +
+                        ", x " + shortreal(static_cast<float>(b.rings.front().x)) + " to " +
+                        shortreal(static_cast<float>(b.rings.back().x)));
+  }
+  std::size_t junctions = 0, refused = 0;
+  for (const wingcomponent& c : m.components) {
+    reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
+    if (c.surfaces.empty()) {
+      reportline(out, "    not joined: it has closing networks but no surface");
+      ++refused;
+      continue;
+    }
+    for (int end = 0; end < 2; ++end) {
+      const std::string word = end == 0 ? "root" : "tip";
+      const endjudgement judged = judgeend(c, end, m.bodies);
+      if (judged.reaches && judged.why.empty()) {
+        const junction& j = judged.joined;
+        ++junctions;
+        reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
+                            counted(j.curve.size(), "point", "points") + ", length " +
+                            shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
+                            shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
+                            shortreal(static_cast<float>(j.carried)));
+      } else if (judged.reaches) {
+        ++refused;
+        reportline(out, "    " + word + " not joined: " + judged.why);
+      } else if (const wingcomponent* d = continues(m, c, end, tol)) {
+        reportline(out, "    " + word + " continues " + d->name);
+      } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
+        ++refused;
+        reportline(out, "    " + word + " not joined: it meets the wing " + d->name);
+      } else {
+        reportline(out, "    " + word + (c.caps[end].empty() ? " open" : " closed by its cap"));
+      }
+    }
+  }
+  if (junctions > 0 || refused > 0) {
+    reportline(out, "join: " + counted(junctions, "junction", "junctions") + " found, " +
+                        counted(refused, "end", "ends") +
+                        " not joined; the body is not yet re-made along a junction, so nothing "
+                        "is written");
+    return 1;
+  }
+  writewelded(input, file, weldmoves{});
+  reportline(out, "join: nothing meets a body; the model is written as it was");
+  return 0;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,135 @@
+// wgstool join, run as a user runs it on grids that gridloft makes in the test: where each
+// junction curve lies, worked out here by hand for a thin flat panel on the cylinder of a body,
+// what it says of ends it does not join, and that it writes nothing while a junction is found.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "programrun.h"
+#include "wgstoolfixture.h"
+
+namespace {
+
+using namespace wgstooltest;
+
+// A body whose middle, x 2 to 8, is a cylinder of radius 1 on the x axis; stations every 0.5.
+const std::string tube =
+    "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nSHAPE 1\nNFS 21\nNTHETA 12\nBODY\n";
+
+// A thin panel of four uniform chordwise intervals: root chord x 3 to 6, tip chord x 5 to 7 at
+// y 4, the root at (ROOTY, ROOTZ), the tip at (4, TIPZ).
+std::string panel(double rooty, double rootz, double tipz) {
+  return "NAME PANEL\nSECT 1\nTCROOT 0\nTCTIP 0\nROWS 4\nCOLS 4\nROOTLE 3\nROOTTE 6\nROOTY " +
+         std::to_string(rooty) + "\nROOTZ " + std::to_string(rootz) + "\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ " +
+         std::to_string(tipz) + "\nWING\n";
+}
+
+// gridloft run on `script` in the test's folder; the path of its gridloft.wgs.
+std::string grid(const std::string& script) {
+  writefile("model.dat", script);
+  const result r = testrun::testfolder().rungridloft("model\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  return (scratch() / "gridloft.wgs").string();
+}
+
+double field(const std::string& text, const std::string& label) {
+  std::smatch m;
+  const std::regex pattern(label + " ([-0-9.e+]+)");
+  if (!std::regex_search(text, m, pattern)) return NAN;
+  return std::stod(m[1].str());
+}
+
+TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
+  // Chordwise line k runs from (3 + 0.75k, y0, z0) to (5 + 0.5k, 4, z1). It meets the cylinder
+  // y^2 + z^2 = 1 at the fraction u of the way from root to tip; its points there have x from
+  // 3 + 2u to 6 + u, so the curve (a straight line along x on a flat panel) is 3 - u long, and
+  // the longest stretch cut away is u times the length of line 0, sqrt(2^2 + (4-y0)^2 + dz^2).
+  struct row {
+    const char* what;
+    double y0, z0, z1, u;
+  };
+  const double dihedral = 1 / std::sqrt(17.0);  // (4u)^2 + u^2 = 1
+  const row rows[] = {
+      {"mid wing", 0, 0, 0, 0.25},                       // y = 4u = 1
+      {"high wing", 0, 0.6, 0.6, 0.2},                   // y = 0.8
+      {"low wing", 0, -0.6, -0.6, 0.2},
+      {"wing with dihedral", 0, 0, 1, dihedral},         // y = 4u, z = u
+      {"root outside the body", 1.1, 0, 0, -0.1 / 2.9},  // y = 1.1 + 2.9u = 1
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string wgs = grid(tube + panel(c.y0, c.z0, c.z1));
+    const result r = wgstool("join " + wgs + " out.wgs");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("root meets body TUBE: curve of 5 points"), std::string::npos) << r.out;
+    EXPECT_NEAR(field(r.out, "length"), 3 - c.u, 2e-5 * 3);
+    const double line0 = std::sqrt(4 + (4 - c.y0) * (4 - c.y0) + (c.z1 - c.z0) * (c.z1 - c.z0));
+    if (c.u > 0) {
+      EXPECT_NEAR(field(r.out, "cut by up to"), c.u * line0, 1e-5 * line0);
+    } else {
+      EXPECT_NEAR(field(r.out, "carried on by up to"), -c.u * line0, 1e-5 * line0);
+    }
+    EXPECT_NE(r.out.find("tip open"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(scratch() / "out.wgs"));
+  }
+}
+
+TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
+  struct row {
+    const char* what;
+    std::string script;
+    const char* says;
+  };
+  const row rows[] = {
+      {"root ahead of the nose",
+       tube + "NAME PANEL\nTCROOT 0\nTCTIP 0\nROOTLE -1\nROOTTE 3\nROOTY 0\nTIPLE 0\nTIPTE 3\n"
+              "TIPY 4\nWING\n",
+       "root not joined: its root overhangs the nose of TUBE"},
+      {"root behind the base",
+       tube + "NAME PANEL\nTCROOT 0\nTCTIP 0\nROOTLE 8\nROOTTE 11\nROOTY 0\nTIPLE 8\nTIPTE 10\n"
+              "TIPY 4\nWING\n",
+       "root not joined: its root overhangs the base of TUBE"},
+      // At y 1.2 the root's mid-chord points, 0.45 above and below the chord, stand 1.28 from
+      // the axis, beyond a quarter radius; the edges stand 1.2 from it.
+      {"root partly beyond the reach",
+       tube + "NAME PANEL\nSECT 2\nTCROOT 0.3\nTCTIP 0.3\nROWS 4\nROOTLE 3\nROOTTE 6\nROOTY 1.2\n"
+              "TIPLE 5\nTIPTE 7\nTIPY 4\nWING\n",
+       "stops short of TUBE by more than 0.25 of its radius"},
+      {"a pylon under a wing",
+       "NAME WING\nTCROOT 0\nTCTIP 0\nROOTLE 0\nROOTTE 3\nROOTY 0\nTIPLE 1\nTIPTE 3\nTIPY 6\nWING\n"
+       "NAME PYLON\nROOTLE 1\nROOTTE 2\nROOTY 3\nROOTZ 0\nTIPLE 1\nTIPTE 2\nTIPY 3\nTIPZ -1\nWING\n",
+       "PYLON (networks 2)\n    root not joined: it meets the wing WING"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    writefile("out.wgs", "kept");
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(readfile(scratch() / "out.wgs"), "kept");
+  }
+}
+
+TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {
+  const result r = wgstool("join " + exampleaircraft() + " out.wgs");
+  EXPECT_EQ(r.status, 1);
+  for (const char* says : {"body FUSELAGE (network 1): ", "root meets body FUSELAGE",
+                           "tip closed by its cap", "join: "}) {
+    EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch() / "out.wgs"));
+}
+
+TEST(join, WritesAModelWithNothingToJoinAsItWas) {
+  const std::string in = writefile("plate.wgs", plate);
+  const result r = wgstool("join " + in + " out.wgs");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const std::string out = readfile(scratch() / "out.wgs");
+  EXPECT_TRUE(haswgstooltitle(out, in)) << out;
+  const result again = wgstool("check out.wgs");
+  EXPECT_NE(again.out.find("'P'"), std::string::npos) << again.out;
+}
+
+}  // namespace
