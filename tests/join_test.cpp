@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "programrun.h"
 #include "wgstoolfixture.h"
@@ -19,11 +20,11 @@ const std::string tube =
     "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nSHAPE 1\nNFS 21\nNTHETA 12\nBODY\n";
 
 // A thin panel of four uniform chordwise intervals: root chord x 3 to 6, tip chord x 5 to 7 at
-// y 4, the root at (ROOTY, ROOTZ), the tip at (4, TIPZ).
-std::string panel(double rooty, double rootz, double tipz) {
+// the root at (ROOTY, ROOTZ), the tip at (TIPY, TIPZ).
+std::string panel(double rooty, double rootz, double tipy, double tipz) {
   return "NAME PANEL\nSECT 1\nTCROOT 0\nTCTIP 0\nROWS 4\nCOLS 4\nROOTLE 3\nROOTTE 6\nROOTY " +
-         std::to_string(rooty) + "\nROOTZ " + std::to_string(rootz) + "\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ " +
-         std::to_string(tipz) + "\nWING\n";
+         std::to_string(rooty) + "\nROOTZ " + std::to_string(rootz) + "\nTIPLE 5\nTIPTE 7\nTIPY " +
+         std::to_string(tipy) + "\nTIPZ " + std::to_string(tipz) + "\nWING\n";
 }
 
 // gridloft run on `script` in the test's folder; the path of its gridloft.wgs.
@@ -42,30 +43,31 @@ double field(const std::string& text, const std::string& label) {
 }
 
 TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
-  // Chordwise line k runs from (3 + 0.75k, y0, z0) to (5 + 0.5k, 4, z1). It meets the cylinder
+  // Chordwise line k runs from (3 + 0.75k, y0, z0) to (5 + 0.5k, y1, z1). It meets the cylinder
   // y^2 + z^2 = 1 at the fraction u of the way from root to tip; its points there have x from
   // 3 + 2u to 6 + u, so the curve (a straight line along x on a flat panel) is 3 - u long, and
-  // the longest stretch cut away is u times the length of line 0, sqrt(2^2 + (4-y0)^2 + dz^2).
+  // the longest stretch cut away is u times the length of line 0, sqrt(2^2 + dy^2 + dz^2).
   struct row {
     const char* what;
-    double y0, z0, z1, u;
+    double y0, z0, y1, z1, u;
   };
   const double dihedral = 1 / std::sqrt(17.0);  // (4u)^2 + u^2 = 1
   const row rows[] = {
-      {"mid wing", 0, 0, 0, 0.25},                       // y = 4u = 1
-      {"high wing", 0, 0.6, 0.6, 0.2},                   // y = 0.8
-      {"low wing", 0, -0.6, -0.6, 0.2},
-      {"wing with dihedral", 0, 0, 1, dihedral},         // y = 4u, z = u
-      {"root outside the body", 1.1, 0, 0, -0.1 / 2.9},  // y = 1.1 + 2.9u = 1
+      {"mid wing", 0, 0, 4, 0, 0.25},                       // y = 4u = 1
+      {"high wing", 0, 0.6, 4, 0.6, 0.2},                   // y = 0.8
+      {"low wing", 0, -0.6, 4, -0.6, 0.2},
+      {"wing with dihedral", 0, 0, 4, 1, dihedral},         // y = 4u, z = u
+      {"root outside the body", 1.1, 0, 4, 0, -0.1 / 2.9},  // y = 1.1 + 2.9u = 1
+      {"fin on top", 0, 0.5, 0, 3, 0.2},                    // z = 0.5 + 2.5u = 1
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
-    const std::string wgs = grid(tube + panel(c.y0, c.z0, c.z1));
+    const std::string wgs = grid(tube + panel(c.y0, c.z0, c.y1, c.z1));
     const result r = wgstool("join " + wgs + " out.wgs");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("root meets body TUBE: curve of 5 points"), std::string::npos) << r.out;
     EXPECT_NEAR(field(r.out, "length"), 3 - c.u, 2e-5 * 3);
-    const double line0 = std::sqrt(4 + (4 - c.y0) * (4 - c.y0) + (c.z1 - c.z0) * (c.z1 - c.z0));
+    const double line0 = std::sqrt(4 + (c.y1 - c.y0) * (c.y1 - c.y0) + (c.z1 - c.z0) * (c.z1 - c.z0));
     if (c.u > 0) {
       EXPECT_NEAR(field(r.out, "cut by up to"), c.u * line0, 1e-5 * line0);
     } else {
@@ -120,6 +122,27 @@ TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {
     EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
   }
   EXPECT_FALSE(std::filesystem::exists(scratch() / "out.wgs"));
+}
+
+// The missile's four fins stand alike around its full body, one every quarter turn: each meets it
+// along a curve of the same length.
+TEST(join, FindsTheFourFinsOfTheMissileAlike) {
+  const std::filesystem::path dir = scratch() / "missile";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/missile.dat",
+                             dir / "missile.dat");
+  ASSERT_EQ(testrun::testfolder().rungridloft("missile\n", {.setup = "cd missile"}).status, 0);
+  const result r = wgstool("join missile/gridloft.wgs out.wgs");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("body BODY (network 1): 61 rings"), std::string::npos) << r.out;
+  const std::regex meets("root meets body BODY: curve of 18 points, length ([0-9.]+)");
+  std::vector<double> lengths;
+  for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), meets); it != std::sregex_iterator();
+       ++it) {
+    lengths.push_back(std::stod((*it)[1].str()));
+  }
+  ASSERT_EQ(lengths.size(), 4u) << r.out;
+  for (const double l : lengths) EXPECT_NEAR(l, lengths[0], 1e-4 * lengths[0]);
 }
 
 TEST(join, WritesAModelWithNothingToJoinAsItWas) {
