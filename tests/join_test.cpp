@@ -3,12 +3,14 @@
 // what it says of ends it does not join, and that it writes nothing while a junction is found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "programrun.h"
+#include "wgsfields.h"
 #include "wgstoolfixture.h"
 
 namespace {
@@ -47,9 +49,11 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
   // y^2 + z^2 = 1 at the fraction u of the way from root to tip; its points there have x from
   // 3 + 2u to 6 + u, so the curve (a straight line along x on a flat panel) is 3 - u long, and
   // the longest stretch cut away is u times the length of line 0, sqrt(2^2 + dy^2 + dz^2).
+  // A panel on the body's plane of symmetry (the fin) is found but not yet joined.
   struct row {
     const char* what;
     double y0, z0, y1, z1, u;
+    bool joined = true;
   };
   const double dihedral = 1 / std::sqrt(17.0);  // (4u)^2 + u^2 = 1
   const row rows[] = {
@@ -58,13 +62,14 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
       {"low wing", 0, -0.6, 4, -0.6, 0.2},
       {"wing with dihedral", 0, 0, 4, 1, dihedral},         // y = 4u, z = u
       {"root outside the body", 1.1, 0, 4, 0, -0.1 / 2.9},  // y = 1.1 + 2.9u = 1
-      {"fin on top", 0, 0.5, 0, 3, 0.2},                    // z = 0.5 + 2.5u = 1
+      {"fin on top", 0, 0.5, 0, 3, 0.2, false},             // z = 0.5 + 2.5u = 1
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
     const std::string wgs = grid(tube + panel(c.y0, c.z0, c.y1, c.z1));
+    std::filesystem::remove(scratch() / "out.wgs");
     const result r = wgstool("join " + wgs + " out.wgs");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, c.joined ? 0 : 1);
     EXPECT_NE(r.out.find("root meets body TUBE: curve of 5 points"), std::string::npos) << r.out;
     EXPECT_NEAR(field(r.out, "length"), 3 - c.u, 2e-5 * 3);
     const double line0 = std::sqrt(4 + (c.y1 - c.y0) * (c.y1 - c.y0) + (c.z1 - c.z0) * (c.z1 - c.z0));
@@ -74,7 +79,57 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
       EXPECT_NEAR(field(r.out, "carried on by up to"), -c.u * line0, 1e-5 * line0);
     }
     EXPECT_NE(r.out.find("tip open"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(scratch() / "out.wgs"));
+    EXPECT_EQ(std::filesystem::exists(scratch() / "out.wgs"), c.joined);
+  }
+}
+
+// A wing with thickness and a tip cap on a body with a base, mid, high and low: joined, then
+// welded (gridloft's tip cap stands off its surface), then checked: no edge is left open. The
+// junction points, read from the file, lie on the cylinder y^2 + z^2 = 1 and are points of both
+// the wing and the body; the wing's tip line keeps its text.
+TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
+  const std::string body =
+      "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\n"
+      "NTHETA 12\nBASENET\nBODY\n";
+  for (const double z : {0.0, 0.45, -0.45}) {
+    SCOPED_TRACE(z);
+    const std::string wing = "NAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE 3\n"
+                             "ROOTTE 6\nROOTY 0\nROOTZ " + std::to_string(z) +
+                             "\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ " + std::to_string(z + 0.2) +
+                             "\nLEFTTIP\nRIGHTTIP\nWING\n";
+    const std::string in = grid(body + wing);
+    const result r = wgstool("join " + in + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("TUBE re-made as 6 networks around WING"), std::string::npos) << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("not point for point"), std::string::npos) << checked.out;
+
+    const wgsfields::file before = wgsfields::parse(readfile(in));
+    const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+    std::vector<std::string> bodypoints;
+    for (const auto& n : after.networks) {
+      if (!n.name.starts_with("TUBE")) continue;
+      for (long l = 0; l < n.lines; ++l) {
+        for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
+      }
+    }
+    for (const char* name : {"WING-UPPER", "WING-LOWER"}) {
+      const auto find = [&](const wgsfields::file& f) {
+        return *std::find_if(f.networks.begin(), f.networks.end(),
+                             [&](const wgsfields::network& n) { return n.name == name; });
+      };
+      const wgsfields::network& old = find(before);
+      const wgsfields::network& cut = find(after);
+      ASSERT_EQ(cut.points, old.points);
+      for (long p = 0; p < cut.points; ++p) {
+        EXPECT_NEAR(std::hypot(cut.value(0, p, 1), cut.value(0, p, 2)), 1, 2e-6) << name << " " << p;
+        EXPECT_NE(std::find(bodypoints.begin(), bodypoints.end(), cut.text(0, p)), bodypoints.end());
+        EXPECT_EQ(cut.text(cut.lines - 1, p), old.text(old.lines - 1, p));
+      }
+    }
+    for (const auto& n : after.networks) EXPECT_NE(n.name, "WING-TIP(L)");
   }
 }
 

@@ -206,10 +206,14 @@ constexpr std::string_view joinabout =
     "junction curve, where each chordwise line from root to tip leaves the body, with its\n"
     "length and how far the lines are cut or carried on), another component whose end it\n"
     "continues (a crank), a wing it runs into (not joined), or nothing (open or capped).\n"
-    "The body is not yet re-made along the junction curves, so a model with a junction or a\n"
-    "refused end is reported and nothing is written; a model with neither is written as it\n"
-    "was, under a title line of wgstool's own. IN.wgs is read twice, so it must be a regular\n"
-    "file.\n";
+    "One junction on a body of half rings is joined: the wing's chordwise lines cut or\n"
+    "carried to the curve (its stations keeping their spacing, its root cap left out), the\n"
+    "body re-made as networks ahead of, above, below and behind the component, split along\n"
+    "the lines of the leading and trailing edges to the nose and the base, every edge\n"
+    "meeting its neighbour point for point. Several junctions, whole rings, a component on\n"
+    "the plane of symmetry or an end not joined are reported and nothing is written; a model\n"
+    "with no junction is written as it was. OUT.wgs has a title line of wgstool's own.\n"
+    "IN.wgs is read twice, so it must be a regular file.\n";
 
 constexpr std::string_view joinexits =
     "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"

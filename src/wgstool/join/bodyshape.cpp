@@ -81,6 +81,7 @@ std::optional<bodyshape> recognisebody(const std::vector<wgs::point3>& points, s
     body.rings.push_back(*r);
   }
   body.full = fullrings;
+  body.perline = perline;
   return body;
 }
 

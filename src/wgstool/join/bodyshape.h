@@ -25,6 +25,7 @@ struct bodyshape {
   std::string name;
   bool full = false;  // whole rings; otherwise half rings on the positive-y side
   std::vector<ring> rings;  // in order of increasing x
+  std::size_t perline = 0;  // points of a ring
 };
 
 // How far a ring's points may stray from its plane and circle, as a fraction of its radius (and

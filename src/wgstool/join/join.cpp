@@ -14,6 +14,9 @@
 #include "wgstool/common/reportline.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/join/bodyshape.h"
+#include "wgstool/join/bodysplit.h"
+#include "wgstool/join/wingcut.h"
+#include "wgstool/export/wgswriter.h"
 #include "wgstool/join/junction.h"
 #include "wgstool/join/wingparts.h"
 #include "wgstool/weld/weldwrite.h"
@@ -29,6 +32,7 @@ struct joinmodel {
   std::vector<wingcomponent> components;  // in the order their first network comes
   std::vector<std::size_t> others;        // networks of neither kind
   double size = 0;                        // the largest coordinate, for what counts as one point
+  bool placed = false;                    // some network is placed by its header
 };
 
 std::vector<wgs::point3> placedpoints(const wgs::network& net) {
@@ -73,6 +77,7 @@ joinmodel readmodel(const std::string& input) {
   wgs::network net;
   while (reader.next(net)) {
     const std::vector<wgs::point3> points = placedpoints(net);
+    m.placed = m.placed || !wgs::placement(net.head).identity();
     for (const wgs::point3& p : points) {
       if (wgs::isfinite(p)) {
         m.size = std::max({m.size, std::fabs(double{p.x}), std::fabs(double{p.y}),
@@ -155,6 +160,86 @@ std::string networks(const wingcomponent& c) {
   return text;
 }
 
+
+// A junction found: the component, its end and the curve.
+struct joined {
+  const wingcomponent* component;
+  int end;
+  junction where;
+};
+
+// What of the junctions found join cannot yet re-make; empty when it can.
+std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
+  if (junctions.size() > 1) return "a body is re-made around one junction only as yet";
+  const joined& j = junctions.front();
+  if (j.end != 0) return "a component is joined at its root only as yet";
+  if (m.placed) return "networks placed by their headers are not re-made as yet";
+  const std::size_t n = j.component->surfaces.front().root.size();
+  for (const wingsurface& s : j.component->surfaces) {
+    if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
+  }
+  if (j.component->surfaces.size() > 2) return j.component->name + " has more than two surfaces";
+  return {};
+}
+
+// Reads `input` again and writes the joined model: the body's networks in place of the body,
+// its base closing the new last ring, the component's surfaces cut to the curve, its root cap
+// left out (it would lie inside the body), every other network as it was. Returns the count.
+std::size_t writejoined(const std::string& input, atomicoutput& file, const joinmodel& m,
+                        const joined& j, const bodysplit& split) {
+  const bodyshape& body = m.bodies[j.where.body];
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  wgswriter writer(file.sink(), wgstooltitle(input));
+  wgs::network net;
+  while (reader.next(net)) {
+    if (net.number == body.network) {
+      for (const madenetwork& made : split.networks) {
+        // The body's symmetry codes carry over to every network made of it.
+        wgs::header head = net.head;
+        head.lines = made.lines;
+        head.points = made.perline;
+        writer.write(made.name, head, made.xyz);
+      }
+      continue;
+    }
+    const auto& caps = j.component->caps[0];
+    if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) continue;
+    const auto surface = std::find_if(j.component->surfaces.begin(), j.component->surfaces.end(),
+                                      [&](const wingsurface& s) { return s.network == net.number; });
+    if (surface != j.component->surfaces.end()) {
+      const auto first = j.where.rootat.begin() +
+                         static_cast<std::ptrdiff_t>(net.perline() * static_cast<std::size_t>(
+                                                         surface - j.component->surfaces.begin()));
+      const std::vector<double> rootat(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+      writer.write(net.name, net.head, cutwing(net, rootat));
+      continue;
+    }
+    if (net.name == body.name + "-BASE" && net.lines() == 2) {
+      // The base closes the new last ring in two parts, above and below the wake's line, so
+      // that each meets one network behind the component point for point.
+      const wgs::point3 centre = net.at(1, 0);
+      const std::size_t above = static_cast<std::size_t>(split.networks[4].perline);
+      for (const bool upperpart : {true, false}) {
+        const auto first = split.lastring.begin() + static_cast<std::ptrdiff_t>(upperpart ? 0 : above - 1);
+        const auto last = upperpart ? split.lastring.begin() + static_cast<std::ptrdiff_t>(above)
+                                    : split.lastring.end();
+        std::vector<float> xyz;
+        for (auto p = first; p != last; ++p) xyz.insert(xyz.end(), {p->x, p->y, p->z});
+        for (auto p = first; p != last; ++p) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
+        wgs::header head = net.head;
+        head.points = static_cast<int>(last - first);
+        writer.write(upperpart ? net.name : madename(body.name, "-BL"), head, xyz);
+      }
+      continue;
+    }
+    writer.write(net.name, net.head,
+                 std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
+  }
+  file.commit();
+  return writer.written();
+}
+
 }  // namespace
 
 fileplan joinfiles(const std::vector<std::string>& files) {
@@ -173,7 +258,8 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
                         ", x " + shortreal(static_cast<float>(b.rings.front().x)) + " to " +
                         shortreal(static_cast<float>(b.rings.back().x)));
   }
-  std::size_t junctions = 0, refused = 0;
+  std::size_t refused = 0;
+  std::vector<joined> junctions;
   for (const wingcomponent& c : m.components) {
     reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
     if (c.surfaces.empty()) {
@@ -183,15 +269,15 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
     }
     for (int end = 0; end < 2; ++end) {
       const std::string word = end == 0 ? "root" : "tip";
-      const endjudgement judged = judgeend(c, end, m.bodies);
+      endjudgement judged = judgeend(c, end, m.bodies);
       if (judged.reaches && judged.why.empty()) {
         const junction& j = judged.joined;
-        ++junctions;
         reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
                             counted(j.curve.size(), "point", "points") + ", length " +
                             shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
                             shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                             shortreal(static_cast<float>(j.carried)));
+        junctions.push_back({&c, end, std::move(judged.joined)});
       } else if (judged.reaches) {
         ++refused;
         reportline(out, "    " + word + " not joined: " + judged.why);
@@ -205,15 +291,41 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
       }
     }
   }
-  if (junctions > 0 || refused > 0) {
-    reportline(out, "join: " + counted(junctions, "junction", "junctions") + " found, " +
-                        counted(refused, "end", "ends") +
-                        " not joined; the body is not yet re-made along a junction, so nothing "
-                        "is written");
+  const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
+                            counted(refused, "end", "ends") + " not joined";
+  if (refused > 0) {
+    reportline(out, "join: " + found + ", so nothing is written");
     return 1;
   }
-  writewelded(input, file, weldmoves{});
-  reportline(out, "join: nothing meets a body; the model is written as it was");
+  if (junctions.empty()) {
+    writewelded(input, file, weldmoves{});
+    reportline(out, "join: nothing meets a body; the model is written as it was");
+    return 0;
+  }
+  const std::string unhandled = joinable(m, junctions);
+  if (!unhandled.empty()) {
+    reportline(out, "join: " + found + "; " + unhandled + ", so nothing is written");
+    return 1;
+  }
+  const joined& j = junctions.front();
+  const bodyshape& body = m.bodies[j.where.body];
+  const std::size_t n = j.component->surfaces.front().root.size();
+  std::vector<wgs::point3> upper(j.where.curve.begin(), j.where.curve.begin() + static_cast<std::ptrdiff_t>(n));
+  std::vector<wgs::point3> lower(j.where.curve.end() - static_cast<std::ptrdiff_t>(n), j.where.curve.end());
+  // gridloft's upper surface runs from the trailing edge forward, its lower one aft; both curves
+  // are taken leading edge first.
+  if (upper.front().x > upper.back().x) std::reverse(upper.begin(), upper.end());
+  if (lower.front().x > lower.back().x) std::reverse(lower.begin(), lower.end());
+  const bodysplit split = splitbody(body, upper, lower);
+  if (!split.why.empty()) {
+    reportline(out, "join: " + found + "; the body " + body.name + " is not re-made: " + split.why +
+                        ", so nothing is written");
+    return 1;
+  }
+  const std::size_t written = writejoined(input, file, m, j, split);
+  reportline(out, "join: " + found + "; " + body.name + " re-made as " +
+                      counted(split.networks.size(), "network", "networks") + " around " +
+                      j.component->name + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }
 

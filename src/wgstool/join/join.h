@@ -1,8 +1,9 @@
 // wgstool join: finds the bodies of revolution of a model and the wing-like components whose root
 // or tip end reaches one, and works out each junction curve: where every chordwise line of the
-// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. The body
-// is not yet re-made along those curves, so a model with a junction is reported and refused
-// rather than written half joined; a model with none is written unchanged.
+// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. One
+// junction on a body of half rings is joined (wingcut.h, bodysplit.h); what it cannot join yet
+// is reported and refused rather than written half joined; a model with none is written as it
+// was.
 #pragma once
 
 #include <string>
@@ -25,9 +26,10 @@ constexpr double joinreach = 0.25;
 fileplan joinfiles(const std::vector<std::string>& files);
 
 // Reads `input`, prints the bodies, the components and for each component end what it meets to
-// `out`. Returns 1 when some end meets a body or another wing (nothing is written: `file` is left
-// uncommitted, so the earlier file stays as it was), and otherwise writes `file` whole, every
-// network as it was, commits it and returns 0. Throws what the reader and the output throw.
+// `out`. Returns 1 when an end is not joined or the junctions are more than it joins as yet
+// (nothing is written: `file` is left uncommitted, so the earlier file stays as it was), and
+// otherwise writes `file` whole, joined or as it was, commits it and returns 0. Throws what the
+// reader and the output throw.
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             gridloftutilities::outputsink& out);
 

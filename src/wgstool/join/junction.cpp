@@ -8,6 +8,7 @@
 #include "wgstool/common/numbertext.h"
 #include "wgstool/join/bodycrossing.h"
 #include "wgstool/join/join.h"
+#include "wgstool/join/wingcut.h"
 
 namespace wgstool {
 
@@ -21,12 +22,6 @@ bool reachesbody(const bodyshape& body, const wgs::point3& p) {
   if (!r) return false;
   if (!body.full && p.y < r->yc - ringtolerance * std::max(r->r, 1.0)) return false;
   return std::hypot(p.y - r->yc, p.z - r->zc) <= r->r * (1 + joinreach);
-}
-
-wgs::point3 along(const wgs::point3& a, const wgs::point3& b, double s) {
-  return {static_cast<float>(a.x + s * (double{b.x} - a.x)),
-          static_cast<float>(a.y + s * (double{b.y} - a.y)),
-          static_cast<float>(a.z + s * (double{b.z} - a.z))};
 }
 
 }  // namespace
@@ -89,6 +84,7 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
       }
       if (k > 0) j.length += wgs::distance(j.curve.back(), meets);
       j.curve.push_back(meets);
+      j.rootat.push_back(*leaves);
     }
   }
   return result;

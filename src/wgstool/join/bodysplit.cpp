@@ -1,0 +1,141 @@
+// Re-making a body of half rings around one junction curve.
+#include "wgstool/join/bodysplit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace wgstool {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double angleon(const ring& r, const wgs::point3& p) {
+  return std::atan2(double{p.y} - r.yc, double{p.z} - r.zc);
+}
+
+wgs::point3 ringpoint(const ring& r, double theta) {
+  // The top and bottom stay in the ring's plane of symmetry, as gridloft keeps them.
+  const double y = theta == 0 || theta == pi ? r.yc : r.yc + r.r * std::sin(theta);
+  return {static_cast<float>(r.x), static_cast<float>(y), static_cast<float>(r.zc + r.r * std::cos(theta))};
+}
+
+void put(std::vector<float>& xyz, const wgs::point3& p) {
+  xyz.push_back(p.x);
+  xyz.push_back(p.y);
+  xyz.push_back(p.z);
+}
+
+// count + 1 points of ring r from angle a to angle b, `exact` standing for the one at `at`
+// (0 the first, count the last; another value for none).
+void arc(std::vector<float>& xyz, const ring& r, double a, double b, int count, int at,
+         const wgs::point3& exact) {
+  for (int i = 0; i <= count; ++i) {
+    const double theta = i == count ? b : a + (b - a) * i / count;
+    put(xyz, i == at ? exact : ringpoint(r, theta));
+  }
+}
+
+madenetwork made(const std::string& name, int perline, std::vector<float> xyz) {
+  madenetwork m{name, static_cast<int>(xyz.size() / 3 / static_cast<std::size_t>(perline)), perline,
+                std::move(xyz)};
+  return m;
+}
+
+std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
+                  const std::vector<wgs::point3>& lower) {
+  if (body.full) return "the body has whole rings; only a body of half rings is re-made as yet";
+  if (upper.size() < 2 || upper.size() != lower.size()) return "its curves do not pair";
+  if (!(upper.front() == lower.front())) return "its upper and lower surfaces part at the leading edge";
+  if (!(upper.back() == lower.back())) return "its trailing edge is blunt";
+  if (!(upper.front().x > body.rings.front().x) || !(upper.back().x < body.rings.back().x)) {
+    return "its curve reaches the body's first or last station";
+  }
+  for (std::size_t k = 0; k < upper.size(); ++k) {
+    if (k > 0 && (!(upper[k].x > upper[k - 1].x) || !(lower[k].x > lower[k - 1].x))) {
+      return "its curve does not run aft point after point";
+    }
+    const double tu = angleon(*ringat(body, upper[k].x), upper[k]);
+    const double tl = angleon(*ringat(body, lower[k].x), lower[k]);
+    // A component on the plane of symmetry (a fin on top) leaves nothing above it to re-make.
+    if (!(tu > 1e-3) || !(tl < pi - 1e-3)) return "it meets the body on its plane of symmetry";
+    if (tu > tl) return "its upper surface meets the body below its lower";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string madename(const std::string& body, const char* suffix) {
+  return body.substr(0, std::min<std::size_t>(body.size(), 6)) + suffix;
+}
+
+bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
+                    const std::vector<wgs::point3>& lower) {
+  bodysplit result;
+  result.why = check(body, upper, lower);
+  if (!result.why.empty()) return result;
+  const std::size_t n = upper.size();
+  const ring le = *ringat(body, upper.front().x);
+  const ring te = *ringat(body, upper.back().x);
+  const double thetale = angleon(le, upper.front());
+  const double thetate = angleon(te, upper.back());
+  // As many angular intervals above and below as the body's rings have there on the whole.
+  double meanup = 0, meanlow = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    meanup += angleon(*ringat(body, upper[k].x), upper[k]) / static_cast<double>(n);
+    meanlow += angleon(*ringat(body, lower[k].x), lower[k]) / static_cast<double>(n);
+  }
+  const double step = pi / static_cast<double>(body.perline - 1);
+  const int above = std::max(1, static_cast<int>(std::lround(meanup / step)));
+  const int below = std::max(1, static_cast<int>(std::lround((pi - meanlow) / step)));
+
+  std::vector<float> aheadup, aheadlow;
+  std::vector<ring> stations;
+  for (const ring& r : body.rings) {
+    if (r.x < le.x) stations.push_back(r);
+  }
+  stations.push_back(le);
+  for (const ring& r : stations) {
+    const bool last = r.x == le.x;
+    arc(aheadup, r, 0, thetale, above, last ? above : -1, upper.front());
+    arc(aheadlow, r, thetale, pi, below, last ? 0 : -1, upper.front());
+  }
+  result.networks.push_back(made(madename(body.name, "-FU"), above + 1, std::move(aheadup)));
+  result.networks.push_back(made(madename(body.name, "-FL"), below + 1, std::move(aheadlow)));
+
+  std::vector<float> up, low;
+  for (std::size_t k = 0; k < n; ++k) {
+    const ring ru = *ringat(body, upper[k].x);
+    arc(up, ru, 0, angleon(ru, upper[k]), above, above, upper[k]);
+    const ring rl = *ringat(body, lower[k].x);
+    arc(low, rl, angleon(rl, lower[k]), pi, below, 0, lower[k]);
+  }
+  result.networks.push_back(made(madename(body.name, "-U"), above + 1, std::move(up)));
+  result.networks.push_back(made(madename(body.name, "-L"), below + 1, std::move(low)));
+
+  std::vector<float> aftup, aftlow;
+  stations.assign(1, te);
+  for (const ring& r : body.rings) {
+    if (r.x > te.x) stations.push_back(r);
+  }
+  for (const ring& r : stations) {
+    const bool first = r.x == te.x;
+    arc(aftup, r, 0, thetate, above, first ? above : -1, upper.back());
+    arc(aftlow, r, thetate, pi, below, first ? 0 : -1, upper.back());
+  }
+  const ring& lastring = stations.back();
+  for (int i = 0; i <= above; ++i) {
+    result.lastring.push_back(ringpoint(lastring, i == above ? thetate : thetate * i / above));
+  }
+  for (int i = 1; i <= below; ++i) {
+    result.lastring.push_back(
+        ringpoint(lastring, i == below ? pi : thetate + (pi - thetate) * i / below));
+  }
+  result.networks.push_back(made(madename(body.name, "-AU"), above + 1, std::move(aftup)));
+  result.networks.push_back(made(madename(body.name, "-AL"), below + 1, std::move(aftlow)));
+  return result;
+}
+
+}  // namespace wgstool

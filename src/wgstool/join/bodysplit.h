@@ -1,0 +1,46 @@
+// The body side of a junction: a body of half rings re-made as networks whose edges follow one
+// component's junction curve. Ahead of the curve the body's stations are kept up to a ring added
+// at the leading edge, split along the line of the leading edge's angle from the nose, so that
+// each edge meets one other edge point for point; above and below the component a network runs from the plane of symmetry
+// to the curve and from the curve to the plane, one line through each junction point; behind
+// it the body's stations are kept from a ring added at the trailing edge, split along the line
+// of the trailing edge's angle to the base, so that a wake can be attached there. The part the
+// component covers is left out. Rings keep their circles (points at new angles lie on them); a
+// line between stations lies on the surface whose centre and radius run linearly from ring to
+// ring. Junction points are taken exactly, so both sides of the curve share them to the bit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "wgs/point.h"
+#include "wgstool/join/bodyshape.h"
+
+namespace wgstool {
+
+struct madenetwork {
+  std::string name;
+  int lines = 0;
+  int perline = 0;
+  std::vector<float> xyz;
+};
+
+struct bodysplit {
+  // ahead above and below, above, below, behind above and below
+  std::vector<madenetwork> networks;
+  std::vector<wgs::point3> lastring;  // the last ring as the networks behind end it
+  std::string why;                    // why the body cannot be split; empty when it is
+};
+
+// The body re-made around the curve `upper` (the component's upper surface, leading edge
+// first) and `lower` (the same for its lower surface; the same curve for a thin panel). Both
+// curves must begin at one point and end at one point, run aft, and meet the body off its plane
+// of symmetry, with the upper curve above the lower; otherwise `why` says which fails.
+bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
+                    const std::vector<wgs::point3>& lower);
+
+// The names of the networks made, from the body's name: its first 6 characters and a suffix of
+// at most 3, so that they stay apart in the first 10 characters that panel codes keep.
+std::string madename(const std::string& body, const char* suffix);
+
+}  // namespace wgstool
