@@ -33,6 +33,7 @@ struct joinmodel {
   std::vector<std::size_t> others;        // networks of neither kind
   double size = 0;                        // the largest coordinate, for what counts as one point
   bool placed = false;                    // some network is placed by its header
+  std::size_t nonfinite = 0;              // values that are not finite, once placed
 };
 
 std::vector<wgs::point3> placedpoints(const wgs::network& net) {
@@ -79,6 +80,7 @@ joinmodel readmodel(const std::string& input) {
     const std::vector<wgs::point3> points = placedpoints(net);
     m.placed = m.placed || !wgs::placement(net.head).identity();
     for (const wgs::point3& p : points) {
+      m.nonfinite += !wgs::isfinite(p);
       if (wgs::isfinite(p)) {
         m.size = std::max({m.size, std::fabs(double{p.x}), std::fabs(double{p.y}),
                            std::fabs(double{p.z})});
@@ -248,6 +250,12 @@ fileplan joinfiles(const std::vector<std::string>& files) {
 
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, outputsink& out) {
   const joinmodel m = readmodel(input);
+  if (m.nonfinite > 0) {
+    // No junction can be worked out on such a model, nor may it be copied as though sound.
+    reportline(out, "join: " + input + " has " + counted(m.nonfinite, "point", "points") +
+                        " not finite, so nothing is written");
+    return 1;
+  }
   const double tol = ringtolerance * std::max(m.size, 1.0);
   reportline(out, input + ": " + counted(m.bodies.size(), "body", "bodies") + ", " +
                       counted(m.components.size(), "wing component", "wing components"));
