@@ -1,0 +1,115 @@
+// The body re-made around one junction curve: a cylinder of radius 1 along x from 0 to 10 (three
+// rings), a curve made by hand on it. Networks that must meet do so point for point, every point
+// lies on the cylinder, and curves the split cannot follow are refused with the reason.
+#include "wgstool/join/bodysplit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using wgs::point3;
+using wgstool::bodyshape;
+using wgstool::ring;
+
+bodyshape cylinder(bool full = false) {
+  bodyshape b;
+  b.name = "CYLINDER";
+  b.full = full;
+  b.perline = 13;
+  b.rings = {ring{0, 0, 0, 1}, ring{5, 0, 0, 1}, ring{10, 0, 0, 1}};
+  return b;
+}
+
+// The point of the cylinder at x and angle a from the top.
+point3 on(float x, double a) {
+  return {x, static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
+}
+
+point3 at(const wgstool::madenetwork& n, int line, int point) {
+  const float* v = n.xyz.data() + 3 * (line * n.perline + point);
+  return {v[0], v[1], v[2]};
+}
+
+TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
+  const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
+  const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
+  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
+  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.networks.size(), 6u);
+  const auto& [fu, fl, u, l, au, al] =
+      std::tie(s.networks[0], s.networks[1], s.networks[2], s.networks[3], s.networks[4], s.networks[5]);
+  EXPECT_EQ(fu.name, "CYLIND-FU");
+  EXPECT_EQ(al.name, "CYLIND-AL");
+  // Ahead: the ring at x 0, then the one added at the leading edge; behind: the one added at the
+  // trailing edge, then x 10. Above and below: one line per junction point.
+  EXPECT_EQ(fu.lines, 2);
+  EXPECT_EQ(au.lines, 2);
+  EXPECT_EQ(u.lines, 3);
+  // About 1.4 of pi's 12 intervals above: 5; below, about 1.6: 6.
+  EXPECT_EQ(u.perline, 6);
+  EXPECT_EQ(l.perline, 7);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(at(u, k, u.perline - 1), upper[k]) << k;
+    EXPECT_EQ(at(l, k, 0), lower[k]) << k;
+  }
+  for (int p = 0; p < u.perline; ++p) {
+    EXPECT_EQ(at(fu, 1, p), at(u, 0, p));
+    EXPECT_EQ(at(au, 0, p), at(u, 2, p));
+  }
+  for (int p = 0; p < l.perline; ++p) {
+    EXPECT_EQ(at(fl, 1, p), at(l, 0, p));
+    EXPECT_EQ(at(al, 0, p), at(l, 2, p));
+  }
+  // The split lines ahead and behind: the last point of each line above is the first below.
+  for (int line = 0; line < 2; ++line) {
+    EXPECT_EQ(at(fu, line, fu.perline - 1), at(fl, line, 0));
+    EXPECT_EQ(at(au, line, au.perline - 1), at(al, line, 0));
+  }
+  for (const auto& n : s.networks) {
+    for (int line = 0; line < n.lines; ++line) {
+      for (int p = 0; p < n.perline; ++p) {
+        const point3 q = at(n, line, p);
+        EXPECT_NEAR(std::hypot(q.y, q.z), 1, 1e-6) << n.name;
+        EXPECT_GE(q.y, 0) << n.name;
+      }
+    }
+  }
+  EXPECT_EQ(s.lastring.size(), static_cast<std::size_t>(u.perline + l.perline - 1));
+  EXPECT_EQ(s.lastring.front(), at(au, 1, 0));
+  EXPECT_EQ(s.lastring.back(), at(al, 1, al.perline - 1));
+}
+
+TEST(bodysplit, RefusesCurvesItCannotFollow) {
+  const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
+  const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
+  struct row {
+    const char* what;
+    bodyshape body;
+    std::vector<point3> upper, lower;
+    const char* why;
+  };
+  const row rows[] = {
+      {"whole rings", cylinder(true), upper, lower, "the body has whole rings"},
+      {"blunt trailing edge", cylinder(), upper, {on(3, 1.5), on(4.5f, 1.8), on(6, 1.5)},
+       "its trailing edge is blunt"},
+      {"parted leading edge", cylinder(), upper, {on(3, 1.6), on(4.5f, 1.8), on(6, 1.45)},
+       "its upper and lower surfaces part at the leading edge"},
+      {"on the plane of symmetry", cylinder(), {on(3, 0), on(4, 0), on(6, 0)},
+       {on(3, 0), on(4, 0), on(6, 0)}, "it meets the body on its plane of symmetry"},
+      {"upper below lower", cylinder(), lower, upper, "its upper surface meets the body below its lower"},
+      {"running forward", cylinder(), {on(3, 1.5), on(2, 1.3), on(6, 1.45)}, lower,
+       "its curve does not run aft point after point"},
+      {"past the last station", cylinder(), {on(3, 1.5), on(10, 1.45)}, {on(3, 1.5), on(10, 1.45)},
+       "its curve reaches the body's first or last station"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const wgstool::bodysplit s = wgstool::splitbody(c.body, c.upper, c.lower);
+    EXPECT_EQ(s.why.rfind(c.why, 0), 0u) << s.why;
+    EXPECT_TRUE(s.networks.empty());
+  }
+}
+
+}  // namespace
