@@ -91,16 +91,33 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
   const std::string body =
       "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\n"
       "NTHETA 12\nBASENET\nBODY\n";
-  for (const double z : {0.0, 0.45, -0.45}) {
-    SCOPED_TRACE(z);
-    const std::string wing = "NAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE 3\n"
-                             "ROOTTE 6\nROOTY 0\nROOTZ " + std::to_string(z) +
-                             "\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ " + std::to_string(z + 0.2) +
-                             "\nLEFTTIP\nRIGHTTIP\nWING\n";
-    const std::string in = grid(body + wing);
+  const auto wing = [](double z) {
+    return "NAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE 3\nROOTTE 6\nROOTY 0\n"
+           "ROOTZ " + std::to_string(z) + "\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ " +
+           std::to_string(z + 0.2) + "\nLEFTTIP\nRIGHTTIP\nWING\n";
+  };
+  struct row {
+    const char* what;
+    std::string script;
+    std::string stem;  // the panel that meets the body
+  };
+  const row rows[] = {
+      {"mid wing", wing(0), "WING"},
+      {"high wing", wing(0.45), "WING"},
+      {"low wing", wing(-0.45), "WING"},
+      // Its outer panel, of other dihedral, continues it at the crank and is left as it is.
+      {"cranked low wing, its root off the plane",
+       "NAME INNER\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 4\nROOTLE 3\nROOTTE 6\nROOTY 0.5\n"
+       "ROOTZ -0.3\nTIPLE 4.5\nTIPTE 6.5\nTIPY 3\nTIPZ -0.2\nWING\n"
+       "NAME OUTER\nSHIFT\nTIPLE 6\nTIPTE 7\nTIPY 6\nTIPZ 0.4\nRIGHTTIP\nWING\n",
+       "INNER"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(body + c.script);
     const result r = wgstool("join " + in + " out.wgs --force");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("TUBE re-made as 6 networks around WING"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TUBE re-made as 6 networks around " + c.stem), std::string::npos) << r.out;
     ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
     const result checked = wgstool("check welded.wgs");
     EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
@@ -115,7 +132,7 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
         for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
       }
     }
-    for (const char* name : {"WING-UPPER", "WING-LOWER"}) {
+    for (const std::string& name : {c.stem + "-UPPER", c.stem + "-LOWER"}) {
       const auto find = [&](const wgsfields::file& f) {
         return *std::find_if(f.networks.begin(), f.networks.end(),
                              [&](const wgsfields::network& n) { return n.name == name; });
@@ -129,7 +146,7 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
         EXPECT_EQ(cut.text(cut.lines - 1, p), old.text(old.lines - 1, p));
       }
     }
-    for (const auto& n : after.networks) EXPECT_NE(n.name, "WING-TIP(L)");
+    for (const auto& n : after.networks) EXPECT_NE(n.name, c.stem + "-TIP(L)");
   }
 }
 

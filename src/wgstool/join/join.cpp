@@ -112,10 +112,20 @@ const std::vector<wgs::point3>& endline(const wingsurface& s, int end) {
   return end == 0 ? s.root : s.tip;
 }
 
-// The component whose end line `c`'s end shares (a crank), or nothing.
-const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end, double tol) {
+// How far apart the end lines of two panels at a crank may stand, as a fraction of the chord:
+// a section turned by a change of dihedral stands off the other by a fraction of its thickness
+// (the gap that weld closes).
+constexpr double crankgap = 0.01;
+
+// The component whose end line `c`'s end shares, within the crank's gap (a crank), or nothing.
+const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end) {
+  if (c.surfaces.empty()) return nullptr;
+  const std::vector<wgs::point3>& mine = endline(c.surfaces[0], end);
+  double chord = 0;
+  for (const wgs::point3& p : mine) chord = std::max(chord, wgs::distance(p, mine.front()));
+  const double tol = crankgap * chord;
   for (const wingcomponent& d : m.components) {
-    if (&d == &c || c.surfaces.empty()) continue;
+    if (&d == &c) continue;
     for (const wingsurface& s : d.surfaces) {
       for (int e = 0; e < 2; ++e) {
         if (sameline(endline(c.surfaces[0], end), endline(s, e), tol)) return &d;
@@ -289,7 +299,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
       } else if (judged.reaches) {
         ++refused;
         reportline(out, "    " + word + " not joined: " + judged.why);
-      } else if (const wingcomponent* d = continues(m, c, end, tol)) {
+      } else if (const wingcomponent* d = continues(m, c, end)) {
         reportline(out, "    " + word + " continues " + d->name);
       } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
         ++refused;
