@@ -81,6 +81,32 @@ TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
   EXPECT_EQ(s.lastring.back(), at(al, 1, al.perline - 1));
 }
 
+// A blunt trailing edge: its two points, at angles 1.3 and 1.7, a strip between them behind it.
+TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
+  const std::vector<point3> upper = {on(3, 1.5), on(6, 1.3)};
+  const std::vector<point3> lower = {on(3, 1.5), on(6.2f, 1.7)};
+  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
+  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.networks.size(), 7u);
+  ASSERT_EQ(s.aft, 4u);
+  const auto& [au, am, al] = std::tie(s.networks[4], s.networks[5], s.networks[6]);
+  EXPECT_EQ(am.name, "CYLIND-AM");
+  // 0.4 of pi's 12 intervals: 2; its first line across the base from one point to the other.
+  ASSERT_EQ(am.perline, 3);
+  EXPECT_EQ(at(am, 0, 0), upper.back());
+  EXPECT_EQ(at(am, 0, 2), lower.back());
+  EXPECT_EQ(at(au, 0, au.perline - 1), upper.back());
+  EXPECT_EQ(at(al, 0, 0), lower.back());
+  // Behind it, at x 10, the strip meets the networks above and below point for point.
+  ASSERT_EQ(am.lines, 2);
+  EXPECT_EQ(at(am, 1, 0), at(au, 1, au.perline - 1));
+  EXPECT_EQ(at(am, 1, 2), at(al, 1, 0));
+  EXPECT_EQ(s.lastring.size(), static_cast<std::size_t>(au.perline + am.perline + al.perline - 2));
+  const point3 middle = at(am, 0, 1);  // halfway across, at x 6.1 and angle 1.5
+  EXPECT_NEAR(middle.x, 6.1, 1e-6);
+  EXPECT_NEAR(std::atan2(middle.y, middle.z), 1.5, 1e-6);
+}
+
 TEST(bodysplit, RefusesCurvesItCannotFollow) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
@@ -92,8 +118,6 @@ TEST(bodysplit, RefusesCurvesItCannotFollow) {
   };
   const row rows[] = {
       {"whole rings", cylinder(true), upper, lower, "the body has whole rings"},
-      {"blunt trailing edge", cylinder(), upper, {on(3, 1.5), on(4.5f, 1.8), on(6, 1.5)},
-       "its trailing edge is blunt"},
       {"parted leading edge", cylinder(), upper, {on(3, 1.6), on(4.5f, 1.8), on(6, 1.45)},
        "its upper and lower surfaces part at the leading edge"},
       {"on the plane of symmetry", cylinder(), {on(3, 0), on(4, 0), on(6, 0)},

@@ -48,8 +48,8 @@ std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
   if (body.full) return "the body has whole rings; only a body of half rings is re-made as yet";
   if (upper.size() < 2 || upper.size() != lower.size()) return "its curves do not pair";
   if (!(upper.front() == lower.front())) return "its upper and lower surfaces part at the leading edge";
-  if (!(upper.back() == lower.back())) return "its trailing edge is blunt";
-  if (!(upper.front().x > body.rings.front().x) || !(upper.back().x < body.rings.back().x)) {
+  if (!(upper.front().x > body.rings.front().x) || !(upper.back().x < body.rings.back().x) ||
+      !(lower.back().x < body.rings.back().x)) {
     return "its curve reaches the body's first or last station";
   }
   for (std::size_t k = 0; k < upper.size(); ++k) {
@@ -78,9 +78,7 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
   if (!result.why.empty()) return result;
   const std::size_t n = upper.size();
   const ring le = *ringat(body, upper.front().x);
-  const ring te = *ringat(body, upper.back().x);
   const double thetale = angleon(le, upper.front());
-  const double thetate = angleon(te, upper.back());
   // As many angular intervals above and below as the body's rings have there on the whole.
   double meanup = 0, meanlow = 0;
   for (std::size_t k = 0; k < n; ++k) {
@@ -115,25 +113,44 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
   result.networks.push_back(made(madename(body.name, "-U"), above + 1, std::move(up)));
   result.networks.push_back(made(madename(body.name, "-L"), below + 1, std::move(low)));
 
-  std::vector<float> aftup, aftlow;
-  stations.assign(1, te);
+  // Behind: from the trailing edge's points (one, or two at a blunt trailing edge, with a strip
+  // between them behind its base) to the stations behind both.
+  const wgs::point3 teu = upper.back(), tel = lower.back();
+  const ring ru = *ringat(body, teu.x), rl = *ringat(body, tel.x);
+  const double thetau = angleon(ru, teu), thetal = angleon(rl, tel);
+  std::vector<ring> behind;
   for (const ring& r : body.rings) {
-    if (r.x > te.x) stations.push_back(r);
+    if (r.x > std::max(teu.x, tel.x)) behind.push_back(r);
   }
-  for (const ring& r : stations) {
-    const bool first = r.x == te.x;
-    arc(aftup, r, 0, thetate, above, first ? above : -1, upper.back());
-    arc(aftlow, r, thetate, pi, below, first ? 0 : -1, upper.back());
+  std::vector<float> aftup, aftmid, aftlow;
+  arc(aftup, ru, 0, thetau, above, above, teu);
+  arc(aftlow, rl, thetal, pi, below, 0, tel);
+  const bool blunt = !(teu == tel);
+  const int strip = std::max(1, static_cast<int>(std::lround((thetal - thetau) / step)));
+  if (blunt) {
+    for (int i = 0; i <= strip; ++i) {
+      const double t = static_cast<double>(i) / strip;
+      const ring r = *ringat(body, teu.x + t * (double{tel.x} - teu.x));
+      put(aftmid, i == 0 ? teu : i == strip ? tel : ringpoint(r, thetau + t * (thetal - thetau)));
+    }
   }
-  const ring& lastring = stations.back();
-  for (int i = 0; i <= above; ++i) {
-    result.lastring.push_back(ringpoint(lastring, i == above ? thetate : thetate * i / above));
+  for (const ring& r : behind) {
+    arc(aftup, r, 0, thetau, above, -1, teu);
+    if (blunt) arc(aftmid, r, thetau, thetal, strip, -1, teu);
+    arc(aftlow, r, thetal, pi, below, -1, tel);
   }
-  for (int i = 1; i <= below; ++i) {
-    result.lastring.push_back(
-        ringpoint(lastring, i == below ? pi : thetate + (pi - thetate) * i / below));
-  }
+  const auto lastof = [&](const std::vector<float>& xyz, int perline, bool skipfirst) {
+    const std::size_t start = xyz.size() - 3 * static_cast<std::size_t>(perline);
+    for (std::size_t k = start + (skipfirst ? 3 : 0); k < xyz.size(); k += 3) {
+      result.lastring.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
+    }
+  };
+  lastof(aftup, above + 1, false);
+  if (blunt) lastof(aftmid, strip + 1, true);
+  lastof(aftlow, below + 1, true);
+  result.aft = result.networks.size();
   result.networks.push_back(made(madename(body.name, "-AU"), above + 1, std::move(aftup)));
+  if (blunt) result.networks.push_back(made(madename(body.name, "-AM"), strip + 1, std::move(aftmid)));
   result.networks.push_back(made(madename(body.name, "-AL"), below + 1, std::move(aftlow)));
   return result;
 }

@@ -4,7 +4,9 @@
 // each edge meets one other edge point for point; above and below the component a network runs from the plane of symmetry
 // to the curve and from the curve to the plane, one line through each junction point; behind
 // it the body's stations are kept from a ring added at the trailing edge, split along the line
-// of the trailing edge's angle to the base, so that a wake can be attached there. The part the
+// of the trailing edge's angle to the base, so that a wake can be attached there; behind a blunt
+// trailing edge a strip between the angles of its two points runs to the base, its first line
+// (across the edge's base) left open as the wing's base is. The part the
 // component covers is left out. Rings keep their circles (points at new angles lie on them); a
 // line between stations lies on the surface whose centre and radius run linearly from ring to
 // ring. Junction points are taken exactly, so both sides of the curve share them to the bit.
@@ -26,8 +28,10 @@ struct madenetwork {
 };
 
 struct bodysplit {
-  // ahead above and below, above, below, behind above and below
+  // ahead above and below, above, below, then behind: above, the strip behind a blunt
+  // trailing edge's base (when it is blunt), below
   std::vector<madenetwork> networks;
+  std::size_t aft = 0;                // where the networks behind begin
   std::vector<wgs::point3> lastring;  // the last ring as the networks behind end it
   std::string why;                    // why the body cannot be split; empty when it is
 };

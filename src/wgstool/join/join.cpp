@@ -228,20 +228,22 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const join
       continue;
     }
     if (net.name == body.name + "-BASE" && net.lines() == 2) {
-      // The base closes the new last ring in two parts, above and below the wake's line, so
-      // that each meets one network behind the component point for point.
+      // The base closes the new last ring in parts, one for each network behind the
+      // component, so that each meets one of them point for point.
       const wgs::point3 centre = net.at(1, 0);
-      const std::size_t above = static_cast<std::size_t>(split.networks[4].perline);
-      for (const bool upperpart : {true, false}) {
-        const auto first = split.lastring.begin() + static_cast<std::ptrdiff_t>(upperpart ? 0 : above - 1);
-        const auto last = upperpart ? split.lastring.begin() + static_cast<std::ptrdiff_t>(above)
-                                    : split.lastring.end();
+      std::size_t from = 0;
+      for (std::size_t a = split.aft; a < split.networks.size(); ++a) {
+        const std::size_t count = static_cast<std::size_t>(split.networks[a].perline);
         std::vector<float> xyz;
-        for (auto p = first; p != last; ++p) xyz.insert(xyz.end(), {p->x, p->y, p->z});
-        for (auto p = first; p != last; ++p) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
+        for (std::size_t k = from; k < from + count; ++k) {
+          xyz.insert(xyz.end(), {split.lastring[k].x, split.lastring[k].y, split.lastring[k].z});
+        }
+        for (std::size_t k = 0; k < count; ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
+        from += count - 1;
         wgs::header head = net.head;
-        head.points = static_cast<int>(last - first);
-        writer.write(upperpart ? net.name : madename(body.name, "-BL"), head, xyz);
+        head.points = static_cast<int>(count);
+        const bool last = a + 1 == split.networks.size();
+        writer.write(a == split.aft ? net.name : madename(body.name, last ? "-BL" : "-BM"), head, xyz);
       }
       continue;
     }
