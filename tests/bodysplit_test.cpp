@@ -107,6 +107,29 @@ TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
   EXPECT_NEAR(std::atan2(middle.y, middle.z), 1.5, 1e-6);
 }
 
+// A central fin on the top: one curve from the top at its leading edge, round to angle 0.2 and
+// back to the top at its trailing edge; only the networks below it are made.
+TEST(bodysplit, MakesOnlyTheNetworksBelowAFinOnTheTop) {
+  const std::vector<point3> fin = {on(3, 0), on(4, 0.2), on(6, 0)};
+  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), fin, fin);
+  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.networks.size(), 3u);
+  EXPECT_EQ(s.networks[0].name, "CYLIND-FL");
+  EXPECT_EQ(s.networks[1].name, "CYLIND-L");
+  EXPECT_EQ(s.networks[2].name, "CYLIND-AL");
+  EXPECT_EQ(s.aft, 2u);
+  const auto& [ahead, below, behind] = std::tie(s.networks[0], s.networks[1], s.networks[2]);
+  // Whole half rings ahead and behind, 12 intervals as the body's.
+  EXPECT_EQ(ahead.perline, 13);
+  EXPECT_EQ(behind.perline, 13);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(at(below, k, 0), fin[k]);
+  for (int p = 0; p < 13; ++p) {
+    EXPECT_EQ(at(ahead, 1, p), at(below, 0, p));
+    EXPECT_EQ(at(behind, 0, p), at(below, 2, p));
+  }
+  EXPECT_EQ(at(ahead, 0, 0).y, 0);  // the top line stays in the plane of symmetry
+}
+
 TEST(bodysplit, RefusesCurvesItCannotFollow) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
@@ -120,8 +143,9 @@ TEST(bodysplit, RefusesCurvesItCannotFollow) {
       {"whole rings", cylinder(true), upper, lower, "the body has whole rings"},
       {"parted leading edge", cylinder(), upper, {on(3, 1.6), on(4.5f, 1.8), on(6, 1.45)},
        "its upper and lower surfaces part at the leading edge"},
+      // Of two surfaces the upper one on the plane: only a single fin surface may stand there.
       {"on the plane of symmetry", cylinder(), {on(3, 0), on(4, 0), on(6, 0)},
-       {on(3, 0), on(4, 0), on(6, 0)}, "it meets the body on its plane of symmetry"},
+       {on(3, 0), on(4.5f, 0.3), on(6, 0)}, "it meets the body on its plane of symmetry"},
       {"upper below lower", cylinder(), lower, upper, "its upper surface meets the body below its lower"},
       {"running forward", cylinder(), {on(3, 1.5), on(2, 1.3), on(6, 1.45)}, lower,
        "its curve does not run aft point after point"},

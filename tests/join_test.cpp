@@ -49,11 +49,9 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
   // y^2 + z^2 = 1 at the fraction u of the way from root to tip; its points there have x from
   // 3 + 2u to 6 + u, so the curve (a straight line along x on a flat panel) is 3 - u long, and
   // the longest stretch cut away is u times the length of line 0, sqrt(2^2 + dy^2 + dz^2).
-  // A panel on the body's plane of symmetry (the fin) is found but not yet joined.
   struct row {
     const char* what;
     double y0, z0, y1, z1, u;
-    bool joined = true;
   };
   const double dihedral = 1 / std::sqrt(17.0);  // (4u)^2 + u^2 = 1
   const row rows[] = {
@@ -62,14 +60,14 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
       {"low wing", 0, -0.6, 4, -0.6, 0.2},
       {"wing with dihedral", 0, 0, 4, 1, dihedral},         // y = 4u, z = u
       {"root outside the body", 1.1, 0, 4, 0, -0.1 / 2.9},  // y = 1.1 + 2.9u = 1
-      {"fin on top", 0, 0.5, 0, 3, 0.2, false},             // z = 0.5 + 2.5u = 1
+      {"fin on top", 0, 0.5, 0, 3, 0.2},                    // z = 0.5 + 2.5u = 1
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
     const std::string wgs = grid(tube + panel(c.y0, c.z0, c.y1, c.z1));
     std::filesystem::remove(scratch() / "out.wgs");
     const result r = wgstool("join " + wgs + " out.wgs");
-    EXPECT_EQ(r.status, c.joined ? 0 : 1);
+    EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("root meets body TUBE: curve of 5 points"), std::string::npos) << r.out;
     EXPECT_NEAR(field(r.out, "length"), 3 - c.u, 2e-5 * 3);
     const double line0 = std::sqrt(4 + (c.y1 - c.y0) * (c.y1 - c.y0) + (c.z1 - c.z0) * (c.z1 - c.z0));
@@ -79,7 +77,7 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
       EXPECT_NEAR(field(r.out, "carried on by up to"), -c.u * line0, 1e-5 * line0);
     }
     EXPECT_NE(r.out.find("tip open"), std::string::npos);
-    EXPECT_EQ(std::filesystem::exists(scratch() / "out.wgs"), c.joined);
+    EXPECT_TRUE(std::filesystem::exists(scratch() / "out.wgs"));
   }
 }
 
@@ -100,6 +98,8 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
     const char* what;
     std::string script;
     std::string stem;  // the panel that meets the body
+    int networks = 6;  // the body's networks made
+    const char* open = " 0 partial, 0 with a gap, 0 free, ";
   };
   const row rows[] = {
       {"mid wing", wing(0), "WING"},
@@ -111,16 +111,24 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
        "ROOTZ -0.3\nTIPLE 4.5\nTIPTE 6.5\nTIPY 3\nTIPZ -0.2\nWING\n"
        "NAME OUTER\nSHIFT\nTIPLE 6\nTIPTE 7\nTIPY 6\nTIPZ 0.4\nRIGHTTIP\nWING\n",
        "INNER"},
+      // gridloft writes the fin's half on the positive-y side; the body is re-made below its
+      // curve alone. Its tip cap lies flat in the plane y = 0, so the tip stays open.
+      {"fin on top",
+       "NAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE 4.5\nROOTTE 7.5\nROOTY 0\n"
+       "ROOTZ 0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ 3\nRIGHTTIP\nWING\n",
+       "FIN", 3, " 0 partial, 0 with a gap, 1 free, "},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
     const std::string in = grid(body + c.script);
     const result r = wgstool("join " + in + " out.wgs --force");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("TUBE re-made as 6 networks around " + c.stem), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TUBE re-made as " + std::to_string(c.networks) + " networks around " + c.stem),
+              std::string::npos)
+        << r.out;
     ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
     const result checked = wgstool("check welded.wgs");
-    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(c.open), std::string::npos) << checked.out;
     EXPECT_EQ(checked.out.find("not point for point"), std::string::npos) << checked.out;
 
     const wgsfields::file before = wgsfields::parse(readfile(in));
@@ -134,11 +142,13 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
     }
     for (const std::string& name : {c.stem + "-UPPER", c.stem + "-LOWER"}) {
       const auto find = [&](const wgsfields::file& f) {
-        return *std::find_if(f.networks.begin(), f.networks.end(),
-                             [&](const wgsfields::network& n) { return n.name == name; });
+        return std::find_if(f.networks.begin(), f.networks.end(),
+                            [&](const wgsfields::network& n) { return n.name == name; });
       };
-      const wgsfields::network& old = find(before);
-      const wgsfields::network& cut = find(after);
+      if (find(before) == before.networks.end()) continue;  // a central fin has no upper surface
+      ASSERT_NE(find(after), after.networks.end()) << name;
+      const wgsfields::network& old = *find(before);
+      const wgsfields::network& cut = *find(after);
       ASSERT_EQ(cut.points, old.points);
       for (long p = 0; p < cut.points; ++p) {
         EXPECT_NEAR(std::hypot(cut.value(0, p, 1), cut.value(0, p, 2)), 1, 2e-6) << name << " " << p;

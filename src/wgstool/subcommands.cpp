@@ -211,8 +211,9 @@ constexpr std::string_view joinabout =
     "body re-made as networks ahead of, above, below and behind the component, split along\n"
     "the lines of the leading and trailing edges to the nose and the base, every edge\n"
     "meeting its neighbour point for point (a strip behind a blunt trailing edge's base\n"
-    "stays open as that base is). Several junctions, whole rings, a component on\n"
-    "the plane of symmetry or an end not joined are reported and nothing is written; a model\n"
+    "stays open as that base is; a central fin on the top has the body re-made below its\n"
+    "curve alone). Several junctions, whole rings, another component on the plane of\n"
+    "symmetry or an end not joined are reported and nothing is written; a model\n"
     "with no junction is written as it was. OUT.wgs has a title line of wgstool's own.\n"
     "IN.wgs is read twice, so it must be a regular file.\n";
 

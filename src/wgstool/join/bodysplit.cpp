@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace wgstool {
 
@@ -43,6 +44,20 @@ madenetwork made(const std::string& name, int perline, std::vector<float> xyz) {
   return m;
 }
 
+// One surface standing on the top of the body, its leading and trailing edges in the plane of
+// symmetry: a central fin, of which gridloft writes the half on the positive-y side (its image
+// is the other half). The body between the plane and the curve is covered by it, so the body is
+// re-made below the curve alone.
+bool ontop(const bodyshape& body, const std::vector<wgs::point3>& upper,
+           const std::vector<wgs::point3>& lower) {
+  if (upper != lower) return false;
+  for (const wgs::point3* p : {&upper.front(), &upper.back()}) {
+    const std::optional<ring> r = ringat(body, p->x);
+    if (!r || angleon(*r, *p) != 0) return false;
+  }
+  return true;
+}
+
 std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
                   const std::vector<wgs::point3>& lower) {
   if (body.full) return "the body has whole rings; only a body of half rings is re-made as yet";
@@ -58,8 +73,10 @@ std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
     }
     const double tu = angleon(*ringat(body, upper[k].x), upper[k]);
     const double tl = angleon(*ringat(body, lower[k].x), lower[k]);
-    // A component on the plane of symmetry (a fin on top) leaves nothing above it to re-make.
-    if (!(tu > 1e-3) || !(tl < pi - 1e-3)) return "it meets the body on its plane of symmetry";
+    // By the plane of symmetry only a fin standing on the top (ontop) is re-made as yet.
+    if ((!(tu > 1e-3) && !(ontop(body, upper, lower) && tu >= 0)) || !(tl < pi - 1e-3)) {
+      return "it meets the body on its plane of symmetry off the top";
+    }
     if (tu > tl) return "its upper surface meets the body below its lower";
   }
   return {};
@@ -86,7 +103,8 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
     meanlow += angleon(*ringat(body, lower[k].x), lower[k]) / static_cast<double>(n);
   }
   const double step = pi / static_cast<double>(body.perline - 1);
-  const int above = std::max(1, static_cast<int>(std::lround(meanup / step)));
+  const bool top = ontop(body, upper, lower);
+  const int above = top ? 0 : std::max(1, static_cast<int>(std::lround(meanup / step)));
   const int below = std::max(1, static_cast<int>(std::lround((pi - meanlow) / step)));
 
   std::vector<float> aheadup, aheadlow;
@@ -97,20 +115,20 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
   stations.push_back(le);
   for (const ring& r : stations) {
     const bool last = r.x == le.x;
-    arc(aheadup, r, 0, thetale, above, last ? above : -1, upper.front());
+    if (!top) arc(aheadup, r, 0, thetale, above, last ? above : -1, upper.front());
     arc(aheadlow, r, thetale, pi, below, last ? 0 : -1, upper.front());
   }
-  result.networks.push_back(made(madename(body.name, "-FU"), above + 1, std::move(aheadup)));
+  if (!top) result.networks.push_back(made(madename(body.name, "-FU"), above + 1, std::move(aheadup)));
   result.networks.push_back(made(madename(body.name, "-FL"), below + 1, std::move(aheadlow)));
 
   std::vector<float> up, low;
   for (std::size_t k = 0; k < n; ++k) {
     const ring ru = *ringat(body, upper[k].x);
-    arc(up, ru, 0, angleon(ru, upper[k]), above, above, upper[k]);
+    if (!top) arc(up, ru, 0, angleon(ru, upper[k]), above, above, upper[k]);
     const ring rl = *ringat(body, lower[k].x);
     arc(low, rl, angleon(rl, lower[k]), pi, below, 0, lower[k]);
   }
-  result.networks.push_back(made(madename(body.name, "-U"), above + 1, std::move(up)));
+  if (!top) result.networks.push_back(made(madename(body.name, "-U"), above + 1, std::move(up)));
   result.networks.push_back(made(madename(body.name, "-L"), below + 1, std::move(low)));
 
   // Behind: from the trailing edge's points (one, or two at a blunt trailing edge, with a strip
@@ -123,7 +141,7 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
     if (r.x > std::max(teu.x, tel.x)) behind.push_back(r);
   }
   std::vector<float> aftup, aftmid, aftlow;
-  arc(aftup, ru, 0, thetau, above, above, teu);
+  if (!top) arc(aftup, ru, 0, thetau, above, above, teu);
   arc(aftlow, rl, thetal, pi, below, 0, tel);
   const bool blunt = !(teu == tel);
   const int strip = std::max(1, static_cast<int>(std::lround((thetal - thetau) / step)));
@@ -135,7 +153,7 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
     }
   }
   for (const ring& r : behind) {
-    arc(aftup, r, 0, thetau, above, -1, teu);
+    if (!top) arc(aftup, r, 0, thetau, above, -1, teu);
     if (blunt) arc(aftmid, r, thetau, thetal, strip, -1, teu);
     arc(aftlow, r, thetal, pi, below, -1, tel);
   }
@@ -145,11 +163,11 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
       result.lastring.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
     }
   };
-  lastof(aftup, above + 1, false);
+  if (!top) lastof(aftup, above + 1, false);
   if (blunt) lastof(aftmid, strip + 1, true);
-  lastof(aftlow, below + 1, true);
+  lastof(aftlow, below + 1, !top);
   result.aft = result.networks.size();
-  result.networks.push_back(made(madename(body.name, "-AU"), above + 1, std::move(aftup)));
+  if (!top) result.networks.push_back(made(madename(body.name, "-AU"), above + 1, std::move(aftup)));
   if (blunt) result.networks.push_back(made(madename(body.name, "-AM"), strip + 1, std::move(aftmid)));
   result.networks.push_back(made(madename(body.name, "-AL"), below + 1, std::move(aftlow)));
   return result;

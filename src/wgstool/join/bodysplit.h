@@ -6,7 +6,9 @@
 // it the body's stations are kept from a ring added at the trailing edge, split along the line
 // of the trailing edge's angle to the base, so that a wake can be attached there; behind a blunt
 // trailing edge a strip between the angles of its two points runs to the base, its first line
-// (across the edge's base) left open as the wing's base is. The part the
+// (across the edge's base) left open as the wing's base is. A central fin standing on the top of
+// the body (one surface, its leading and trailing edges in the plane of symmetry) covers what
+// lies above its curve: only the networks below it are made. The part the
 // component covers is left out. Rings keep their circles (points at new angles lie on them); a
 // line between stations lies on the surface whose centre and radius run linearly from ring to
 // ring. Junction points are taken exactly, so both sides of the curve share them to the bit.
@@ -38,8 +40,8 @@ struct bodysplit {
 
 // The body re-made around the curve `upper` (the component's upper surface, leading edge
 // first) and `lower` (the same for its lower surface; the same curve for a thin panel). Both
-// curves must begin at one point and end at one point, run aft, and meet the body off its plane
-// of symmetry, with the upper curve above the lower; otherwise `why` says which fails.
+// curves must begin at one point, run aft, and meet the body off its plane of symmetry (or stand
+// on its top, as above), with the upper curve above the lower; otherwise `why` says which fails.
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower);
 
