@@ -67,6 +67,7 @@ std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
       !(lower.back().x < body.rings.back().x)) {
     return "its curve reaches the body's first or last station";
   }
+  const bool top = ontop(body, upper, lower);
   for (std::size_t k = 0; k < upper.size(); ++k) {
     if (k > 0 && (!(upper[k].x > upper[k - 1].x) || !(lower[k].x > lower[k - 1].x))) {
       return "its curve does not run aft point after point";
@@ -74,7 +75,7 @@ std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
     const double tu = angleon(*ringat(body, upper[k].x), upper[k]);
     const double tl = angleon(*ringat(body, lower[k].x), lower[k]);
     // By the plane of symmetry only a fin standing on the top (ontop) is re-made as yet.
-    if ((!(tu > 1e-3) && !(ontop(body, upper, lower) && tu >= 0)) || !(tl < pi - 1e-3)) {
+    if ((!(tu > 1e-3) && !(top && tu >= 0)) || !(tl < pi - 1e-3)) {
       return "it meets the body on its plane of symmetry off the top";
     }
     if (tu > tl) return "its upper surface meets the body below its lower";

@@ -1,11 +1,12 @@
 // The join as its steps: the model read once into bodies (their rings) and components (their end
 // lines), each component end judged against the bodies and the other components, the report,
-// then the refusal or the unchanged copy.
+// then the refusal, the joined model or the unchanged copy, written from a second reading.
 #include "wgstool/join/join.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
+#include <span>
 
 #include "wgs/linesource.h"
 #include "wgs/placement.h"
