@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # wgstool join against wgstool check on a model of about a million points (the wing and body of
 # bigrun.sh, 500 intervals on the wing and 700 on the body: 1.0 million points), whose wing root
-# lies in the body, so that join works out its junction. check and join run in turn, RUNS times
-# each, on one file; prints each time, the median and least of each, and the ratio join / check
+# lies in the body, so that join works out its junction and writes the joined model (reading the
+# file twice). check and join run in turn, RUNS times each, on one file; prints each time, the median and least of each, and the ratio join / check
 # of the medians (of the least in brackets). Not run by CI.
 #   bench/joinrun.sh [RUNS]
 set -euo pipefail
@@ -27,17 +27,16 @@ for ((i = 0; i < runs; ++i)); do
   "$wgstool" check "$work/gridloft.wgs" >/dev/null
   checks+=("$(since "$start")")
   start=$(now)
-  # join finds a junction and so writes nothing: its exit status is 1.
   status=0
-  "$wgstool" join "$work/gridloft.wgs" "$work/out.wgs" >"$work/join.txt" || status=$?
+  "$wgstool" join "$work/gridloft.wgs" "$work/out.wgs" --force >"$work/join.txt" || status=$?
   joins+=("$(since "$start")")
-  [[ $status == 1 ]] || { echo "join ended with $status" >&2; cat "$work/join.txt" >&2; exit 1; }
+  [[ $status == 0 ]] || { echo "join ended with $status" >&2; cat "$work/join.txt" >&2; exit 1; }
 done
 least() { printf '%s\n' "$@" | sort -n | head -1; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 points=$(awk 'BEGIN { print 2 * 501 * 501 + 701 * 701 + 2 * 3 * 501 + 2 * 701 }')
 echo "file: $(stat -c %s "$work/gridloft.wgs") bytes, $points points, $runs runs each"
-grep 'meets body' "$work/join.txt"
+grep -E 'meets body|^join' "$work/join.txt"
 for what in checks joins; do
   declare -n times=$what
   printf '%-6s least %s  median %s  s: %s\n' "${what%s}" "$(least "${times[@]}")" "$(median "${times[@]}")" "${times[*]}"
