@@ -97,33 +97,45 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
   struct row {
     const char* what;
     std::string script;
-    std::string stem;  // the panel that meets the body
-    int networks = 6;  // the body's networks made
+    std::vector<std::string> stems;  // the panels that meet the body
+    int networks = 6;                // the body's networks made
     const char* open = " 0 partial, 0 with a gap, 0 free, ";
+    std::string body = "";           // another body than the one above
   };
   const row rows[] = {
-      {"mid wing", wing(0), "WING"},
-      {"high wing", wing(0.45), "WING"},
-      {"low wing", wing(-0.45), "WING"},
+      {"mid wing", wing(0), {"WING"}},
+      {"high wing", wing(0.45), {"WING"}},
+      {"low wing", wing(-0.45), {"WING"}},
       // Its outer panel, of other dihedral, continues it at the crank and is left as it is.
       {"cranked low wing, its root off the plane",
        "NAME INNER\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 4\nROOTLE 3\nROOTTE 6\nROOTY 0.5\n"
        "ROOTZ -0.3\nTIPLE 4.5\nTIPTE 6.5\nTIPY 3\nTIPZ -0.2\nWING\n"
        "NAME OUTER\nSHIFT\nTIPLE 6\nTIPTE 7\nTIPY 6\nTIPZ 0.4\nRIGHTTIP\nWING\n",
-       "INNER"},
+       {"INNER"}},
       // gridloft writes the fin's half on the positive-y side; the body is re-made below its
       // curve alone. Its tip cap lies flat in the plane y = 0, so the tip stays open.
       {"fin on top",
        "NAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE 4.5\nROOTTE 7.5\nROOTY 0\n"
        "ROOTZ 0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ 3\nRIGHTTIP\nWING\n",
-       "FIN", 3, " 0 partial, 0 with a gap, 1 free, "},
+       {"FIN"}, 3, " 0 partial, 0 with a gap, 1 free, "},
+      // A wing and a tailplane behind it (both capped by the flags the wing set) on a longer body
+      // (its cylinder x 2 to 12): the body between them split along the line from the wing's
+      // trailing edge to the tail's leading edge.
+      {"wing and tailplane", wing(-0.3) +
+       "NAME TAIL\nROWS 6\nCOLS 4\nROOTLE 9\nROOTTE 11\nROOTZ 0.4\nTIPLE 10.5\n"
+       "TIPTE 11.8\nTIPY 2.5\nTIPZ 0.5\nWING\n",
+       {"WING", "TAIL"}, 10, " 0 partial, 0 with a gap, 0 free, ",
+       "NAME TUBE\nXNOSE 0\nLBODY 14\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 29\n"
+       "NTHETA 12\nBASENET\nBODY\n"},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
-    const std::string in = grid(body + c.script);
+    const std::string in = grid((c.body.empty() ? body : c.body) + c.script);
     const result r = wgstool("join " + in + " out.wgs --force");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("TUBE re-made as " + std::to_string(c.networks) + " networks around " + c.stem),
+    std::string around;
+    for (const std::string& stem : c.stems) around.append(around.empty() ? "" : ", ").append(stem);
+    EXPECT_NE(r.out.find("TUBE re-made as " + std::to_string(c.networks) + " networks around " + around),
               std::string::npos)
         << r.out;
     ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
@@ -140,7 +152,12 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
         for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
       }
     }
-    for (const std::string& name : {c.stem + "-UPPER", c.stem + "-LOWER"}) {
+    std::vector<std::string> surfaces;
+    for (const std::string& stem : c.stems) {
+      surfaces.push_back(stem + "-UPPER");
+      surfaces.push_back(stem + "-LOWER");
+    }
+    for (const std::string& name : surfaces) {
       const auto find = [&](const wgsfields::file& f) {
         return std::find_if(f.networks.begin(), f.networks.end(),
                             [&](const wgsfields::network& n) { return n.name == name; });
@@ -156,7 +173,9 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
         EXPECT_EQ(cut.text(cut.lines - 1, p), old.text(old.lines - 1, p));
       }
     }
-    for (const auto& n : after.networks) EXPECT_NE(n.name, c.stem + "-TIP(L)");
+    for (const auto& n : after.networks) {
+      for (const std::string& stem : c.stems) EXPECT_NE(n.name, stem + "-TIP(L)");
+    }
   }
 }
 

@@ -206,16 +206,16 @@ constexpr std::string_view joinabout =
     "junction curve, where each chordwise line from root to tip leaves the body, with its\n"
     "length and how far the lines are cut or carried on), another component whose end it\n"
     "continues (a crank), a wing it runs into (not joined), or nothing (open or capped).\n"
-    "One junction on a body of half rings is joined: the wing's chordwise lines cut or\n"
-    "carried to the curve (its stations keeping their spacing, its root cap left out), the\n"
-    "body re-made as networks ahead of, above, below and behind the component, split along\n"
-    "the lines of the leading and trailing edges to the nose and the base, every edge\n"
-    "meeting its neighbour point for point (a strip behind a blunt trailing edge's base\n"
-    "stays open as that base is; a central fin on the top has the body re-made below its\n"
-    "curve alone). Several junctions, whole rings, another component on the plane of\n"
-    "symmetry or an end not joined are reported and nothing is written; a model\n"
-    "with no junction is written as it was. OUT.wgs has a title line of wgstool's own.\n"
-    "IN.wgs is read twice, so it must be a regular file.\n";
+    "The components on one body of half rings, apart along it, are then joined: each one's\n"
+    "chordwise lines cut or carried to the curve (its stations keeping their spacing, its\n"
+    "root cap left out), the body re-made as networks ahead of, above, below, between and\n"
+    "behind them, split along the lines of the edges to the nose and the base, every edge\n"
+    "meeting its neighbour point for point (behind a blunt trailing edge a strip whose first\n"
+    "line stays open as the edge's base is; a central fin on the top has the body re-made\n"
+    "below its curve alone). Components that overlap along a body, whole rings, another\n"
+    "component on the plane of symmetry or an end not joined are reported and nothing is\n"
+    "written; a model with no junction is written as it was. OUT.wgs has a title line of\n"
+    "wgstool's own. IN.wgs is read twice, so it must be a regular file.\n";
 
 constexpr std::string_view joinexits =
     "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"

@@ -1,4 +1,5 @@
-// Re-making a body of half rings around one junction curve.
+// Re-making a body of half rings around its junction curves: one (splitbody) or several apart
+// along it (splitbodyaround).
 #include "wgstool/join/bodysplit.h"
 
 #include <algorithm>
@@ -171,6 +172,113 @@ bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper
   if (!top) result.networks.push_back(made(madename(body.name, "-AU"), above + 1, std::move(aftup)));
   if (blunt) result.networks.push_back(made(madename(body.name, "-AM"), strip + 1, std::move(aftmid)));
   result.networks.push_back(made(madename(body.name, "-AL"), below + 1, std::move(aftlow)));
+  return result;
+}
+
+namespace {
+
+// The body between two junction curves or ahead of the first: the stations `at` (the first and
+// last ones with the junction points `first` and `last` on them, when given), split along the
+// angle that runs linearly in x from `from` to `to`, into a network above and one below.
+void stretch(bodysplit& result, const bodyshape& body, const std::string& above,
+             const std::string& below, const std::vector<ring>& at, double from, double to,
+             int countabove, int countbelow, const wgs::point3* first, const wgs::point3* last) {
+  std::vector<float> up, low;
+  const double x0 = at.front().x, x1 = at.back().x;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const ring& r = at[i];
+    const double theta = i == 0 ? from : i + 1 == at.size() ? to : from + (to - from) * (r.x - x0) / (x1 - x0);
+    const wgs::point3* exact = i == 0 ? first : i + 1 == at.size() ? last : nullptr;
+    const wgs::point3 none{};
+    arc(up, r, 0, theta, countabove, exact ? countabove : -1, exact ? *exact : none);
+    arc(low, r, theta, pi, countbelow, exact ? 0 : -1, exact ? *exact : none);
+  }
+  result.networks.push_back(made(madename(body.name, above.c_str()), countabove + 1, std::move(up)));
+  result.networks.push_back(made(madename(body.name, below.c_str()), countbelow + 1, std::move(low)));
+}
+
+}  // namespace
+
+bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves) {
+  if (curves.size() == 1) return splitbody(body, curves[0].upper, curves[0].lower);
+  bodysplit result;
+  double meanup = 0, meanlow = 0, count = 0;
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const curvepair& c = curves[i];
+    const std::string which = "its component " + std::to_string(i + 1) + " along the body: ";
+    result.why = check(body, c.upper, c.lower);
+    if (result.why.empty() && ontop(body, c.upper, c.lower)) {
+      result.why = "a fin on the top beside other components is not re-made as yet";
+    }
+    if (result.why.empty() && !(c.upper.back() == c.lower.back())) {
+      result.why = "a blunt trailing edge beside other components is not re-made as yet";
+    }
+    if (result.why.empty() && i > 0 &&
+        !(std::max(curves[i - 1].upper.back().x, curves[i - 1].lower.back().x) < c.upper.front().x)) {
+      result.why = "it overlaps the one ahead along the body, which is not re-made as yet";
+    }
+    if (!result.why.empty()) {
+      result.why = which + result.why;
+      return result;
+    }
+    for (std::size_t k = 0; k < c.upper.size(); ++k) {
+      meanup += angleon(*ringat(body, c.upper[k].x), c.upper[k]);
+      meanlow += angleon(*ringat(body, c.lower[k].x), c.lower[k]);
+      ++count;
+    }
+  }
+  // One count of intervals above and below for all, as the networks between them share edges.
+  const double step = pi / static_cast<double>(body.perline - 1);
+  const int above = std::max(1, static_cast<int>(std::lround(meanup / count / step)));
+  const int below = std::max(1, static_cast<int>(std::lround((pi - meanlow / count) / step)));
+  const auto ringsbetween = [&](double x0, double x1) {
+    std::vector<ring> at;
+    for (const ring& r : body.rings) {
+      if (r.x > x0 && r.x < x1) at.push_back(r);
+    }
+    return at;
+  };
+  const auto angleof = [&](const wgs::point3& p) { return angleon(*ringat(body, p.x), p); };
+
+  const wgs::point3& le0 = curves.front().upper.front();
+  std::vector<ring> at = ringsbetween(-HUGE_VAL, le0.x);
+  at.push_back(*ringat(body, le0.x));
+  stretch(result, body, "-FU", "-FL", at, angleof(le0), angleof(le0), above, below, nullptr, &le0);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const curvepair& c = curves[i];
+    std::vector<float> up, low;
+    for (std::size_t k = 0; k < c.upper.size(); ++k) {
+      const ring ru = *ringat(body, c.upper[k].x);
+      arc(up, ru, 0, angleon(ru, c.upper[k]), above, above, c.upper[k]);
+      const ring rl = *ringat(body, c.lower[k].x);
+      arc(low, rl, angleon(rl, c.lower[k]), pi, below, 0, c.lower[k]);
+    }
+    const std::string n = std::to_string(i + 1);
+    result.networks.push_back(made(madename(body.name, ("-U" + n).c_str()), above + 1, std::move(up)));
+    result.networks.push_back(made(madename(body.name, ("-L" + n).c_str()), below + 1, std::move(low)));
+    const wgs::point3& te = c.upper.back();
+    if (i + 1 < curves.size()) {
+      // To the next component's leading edge, split along the line from edge to edge.
+      const wgs::point3& le = curves[i + 1].upper.front();
+      std::vector<ring> between = {*ringat(body, te.x)};
+      for (const ring& r : ringsbetween(te.x, le.x)) between.push_back(r);
+      between.push_back(*ringat(body, le.x));
+      stretch(result, body, "-V" + n, "-W" + n, between, angleof(te), angleof(le), above, below, &te, &le);
+    } else {
+      std::vector<ring> behind = {*ringat(body, te.x)};
+      for (const ring& r : ringsbetween(te.x, HUGE_VAL)) behind.push_back(r);
+      result.aft = result.networks.size();
+      stretch(result, body, "-AU", "-AL", behind, angleof(te), angleof(te), above, below, &te, nullptr);
+      const madenetwork& au = result.networks[result.networks.size() - 2];
+      const madenetwork& al = result.networks.back();
+      for (const madenetwork* m : {&au, &al}) {
+        const std::size_t start = m->xyz.size() - 3 * static_cast<std::size_t>(m->perline);
+        for (std::size_t q = start + (m == &al ? 3 : 0); q < m->xyz.size(); q += 3) {
+          result.lastring.push_back({m->xyz[q], m->xyz[q + 1], m->xyz[q + 2]});
+        }
+      }
+    }
+  }
   return result;
 }
 

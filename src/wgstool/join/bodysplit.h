@@ -45,6 +45,17 @@ struct bodysplit {
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower);
 
+// Several components along one body, each curve pair (upper, lower) as for splitbody, in order
+// of their leading edges' x and apart along the body: ahead of the first as above, each
+// component's networks numbered (-U1, -L1, ...), the body between one component's trailing edge
+// and the next one's leading edge split along the line from edge to edge (-V1 above, -W1 below),
+// then behind the last as above. One curve pair is splitbody's. Several with a fin on the top or a
+// blunt trailing edge among them, or that overlap along the body, are refused (`why`).
+struct curvepair {
+  std::vector<wgs::point3> upper, lower;
+};
+bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves);
+
 // The names of the networks made, from the body's name: its first 6 characters and a suffix of
 // at most 3, so that they stay apart in the first 10 characters that panel codes keep.
 std::string madename(const std::string& body, const char* suffix);

@@ -183,24 +183,37 @@ struct joined {
 
 // What of the junctions found join cannot yet re-make; empty when it can.
 std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
-  if (junctions.size() > 1) return "a body is re-made around one junction only as yet";
-  const joined& j = junctions.front();
-  if (j.end != 0) return "a component is joined at its root only as yet";
   if (m.placed) return "networks placed by their headers are not re-made as yet";
-  const std::size_t n = j.component->surfaces.front().root.size();
-  for (const wingsurface& s : j.component->surfaces) {
-    if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
+  for (const joined& j : junctions) {
+    if (j.where.body != junctions.front().where.body) return "one body only is re-made as yet";
+    if (j.end != 0) return "a component is joined at its root only as yet";
+    const std::size_t n = j.component->surfaces.front().root.size();
+    for (const wingsurface& s : j.component->surfaces) {
+      if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
+    }
+    if (j.component->surfaces.size() > 2) return j.component->name + " has more than two surfaces";
   }
-  if (j.component->surfaces.size() > 2) return j.component->name + " has more than two surfaces";
   return {};
+}
+
+// A junction's curves, upper and lower, each leading edge first: gridloft's upper surface runs
+// from the trailing edge forward, its lower one aft.
+curvepair curvesof(const joined& j) {
+  const std::size_t n = j.component->surfaces.front().root.size();
+  const auto& curve = j.where.curve;
+  curvepair c{{curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
+              {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
+  if (c.upper.front().x > c.upper.back().x) std::reverse(c.upper.begin(), c.upper.end());
+  if (c.lower.front().x > c.lower.back().x) std::reverse(c.lower.begin(), c.lower.end());
+  return c;
 }
 
 // Reads `input` again and writes the joined model: the body's networks in place of the body,
 // its base closing the new last ring, the component's surfaces cut to the curve, its root cap
 // left out (it would lie inside the body), every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const joinmodel& m,
-                        const joined& j, const bodysplit& split) {
-  const bodyshape& body = m.bodies[j.where.body];
+                        const std::vector<joined>& junctions, const bodysplit& split) {
+  const bodyshape& body = m.bodies[junctions.front().where.body];
   wgs::linesource source(input);
   wgs::reader reader(source);
   wgswriter writer(file.sink(), wgstooltitle(input));
@@ -216,18 +229,22 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const join
       }
       continue;
     }
-    const auto& caps = j.component->caps[0];
-    if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) continue;
-    const auto surface = std::find_if(j.component->surfaces.begin(), j.component->surfaces.end(),
-                                      [&](const wingsurface& s) { return s.network == net.number; });
-    if (surface != j.component->surfaces.end()) {
-      const auto first = j.where.rootat.begin() +
-                         static_cast<std::ptrdiff_t>(net.perline() * static_cast<std::size_t>(
-                                                         surface - j.component->surfaces.begin()));
-      const std::vector<double> rootat(first, first + static_cast<std::ptrdiff_t>(net.perline()));
-      writer.write(net.name, net.head, cutwing(net, rootat));
-      continue;
+    bool done = false;
+    for (const joined& j : junctions) {
+      const auto& caps = j.component->caps[0];
+      if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) done = true;
+      const auto& surfaces = j.component->surfaces;
+      const auto surface = std::find_if(surfaces.begin(), surfaces.end(),
+                                        [&](const wingsurface& s) { return s.network == net.number; });
+      if (surface != surfaces.end()) {
+        const auto first = j.where.rootat.begin() +
+                           static_cast<std::ptrdiff_t>(net.perline()) * (surface - surfaces.begin());
+        const std::vector<double> rootat(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+        writer.write(net.name, net.head, cutwing(net, rootat));
+        done = true;
+      }
     }
+    if (done) continue;
     if (net.name == body.name + "-BASE" && net.lines() == 2) {
       // The base closes the new last ring in parts, one for each network behind the
       // component, so that each meets one of them point for point.
@@ -328,25 +345,27 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
     reportline(out, "join: " + found + "; " + unhandled + ", so nothing is written");
     return 1;
   }
-  const joined& j = junctions.front();
-  const bodyshape& body = m.bodies[j.where.body];
-  const std::size_t n = j.component->surfaces.front().root.size();
-  std::vector<wgs::point3> upper(j.where.curve.begin(), j.where.curve.begin() + static_cast<std::ptrdiff_t>(n));
-  std::vector<wgs::point3> lower(j.where.curve.end() - static_cast<std::ptrdiff_t>(n), j.where.curve.end());
-  // gridloft's upper surface runs from the trailing edge forward, its lower one aft; both curves
-  // are taken leading edge first.
-  if (upper.front().x > upper.back().x) std::reverse(upper.begin(), upper.end());
-  if (lower.front().x > lower.back().x) std::reverse(lower.begin(), lower.end());
-  const bodysplit split = splitbody(body, upper, lower);
+  // Along the body in order of the leading edges.
+  std::sort(junctions.begin(), junctions.end(), [](const joined& a, const joined& b) {
+    return curvesof(a).upper.front().x < curvesof(b).upper.front().x;
+  });
+  const bodyshape& body = m.bodies[junctions.front().where.body];
+  std::vector<curvepair> curves;
+  std::string around;
+  for (const joined& j : junctions) {
+    curves.push_back(curvesof(j));
+    around.append(around.empty() ? "" : ", ").append(j.component->name);
+  }
+  const bodysplit split = splitbodyaround(body, curves);
   if (!split.why.empty()) {
     reportline(out, "join: " + found + "; the body " + body.name + " is not re-made: " + split.why +
                         ", so nothing is written");
     return 1;
   }
-  const std::size_t written = writejoined(input, file, m, j, split);
+  const std::size_t written = writejoined(input, file, m, junctions, split);
   reportline(out, "join: " + found + "; " + body.name + " re-made as " +
-                      counted(split.networks.size(), "network", "networks") + " around " +
-                      j.component->name + ", " + counted(written, "network", "networks") + " written");
+                      counted(split.networks.size(), "network", "networks") + " around " + around +
+                      ", " + counted(written, "network", "networks") + " written");
   return 0;
 }
 
