@@ -1,7 +1,7 @@
 // wgstool join: finds the bodies of revolution of a model and the wing-like components whose root
 // or tip end reaches one, and works out each junction curve: where every chordwise line of the
-// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. One
-// junction on a body of half rings is joined (wingcut.h, bodysplit.h); what it cannot join yet
+// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. The
+// components on one body of half rings, apart along it, are joined (wingcut.h, bodysplit.h); what it cannot join yet
 // is reported and refused rather than written half joined; a model with none is written as it
 // was.
 #pragma once
