@@ -12,6 +12,7 @@
 #include "wgstool/draw/draw.h"
 #include "wgstool/export/convert.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/join/join.h"
 #include "wgstool/lint/lint.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/panair/panair.h"
@@ -192,6 +193,38 @@ constexpr option<weldoptions> weldflags[] = {
 
 int weld(const files& f, const weldoptions& s, commandio& io) {
   return runweld(f[0], *io.output, s, io.out);
+}
+
+// ---- join -------------------------------------------------------------------------------------
+
+constexpr std::string_view joinabout =
+    "Finds the bodies of revolution of IN.wgs (every line a ring, or the half of one on the\n"
+    "positive-y side, across the x axis, as gridloft's bodies are, with any axis offset or\n"
+    "upsweep) and its wing-like components (by gridloft's names: NAME-UPPER, NAME-LOWER,\n"
+    "NAME-TIP(L), NAME-TIP(R)), and for each component's root and tip says what it meets: a\n"
+    "body it reaches into, or stops short of by at most a quarter of the local radius (the\n"
+    "junction curve, where each chordwise line from root to tip leaves the body, with its\n"
+    "length and how far the lines are cut or carried on), another component whose end it\n"
+    "continues (a crank), a wing it runs into (not joined), or nothing (open or capped).\n"
+    "The components on one body of half rings, apart along it, are then joined: each one's\n"
+    "chordwise lines cut or carried to the curve (its stations keeping their spacing, its\n"
+    "root cap left out), the body re-made as networks ahead of, above, below, between and\n"
+    "behind them, split along the lines of the edges to the nose and the base, every edge\n"
+    "meeting its neighbour point for point (behind a blunt trailing edge a strip whose first\n"
+    "line stays open as the edge's base is; a central fin on the top has the body re-made\n"
+    "below its curve alone). Components that overlap along a body, whole rings, another\n"
+    "component on the plane of symmetry or an end not joined are reported and nothing is\n"
+    "written; a model with no junction is written as it was. OUT.wgs has a title line of\n"
+    "wgstool's own. IN.wgs is read twice, so it must be a regular file.\n";
+
+constexpr std::string_view joinexits =
+    "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"
+    "then left as it was), 2 usage error or failed read or write.\n";
+
+constexpr std::span<const option<joinoptions>> joinflags;
+
+int join(const files& f, const joinoptions& s, commandio& io) {
+  return runjoin(f[0], *io.output, s, io.out);
 }
 
 // ---- draw -------------------------------------------------------------------------------------
@@ -445,6 +478,12 @@ const std::vector<subcommand>& subcommands() {
           writing<weldoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
                                weldfiles),
           weld),
+      makesubcommand<joinoptions>(
+          "join", "IN.wgs OUT.wgs", "find where wings meet bodies and their junctions",
+          fixedtext<joinabout>, joinexits, joinflags, inputoutput,
+          writing<joinoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
+                               joinfiles),
+          join),
       makesubcommand<drawsettings>(
           "draw", "FILE OUT.svg", "draw top, side, front and isometric views",
           fixedtext<drawabout>, {}, drawflags, inputoutput,

@@ -1,0 +1,372 @@
+// The join as its steps: the model read once into bodies (their rings) and components (their end
+// lines), each component end judged against the bodies and the other components, the report,
+// then the refusal, the joined model or the unchanged copy, written from a second reading.
+#include "wgstool/join/join.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "wgs/linesource.h"
+#include "wgs/placement.h"
+#include "wgs/reader.h"
+#include "wgstool/common/numbertext.h"
+#include "wgstool/common/reportline.h"
+#include "wgstool/export/formats.h"
+#include "wgstool/join/bodyshape.h"
+#include "wgstool/join/bodysplit.h"
+#include "wgstool/join/wingcut.h"
+#include "wgstool/export/wgswriter.h"
+#include "wgstool/join/junction.h"
+#include "wgstool/join/wingparts.h"
+#include "wgstool/weld/weldwrite.h"
+
+namespace wgstool {
+
+namespace {
+
+using gridloftutilities::outputsink;
+
+struct joinmodel {
+  std::vector<bodyshape> bodies;
+  std::vector<wingcomponent> components;  // in the order their first network comes
+  std::vector<std::size_t> others;        // networks of neither kind
+  double size = 0;                        // the largest coordinate, for what counts as one point
+  bool placed = false;                    // some network is placed by its header
+  std::size_t nonfinite = 0;              // values that are not finite, once placed
+};
+
+std::vector<wgs::point3> placedpoints(const wgs::network& net) {
+  const wgs::placement place(net.head);
+  std::vector<wgs::point3> points(net.lines() * net.perline());
+  for (std::size_t l = 0; l < net.lines(); ++l) {
+    for (std::size_t p = 0; p < net.perline(); ++p) {
+      const wgs::point3 q = net.at(l, p);
+      points[l * net.perline() + p] = place.identity() ? q : place.apply(q);
+    }
+  }
+  return points;
+}
+
+void addwingpart(joinmodel& m, const wingname& w, const wgs::network& net,
+                 const std::vector<wgs::point3>& points) {
+  auto it = std::find_if(m.components.begin(), m.components.end(),
+                         [&](const wingcomponent& c) { return c.name == w.stem; });
+  if (it == m.components.end()) {
+    wingcomponent fresh;
+    fresh.name = w.stem;
+    it = m.components.insert(m.components.end(), std::move(fresh));
+  }
+  if (w.part == wingpart::rootcap || w.part == wingpart::tipcap) {
+    it->caps[w.part == wingpart::tipcap].push_back(net.number);
+    return;
+  }
+  const std::size_t n = net.perline();
+  wingsurface s{net.number, {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n)},
+                {points.end() - static_cast<std::ptrdiff_t>(n), points.end()}};
+  if (w.part == wingpart::upper) {
+    it->surfaces.insert(it->surfaces.begin(), std::move(s));
+  } else {
+    it->surfaces.push_back(std::move(s));
+  }
+}
+
+joinmodel readmodel(const std::string& input) {
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  joinmodel m;
+  wgs::network net;
+  while (reader.next(net)) {
+    const std::vector<wgs::point3> points = placedpoints(net);
+    m.placed = m.placed || !wgs::placement(net.head).identity();
+    for (const wgs::point3& p : points) {
+      m.nonfinite += !wgs::isfinite(p);
+      if (wgs::isfinite(p)) {
+        m.size = std::max({m.size, std::fabs(double{p.x}), std::fabs(double{p.y}),
+                           std::fabs(double{p.z})});
+      }
+    }
+    const std::optional<wingname> w = wingpartof(net.name);
+    if (w && net.lines() >= 2 && net.perline() >= 2) {
+      addwingpart(m, *w, net, points);
+    } else if (std::optional<bodyshape> b = recognisebody(points, net.lines(), net.perline())) {
+      b->network = net.number;
+      b->name = net.name;
+      m.bodies.push_back(std::move(*b));
+    } else {
+      m.others.push_back(net.number);
+    }
+  }
+  return m;
+}
+
+bool sameline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>& b, double tol) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (wgs::distance(a[k], b[k]) > tol) return false;
+  }
+  return true;
+}
+
+const std::vector<wgs::point3>& endline(const wingsurface& s, int end) {
+  return end == 0 ? s.root : s.tip;
+}
+
+// How far apart the end lines of two panels at a crank may stand, as a fraction of the chord:
+// a section turned by a change of dihedral stands off the other by a fraction of its thickness
+// (the gap that weld closes).
+constexpr double crankgap = 0.01;
+
+// The component whose end line `c`'s end shares, within the crank's gap (a crank), or nothing.
+const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end) {
+  if (c.surfaces.empty()) return nullptr;
+  const std::vector<wgs::point3>& mine = endline(c.surfaces[0], end);
+  double chord = 0;
+  for (const wgs::point3& p : mine) chord = std::max(chord, wgs::distance(p, mine.front()));
+  const double tol = crankgap * chord;
+  for (const wingcomponent& d : m.components) {
+    if (&d == &c) continue;
+    for (const wingsurface& s : d.surfaces) {
+      for (int e = 0; e < 2; ++e) {
+        if (sameline(endline(c.surfaces[0], end), endline(s, e), tol)) return &d;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// The component whose panel's box holds a point of `c`'s end (a pylon under a wing), or nothing.
+const wingcomponent* meetswing(const joinmodel& m, const wingcomponent& c, int end, double tol) {
+  for (const wingcomponent& d : m.components) {
+    if (&d == &c) continue;
+    wgs::point3 lo{HUGE_VALF, HUGE_VALF, HUGE_VALF}, hi{-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
+    for (const wingsurface& s : d.surfaces) {
+      for (const auto* line : {&s.root, &s.tip}) {
+        for (const wgs::point3& p : *line) {
+          for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], p[a]);
+            hi[a] = std::max(hi[a], p[a]);
+          }
+        }
+      }
+    }
+    for (const wingsurface& s : c.surfaces) {
+      for (const wgs::point3& p : endline(s, end)) {
+        bool in = true;
+        for (int a = 0; a < 3; ++a) in = in && p[a] >= lo[a] - tol && p[a] <= hi[a] + tol;
+        if (in) return &d;
+      }
+    }
+  }
+  return nullptr;
+}
+
+std::string networks(const wingcomponent& c) {
+  std::string text;
+  for (const wingsurface& s : c.surfaces) {
+    text.append(text.empty() ? "" : ", ").append(std::to_string(s.network));
+  }
+  for (const auto& caps : c.caps) {
+    for (const std::size_t n : caps) text.append(", ").append(std::to_string(n));
+  }
+  return text;
+}
+
+
+// A junction found: the component, its end and the curve.
+struct joined {
+  const wingcomponent* component;
+  int end;
+  junction where;
+};
+
+// What of the junctions found join cannot yet re-make; empty when it can.
+std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
+  if (m.placed) return "networks placed by their headers are not re-made as yet";
+  for (const joined& j : junctions) {
+    if (j.where.body != junctions.front().where.body) return "one body only is re-made as yet";
+    if (j.end != 0) return "a component is joined at its root only as yet";
+    const std::size_t n = j.component->surfaces.front().root.size();
+    for (const wingsurface& s : j.component->surfaces) {
+      if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
+    }
+    if (j.component->surfaces.size() > 2) return j.component->name + " has more than two surfaces";
+  }
+  return {};
+}
+
+// A junction's curves, upper and lower, each leading edge first: gridloft's upper surface runs
+// from the trailing edge forward, its lower one aft.
+curvepair curvesof(const joined& j) {
+  const std::size_t n = j.component->surfaces.front().root.size();
+  const auto& curve = j.where.curve;
+  curvepair c{{curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
+              {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
+  if (c.upper.front().x > c.upper.back().x) std::reverse(c.upper.begin(), c.upper.end());
+  if (c.lower.front().x > c.lower.back().x) std::reverse(c.lower.begin(), c.lower.end());
+  return c;
+}
+
+// Reads `input` again and writes the joined model: the body's networks in place of the body,
+// its base closing the new last ring, the component's surfaces cut to the curve, its root cap
+// left out (it would lie inside the body), every other network as it was. Returns the count.
+std::size_t writejoined(const std::string& input, atomicoutput& file, const joinmodel& m,
+                        const std::vector<joined>& junctions, const bodysplit& split) {
+  const bodyshape& body = m.bodies[junctions.front().where.body];
+  wgs::linesource source(input);
+  wgs::reader reader(source);
+  wgswriter writer(file.sink(), wgstooltitle(input));
+  wgs::network net;
+  while (reader.next(net)) {
+    if (net.number == body.network) {
+      for (const madenetwork& made : split.networks) {
+        // The body's symmetry codes carry over to every network made of it.
+        wgs::header head = net.head;
+        head.lines = made.lines;
+        head.points = made.perline;
+        writer.write(made.name, head, made.xyz);
+      }
+      continue;
+    }
+    bool done = false;
+    for (const joined& j : junctions) {
+      const auto& caps = j.component->caps[0];
+      if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) done = true;
+      const auto& surfaces = j.component->surfaces;
+      const auto surface = std::find_if(surfaces.begin(), surfaces.end(),
+                                        [&](const wingsurface& s) { return s.network == net.number; });
+      if (surface != surfaces.end()) {
+        const auto first = j.where.rootat.begin() +
+                           static_cast<std::ptrdiff_t>(net.perline()) * (surface - surfaces.begin());
+        const std::vector<double> rootat(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+        writer.write(net.name, net.head, cutwing(net, rootat));
+        done = true;
+      }
+    }
+    if (done) continue;
+    if (net.name == body.name + "-BASE" && net.lines() == 2) {
+      // The base closes the new last ring in parts, one for each network behind the
+      // component, so that each meets one of them point for point.
+      const wgs::point3 centre = net.at(1, 0);
+      std::size_t from = 0;
+      for (std::size_t a = split.aft; a < split.networks.size(); ++a) {
+        const std::size_t count = static_cast<std::size_t>(split.networks[a].perline);
+        std::vector<float> xyz;
+        for (std::size_t k = from; k < from + count; ++k) {
+          xyz.insert(xyz.end(), {split.lastring[k].x, split.lastring[k].y, split.lastring[k].z});
+        }
+        for (std::size_t k = 0; k < count; ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
+        from += count - 1;
+        wgs::header head = net.head;
+        head.points = static_cast<int>(count);
+        const bool last = a + 1 == split.networks.size();
+        writer.write(a == split.aft ? net.name : madename(body.name, last ? "-BL" : "-BM"), head, xyz);
+      }
+      continue;
+    }
+    writer.write(net.name, net.head,
+                 std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
+  }
+  file.commit();
+  return writer.written();
+}
+
+}  // namespace
+
+fileplan joinfiles(const std::vector<std::string>& files) {
+  return {.output = files[1], .own = ownwgs, .rereadsinput = true};
+}
+
+int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, outputsink& out) {
+  const joinmodel m = readmodel(input);
+  if (m.nonfinite > 0) {
+    // No junction can be worked out on such a model, nor may it be copied as though sound.
+    reportline(out, "join: " + input + " has " + counted(m.nonfinite, "point", "points") +
+                        " not finite, so nothing is written");
+    return 1;
+  }
+  const double tol = ringtolerance * std::max(m.size, 1.0);
+  reportline(out, input + ": " + counted(m.bodies.size(), "body", "bodies") + ", " +
+                      counted(m.components.size(), "wing component", "wing components"));
+  for (const bodyshape& b : m.bodies) {
+    reportline(out, "  body " + b.name + " (network " + std::to_string(b.network) + "): " +
+                        counted(b.rings.size(), b.full ? "ring" : "half ring",
+                                b.full ? "rings" : "half rings") +
+                        ", x " + shortreal(static_cast<float>(b.rings.front().x)) + " to " +
+                        shortreal(static_cast<float>(b.rings.back().x)));
+  }
+  std::size_t refused = 0;
+  std::vector<joined> junctions;
+  for (const wingcomponent& c : m.components) {
+    reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
+    if (c.surfaces.empty()) {
+      reportline(out, "    not joined: it has closing networks but no surface");
+      ++refused;
+      continue;
+    }
+    for (int end = 0; end < 2; ++end) {
+      const std::string word = end == 0 ? "root" : "tip";
+      endjudgement judged = judgeend(c, end, m.bodies);
+      if (judged.reaches && judged.why.empty()) {
+        const junction& j = judged.joined;
+        reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
+                            counted(j.curve.size(), "point", "points") + ", length " +
+                            shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
+                            shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
+                            shortreal(static_cast<float>(j.carried)));
+        junctions.push_back({&c, end, std::move(judged.joined)});
+      } else if (judged.reaches) {
+        ++refused;
+        reportline(out, "    " + word + " not joined: " + judged.why);
+      } else if (const wingcomponent* d = continues(m, c, end)) {
+        reportline(out, "    " + word + " continues " + d->name);
+      } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
+        ++refused;
+        reportline(out, "    " + word + " not joined: it meets the wing " + d->name);
+      } else {
+        reportline(out, "    " + word + (c.caps[end].empty() ? " open" : " closed by its cap"));
+      }
+    }
+  }
+  const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
+                            counted(refused, "end", "ends") + " not joined";
+  if (refused > 0) {
+    reportline(out, "join: " + found + ", so nothing is written");
+    return 1;
+  }
+  if (junctions.empty()) {
+    writewelded(input, file, weldmoves{});
+    reportline(out, "join: nothing meets a body; the model is written as it was");
+    return 0;
+  }
+  const std::string unhandled = joinable(m, junctions);
+  if (!unhandled.empty()) {
+    reportline(out, "join: " + found + "; " + unhandled + ", so nothing is written");
+    return 1;
+  }
+  // Along the body in order of the leading edges.
+  std::sort(junctions.begin(), junctions.end(), [](const joined& a, const joined& b) {
+    return curvesof(a).upper.front().x < curvesof(b).upper.front().x;
+  });
+  const bodyshape& body = m.bodies[junctions.front().where.body];
+  std::vector<curvepair> curves;
+  std::string around;
+  for (const joined& j : junctions) {
+    curves.push_back(curvesof(j));
+    around.append(around.empty() ? "" : ", ").append(j.component->name);
+  }
+  const bodysplit split = splitbodyaround(body, curves);
+  if (!split.why.empty()) {
+    reportline(out, "join: " + found + "; the body " + body.name + " is not re-made: " + split.why +
+                        ", so nothing is written");
+    return 1;
+  }
+  const std::size_t written = writejoined(input, file, m, junctions, split);
+  reportline(out, "join: " + found + "; " + body.name + " re-made as " +
+                      counted(split.networks.size(), "network", "networks") + " around " + around +
+                      ", " + counted(written, "network", "networks") + " written");
+  return 0;
+}
+
+}  // namespace wgstool

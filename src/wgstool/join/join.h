@@ -1,0 +1,36 @@
+// wgstool join: finds the bodies of revolution of a model and the wing-like components whose root
+// or tip end reaches one, and works out each junction curve: where every chordwise line of the
+// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. The
+// components on one body of half rings, apart along it, are joined (wingcut.h, bodysplit.h); what it cannot join yet
+// is reported and refused rather than written half joined; a model with none is written as it
+// was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "io/outputsink.h"
+#include "wgstool/common/atomicoutput.h"
+#include "wgstool/common/subcommand.h"
+
+namespace wgstool {
+
+struct joinoptions {};
+
+// How far a component's end may stop short of a body and still be joined to it, as a fraction
+// of the body's local radius: its chordwise lines are then carried inward to the surface.
+constexpr double joinreach = 0.25;
+
+// What the frame checks before files[0] is joined into files[1]: a WGS file of wgstool's own,
+// and an input read twice (once to find the junctions, once to write).
+fileplan joinfiles(const std::vector<std::string>& files);
+
+// Reads `input`, prints the bodies, the components and for each component end what it meets to
+// `out`. Returns 1 when an end is not joined or the junctions are more than it joins as yet
+// (nothing is written: `file` is left uncommitted, so the earlier file stays as it was), and
+// otherwise writes `file` whole, joined or as it was, commits it and returns 0. Throws what the
+// reader and the output throw.
+int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
+            gridloftutilities::outputsink& out);
+
+}  // namespace wgstool

@@ -1,0 +1,93 @@
+// A component end's body and its junction curve, or the reason it is not joined.
+#include "wgstool/join/junction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "wgstool/common/numbertext.h"
+#include "wgstool/join/bodycrossing.h"
+#include "wgstool/join/join.h"
+#include "wgstool/join/wingcut.h"
+
+namespace wgstool {
+
+namespace {
+
+const char* endword(int end) { return end == 0 ? "root" : "tip"; }
+
+// Whether `p` lies inside the body or outside within the reach of joining.
+bool reachesbody(const bodyshape& body, const wgs::point3& p) {
+  const std::optional<ring> r = ringat(body, p.x);
+  if (!r) return false;
+  if (!body.full && p.y < r->yc - ringtolerance * std::max(r->r, 1.0)) return false;
+  return std::hypot(p.y - r->yc, p.z - r->zc) <= r->r * (1 + joinreach);
+}
+
+}  // namespace
+
+endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies) {
+  endjudgement result;
+  std::size_t best = 0, bestcount = 0;
+  for (std::size_t b = 0; b < bodies.size(); ++b) {
+    std::size_t count = 0;
+    for (const wingsurface& s : c.surfaces) {
+      for (const wgs::point3& p : end == 0 ? s.root : s.tip) count += reachesbody(bodies[b], p);
+    }
+    if (count > bestcount) {
+      best = b;
+      bestcount = count;
+    }
+  }
+  if (bestcount == 0) return result;
+  result.reaches = true;
+  const bodyshape& body = bodies[best];
+  junction& j = result.joined;
+  j.body = best;
+  for (const wingsurface& s : c.surfaces) {
+    const std::vector<wgs::point3>& from = end == 0 ? s.root : s.tip;
+    const std::vector<wgs::point3>& to = end == 0 ? s.tip : s.root;
+    for (std::size_t k = 0; k < from.size(); ++k) {
+      const std::string which = "chordwise line " + std::to_string(k + 1) + " of network " +
+                                std::to_string(s.network);
+      if (from[k].x < body.rings.front().x) {
+        result.why = "its " + std::string(endword(end)) + " overhangs the nose of " + body.name;
+        return result;
+      }
+      if (from[k].x > body.rings.back().x) {
+        result.why = "its " + std::string(endword(end)) + " overhangs the base of " + body.name;
+        return result;
+      }
+      // Reaching back as far as the line is long: a farther body was not reached above.
+      const std::optional<double> leaves = leavesbody(body, from[k], to[k], -1);
+      if (!leaves) {
+        result.why = which + " misses " + body.name;
+        return result;
+      }
+      if (*leaves >= 1) {
+        result.why = which + " lies inside " + body.name + " all along";
+        return result;
+      }
+      const double len = wgs::distance(from[k], to[k]);
+      const wgs::point3 meets = along(from[k], to[k], *leaves);
+      if (*leaves < 0) {
+        // Its end point lies outside the body: within the reach, measured from the axis, the
+        // line is carried on to the surface however shallow it runs.
+        if (!reachesbody(body, from[k])) {
+          result.why = which + " stops short of " + body.name + " by more than " +
+                       shortreal(static_cast<float>(joinreach)) + " of its radius";
+          return result;
+        }
+        j.carried = std::max(j.carried, -*leaves * len);
+      } else {
+        j.cut = std::max(j.cut, *leaves * len);
+      }
+      if (k > 0) j.length += wgs::distance(j.curve.back(), meets);
+      j.curve.push_back(meets);
+      j.rootat.push_back(*leaves);
+    }
+  }
+  return result;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,34 @@
+// One component end against the bodies of a model: which body it reaches, and where each of its
+// chordwise lines leaves that body, or why it is not joined.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "wgs/point.h"
+#include "wgstool/join/bodyshape.h"
+#include "wgstool/join/wingparts.h"
+
+namespace wgstool {
+
+struct junction {
+  std::size_t body = 0;  // index into the bodies given
+  // The junction curve: each surface's chordwise lines' crossings, surface after surface.
+  std::vector<wgs::point3> curve;
+  std::vector<double> rootat;  // for each curve point, the fraction of its line where it lies
+  double length = 0;   // of the curve, surface after surface, each open
+  double cut = 0;      // the longest stretch of a chordwise line cut away inside the body
+  double carried = 0;  // the longest stretch a line is carried on past its end to the body
+};
+
+struct endjudgement {
+  bool reaches = false;  // the end reaches a body: joined when `why` is empty
+  junction joined;
+  std::string why;  // why it is not joined
+};
+
+// Judges end `end` (0 the root, 1 the tip) of `c` against `bodies`.
+endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies);
+
+}  // namespace wgstool

@@ -1,0 +1,41 @@
+// The wing-like components of a model by gridloft's names: a panel NAME is written as the
+// networks NAME-UPPER and NAME-LOWER (a thin panel has only NAME-LOWER), and the closing
+// networks NAME-TIP(L) at its root and NAME-TIP(R) at its tip. Each network's lines are spanwise
+// stations from the root to the tip, its points chordwise; only the root and tip lines are kept.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wgs/point.h"
+
+namespace wgstool {
+
+// Which part of a panel a name makes a network, and the panel's name.
+enum class wingpart { upper, lower, rootcap, tipcap };
+
+struct wingname {
+  std::string stem;
+  wingpart part;
+};
+
+// The part that a network's name names, or nothing for a name of no wing part.
+std::optional<wingname> wingpartof(std::string_view name);
+
+// One surface network of a panel: its root and tip lines, as the model places them.
+struct wingsurface {
+  std::size_t network = 0;
+  std::vector<wgs::point3> root;
+  std::vector<wgs::point3> tip;
+};
+
+struct wingcomponent {
+  std::string name;
+  std::vector<wingsurface> surfaces;  // the upper first, when there is one
+  std::vector<std::size_t> caps[2];   // closing networks at the root (0) and at the tip (1)
+};
+
+}  // namespace wgstool
