@@ -126,8 +126,8 @@ void modelfindings(checkednetwork& r, float tolerance) {
   const wgs::networksurvey& n = r.survey;
   switch (wgs::degenerate(n, tolerance)) {
     case wgs::degeneracy::toofew:
-      r.findings.push_back("degenerate: " + count(n.head.lines, "line") + " of " +
-                           count(n.head.points, "point") +
+      r.findings.push_back("degenerate: " + counted(static_cast<std::size_t>(n.head.lines), "line", "lines") +
+                           " of " + counted(static_cast<std::size_t>(n.head.points), "point", "points") +
                            "; panel codes refuse a network of fewer than 2 lines or 2 points "
                            "per line");
       r.degenerate = true;
