@@ -43,7 +43,7 @@ class legacyvtkwriter final : public modelwriter {
     auto& out = file_.sink();
     if (!facesbegun_) {
       facesbegun_ = true;
-      const std::size_t cells = allcells();
+      const std::size_t cells = trianglecount(blocks_);
       out.write("POLYGONS " + std::to_string(cells) + " " + std::to_string(4 * cells) + "\n");
     }
     writetriangles(out, b, grid, first_, "3 ");
@@ -52,12 +52,10 @@ class legacyvtkwriter final : public modelwriter {
 
   void finish() override {
     auto& out = file_.sink();
-    const std::size_t cells = allcells();
+    const std::size_t cells = trianglecount(blocks_);
     if (!facesbegun_) out.write("POLYGONS 0 0\n");
     out.write("CELL_DATA " + std::to_string(cells) + "\nSCALARS network int 1\nLOOKUP_TABLE default\n");
-    for (const block& b : blocks_) {
-      for (std::size_t i = trianglecount(b); i > 0; --i) writecount(out, b.number, '\n');
-    }
+    writetrianglenetworks(out, blocks_);
     file_.commit();
   }
 
@@ -66,11 +64,6 @@ class legacyvtkwriter final : public modelwriter {
  private:
   atomicoutput file_;
   std::string title_;
-  std::size_t allcells() const {
-    std::size_t cells = 0;
-    for (const block& b : blocks_) cells += trianglecount(b);
-    return cells;
-  }
 
   std::vector<block> blocks_;
   bool facesbegun_ = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "io/outputsink.h"
@@ -16,6 +17,13 @@ namespace wgstool {
 // Two triangles a panel.
 constexpr std::size_t trianglecount(const block& b) {
   return b.lines < 2 || b.perline < 2 ? 0 : 2 * (b.lines - 1) * (b.perline - 1);
+}
+
+// Those of the whole model.
+inline std::size_t trianglecount(std::span<const block> all) {
+  std::size_t count = 0;
+  for (const block& b : all) count += trianglecount(b);
+  return count;
 }
 
 // One line a triangle: `lead`, then its three points' numbers parted by blanks, the block's
@@ -31,6 +39,14 @@ inline void writetriangles(gridloftutilities::outputsink& out, const block& b,
         }
       }
     }
+  }
+}
+
+// The number of each triangle's network, one a line, in the order of the triangles: the cell
+// data of a list of them. Throws what the sink throws.
+inline void writetrianglenetworks(gridloftutilities::outputsink& out, std::span<const block> all) {
+  for (const block& b : all) {
+    for (std::size_t i = trianglecount(b); i > 0; --i) writecount(out, b.number, '\n');
   }
 }
 

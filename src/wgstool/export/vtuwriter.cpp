@@ -32,7 +32,7 @@ class vtuwriter final : public modelwriter {
     file_.sink().write(std::string(prolog) + "\n" + std::string(fileline) + "\n" +
                        std::string(gridline) + "\n"
                        "    <Piece NumberOfPoints=\"" + std::to_string(points) +
-                       "\" NumberOfCells=\"" + std::to_string(allcells()) + "\">\n"
+                       "\" NumberOfCells=\"" + std::to_string(trianglecount(blocks_)) + "\">\n"
                        "      <Points>\n"
                        "        <DataArray type=\"Float32\" NumberOfComponents=\"3\" format=\"ascii\">\n");
   }
@@ -53,7 +53,7 @@ class vtuwriter final : public modelwriter {
   void finish() override {
     beginfaces();
     auto& out = file_.sink();
-    const std::size_t cells = allcells();
+    const std::size_t cells = trianglecount(blocks_);
     out.write("        </DataArray>\n"
               "        <DataArray type=\"Int64\" Name=\"offsets\" format=\"ascii\">\n");
     for (std::size_t i = 1; i <= cells; ++i) writecount(out, 3 * i, '\n');
@@ -64,9 +64,7 @@ class vtuwriter final : public modelwriter {
               "      </Cells>\n"
               "      <CellData Scalars=\"network\">\n"
               "        <DataArray type=\"Int32\" Name=\"network\" format=\"ascii\">\n");
-    for (const block& b : blocks_) {
-      for (std::size_t i = trianglecount(b); i > 0; --i) writecount(out, b.number, '\n');
-    }
+    writetrianglenetworks(out, blocks_);
     out.write("        </DataArray>\n"
               "      </CellData>\n"
               "    </Piece>\n"
@@ -89,11 +87,6 @@ class vtuwriter final : public modelwriter {
                        "        <DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">\n");
   }
 
-  std::size_t allcells() const {
-    std::size_t cells = 0;
-    for (const block& b : blocks_) cells += trianglecount(b);
-    return cells;
-  }
 
   atomicoutput file_;
   std::vector<block> blocks_;
