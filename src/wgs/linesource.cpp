@@ -71,9 +71,10 @@ void linesource::readahead() {
 #if defined(__unix__)
   // A file that can be read at any offset is read in pieces at once: the copy out of the
   // system's cache on one thread takes longer than the threads take to parse it. What is left
-  // of a file within one piece is read at once, with no job to wait for.
+  // of a file within one piece of a whole block is read at once, with no job to wait for (so is
+  // a small file, whose block is smaller).
   readingpieces_ = size_ > 0;
-  if (readingpieces_ && size_ - std::min(size_, taken_) <= block_ / readpieces_) {
+  if (readingpieces_ && size_ - std::min(size_, taken_) <= blocksize / readpieces_) {
     for (std::size_t i = 0; i < readpieces_; ++i) readpart(i);
     return;
   }
