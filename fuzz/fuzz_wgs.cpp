@@ -1,9 +1,11 @@
 // Fuzzing the reading of WGS files: arbitrary bytes as a file, read by check's gathering, by
-// measure and by weld up to its plan of moves (its writing is left out: it reads the same file
-// the same way again). The three read through one reader, so they must agree: each reads the
-// file to its end or each throws malformed, and they find as many networks. What they report
+// measure and by weld, which plans its moves and then reads the file again beside the values'
+// texts to write its output. The three read through one reader, so they must agree: each reads
+// the file to its end or each throws malformed, and they find as many networks. What they report
 // must hold together: check's point count is the sum of its networks', measure's sums are never
-// NaN nor negative, and every move weld plans is a point of a network of the file.
+// NaN nor negative, every move weld plans is a point of a network of the file, and weld's
+// second reading takes the file as its first did and writes a file that check reads back with
+// the same networks of the same points.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "wgstool/weld/planemoves.h"
 #include "wgstool/weld/weldmodel.h"
 #include "wgstool/weld/weldpairs.h"
+#include "wgstool/common/atomicoutput.h"
 #include "wgstool/weld/weldwrite.h"
 
 namespace {
@@ -32,19 +35,24 @@ namespace {
 }
 
 // The commands read a file by its name, so each input is written to one temporary file of this
-// process, made at the first input and removed at exit.
+// process, made at the first input and removed at exit, in memory where the system has a file
+// system there (weld's output is put on the disk each time it is written).
 class inputfile {
  public:
   inputfile() {
-    char name[] = "/tmp/fuzz_wgs-XXXXXX";
-    descriptor_ = mkstemp(name);
+    std::string name = access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz_wgs-XXXXXX" : "/tmp/fuzz_wgs-XXXXXX";
+    descriptor_ = mkstemp(name.data());
     if (descriptor_ < 0) fail("temporary file", "cannot be made");
     path_ = name;
+    output_ = path_ + ".welded.wgs";
   }
   ~inputfile() {
     close(descriptor_);
     unlink(path_.c_str());
+    unlink(output_.c_str());
   }
+  // Where weld writes.
+  const std::string& output() const { return output_; }
   inputfile(const inputfile&) = delete;
   inputfile& operator=(const inputfile&) = delete;
 
@@ -63,6 +71,7 @@ class inputfile {
  private:
   int descriptor_ = -1;
   std::string path_;
+  std::string output_;
 };
 
 // How each command's reading ended: the networks it found, or the message it threw.
@@ -104,8 +113,8 @@ std::size_t measure(const std::string& path) {
   return m.networks.size();
 }
 
-// weld's steps before writing, as runweld takes them.
-std::size_t planweld(const std::string& path) {
+// weld's steps, as runweld takes them, and what check reads of the file written.
+std::size_t weld(const std::string& path, const std::string& output) {
   using namespace wgstool;
   const weldmodel m = readweldmodel(path);
   const float tolerance = wgs::choosetolerance(m.surveys, wgs::tolerancerule{}).value;
@@ -130,6 +139,20 @@ std::size_t planweld(const std::string& path) {
   }
   weldmoves moves = storedmoves(plan);
   addplanemoves(m, planes, moves);
+  {
+    atomicoutput file(output);
+    writewelded(path, file, moves);
+  }
+  const checkreport back = gathercheck(output, {});
+  if (back.networks.size() != m.headers.size()) {
+    fail("weld wrote another number of networks", std::to_string(back.networks.size()));
+  }
+  for (std::size_t n = 0; n < back.networks.size(); ++n) {
+    const wgs::header& h = m.headers[n];
+    if (back.networks[n].points != static_cast<std::size_t>(h.lines) * static_cast<std::size_t>(h.points)) {
+      fail("weld wrote a network of other points", std::to_string(n + 1));
+    }
+  }
   return m.headers.size();
 }
 
@@ -148,6 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       file.write(std::string_view(reinterpret_cast<const char*>(data), size));
   const outcome checked = attempt([&] { return gather(path); });
   agree(checked, attempt([&] { return measure(path); }), "check and measure read differently");
-  agree(checked, attempt([&] { return planweld(path); }), "check and weld read differently");
+  agree(checked, attempt([&] { return weld(path, file.output()); }), "check and weld read differently");
   return 0;
 }
