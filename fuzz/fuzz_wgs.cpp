@@ -7,7 +7,6 @@
 // NaN nor negative, every move weld plans is a point of a network of the file, and weld's
 // second reading takes the file as its first did and writes a file that check reads back with
 // the same networks of the same points.
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "reporttext.h"
 #include "wgs/edgestatus.h"
 #include "wgs/failures.h"
 #include "wgs/weldplan.h"
@@ -94,73 +94,6 @@ outcome attempt(const run& body) {
   }
 }
 
-// The length of the UTF-8 sequence at text[i], or 0 for a byte that begins none: decoded to its
-// code point, which must take as many bytes as it was given (no overlong form), be no surrogate
-// and not pass U+10FFFF.
-std::size_t utf8sequence(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t n = 0;
-  std::uint32_t code = 0;
-  if ((lead & 0xE0) == 0xC0) n = 2, code = lead & 0x1F;
-  else if ((lead & 0xF0) == 0xE0) n = 3, code = lead & 0x0F;
-  else if ((lead & 0xF8) == 0xF0) n = 4, code = lead & 0x07;
-  else return 0;
-  if (i + n > text.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(i + k) & 0x3F);
-  }
-  const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < least[n] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-  return n;
-}
-
-// Valid UTF-8 in which no byte is a control byte but a line feed and a tab.
-void printable(std::string_view text, const char* what) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = utf8sequence(text, i);
-    if (n == 0 || (c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
-      fail(what, "byte " + std::to_string(c) + " at " + std::to_string(i));
-    }
-    i += n;
-  }
-}
-
-// One line of JSON whose strings are closed and escaped and whose brackets match.
-void wellformedjson(std::string_view text) {
-  printable(text, "check's JSON");
-  if (text.empty() || text.back() != '\n' || text.find('\n') + 1 != text.size()) {
-    fail("check's JSON is not one line", std::string(text.substr(0, 200)));
-  }
-  std::string open;  // the brackets not closed yet
-  bool instring = false;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const char c = text[i];
-    if (instring) {
-      if (c == '"') instring = false;
-      if (c == '\t') fail("check's JSON has a raw tab in a string", std::to_string(i));
-      if (c != '\\') continue;
-      const char e = text[++i];
-      if (std::string_view("\"\\/bfnrt").find(e) != std::string_view::npos) continue;
-      if (e != 'u' || i + 4 >= text.size()) fail("check's JSON has a bad escape", std::to_string(i));
-      for (int k = 0; k < 4; ++k) {
-        if (!std::isxdigit(static_cast<unsigned char>(text[++i]))) fail("check's JSON has a bad escape", std::to_string(i));
-      }
-    } else if (c == '"') {
-      instring = true;
-    } else if (c == '{' || c == '[') {
-      open += c;
-    } else if (c == '}' || c == ']') {
-      if (open.empty() || open.back() != (c == '}' ? '{' : '[')) fail("check's JSON brackets", std::to_string(i));
-      open.pop_back();
-    }
-  }
-  if (instring || !open.empty()) fail("check's JSON is not closed", std::string(text.substr(0, 200)));
-}
-
 std::size_t gather(const std::string& path) {
   const wgstool::checkreport report = wgstool::gathercheck(path, {});
   std::size_t points = 0;
@@ -169,10 +102,14 @@ std::size_t gather(const std::string& path) {
   gridloftutilities::memorysink text("text");
   for (const wgstool::checkednetwork& n : report.networks) text.write(wgstool::networkline(n) + "\n");
   wgstool::writetextreport(report, text);
-  printable(text.text(), "check's text report");
+  if (const std::string fault = reporttext::printablefault(text.text()); !fault.empty()) {
+    fail("check's text report", fault);
+  }
   gridloftutilities::memorysink json("json");
   wgstool::writejsonreport(report, json);
-  wellformedjson(json.text());
+  if (const std::string fault = reporttext::jsonfault(json.text()); !fault.empty()) {
+    fail("check's JSON report", fault);
+  }
   return report.networks.size();
 }
 
