@@ -53,7 +53,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLOFT_FUZZ=ON -DBUILD_TESTING=OFF \
   -DGRIDLOFT_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$jobs"
-mkdir -p build-fuzz/corpus/script build-fuzz/corpus/value build-fuzz/artifacts
+mkdir -p build-fuzz/corpus/script build-fuzz/corpus/value build-fuzz/corpus/wgs build-fuzz/artifacts
 fuzz() {
   local target=$1
   shift
@@ -66,10 +66,13 @@ fuzz script -max_len=8192 build-fuzz/corpus/script fuzz/seeds/script examples &
 scriptfuzzer=$!
 fuzz value build-fuzz/corpus/value fuzz/seeds/value &
 valuefuzzer=$!
+fuzz wgs -max_len=16384 build-fuzz/corpus/wgs fuzz/seeds/wgs &
+wgsfuzzer=$!
 status=0
-for target in script value; do
+for target in script value wgs; do
   pid=$scriptfuzzer
   [ "$target" = value ] && pid=$valuefuzzer
+  [ "$target" = wgs ] && pid=$wgsfuzzer
   if wait "$pid"; then
     sed -n "s/^#[0-9]*[[:space:]]*DONE[[:space:]]*/fuzz_$target: /p" "build-fuzz/$target.log"
   else
@@ -80,5 +83,5 @@ for target in script value; do
 done
 [ "$status" -eq 0 ] || exit "$status"
 echo "fuzzing: $((SECONDS - started)) s"
-passed=$((passed + 2))
+passed=$((passed + 3))
 echo "tests: $passed passed, 0 failed"

@@ -3,7 +3,6 @@
 // output of that name byte for byte as it was and no temporary file or folder behind.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +15,6 @@
 
 #include "wgstoolfixture.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,6 +23,7 @@ using wgstooltest::exampleaircraft;
 using wgstooltest::plate;
 using wgstooltest::readfile;
 using wgstooltest::scratch;
+using wgstooltest::startwgstool;
 using wgstooltest::wgstool;
 using wgstooltest::writefile;
 
@@ -83,26 +81,6 @@ TEST(atomicoutput, AnOutputWithANameOfTheLongestLengthGetsATemporaryToo) {
   EXPECT_EQ(entries(), (std::vector<std::string>{out, "plate.wgs"}));
 }
 
-// Starts wgstool with SIGINT at its default, whatever the test runner set.
-pid_t startwgstool(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv{const_cast<char*>(WGSTOOL_BINARY)};
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, WGSTOOL_BINARY, nullptr, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  return failed == 0 ? pid : -1;
-}
 
 bool temporarypresent() {
   for (const std::string& name : entries()) {

@@ -78,25 +78,41 @@ TEST(convert, LegacyVtkCountsEveryPointAndPanelAndNamesTheNetwork) {
       << text;
 }
 
-TEST(convert, VtuHoldsTheWholeModelInOneGridOfQuadrilaterals) {
-  // The plate and its image: 12 points, the 4 quadrilaterals of the legacy VTK test above, in
-  // the same corner order, each cell 4 corners on from the one before, of VTK's type 9.
+TEST(convert, VtuHoldsTheWholeModelInOneGridOfTheLegacyVtkTriangles) {
+  // The plate and its image: 12 points, the 8 triangles of the legacy VTK test above, in the
+  // same order, each cell 3 corners on from the one before, of VTK's type 5.
   const std::string in = writefile("plate4.wgs", plate);
   const std::string out = (scratch() / "plate.vtu").string();
   ASSERT_EQ(wgstool::runconvert(in, out, {.mirror = true}), 0);
   const std::string text = readfile(out);
   EXPECT_EQ(text.rfind("<?xml version=\"1.0\"?>\n<VTKFile type=\"UnstructuredGrid\" ", 0), 0u) << text;
-  EXPECT_NE(text.find("<Piece NumberOfPoints=\"12\" NumberOfCells=\"4\">"), std::string::npos) << text;
+  EXPECT_NE(text.find("<Piece NumberOfPoints=\"12\" NumberOfCells=\"8\">"), std::string::npos) << text;
   // The image's first point: (0, 1, 0) reflected in y = 0.
   EXPECT_NE(text.find("format=\"ascii\">\n0 1 0\n0 1 0\n0 2 0\n1 2 0\n0 3 0\n1 3 0\n0 -1 0\n"),
             std::string::npos) << text;
-  EXPECT_NE(text.find("Name=\"connectivity\" format=\"ascii\">\n0 2 3 1\n2 4 5 3\n6 7 9 8\n8 9 11 10\n"
-                      "        </DataArray>"),
+  EXPECT_NE(text.find("1 -3 0\n        </DataArray>\n      </Points>\n      <Cells>\n"), std::string::npos)
+      << "the points end before the cells begin\n" << text;
+  EXPECT_NE(text.find("Name=\"connectivity\" format=\"ascii\">\n0 2 1\n2 3 1\n2 4 5\n2 5 3\n"
+                      "6 7 8\n7 9 8\n8 9 11\n8 11 10\n        </DataArray>"),
             std::string::npos) << text;
-  EXPECT_NE(text.find("Name=\"offsets\" format=\"ascii\">\n4\n8\n12\n16\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Name=\"types\" format=\"ascii\">\n9\n9\n9\n9\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Name=\"network\" format=\"ascii\">\n1\n1\n1\n1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"offsets\" format=\"ascii\">\n3\n6\n9\n12\n15\n18\n21\n24\n        </"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"types\" format=\"ascii\">\n5\n5\n5\n5\n5\n5\n5\n5\n        </"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\"network\" format=\"ascii\">\n1\n1\n1\n1\n1\n1\n1\n1\n        </"),
+            std::string::npos) << text;
   EXPECT_TRUE(text.ends_with("</UnstructuredGrid>\n</VTKFile>\n")) << text;
+
+  // A network of one line has no panel: the points still end and an empty list of cells
+  // follows.
+  const std::string line = writefile("line.wgs", "t\n'L'\n1 1 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 1 0 0\n");
+  ASSERT_EQ(wgstool::runconvert(line, out, {.mirror = false}), 0);
+  EXPECT_NE(readfile(out).find("NumberOfCells=\"0\">\n      <Points>\n        <DataArray type=\"Float32\" "
+                               "NumberOfComponents=\"3\" format=\"ascii\">\n0 0 0\n1 0 0\n"
+                               "        </DataArray>\n      </Points>\n      <Cells>\n"
+                               "        <DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">\n"
+                               "        </DataArray>\n"),
+            std::string::npos) << readfile(out);
 }
 
 TEST(convert, MirroredCopiesWriteZeroNotMinusZero) {

@@ -12,8 +12,6 @@ TEST(findingwords, NamesNetworksEdgesStretchesAndGaps) {
   head.points = 6;
   const std::vector<std::pair<std::string, std::string>> cases{
       {wgstool::quoted("O'HARE"), "'O'HARE'"},
-      {wgstool::count(1, "line"), "1 line"},
-      {wgstool::count(0, "point"), "0 points"},
       {wgstool::numberlist({1, 2, 5}), "1, 2, 5"},
       {wgstool::planename(2), "z = 0"},
       {wgstool::networklabel(3, "WING-UPPER"), "network 3 'WING-UPPER'"},

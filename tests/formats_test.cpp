@@ -48,8 +48,8 @@ TEST(formats, TheListAndTheHelpOfTheTableAsUsersKnowThem) {
   EXPECT_EQ(wgstool::formathelp(),
             "  .vtm   VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
             "         without the extension, a folder beside OUT\n"
-            "  .vtu   VTK XML unstructured grid for ParaView, the whole model in one file of\n"
-            "         quadrilaterals, the network number as cell data\n"
+            "  .vtu   VTK XML unstructured grid for ParaView, the whole model in one file, two\n"
+            "         triangles per panel, the network number as cell data\n"
             "  .vtk   legacy VTK polydata, two triangles per panel, the network number as cell data\n"
             "  .stl   binary STL, two triangles per panel, triangles without area left out\n"
             "  .obj   Wavefront OBJ, one object per network, two triangles per panel\n"

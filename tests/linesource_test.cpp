@@ -107,6 +107,26 @@ TEST(linesource, TakesLinesOneAtATimeAndInBuffersAcrossBlocks) {
   EXPECT_EQ(source.number(), count);
 }
 
+// A small file is read in a block sized to it when it is opened; lines written after that, many
+// times that size, are read too, in as many blocks as they need.
+TEST(linesource, ReadsWhatASmallFileGrowsByAfterItIsOpened) {
+  testrun::tempfolder dir;
+  const auto path = dir.in("growing.txt");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_GE(std::fputs("first\n", f), 0);
+  ASSERT_EQ(std::fflush(f), 0);
+  wgs::linesource source(path.string());
+  constexpr std::size_t more = 100'000;  // about 1.2 MB: some seventy blocks of the first size
+  for (std::size_t k = 0; k < more; ++k) ASSERT_GE(std::fprintf(f, "line %zu\n", k), 0);
+  ASSERT_EQ(std::fclose(f), 0);
+  const auto all = lines(source);
+  ASSERT_EQ(all.size(), more + 1);
+  EXPECT_EQ(all.front(), "first");
+  EXPECT_EQ(all[1], "line 0");
+  EXPECT_EQ(all.back(), "line 99999");
+}
+
 TEST(linesource, AMissingFileIsAReadFailureNamingIt) {
   try {
     wgs::linesource source("/nonexistent/dir/model.wgs");

@@ -25,6 +25,11 @@ TEST(lintbytes, OnlyBytesThatWouldNotPrintAreEscaped) {
            trial{"A\xE2\x82", "A\\xE2\\x82"},
            trial{"\x96", "\\x96"},
            trial{"\xC0\x80\xC1\xBF", "\\xC0\\x80\\xC1\\xBF"},
+           // Well-formed in shape but not UTF-8: a three-byte overlong form, a surrogate and a
+           // value past U+10FFFF, each byte escaped.
+           trial{"\xE0\x80\x80", "\\xE0\\x80\\x80"},
+           trial{"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+           trial{"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
        }) {
     EXPECT_EQ(wgstool::visible(t.text), t.shown) << t.shown;
   }

@@ -31,4 +31,10 @@ TEST(counted, TakesTheNounInTheNumberOfTheCount) {
   EXPECT_EQ(wgstool::counted(2, "value is", "values are"), "2 values are");
 }
 
+TEST(counted, APhraseSaysOneThingAloneAndCountsTheOthers) {
+  EXPECT_EQ(wgstool::countedphrase(1, "a later one", "later ones"), "a later one");
+  EXPECT_EQ(wgstool::countedphrase(0, "a later one", "later ones"), "0 later ones");
+  EXPECT_EQ(wgstool::countedphrase(3, "a later one", "later ones"), "3 later ones");
+}
+
 }  // namespace

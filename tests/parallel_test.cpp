@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,14 +21,13 @@
 
 #include "wgstoolfixture.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using wgstooltest::entries;
 using wgstooltest::readfile;
 using wgstooltest::scratch;
+using wgstooltest::startwgstool;
 using wgstooltest::wgstool;
 using wgstooltest::writefile;
 
@@ -147,27 +145,6 @@ TEST(parallel, AThreadThatCannotStartIsAClearError) {
   EXPECT_EQ(r.err.substr(0, 32), "wgstool: cannot start a thread: ") << r.err;
 }
 
-// Starts wgstool with the signals at their defaults and none blocked, whatever the runner set.
-pid_t startwgstool(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv{const_cast<char*>(WGSTOOL_BINARY)};
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGTERM);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, WGSTOOL_BINARY, nullptr, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  return failed == 0 ? pid : -1;
-}
 
 std::size_t threadsof(pid_t pid) {
   std::error_code error;

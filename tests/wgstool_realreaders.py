@@ -148,18 +148,21 @@ class readers(unittest.TestCase):
         copies = [2 if net[0] != "FIN-TIP(R)" else 1 for net in self.nets]
         self.assertEqual(grid.GetNumberOfPoints(),
                          sum(c * n[1] * n[2] for c, n in zip(copies, self.nets)))
-        self.assertEqual(grid.GetNumberOfCells(), sum(c * panels(n) for c, n in zip(copies, self.nets)))
+        # Two triangles a panel.
+        self.assertEqual(grid.GetNumberOfCells(),
+                         sum(2 * c * panels(n) for c, n in zip(copies, self.nets)))
         self.assertbounds(grid.GetBounds(), self.mirrored)
         types = vtk_to_numpy(grid.GetCellTypesArray())
-        self.assertTrue(numpy.all(types == vtk.VTK_QUAD))
+        self.assertTrue(numpy.all(types == vtk.VTK_TRIANGLE))
         numbers = vtk_to_numpy(grid.GetCellData().GetArray("network"))
         expected = numpy.repeat(numpy.arange(1, len(self.nets) + 1),
-                                [c * panels(n) for c, n in zip(copies, self.nets)])
+                                [2 * c * panels(n) for c, n in zip(copies, self.nets)])
         self.assertTrue(numpy.array_equal(numbers, expected))
-        # The first cell is the fuselage's first panel: points (1, 1), (2, 1), (2, 2), (1, 2).
-        cell = grid.GetCell(0)
+        # The first two cells are the fuselage's first panel, points (1, 1), (2, 1), (2, 2) and
+        # (1, 2): between them its four corners, each triangle three of them.
         perline = self.nets[0][2]
-        self.assertEqual([cell.GetPointId(i) for i in range(4)], [0, perline, perline + 1, 1])
+        corners = [[grid.GetCell(k).GetPointId(i) for i in range(3)] for k in (0, 1)]
+        self.assertEqual(set(corners[0]) | set(corners[1]), {0, perline, perline + 1, 1})
 
     def test_stl_with_vtk_and_admesh(self):
         out = wgstool("convert", self.wgs, "model.stl")
@@ -213,14 +216,18 @@ class readers(unittest.TestCase):
         volume = report["model"]["volume"]
         area = report["model"]["wetted_area"]
         self.assertGreater(volume, 0)
-        readers = {"stl": vtk.vtkSTLReader, "obj": vtk.vtkOBJReader, "vtk": vtk.vtkPolyDataReader}
+        readers = {"stl": vtk.vtkSTLReader, "obj": vtk.vtkOBJReader, "vtk": vtk.vtkPolyDataReader,
+                   "vtu": vtk.vtkXMLUnstructuredGridReader}
         for extension, kind in readers.items():
             out = os.path.join(folder, "model." + extension)
             subprocess.run([WGSTOOL, "convert", wgs, out, "--mirror"], check=True)
             reader = kind()
             reader.SetFileName(out)
+            # The unstructured grid's cells become polydata, as they are: no split of their own.
+            surface = vtk.vtkGeometryFilter()
+            surface.SetInputConnection(reader.GetOutputPort())
             triangles = vtk.vtkTriangleFilter()
-            triangles.SetInputConnection(reader.GetOutputPort())
+            triangles.SetInputConnection(surface.GetOutputPort())
             mass = vtk.vtkMassProperties()
             mass.SetInputConnection(triangles.GetOutputPort())
             mass.Update()

@@ -4,6 +4,10 @@
 // when the test ends (kept, with its path printed, when the test failed).
 #pragma once
 
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <stdexcept>
@@ -11,6 +15,8 @@
 #include <vector>
 
 #include "programrun.h"
+
+extern char** environ;
 
 namespace wgstooltest {
 
@@ -72,6 +78,30 @@ inline std::string belowtitle(const std::string& file) {
 // Runs "wgstool ARGUMENTS" in the test's folder; the arguments are shell words.
 inline result wgstool(const std::string& arguments) {
   return testrun::testfolder().run(WGSTOOL_BINARY, arguments);
+}
+
+// Starts wgstool with these arguments, no shell between, for a test that sends it signals:
+// SIGINT and SIGTERM at their defaults and no signal blocked, whatever the test runner set.
+// Its process id, or -1 when it cannot be started; the caller waits for it.
+inline pid_t startwgstool(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(WGSTOOL_BINARY)};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, WGSTOOL_BINARY, nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  return failed == 0 ? pid : -1;
 }
 
 }  // namespace wgstooltest

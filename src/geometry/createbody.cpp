@@ -25,6 +25,68 @@ void writeangletable(outputsink& dbg, std::string_view label, std::span<const fl
   line.end();
 }
 
+// The angles of a ring's points and their sines and cosines, a half ring or with ASYM a whole one.
+struct ring {
+  std::vector<float> theta, stheta, ctheta;
+};
+
+ring makering(const geometryparameters& p, std::size_t npoints) {
+  ring r{std::vector<float>(npoints), std::vector<float>(npoints), std::vector<float>(npoints)};
+  fillarray(0.0f, p.asym ? twopi : pi, r.theta);
+  for (std::size_t j = 0; j < npoints; ++j) {
+    r.stheta[j] = std::sin(r.theta[j]);
+    r.ctheta[j] = std::cos(r.theta[j]);
+  }
+  // Only the ends are forced; the cosine of pi/2 in float stays the tiny number it is.
+  r.stheta[npoints - 1] = 0.0f;
+  r.ctheta[0] = 1.0f;
+  r.ctheta[npoints - 1] = p.asym ? 1.0f : -1.0f;
+  return r;
+}
+
+void writeringtables(outputsink& dbg, const ring& r) {
+  writeangletable(dbg, "theta", {});
+  writeangletable(dbg, "", r.theta);
+  writeangletable(dbg, "stheta", r.stheta);
+  writeangletable(dbg, "ctheta", r.ctheta);
+}
+
+// The body's network, one ring a station; `coor` holds the last ring after it.
+void writestations(outputsink& wgs, const geometryparameters& p, const pointdistribution& fs,
+                   const ring& r, std::vector<float>& coor) {
+  const std::size_t npoints = r.theta.size();
+  beginnetwork(wgs, "", p.nfs, static_cast<std::int64_t>(npoints));
+  for (std::size_t i = 0; i < fs.size(); ++i) {
+    const float x = fs[i];
+    const float d = x - p.xnose;
+    const float rad = getbodyradius(d);
+    const float yc = getbodyy(d);
+    const float zc = getbodyz(d);
+    for (std::size_t j = 0; j < npoints; ++j) {
+      coor[3 * j] = x;
+      coor[3 * j + 1] = yc + rad * r.stheta[j];
+      coor[3 * j + 2] = zc + rad * r.ctheta[j];
+    }
+    writenetworkline(wgs, coor);
+  }
+}
+
+// The base: the last ring, which `coor` holds, and its centre.
+void writebase(outputsink& wgs, const geometryparameters& p, const pointdistribution& fs,
+               std::vector<float>& coor) {
+  const std::size_t npoints = coor.size() / 3;
+  beginnetwork(wgs, "-BASE", 2, static_cast<std::int64_t>(npoints));
+  writenetworkline(wgs, coor);
+  const float ycentre = p.yaxis + p.ybase;
+  const float zcentre = p.zaxis + p.zbase;
+  for (std::size_t j = 0; j < npoints; ++j) {
+    coor[3 * j] = fs[fs.size() - 1];
+    coor[3 * j + 1] = ycentre;
+    coor[3 * j + 2] = zcentre;
+  }
+  writenetworkline(wgs, coor);
+}
+
 }  // namespace
 
 void createbody() {
@@ -43,57 +105,13 @@ void createbody() {
   const std::size_t npoints = static_cast<std::size_t>(p.ntheta) + 1;
   // Arrays around the ring only: the stations are made one at a time, so memory follows one
   // ring however many stations there are.
-  std::vector<float> theta(npoints), stheta(npoints), ctheta(npoints);
+  const ring around = makering(p, npoints);
   std::vector<float> coor(3 * npoints);
-
-  const float xend = p.xnose + p.lbody;
-  const pointdistribution fs(p.xnose, xend, nstations);
-  fillarray(0.0f, p.asym ? twopi : pi, theta);
-  for (std::size_t j = 0; j < npoints; ++j) {
-    stheta[j] = std::sin(theta[j]);
-    ctheta[j] = std::cos(theta[j]);
-  }
-  // Only the ends are forced; the cosine of pi/2 in float stays the tiny number it is.
-  stheta[npoints - 1] = 0.0f;
-  ctheta[0] = 1.0f;
-  ctheta[npoints - 1] = p.asym ? 1.0f : -1.0f;
-
-  outputsink& dbg = *files.dbg;
-  writeangletable(dbg, "theta", {});
-  writeangletable(dbg, "", theta);
-  writeangletable(dbg, "stheta", stheta);
-  writeangletable(dbg, "ctheta", ctheta);
-
-  outputsink& wgs = *files.wgs;
-  const auto points = static_cast<std::int64_t>(npoints);
-  beginnetwork(wgs, "", p.nfs, points);
-  for (std::size_t i = 0; i < nstations; ++i) {
-    const float x = fs[i];
-    const float d = x - p.xnose;
-    const float r = getbodyradius(d);
-    const float yc = getbodyy(d);
-    const float zc = getbodyz(d);
-    for (std::size_t j = 0; j < npoints; ++j) {
-      coor[3 * j] = x;
-      coor[3 * j + 1] = yc + r * stheta[j];
-      coor[3 * j + 2] = zc + r * ctheta[j];
-    }
-    writenetworkline(wgs, coor);
-  }
-
-  // The base closes the last ring, which coor still holds; with no station there is no ring.
-  if (p.makebase && nstations > 0) {
-    beginnetwork(wgs, "-BASE", 2, points);
-    writenetworkline(wgs, coor);
-    const float ycentre = p.yaxis + p.ybase;
-    const float zcentre = p.zaxis + p.zbase;
-    for (std::size_t j = 0; j < npoints; ++j) {
-      coor[3 * j] = fs[nstations - 1];
-      coor[3 * j + 1] = ycentre;
-      coor[3 * j + 2] = zcentre;
-    }
-    writenetworkline(wgs, coor);
-  }
+  const pointdistribution fs(p.xnose, p.xnose + p.lbody, nstations);
+  writeringtables(*files.dbg, around);
+  writestations(*files.wgs, p, fs, around, coor);
+  // With no station there is no ring to close.
+  if (p.makebase && nstations > 0) writebase(*files.wgs, p, fs, coor);
 }
 
 }  // namespace gridloftutilities

@@ -87,6 +87,19 @@ void writeclosingnetwork(outputsink& wgs, std::string_view suffix, std::span<con
   }
 }
 
+// One surface of the panel as a network, a line a station.
+template <bool upper>
+void writesurface(outputsink& wgs, std::string_view suffix, const wingsurface& surface,
+                  std::vector<float>& coor) {
+  const std::size_t nstations = surface.eta.size();
+  beginnetwork(wgs, suffix, static_cast<std::int64_t>(nstations),
+               static_cast<std::int64_t>(coor.size() / 3));
+  for (std::size_t j = 0; j < nstations; ++j) {
+    surface.station<upper>(j, coor);
+    writenetworkline(wgs, coor);
+  }
+}
+
 }  // namespace
 
 void createwing() {
@@ -129,20 +142,8 @@ void createwing() {
 
   const wingsurface surface{xroot, xtip, troot, ttip, eta, p.rooty, p.rootz, dy, dz, c, s};
   outputsink& wgs = *files.wgs;
-  const auto lines = static_cast<std::int64_t>(nstations);
-  const auto points = static_cast<std::int64_t>(npoints);
-  if (!thin && !central) {
-    beginnetwork(wgs, "-UPPER", lines, points);
-    for (std::size_t j = 0; j < nstations; ++j) {
-      surface.station<true>(j, coor);
-      writenetworkline(wgs, coor);
-    }
-  }
-  beginnetwork(wgs, "-LOWER", lines, points);
-  for (std::size_t j = 0; j < nstations; ++j) {
-    surface.station<false>(j, coor);
-    writenetworkline(wgs, coor);
-  }
+  if (!thin && !central) writesurface<true>(wgs, "-UPPER", surface, coor);
+  writesurface<false>(wgs, "-LOWER", surface, coor);
   if (p.lefttip && !thin && p.rootle < p.rootte) {
     writeclosingnetwork(wgs, "-TIP(L)", xroot, troot, p.rooty, p.rootz, 1.0f, coor);
   }

@@ -28,6 +28,15 @@ constexpr std::size_t headroom = std::size_t{1} << 20;
 constexpr std::size_t page = 4096;
 constexpr std::size_t stagger = page / 2;
 
+// A file known to be smaller than a block is read in a block just over its size, whole pieces
+// of whole pages, so that opening a file of a few lines does not clear 36 MB of buffers. A read
+// that fills the block (the file grew) is followed by more, as for any block.
+std::size_t blockfor(std::size_t filesize, std::size_t pieces) {
+  const std::size_t unit = page * pieces;
+  if (filesize == 0 || filesize >= blocksize) return blocksize;
+  return std::min(blocksize, (filesize / unit + 1) * unit);
+}
+
 std::string reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : ""; }
 
 }  // namespace
@@ -44,7 +53,8 @@ linesource::linesource(const std::string& path) : name_(path) {
     if (size > 0) size_ = static_cast<std::size_t>(size);
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0) throw readfailure("cannot read " + path + reason(errno));
   }
-  buffer_.resize(headroom + page + blocksize);
+  block_ = blockfor(size_, readpieces_);
+  buffer_.resize(headroom + page + block_);
   asklargepages(buffer_.data(), buffer_.size());
 }
 
@@ -52,8 +62,8 @@ linesource::linesource(std::string name, std::string_view text)
     : name_(std::move(name)), buffer_(text.begin(), text.end()), end_(text.size()), ended_(true) {}
 
 void linesource::readahead() {
-  if (spare_.size() < headroom + page + blocksize) {
-    spare_.resize(headroom + page + blocksize);
+  if (spare_.size() < headroom + page + block_) {
+    spare_.resize(headroom + page + block_);
     asklargepages(spare_.data(), spare_.size());
   }
   const auto place = reinterpret_cast<std::uintptr_t>(spare_.data()) + headroom;
@@ -61,7 +71,8 @@ void linesource::readahead() {
 #if defined(__unix__)
   // A file that can be read at any offset is read in pieces at once: the copy out of the
   // system's cache on one thread takes longer than the threads take to parse it. What is left
-  // of a file within one piece is read at once, with no job to wait for.
+  // of a file within one piece of a whole block is read at once, with no job to wait for (so is
+  // a small file, whose block is smaller).
   readingpieces_ = size_ > 0;
   if (readingpieces_ && size_ - std::min(size_, taken_) <= blocksize / readpieces_) {
     for (std::size_t i = 0; i < readpieces_; ++i) readpart(i);
@@ -95,20 +106,20 @@ void linesource::readpart(std::size_t i) {
   char* const to = spare_.data() + spareat_;
 #if defined(__unix__)
   if (readingpieces_) {
-    constexpr std::size_t piece = blocksize / readpieces_;
+    const std::size_t piece = block_ / readpieces_;
     pieceerror_[i] = 0;
     piecegot_[i] = readat(fileno(file_.get()), to + i * piece, piece, taken_ + i * piece, pieceerror_[i]);
     return;
   }
 #endif
   errno = 0;
-  spareread_ = std::fread(to, 1, blocksize, file_.get());
-  sparefailed_ = spareread_ < blocksize && std::ferror(file_.get()) != 0;
+  spareread_ = std::fread(to, 1, block_, file_.get());
+  sparefailed_ = spareread_ < block_ && std::ferror(file_.get()) != 0;
   spareerror_ = errno;
 }
 
 void linesource::gatherpieces() {
-  constexpr std::size_t piece = blocksize / readpieces_;
+  const std::size_t piece = block_ / readpieces_;
   spareread_ = 0;
   sparefailed_ = false;
   for (std::size_t i = 0; i < readpieces_; ++i) {
@@ -149,7 +160,7 @@ void linesource::fill() {
     std::memcpy(buffer_.data() + kept, spare_.data() + spareat_, got);
     end_ = kept + got;
   }
-  if (got < blocksize) {
+  if (got < block_) {
     ended_ = true;
   } else {
     readahead();

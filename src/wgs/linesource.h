@@ -84,6 +84,7 @@ class linesource {
   std::size_t number_ = 0;
   std::size_t size_ = 0;   // of the file, when it can be told
   std::size_t taken_ = 0;  // bytes read from the file
+  std::size_t block_ = 0;  // bytes read at a time: a fixed block, or less for a small file
 
   // The block read ahead: while reading_ runs, only its parts touch file_, spare_ and the pieces'
   // counts.

@@ -17,6 +17,7 @@
 #include "wgstool/check/checkreport.h"
 #include "wgstool/common/filekind.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/nonfinite.h"
 #include "wgstool/common/numbertext.h"
 
 namespace wgstool {
@@ -25,35 +26,12 @@ namespace {
 
 using gridloftutilities::outputsink;
 
-struct nonfinite {
-  std::size_t count = 0;
-  std::size_t line = 0;
-  std::size_t point = 0;
-  int axis = 0;
-  float value = 0;
-};
-
-// Values [first, last) of the network's list.
-nonfinite findnonfinite(const wgs::network& net, std::size_t first, std::size_t last) {
-  nonfinite found;
-  for (std::size_t i = first; i < last; ++i) {
-    if (std::isfinite(net.xyz[i])) continue;
-    if (found.count++ == 0) {
-      found.line = i / 3 / net.perline() + 1;
-      found.point = i / 3 % net.perline() + 1;
-      found.axis = static_cast<int>(i % 3);
-      found.value = net.xyz[i];
-    }
-  }
-  return found;
-}
-
 // The box of a network's points and its values that are not finite, a run of points to each
 // thread. Parts are joined in order, so the result is the one pass would give, down to which
 // of 0 and -0 bounds the box.
 struct pointscan {
   wgs::bounds box;
-  nonfinite bad;
+  nonfinitevalues bad;
 };
 
 pointscan scanpoints(const wgs::network& net) {
@@ -65,7 +43,7 @@ pointscan scanpoints(const wgs::network& net) {
     const std::size_t first = points * i / parts;
     const std::size_t last = points * (i + 1) / parts;
     found[i].box.addall(net.xyz.data() + 3 * first, last - first);
-    found[i].bad = findnonfinite(net, 3 * first, 3 * last);
+    found[i].bad = findnonfinitevalues(net, 3 * first, 3 * last);
   });
   pointscan all;
   for (const pointscan& part : found) {
@@ -76,16 +54,8 @@ pointscan scanpoints(const wgs::network& net) {
   return all;
 }
 
-std::size_t nonfiniteheader(const wgs::header& h) {
-  std::size_t count = 0;
-  for (const auto* group : {&h.rotation, &h.translation, &h.scale}) {
-    for (float v : *group) count += std::isfinite(v) ? 0 : 1;
-  }
-  return count;
-}
-
 // The findings of a network that reading it gives.
-void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& bad) {
+void readfindings(checkednetwork& r, const wgs::network& net, const nonfinitevalues& bad) {
   auto& f = r.findings;
   if (net.head.given < wgs::header::valuecount) {
     f.push_back("the header gives " + std::to_string(net.head.given) + " of its " +
@@ -98,7 +68,7 @@ void readfindings(checkednetwork& r, const wgs::network& net, const nonfinite& b
                 axisname(bad.axis) + " = " + shortreal(bad.value) + " at line " +
                 std::to_string(bad.line) + " point " + std::to_string(bad.point));
   }
-  if (const std::size_t badheader = nonfiniteheader(net.head); badheader > 0) {
+  if (const std::size_t badheader = nonfiniteheadervalues(net.head); badheader > 0) {
     f.push_back(counted(badheader, "header value is", "header values are") + " not finite");
   }
   if (r.collapsedpanels > 0) {
@@ -126,8 +96,8 @@ void modelfindings(checkednetwork& r, float tolerance) {
   const wgs::networksurvey& n = r.survey;
   switch (wgs::degenerate(n, tolerance)) {
     case wgs::degeneracy::toofew:
-      r.findings.push_back("degenerate: " + count(n.head.lines, "line") + " of " +
-                           count(n.head.points, "point") +
+      r.findings.push_back("degenerate: " + counted(static_cast<std::size_t>(n.head.lines), "line", "lines") +
+                           " of " + counted(static_cast<std::size_t>(n.head.points), "point", "points") +
                            "; panel codes refuse a network of fewer than 2 lines or 2 points "
                            "per line");
       r.degenerate = true;
@@ -227,7 +197,7 @@ checkednetwork checknetwork(wgs::network& net) {
   r.survey.smallestdiameter = panels.smallestdiameter;
   r.survey.volume = panels.volume;
   wgs::measureoffline(r.survey, net);
-  r.nonfinite = bad.count + nonfiniteheader(net.head);
+  r.nonfinite = bad.count + nonfiniteheadervalues(net.head);
   readfindings(r, net, bad);
   return r;
 }

@@ -22,14 +22,6 @@ std::string quoted(std::string_view name) {
   return result;
 }
 
-std::string count(long long n, std::string_view thing) {
-  std::string text = std::to_string(n);
-  text += ' ';
-  text += thing;
-  if (n != 1) text += 's';
-  return text;
-}
-
 std::string numberlist(const std::vector<std::size_t>& numbers) {
   std::string list;
   for (std::size_t n : numbers) list += (list.empty() ? "" : ", ") + std::to_string(n);

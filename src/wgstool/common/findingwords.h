@@ -17,8 +17,6 @@ namespace wgstool {
 
 // 'NAME', its bytes that would not print as themselves shown as escapes (visibletext.h).
 std::string quoted(std::string_view name);
-// "1 line", "3 lines".
-std::string count(long long n, std::string_view thing);
 // "1, 2, 5".
 std::string numberlist(const std::vector<std::size_t>& numbers);
 // "x", "y", "z" for 0, 1, 2.

@@ -101,12 +101,22 @@ void nonfinitelog::look(const wgs::network& read, std::span<const wgs::image> co
 int nonfinitelog::status() const { return nonfinitestatus(input_, total_, fate_); }
 
 nonfinitevalues findnonfinitevalues(const wgs::network& net) {
+  return findnonfinitevalues(net, 0, net.xyz.size());
+}
+
+nonfinitevalues findnonfinitevalues(const wgs::network& net, std::size_t first, std::size_t last) {
   nonfinitevalues found;
-  for (std::size_t i = 0; i < net.xyz.size(); ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     if (std::isfinite(net.xyz[i])) continue;
     add(found, i / 3 / net.perline(), i / 3 % net.perline(), static_cast<int>(i % 3), net.xyz[i]);
   }
   return found;
+}
+
+std::size_t nonfiniteheadervalues(const wgs::header& h) {
+  std::size_t count = 0;
+  headertext(h, count);
+  return count;
 }
 
 int nonfinitestatus(const std::string& input, std::size_t count, std::string_view fate) {

@@ -35,6 +35,12 @@ struct nonfinitevalues {
 
 // Those of the network's points as they stand.
 nonfinitevalues findnonfinitevalues(const wgs::network& net);
+// Those among values [first, last) of the network's list (three a point), for a caller that
+// shares the points out over threads: join the parts in order, keeping the first part's place.
+nonfinitevalues findnonfinitevalues(const wgs::network& net, std::size_t first, std::size_t last);
+
+// How many of the header's rotation, translation and scale values are not finite.
+std::size_t nonfiniteheadervalues(const wgs::header& h);
 
 // exitsuccess when `count` is 0. Otherwise prints
 // "wgstool: INPUT has COUNT values that are not finite; FATE" ("1 value that is" for one) to

@@ -32,6 +32,10 @@ std::string counted(std::size_t count, std::string_view one, std::string_view ma
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+std::string countedphrase(std::size_t count, std::string_view one, std::string_view many) {
+  return count == 1 ? std::string(one) : counted(count, one, many);
+}
+
 char* exactreal(char* out, float value) {
   // The shortest text that reads back as the same float is at most 15 characters
   // (-1.1754944e-38); NaN and infinities come out as "nan", "inf" and "-inf".

@@ -18,6 +18,9 @@ std::string realbeside(float value, float other);
 
 // "1 value", "0 values", "2 values": `count`, a blank and the noun in the number it takes.
 std::string counted(std::size_t count, std::string_view one, std::string_view many);
+// "a carriage return" for 1, "2 carriage returns" for any other count: `one` is said alone, as
+// a sentence says one thing.
+std::string countedphrase(std::size_t count, std::string_view one, std::string_view many);
 
 // Every digit needed to read the same float back, for the files that other programs read.
 // Writes at most 16 characters at `out` and returns the end.

@@ -1,6 +1,8 @@
 // Escapes for bytes that would not print as themselves.
 #include "wgstool/common/visibletext.h"
 
+#include "wgstool/common/utf8.h"
+
 namespace wgstool {
 
 namespace {
@@ -8,20 +10,6 @@ namespace {
 bool iscontrol(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 }  // namespace
-
-std::size_t utf8length(std::string_view text) {
-  if (text.empty()) return 0;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0 || text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
 
 std::string visible(std::string_view text) {
   static constexpr char hex[] = "0123456789ABCDEF";
@@ -33,7 +21,7 @@ std::string visible(std::string_view text) {
       shown += "\\0";
       ++i;
     } else if (iscontrol(c) || c >= 0x80) {
-      const std::size_t length = c >= 0x80 ? utf8length(text.substr(i)) : 0;
+      const std::size_t length = c >= 0x80 ? utf8length(text, i) : 0;
       if (length > 0) {
         shown.append(text.substr(i, length));
         i += length;

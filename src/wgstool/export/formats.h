@@ -78,8 +78,8 @@ inline constexpr outputformat outputformats[] = {
      "VTK multiblock for ParaView, one structured grid per network in OUT's name\n"
      "without the extension, a folder beside OUT",
      makevtmwriter, ownvtm, ownvts},
-    {".vtu", "VTK XML unstructured grid for ParaView, the whole model in one file of\n"
-     "quadrilaterals, the network number as cell data",
+    {".vtu", "VTK XML unstructured grid for ParaView, the whole model in one file, two\n"
+     "triangles per panel, the network number as cell data",
      makevtuwriter, ownvtu, nullptr, true},
     {".vtk", "legacy VTK polydata, two triangles per panel, the network number as cell data",
      makelegacyvtkwriter, ownlegacyvtk, nullptr, true},

@@ -1,22 +1,18 @@
 // Legacy VTK polydata: every point of the model, then every panel as the two triangles that
-// wgs/panelsplit.h makes of it, then the number of each triangle's network as cell data. The counts stand before the lists, so this format takes the model's shape from a
-// first reading, and its faces, which follow all the points, from a third.
-#include <array>
+// wgs/panelsplit.h makes of it, then the number of each triangle's network as cell data. The
+// counts stand before the lists, so this format takes the model's shape from a first reading,
+// and its faces, which follow all the points, from a third.
 #include <vector>
 
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/common/mayreplace.h"
 #include "wgstool/common/pointtext.h"
+#include "wgstool/export/trianglelist.h"
 
 namespace wgstool {
 
 namespace {
-
-// Two triangles a panel.
-std::size_t triangles(const block& b) {
-  return b.lines < 2 || b.perline < 2 ? 0 : 2 * (b.lines - 1) * (b.perline - 1);
-}
 
 class legacyvtkwriter final : public modelwriter {
  public:
@@ -47,30 +43,19 @@ class legacyvtkwriter final : public modelwriter {
     auto& out = file_.sink();
     if (!facesbegun_) {
       facesbegun_ = true;
-      const std::size_t cells = allcells();
+      const std::size_t cells = trianglecount(blocks_);
       out.write("POLYGONS " + std::to_string(cells) + " " + std::to_string(4 * cells) + "\n");
     }
-    for (std::size_t l = 0; l + 1 < b.lines; ++l) {
-      for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        for (const auto& t : paneltriangles(b, grid, l, p)) {
-          out.write("3 ");
-          for (int i = 0; i < 3; ++i) {
-            writecount(out, first_ + t[i].line * b.perline + t[i].point, i == 2 ? '\n' : ' ');
-          }
-        }
-      }
-    }
+    writetriangles(out, b, grid, first_, "3 ");
     first_ += b.lines * b.perline;
   }
 
   void finish() override {
     auto& out = file_.sink();
-    const std::size_t cells = allcells();
+    const std::size_t cells = trianglecount(blocks_);
     if (!facesbegun_) out.write("POLYGONS 0 0\n");
     out.write("CELL_DATA " + std::to_string(cells) + "\nSCALARS network int 1\nLOOKUP_TABLE default\n");
-    for (const block& b : blocks_) {
-      for (std::size_t i = triangles(b); i > 0; --i) writecount(out, b.number, '\n');
-    }
+    writetrianglenetworks(out, blocks_);
     file_.commit();
   }
 
@@ -79,11 +64,6 @@ class legacyvtkwriter final : public modelwriter {
  private:
   atomicoutput file_;
   std::string title_;
-  std::size_t allcells() const {
-    std::size_t cells = 0;
-    for (const block& b : blocks_) cells += triangles(b);
-    return cells;
-  }
 
   std::vector<block> blocks_;
   bool facesbegun_ = false;

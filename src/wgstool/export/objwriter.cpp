@@ -1,12 +1,11 @@
 // Wavefront OBJ: for every network an object of its points and its panels, each as the two
 // triangles that wgs/panelsplit.h makes of it.
 // Vertex numbers run on through the whole file, from 1.
-#include <array>
-
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/common/mayreplace.h"
 #include "wgstool/common/pointtext.h"
+#include "wgstool/export/trianglelist.h"
 
 namespace wgstool {
 
@@ -35,16 +34,7 @@ class objwriter final : public modelwriter {
         writepoint(out, grid.at(l, p));
       }
     }
-    for (std::size_t l = 0; l + 1 < b.lines; ++l) {
-      for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        for (const auto& t : paneltriangles(b, grid, l, p)) {
-          out.write("f ");
-          for (int i = 0; i < 3; ++i) {
-            writecount(out, first_ + t[i].line * b.perline + t[i].point, i == 2 ? '\n' : ' ');
-          }
-        }
-      }
-    }
+    writetriangles(out, b, grid, first_, "f ");
     first_ += b.lines * b.perline;
   }
 

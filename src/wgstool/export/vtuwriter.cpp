@@ -1,14 +1,15 @@
-// VTK XML unstructured grid: the whole model in one .vtu, every panel a quadrilateral, the
-// number of its network as cell data, in text. The piece's counts stand first, so this format
-// takes the model's shape from a first reading; the panels' lists follow from the shapes alone
-// and are written after the points, as the points come.
-#include <array>
+// VTK XML unstructured grid: the whole model in one .vtu, every panel as the two triangles that
+// wgs/panelsplit.h makes of it (a reader that split quadrilaterals would split them its own way,
+// and its volumes would not be measure's), the number of its network as cell data, in text. The
+// piece's counts stand first, so this format takes the model's shape from a first reading; the
+// triangles, whose split depends on the points, follow the points, from a third.
 #include <vector>
 
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/common/mayreplace.h"
 #include "wgstool/common/pointtext.h"
+#include "wgstool/export/trianglelist.h"
 
 namespace wgstool {
 
@@ -18,29 +19,20 @@ constexpr std::string_view prolog = "<?xml version=\"1.0\"?>";
 constexpr std::string_view fileline =
     "<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">";
 constexpr std::string_view gridline = "  <UnstructuredGrid>";
-constexpr unsigned vtkquad = 9;  // VTK's cell type of a quadrilateral
-
-std::size_t panels(const block& b) {
-  return b.lines < 2 || b.perline < 2 ? 0 : (b.lines - 1) * (b.perline - 1);
-}
+constexpr unsigned vtktriangle = 5;  // VTK's cell type of a triangle
 
 class vtuwriter final : public modelwriter {
  public:
   explicit vtuwriter(const std::string& path) : file_(path) {}
 
-
   void shapes(std::span<const block> all) override {
     blocks_.assign(all.begin(), all.end());
     std::size_t points = 0;
-    std::size_t cells = 0;
-    for (const block& b : blocks_) {
-      points += b.lines * b.perline;
-      cells += panels(b);
-    }
+    for (const block& b : blocks_) points += b.lines * b.perline;
     file_.sink().write(std::string(prolog) + "\n" + std::string(fileline) + "\n" +
                        std::string(gridline) + "\n"
                        "    <Piece NumberOfPoints=\"" + std::to_string(points) +
-                       "\" NumberOfCells=\"" + std::to_string(cells) + "\">\n"
+                       "\" NumberOfCells=\"" + std::to_string(trianglecount(blocks_)) + "\">\n"
                        "      <Points>\n"
                        "        <DataArray type=\"Float32\" NumberOfComponents=\"3\" format=\"ascii\">\n");
   }
@@ -52,40 +44,27 @@ class vtuwriter final : public modelwriter {
     }
   }
 
+  void writefaces(const block& b, const wgs::network& grid) override {
+    beginfaces();
+    writetriangles(file_.sink(), b, grid, first_, "");
+    first_ += b.lines * b.perline;
+  }
+
   void finish() override {
+    beginfaces();
     auto& out = file_.sink();
-    out.write("        </DataArray>\n"
-              "      </Points>\n"
-              "      <Cells>\n"
-              "        <DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">\n");
-    std::size_t first = 0;
-    for (const block& b : blocks_) {
-      for (std::size_t l = 0; l + 1 < b.lines; ++l) {
-        for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-          const std::array<corner, 4> k = panelcorners(b, l, p);
-          for (int i = 0; i < 4; ++i) {
-            writecount(out, first + k[i].line * b.perline + k[i].point, i == 3 ? '\n' : ' ');
-          }
-        }
-      }
-      first += b.lines * b.perline;
-    }
+    const std::size_t cells = trianglecount(blocks_);
     out.write("        </DataArray>\n"
               "        <DataArray type=\"Int64\" Name=\"offsets\" format=\"ascii\">\n");
-    std::size_t cells = 0;
-    for (const block& b : blocks_) {
-      for (std::size_t i = panels(b); i > 0; --i) writecount(out, 4 * ++cells, '\n');
-    }
+    for (std::size_t i = 1; i <= cells; ++i) writecount(out, 3 * i, '\n');
     out.write("        </DataArray>\n"
               "        <DataArray type=\"UInt8\" Name=\"types\" format=\"ascii\">\n");
-    for (std::size_t i = 0; i < cells; ++i) writecount(out, vtkquad, '\n');
+    for (std::size_t i = 0; i < cells; ++i) writecount(out, vtktriangle, '\n');
     out.write("        </DataArray>\n"
               "      </Cells>\n"
               "      <CellData Scalars=\"network\">\n"
               "        <DataArray type=\"Int32\" Name=\"network\" format=\"ascii\">\n");
-    for (const block& b : blocks_) {
-      for (std::size_t i = panels(b); i > 0; --i) writecount(out, b.number, '\n');
-    }
+    writetrianglenetworks(out, blocks_);
     out.write("        </DataArray>\n"
               "      </CellData>\n"
               "    </Piece>\n"
@@ -97,8 +76,22 @@ class vtuwriter final : public modelwriter {
   void discard() override { file_.abandon(); }
 
  private:
+  // Ends the points and opens the list of triangles, once: at the first block's faces, or at
+  // the end for a model of no panel.
+  void beginfaces() {
+    if (facesbegun_) return;
+    facesbegun_ = true;
+    file_.sink().write("        </DataArray>\n"
+                       "      </Points>\n"
+                       "      <Cells>\n"
+                       "        <DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">\n");
+  }
+
+
   atomicoutput file_;
   std::vector<block> blocks_;
+  bool facesbegun_ = false;
+  std::size_t first_ = 0;  // the number of the block's first point
 };
 
 }  // namespace

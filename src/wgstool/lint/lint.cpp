@@ -10,6 +10,7 @@
 
 #include "driver/findscript.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/numbertext.h"
 #include "wgstool/lint/lintrules.h"
 
 namespace wgstool {
@@ -47,10 +48,6 @@ void writeline(outputsink& out, const std::string& text) {
   out.put('\n');
 }
 
-std::string counted(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " warning" : " warnings");
-}
-
 }  // namespace
 
 int runlint(std::span<const std::string> scripts, bool quiet, outputsink& out) {
@@ -83,7 +80,7 @@ int runlint(std::span<const std::string> scripts, bool quiet, outputsink& out) {
     total += warnings;
     closing += (closing.empty() ? "" : ", ") + found->name + " " + std::to_string(warnings);
   }
-  if (!closing.empty()) writeline(out, counted(total) + ": " + closing);
+  if (!closing.empty()) writeline(out, counted(total, "warning", "warnings") + ": " + closing);
   out.flush();
   if (unreadable) return exitfailure;
   return total > 0 ? exitmalformed : exitsuccess;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "wgstool/common/utf8.h"
 #include "wgstool/lint/lintwords.h"
 
 namespace wgstool {
@@ -34,7 +35,7 @@ spoiltword findspoiltword(std::string_view token, bool statementshaped) {
         }
         ++i;
       } else if (c >= 0x80) {
-        const std::size_t length = std::max<std::size_t>(1, utf8length(token.substr(i)));
+        const std::size_t length = std::max<std::size_t>(1, utf8length(token, i));
         if (found.why == spoiltword::none) {
           found = {spoiltword::nonascii, token.substr(i, length), {}, false};
         }

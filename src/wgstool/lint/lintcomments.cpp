@@ -5,6 +5,7 @@
 
 #include "driver/commands.h"
 #include "parse/keywords.h"
+#include "wgstool/common/utf8.h"
 #include "wgstool/lint/lintbytes.h"
 #include "wgstool/lint/lintwords.h"
 
@@ -42,7 +43,7 @@ void spoiltkeyword(lintlog& log, const interpretedline& line, const spoiltword& 
     case spoiltword::nonascii:
       f = &log.report(line.number,
                        quoted(line.token) + " holds " +
-                           (utf8length(spoilt.odd) > 0 ? quoted(spoilt.odd)
+                           (utf8length(spoilt.odd, 0) > 0 ? quoted(spoilt.odd)
                                                        : "the byte " + visible(spoilt.odd)) +
                            ", which is no ASCII letter and makes it no keyword" + comment);
       break;

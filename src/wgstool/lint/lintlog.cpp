@@ -22,10 +22,6 @@ std::string shown(double value, const char* format) {
   return text;
 }
 
-std::string counted(std::size_t n, const char* one, const char* many) {
-  return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
-}
-
 finding& lintlog::report(std::size_t line, std::string text, bool warning) {
   findings_.push_back({line, warning, std::move(text), {}});
   return findings_.back();

@@ -20,8 +20,6 @@ namespace wgstool {
 std::string shown(float value);
 std::string shown(std::int32_t value);
 std::string shown(double value, const char* format);
-// "a carriage return" for 1, "2 carriage returns" for more: one and many as given.
-std::string counted(std::size_t n, const char* one, const char* many);
 
 class lintlog {
  public:

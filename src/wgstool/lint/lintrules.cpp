@@ -18,6 +18,7 @@
 #include "geometry/parameters.h"
 #include "parse/keywords.h"
 #include "wgstool/common/filekind.h"
+#include "wgstool/common/numbertext.h"
 #include "wgstool/lint/lintcomments.h"
 #include "wgstool/lint/lintcomponents.h"
 #include "wgstool/lint/lintlog.h"
@@ -117,7 +118,7 @@ class linter final : public gridloft::scriptobserver {
         unused_.first,
         "no WING or BODY follows: this line" +
             (later == 0 ? std::string(" sets values")
-                        : " and " + counted(later, "a later one", "later ones") + " set values") +
+                        : " and " + countedphrase(later, "a later one", "later ones") + " set values") +
             " that build nothing");
     if (lastcomponent_ == 0) {
       f.notes.push_back({unused_.first,

@@ -8,6 +8,7 @@
 #include "driver/linereader.h"
 #include "driver/processscript.h"
 #include "parse/parse.h"
+#include "wgstool/common/numbertext.h"
 #include "wgstool/lint/lintwords.h"
 
 namespace wgstool {
@@ -46,7 +47,7 @@ void reportunusual(lintlog& log, const gridloft::interpretedline& line, const ra
     finding& f = log.report(
         line.number,
         "this line holds " +
-            counted(raw.lonereturns, "a carriage return", "carriage returns") +
+            countedphrase(raw.lonereturns, "a carriage return", "carriage returns") +
             " that " + (raw.lonereturns == 1 ? "does" : "do") +
             " not end it: gridloft ends a line only at a line feed, so it reads this as one "
             "line of " +

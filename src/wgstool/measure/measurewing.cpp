@@ -14,21 +14,15 @@ double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 double leadinglength(const wingpanel& p) { return std::hypot(p.tip.y - p.root.y, p.tip.z - p.root.z); }
 
-}  // namespace
+constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
-wingmeasures measurewing(const std::vector<wingpanel>& panels) {
-  wingmeasures m;
-  if (panels.empty()) return m;
-  double reach = 0;
-  for (const wingpanel& p : panels) reach += std::fabs(p.tip.y - p.root.y);
-  const bool upright = !(reach > 0);
-
-  // The chord runs linearly from cr to ct over a length L: its integral is L (cr + ct) / 2,
-  // that of its square L (cr^2 + cr ct + ct^2) / 3, and the centroid of the area under it stands
-  // at (cr + 2 ct) / (3 (cr + ct)) of the way, where for one panel the chord is the mean
-  // aerodynamic chord.
+// The areas and the mean aerodynamic chord, where it stands and the moment reference point.
+// The chord runs linearly from cr to ct over a length L: its integral is L (cr + ct) / 2, that
+// of its square L (cr^2 + cr ct + ct^2) / 3, and the centroid of the area under it stands at
+// (cr + 2 ct) / (3 (cr + ct)) of the way, where for one panel the chord is the mean aerodynamic
+// chord.
+void chordintegrals(const std::vector<wingpanel>& panels, bool upright, wingmeasures& m) {
   double area = 0, square = 0, y = 0, z = 0, xle = 0;
-  std::vector<const wingstation*> stations;
   for (const wingpanel& p : panels) {
     const double cr = p.root.chord();
     const double ct = p.tip.chord();
@@ -44,8 +38,6 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
     z += a * (p.root.z + f * (p.tip.z - p.root.z));
     xle += a * (p.root.xle + f * (p.tip.xle - p.root.xle));
     m.planformarea += (p.mirrored ? 2 : 1) * dy * (cr + ct) / 2;
-    stations.push_back(&p.root);
-    stations.push_back(&p.tip);
   }
   m.mac = square / area;
   m.macy = y / area;
@@ -55,7 +47,10 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
   m.xref = m.macxle + m.mac / 4;
   m.yref = mirrored ? 0 : m.macy;
   m.zref = m.macz;
+}
 
+// The extent in y, tip to tip for a mirrored wing, and the aspect ratios.
+void spanandaspect(const std::vector<wingpanel>& panels, wingmeasures& m) {
   double low = std::numeric_limits<double>::infinity();
   double high = -low;
   for (const wingpanel& p : panels) {
@@ -65,12 +60,19 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
     }
   }
   m.span = high - low;
-  constexpr double none = std::numeric_limits<double>::quiet_NaN();
   m.aspectratio = m.planformarea > 0 ? m.span * m.span / m.planformarea : none;
   m.panelaspectratio = m.panelarea > 0 ? m.panelspan * m.panelspan / m.panelarea : none;
+}
 
-  // Root and tip: the stations nearest and farthest from y = 0, or from z = 0 for an upright
-  // wing; the first found wins a tie, which makes a single panel's root its first line.
+// Root and tip: the stations nearest and farthest from y = 0, or from z = 0 for an upright
+// wing; the first found wins a tie, which makes a single panel's root its first line. Then their
+// chords, the taper, the sweeps and the dihedral between them.
+void rootandtip(const std::vector<wingpanel>& panels, bool upright, wingmeasures& m) {
+  std::vector<const wingstation*> stations;
+  for (const wingpanel& p : panels) {
+    stations.push_back(&p.root);
+    stations.push_back(&p.tip);
+  }
   const auto distance = [&](const wingstation* s) { return std::fabs(upright ? s->z : s->y); };
   const auto closer = [&](const wingstation* a, const wingstation* b) {
     return distance(a) < distance(b);
@@ -89,6 +91,19 @@ wingmeasures measurewing(const std::vector<wingpanel>& panels) {
   m.lesweepplanform = across > 0 ? degrees(std::atan2(le, across)) : none;
   m.c4sweepplanform = across > 0 ? degrees(std::atan2(c4, across)) : none;
   m.dihedral = degrees(std::atan2(tip.z - root.z, std::fabs(tip.y - root.y)));
+}
+
+}  // namespace
+
+wingmeasures measurewing(const std::vector<wingpanel>& panels) {
+  wingmeasures m;
+  if (panels.empty()) return m;
+  double reach = 0;
+  for (const wingpanel& p : panels) reach += std::fabs(p.tip.y - p.root.y);
+  const bool upright = !(reach > 0);
+  chordintegrals(panels, upright, m);
+  spanandaspect(panels, m);
+  rootandtip(panels, upright, m);
   return m;
 }
 
