@@ -257,6 +257,10 @@ void modelwidefindings(checkreport& report) {
   report.findings = namefindings(report.networks);
   for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c, true));
   for (const wgs::crossing& c : report.edges.slight) report.findings.push_back(crossingfinding(c, false));
+  for (const componentcrossing& c : report.crossings.found) {
+    report.findings.push_back(crossingsentence(c, report.networks));
+  }
+  if (!report.crossings.lookedfor) report.findings.push_back(crossingsnotlookedfor());
 }
 
 // Values not finite fail the check; with strict, the faults a panel code cannot take too.
@@ -266,7 +270,7 @@ int checkstatus(checkcounts& t, const wgs::modeljudgement& edges, bool strict) {
   }
   const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
                           t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
-                          t.inownplane + t.inward >
+                          t.inownplane + t.inward + t.crossings >
                       0;
   return t.nonfinite > 0 || (strict && faults) ? exitmalformed : exitsuccess;
 }
@@ -293,6 +297,8 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
     report.networks.push_back(std::move(r));
   }
   judgemodel(report, options.tolerance);
+  report.crossings = findcrossings(path, report.networks, report.tolerance.value);
+  t.crossings = report.crossings.found.size();
   modelwidefindings(report);
   report.status = checkstatus(t, report.edges, options.strict);
   return report;

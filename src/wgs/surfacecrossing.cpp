@@ -1,0 +1,236 @@
+// Triangles crossing, and the grid that finds which triangles of two surfaces to try. The test
+// works in double over the floats as given: the distances to a plane are differences of nearly
+// equal products where two surfaces meet, and the tolerance they are judged by may be small.
+#include "wgs/surfacecrossing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "wgs/panelsplit.h"
+
+namespace wgs {
+
+namespace {
+
+struct vec {
+  double x, y, z;
+};
+
+vec of(const point3& p) { return {p.x, p.y, p.z}; }
+vec minus(const vec& a, const vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+vec along(const vec& a, const vec& b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+vec crossed(const vec& a, const vec& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+point3 tofloat(const vec& v) {
+  return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+}
+
+// The unit normal of a triangle; false for one with no area or a corner not finite.
+bool unitnormal(const std::array<vec, 3>& t, vec& normal) {
+  normal = crossed(minus(t[1], t[0]), minus(t[2], t[0]));
+  const double size = std::sqrt(dotted(normal, normal));
+  if (!(size > 0) || !std::isfinite(size)) return false;
+  normal = {normal.x / size, normal.y / size, normal.z / size};
+  return true;
+}
+
+// The signed distances of t's corners from the plane through `on` with unit normal n.
+std::array<double, 3> distances(const std::array<vec, 3>& t, const vec& n, const vec& on) {
+  return {dotted(n, minus(t[0], on)), dotted(n, minus(t[1], on)), dotted(n, minus(t[2], on))};
+}
+
+bool straddles(const std::array<double, 3>& d, double tolerance) {
+  return std::max({d[0], d[1], d[2]}) > tolerance && std::min({d[0], d[1], d[2]}) < -tolerance;
+}
+
+// Where a triangle meets a plane that it straddles, as the stretch of positions along the
+// line `direction` (a unit vector) and the points at its two ends.
+struct cut {
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
+  vec lowpoint{}, highpoint{};
+
+  void add(const vec& p, const vec& direction) {
+    const double s = dotted(direction, p);
+    if (s < low) low = s, lowpoint = p;
+    if (s > high) high = s, highpoint = p;
+  }
+};
+
+cut cutacross(const std::array<vec, 3>& t, const std::array<double, 3>& d, const vec& direction) {
+  cut c;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    if (d[i] == 0) c.add(t[i], direction);
+    if ((d[i] < 0 && d[j] > 0) || (d[i] > 0 && d[j] < 0)) {
+      c.add(along(t[i], t[j], d[i] / (d[i] - d[j])), direction);
+    }
+  }
+  return c;
+}
+
+bounds boxof(const triangle& t) {
+  bounds b;
+  for (const point3& p : t) b.add(p);
+  return b;
+}
+
+bool overlap(const bounds& a, const bounds& b, float margin) {
+  for (int k = 0; k < 3; ++k) {
+    if (a.low[k] > b.high[k] + margin || b.low[k] > a.high[k] + margin) return false;
+  }
+  return !a.empty() && !b.empty();
+}
+
+// The cells of the grid. A cell's side is twice the mean extent of the triangles put in it, so
+// that each triangle touches a few cells and each cell holds a few triangles; no more than
+// mostcells are made, the side growing instead.
+constexpr std::size_t mostcells = std::size_t{1} << 22;
+
+struct grid {
+  bounds region;
+  double side = 1;
+  std::array<std::size_t, 3> cells{1, 1, 1};
+  std::vector<std::uint32_t> first;  // where each cell's triangles begin in `members`, and one more
+  std::vector<std::uint32_t> members;
+
+  std::size_t cellof(float v, int k) const {
+    const double i = std::floor((double{v} - region.low[k]) / side);
+    if (!(i > 0)) return 0;
+    return std::min(static_cast<std::size_t>(i), cells[k] - 1);
+  }
+  std::size_t index(std::size_t i, std::size_t j, std::size_t k) const {
+    return (i * cells[1] + j) * cells[2] + k;
+  }
+};
+
+grid makegrid(const std::vector<bounds>& boxes,
+                const std::vector<std::uint32_t>& kept, const bounds& region) {
+  grid g;
+  g.region = region;
+  double extent = 0;
+  for (std::uint32_t t : kept) {
+    const bounds& x = boxes[t];
+    extent += std::max({x.high.x - x.low.x, x.high.y - x.low.y, x.high.z - x.low.z});
+  }
+  const double largest = std::max({region.high.x - region.low.x, region.high.y - region.low.y,
+                                   region.high.z - region.low.z});
+  g.side = std::max(2 * extent / static_cast<double>(kept.size()), largest / 1e6);
+  if (!(g.side > 0)) g.side = 1;
+  for (;;) {
+    std::size_t total = 1;
+    for (int k = 0; k < 3; ++k) {
+      g.cells[k] = static_cast<std::size_t>((double{region.high[k]} - region.low[k]) / g.side) + 1;
+      total *= g.cells[k];
+    }
+    if (total <= mostcells) break;
+    g.side *= 2;
+  }
+  const std::size_t total = g.cells[0] * g.cells[1] * g.cells[2];
+  const auto eachcell = [&](const bounds& x, auto&& visit) {
+    for (std::size_t i = g.cellof(x.low.x, 0); i <= g.cellof(x.high.x, 0); ++i)
+      for (std::size_t j = g.cellof(x.low.y, 1); j <= g.cellof(x.high.y, 1); ++j)
+        for (std::size_t k = g.cellof(x.low.z, 2); k <= g.cellof(x.high.z, 2); ++k) visit(g.index(i, j, k));
+  };
+  g.first.assign(total + 1, 0);
+  for (std::uint32_t t : kept) eachcell(boxes[t], [&](std::size_t c) { ++g.first[c + 1]; });
+  for (std::size_t c = 0; c < total; ++c) g.first[c + 1] += g.first[c];
+  g.members.resize(g.first[total]);
+  std::vector<std::uint32_t> next(g.first.begin(), g.first.end() - 1);
+  for (std::uint32_t t : kept) eachcell(boxes[t], [&](std::size_t c) { g.members[next[c]++] = t; });
+  return g;
+}
+
+}  // namespace
+
+std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q, double tolerance) {
+  const std::array<vec, 3> a{of(p[0]), of(p[1]), of(p[2])};
+  const std::array<vec, 3> b{of(q[0]), of(q[1]), of(q[2])};
+  vec na{}, nb{};
+  if (!unitnormal(a, na) || !unitnormal(b, nb)) return std::nullopt;
+  const std::array<double, 3> da = distances(a, nb, b[0]);
+  if (!straddles(da, tolerance)) return std::nullopt;
+  const std::array<double, 3> db = distances(b, na, a[0]);
+  if (!straddles(db, tolerance)) return std::nullopt;
+  vec direction = crossed(na, nb);
+  const double size = std::sqrt(dotted(direction, direction));
+  if (!(size > 0)) return std::nullopt;
+  direction = {direction.x / size, direction.y / size, direction.z / size};
+  const cut ca = cutacross(a, da, direction);
+  const cut cb = cutacross(b, db, direction);
+  const double low = std::max(ca.low, cb.low);
+  const double high = std::min(ca.high, cb.high);
+  if (!(high - low > tolerance)) return std::nullopt;
+  return crossingpiece{tofloat(ca.low > cb.low ? ca.lowpoint : cb.lowpoint),
+                       tofloat(ca.high < cb.high ? ca.highpoint : cb.highpoint)};
+}
+
+std::vector<triangle> trianglesnear(const network& net, const bounds& within, float margin) {
+  std::vector<triangle> found;
+  if (within.empty()) return found;
+  for (std::size_t l = 0; l + 1 < net.lines(); ++l) {
+    for (std::size_t i = 0; i + 1 < net.perline(); ++i) {
+      const std::array<point3, 4> corner{net.at(l, i), net.at(l, i + 1), net.at(l + 1, i + 1),
+                                         net.at(l + 1, i)};
+      bounds box;
+      for (const point3& c : corner) box.add(c);
+      if (!overlap(box, within, margin)) continue;
+      for (const auto& t : paneltriangles(corner[0], corner[1], corner[2], corner[3])) {
+        found.push_back({corner[t[0]], corner[t[1]], corner[t[2]]});
+      }
+    }
+  }
+  return found;
+}
+
+surfacecrossing surfacescross(const std::vector<triangle>& a, const std::vector<triangle>& b,
+                              double tolerance) {
+  surfacecrossing found;
+  if (a.empty() || b.empty() || b.size() >= std::numeric_limits<std::uint32_t>::max()) return found;
+  bounds boxa, region;
+  for (const triangle& t : a) boxa.add(boxof(t));
+  std::vector<bounds> boxes(b.size());
+  std::vector<std::uint32_t> kept;
+  for (std::size_t t = 0; t < b.size(); ++t) {
+    boxes[t] = boxof(b[t]);
+    if (!overlap(boxes[t], boxa, 0)) continue;
+    kept.push_back(static_cast<std::uint32_t>(t));
+    region.add(boxes[t]);
+  }
+  if (kept.empty()) return found;
+  const grid g = makegrid(boxes, kept, region);
+  for (const triangle& t : a) {
+    const bounds x = boxof(t);
+    if (!overlap(x, region, 0)) continue;
+    for (std::size_t i = g.cellof(x.low.x, 0); i <= g.cellof(x.high.x, 0); ++i)
+      for (std::size_t j = g.cellof(x.low.y, 1); j <= g.cellof(x.high.y, 1); ++j)
+        for (std::size_t k = g.cellof(x.low.z, 2); k <= g.cellof(x.high.z, 2); ++k) {
+          const std::size_t cell = g.index(i, j, k);
+          for (std::uint32_t m = g.first[cell]; m < g.first[cell + 1]; ++m) {
+            const bounds& y = boxes[g.members[m]];
+            if (!overlap(x, y, 0)) continue;
+            // A pair sharing several cells is tried in the first of them only.
+            if (g.cellof(std::max(x.low.x, y.low.x), 0) != i ||
+                g.cellof(std::max(x.low.y, y.low.y), 1) != j ||
+                g.cellof(std::max(x.low.z, y.low.z), 2) != k)
+              continue;
+            const auto piece = trianglescross(t, b[g.members[m]], tolerance);
+            if (!piece) continue;
+            if (found.pieces++ == 0) {
+              found.where = tofloat(along(of(piece->from), of(piece->to), 0.5));
+            }
+            found.box.add(piece->from);
+            found.box.add(piece->to);
+          }
+        }
+  }
+  return found;
+}
+
+}  // namespace wgs
