@@ -173,8 +173,16 @@ std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q
 
 std::vector<triangle> trianglesnear(const network& net, const bounds& within, float margin) {
   std::vector<triangle> found;
-  if (within.empty()) return found;
+  if (within.empty() || net.lines() < 2 || net.perline() < 2) return found;
+  // A strip between two lines that misses the box as a whole is passed over at once.
+  bounds line;
+  line.addall(net.xyz.data(), net.perline());
   for (std::size_t l = 0; l + 1 < net.lines(); ++l) {
+    bounds strip = line;
+    line = bounds{};
+    line.addall(net.xyz.data() + 3 * (l + 1) * net.perline(), net.perline());
+    strip.add(line);
+    if (!overlap(strip, within, margin)) continue;
     for (std::size_t i = 0; i + 1 < net.perline(); ++i) {
       const std::array<point3, 4> corner{net.at(l, i), net.at(l, i + 1), net.at(l + 1, i + 1),
                                          net.at(l + 1, i)};

@@ -80,6 +80,7 @@ crossingsearch findcrossings(const std::string& path, const std::vector<checkedn
   // The pairs of components found, by (component of the later network, of the earlier one).
   std::map<std::pair<std::string, std::string>, std::size_t> pairs;
   std::vector<std::vector<wgs::triangle>> kept(networks.size());
+  std::vector<wgs::bounds> keptbox(networks.size());
   wgs::linesource source(path);
   wgs::reader reader(source);
   wgs::network net;
@@ -94,7 +95,8 @@ crossingsearch findcrossings(const std::string& path, const std::vector<checkedn
         continue;
       }
       if (kept[j].empty()) continue;
-      const std::vector<wgs::triangle> mine = wgs::trianglesnear(net, networks[j].survey.box, tolerance);
+      // Only the part of this network near what was kept of the other can cross it.
+      const std::vector<wgs::triangle> mine = wgs::trianglesnear(net, keptbox[j], tolerance);
       const wgs::surfacecrossing c = wgs::surfacescross(mine, kept[j], tolerance);
       if (c.pieces == 0) continue;
       const auto key = std::make_pair(component[i], component[j]);
@@ -107,7 +109,12 @@ crossingsearch findcrossings(const std::string& path, const std::vector<checkedn
       }
       search.found[at->second].box.add(c.box);
     }
-    if (!later.empty()) kept[i] = wgs::trianglesnear(net, later, tolerance);
+    if (!later.empty()) {
+      kept[i] = wgs::trianglesnear(net, later, tolerance);
+      for (const wgs::triangle& t : kept[i]) {
+        for (const wgs::point3& p : t) keptbox[i].add(p);
+      }
+    }
     // A network whose last partner has now been read is let go.
     for (std::size_t j : with[i]) {
       if (j < i && with[j].back() == i) std::vector<wgs::triangle>().swap(kept[j]);
