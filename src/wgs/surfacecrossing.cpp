@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "wgs/panelsplit.h"
+#include "wgs/parallel.h"
 
 namespace wgs {
 
@@ -171,13 +172,15 @@ std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q
                        tofloat(ca.high < cb.high ? ca.highpoint : cb.highpoint)};
 }
 
-std::vector<triangle> trianglesnear(const network& net, const bounds& within, float margin) {
-  std::vector<triangle> found;
-  if (within.empty() || net.lines() < 2 || net.perline() < 2) return found;
-  // A strip between two lines that misses the box as a whole is passed over at once.
+namespace {
+
+// The triangles of strips [first, last) (the panels between line l and l + 1 being strip l).
+// A strip that misses the box as a whole is passed over at once.
+void trianglesinstrips(const network& net, const bounds& within, float margin, std::size_t first,
+                       std::size_t last, std::vector<triangle>& found) {
   bounds line;
-  line.addall(net.xyz.data(), net.perline());
-  for (std::size_t l = 0; l + 1 < net.lines(); ++l) {
+  line.addall(net.xyz.data() + 3 * first * net.perline(), net.perline());
+  for (std::size_t l = first; l < last; ++l) {
     bounds strip = line;
     line = bounds{};
     line.addall(net.xyz.data() + 3 * (l + 1) * net.perline(), net.perline());
@@ -194,6 +197,27 @@ std::vector<triangle> trianglesnear(const network& net, const bounds& within, fl
       }
     }
   }
+}
+
+}  // namespace
+
+// The strips are shared out over the threads in runs of lines, and the runs' triangles joined in
+// order, so the list is the one a single pass makes.
+std::vector<triangle> trianglesnear(const network& net, const bounds& within, float margin) {
+  std::vector<triangle> found;
+  if (within.empty() || net.lines() < 2 || net.perline() < 2) return found;
+  constexpr std::size_t smallestpart = std::size_t{1} << 16;  // panels
+  const std::size_t strips = net.lines() - 1;
+  const std::size_t parts =
+      std::min<std::size_t>({defaultthreads(), strips, strips * net.perline() / smallestpart + 1});
+  std::vector<std::vector<triangle>> part(parts);
+  inparallel(parts, [&](std::size_t p) {
+    trianglesinstrips(net, within, margin, strips * p / parts, strips * (p + 1) / parts, part[p]);
+  });
+  std::size_t total = 0;
+  for (const auto& p : part) total += p.size();
+  found.reserve(total);
+  for (const auto& p : part) found.insert(found.end(), p.begin(), p.end());
   return found;
 }
 

@@ -277,15 +277,14 @@ int checkstatus(checkcounts& t, const wgs::modeljudgement& edges, bool strict) {
 
 }  // namespace
 
-checkreport gathercheck(const std::string& path, const checkoptions& options,
-                        const checkprogress& progress) {
-  wgs::linesource source(path);
+namespace {
+
+// The first reading: each network judged alone, its points let go.
+void readnetworks(checkreport& report, const checkprogress& progress) {
+  wgs::linesource source(report.path);
   wgs::reader reader(source);
-  checkreport report;
-  report.path = path;
   report.title = reader.title();
   if (progress.title) progress.title(report.title);
-  report.rule = options.tolerance;
   checkcounts& t = report.counts;
   wgs::network net;
   while (reader.next(net)) {
@@ -296,6 +295,19 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
     t.collapsedpanels += r.collapsedpanels;
     report.networks.push_back(std::move(r));
   }
+}
+
+}  // namespace
+
+// The reader of the first reading and its largest network are gone before the crossings are
+// looked for, so the second reading does not hold two networks' points at once.
+checkreport gathercheck(const std::string& path, const checkoptions& options,
+                        const checkprogress& progress) {
+  checkreport report;
+  report.path = path;
+  report.rule = options.tolerance;
+  readnetworks(report, progress);
+  checkcounts& t = report.counts;
   judgemodel(report, options.tolerance);
   report.crossings = findcrossings(path, report.networks, report.tolerance.value);
   t.crossings = report.crossings.found.size();
