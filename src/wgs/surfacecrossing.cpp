@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "wgs/panelsplit.h"
@@ -98,8 +97,8 @@ struct grid {
   bounds region;
   double side = 1;
   std::array<std::size_t, 3> cells{1, 1, 1};
-  std::vector<std::uint32_t> first;  // where each cell's triangles begin in `members`, and one more
-  std::vector<std::uint32_t> members;
+  std::vector<std::size_t> first;  // where each cell's triangles begin in `members`, and one more
+  std::vector<std::size_t> members;
 
   std::size_t cellof(float v, int k) const {
     const double i = std::floor((double{v} - region.low[k]) / side);
@@ -112,11 +111,11 @@ struct grid {
 };
 
 grid makegrid(const std::vector<bounds>& boxes,
-                const std::vector<std::uint32_t>& kept, const bounds& region) {
+                const std::vector<std::size_t>& kept, const bounds& region) {
   grid g;
   g.region = region;
   double extent = 0;
-  for (std::uint32_t t : kept) {
+  for (std::size_t t : kept) {
     const bounds& x = boxes[t];
     extent += std::max({x.high.x - x.low.x, x.high.y - x.low.y, x.high.z - x.low.z});
   }
@@ -140,11 +139,11 @@ grid makegrid(const std::vector<bounds>& boxes,
         for (std::size_t k = g.cellof(x.low.z, 2); k <= g.cellof(x.high.z, 2); ++k) visit(g.index(i, j, k));
   };
   g.first.assign(total + 1, 0);
-  for (std::uint32_t t : kept) eachcell(boxes[t], [&](std::size_t c) { ++g.first[c + 1]; });
+  for (std::size_t t : kept) eachcell(boxes[t], [&](std::size_t c) { ++g.first[c + 1]; });
   for (std::size_t c = 0; c < total; ++c) g.first[c + 1] += g.first[c];
   g.members.resize(g.first[total]);
-  std::vector<std::uint32_t> next(g.first.begin(), g.first.end() - 1);
-  for (std::uint32_t t : kept) eachcell(boxes[t], [&](std::size_t c) { g.members[next[c]++] = t; });
+  std::vector<std::size_t> next(g.first.begin(), g.first.end() - 1);
+  for (std::size_t t : kept) eachcell(boxes[t], [&](std::size_t c) { g.members[next[c]++] = t; });
   return g;
 }
 
@@ -224,15 +223,15 @@ std::vector<triangle> trianglesnear(const network& net, const bounds& within, fl
 surfacecrossing surfacescross(const std::vector<triangle>& a, const std::vector<triangle>& b,
                               double tolerance) {
   surfacecrossing found;
-  if (a.empty() || b.empty() || b.size() >= std::numeric_limits<std::uint32_t>::max()) return found;
+  if (a.empty() || b.empty()) return found;
   bounds boxa, region;
   for (const triangle& t : a) boxa.add(boxof(t));
   std::vector<bounds> boxes(b.size());
-  std::vector<std::uint32_t> kept;
+  std::vector<std::size_t> kept;
   for (std::size_t t = 0; t < b.size(); ++t) {
     boxes[t] = boxof(b[t]);
     if (!overlap(boxes[t], boxa, 0)) continue;
-    kept.push_back(static_cast<std::uint32_t>(t));
+    kept.push_back(t);
     region.add(boxes[t]);
   }
   if (kept.empty()) return found;
@@ -244,7 +243,7 @@ surfacecrossing surfacescross(const std::vector<triangle>& a, const std::vector<
       for (std::size_t j = g.cellof(x.low.y, 1); j <= g.cellof(x.high.y, 1); ++j)
         for (std::size_t k = g.cellof(x.low.z, 2); k <= g.cellof(x.high.z, 2); ++k) {
           const std::size_t cell = g.index(i, j, k);
-          for (std::uint32_t m = g.first[cell]; m < g.first[cell + 1]; ++m) {
+          for (std::size_t m = g.first[cell]; m < g.first[cell + 1]; ++m) {
             const bounds& y = boxes[g.members[m]];
             if (!overlap(x, y, 0)) continue;
             // A pair sharing several cells is tried in the first of them only.
