@@ -172,6 +172,35 @@ TEST(checkcrossings, AWingRootBuriedInABodyCrossesItAndOneEndingOnItDoesNot) {
   EXPECT_NE(t.find("is no joint (a wing root inside a body "), std::string::npos) << t;
 }
 
+// Surfaces of no thickness against the hull's lines of points: the ring's first point (y 1,
+// z 0) and its fourth (y 0, z 1) make lines along x, so no facet there has corners on both
+// sides of a plate in z = 0 or of a fin in y = 0.
+TEST(checkcrossings, AFlatSurfacePassingThroughALineOfPointsCrosses) {
+  struct want {
+    const char* what;
+    lines points;
+    bool crosses;
+  };
+  const want cases[] = {
+      {"a plate in z = 0 from inside the hull", {{{1, 0.5f, 0}, {2, 0.5f, 0}, {3, 0.5f, 0}}, {{1, 3, 0}, {2, 3, 0}, {3, 3, 0}}}, true},
+      {"a plate in z = 0 ending on the hull's line", {{{1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {{1, 3, 0}, {2, 3, 0}, {3, 3, 0}}}, false},
+      {"a fin in y = 0 from inside the hull", {{{1, 0, 0.5f}, {2, 0, 0.5f}, {3, 0, 0.5f}}, {{1, 0, 2}, {2, 0, 2}, {3, 0, 2}}}, true},
+      {"a fin in y = 0 standing on the hull's top line", {{{1, 0, 1}, {2, 0, 1}, {3, 0, 1}}, {{1, 0, 2}, {2, 0, 2}, {3, 0, 2}}}, false},
+  };
+  for (const want& c : cases) {
+    const std::string path =
+        wgstooltest::writefile("flat.wgs", "flat surface and a hull\n" + hull() + networktext("F", c.points));
+    const wgstool::checkreport r = gather(path);
+    ASSERT_EQ(r.crossings.found.size(), c.crosses ? 1u : 0u) << c.what << "\n" << textof(path);
+    if (!c.crosses) continue;
+    // The crossing runs along the hull's line, x 1 .. 3.
+    const wgstool::componentcrossing& x = r.crossings.found.front();
+    EXPECT_NEAR(x.box.low.x, 1, 1e-6) << c.what;
+    EXPECT_NEAR(x.box.high.x, 3, 1e-6) << c.what;
+    EXPECT_NEAR(x.where.y + x.where.z, 1, 1e-6) << c.what;
+  }
+}
+
 TEST(checkcrossings, TheExampleAircraftsTailRootsCrossTheBodyAndTheWingsDoesNot) {
   ASSERT_FALSE(wgstooltest::exampleaircraft().empty()) << "gridloft did not run";
   const wgstool::checkreport r = gather(wgstooltest::exampleaircraft());

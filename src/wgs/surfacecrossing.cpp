@@ -45,10 +45,6 @@ std::array<double, 3> distances(const std::array<vec, 3>& t, const vec& n, const
   return {dotted(n, minus(t[0], on)), dotted(n, minus(t[1], on)), dotted(n, minus(t[2], on))};
 }
 
-bool straddles(const std::array<double, 3>& d, double tolerance) {
-  return std::max({d[0], d[1], d[2]}) > tolerance && std::min({d[0], d[1], d[2]}) < -tolerance;
-}
-
 // Where a triangle meets a plane that it straddles, as the stretch of positions along the
 // line `direction` (a unit vector) and the points at its two ends.
 struct cut {
@@ -149,15 +145,48 @@ grid makegrid(const std::vector<bounds>& boxes,
 
 }  // namespace
 
-std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q, double tolerance) {
+namespace {
+
+// How a triangle lies against another's plane: through it, touching it from the side its normal
+// points to or from the other (corners within the tolerance of the plane, the rest beyond it on
+// that side), or neither (apart, or in the plane). Distances within the tolerance are set to 0,
+// so that those corners are points of the cut.
+enum class lie { through, above, below, apart };
+
+lie lieof(std::array<double, 3>& d, double tolerance) {
+  const double high = std::max({d[0], d[1], d[2]});
+  const double low = std::min({d[0], d[1], d[2]});
+  bool on = false;
+  for (double& v : d) {
+    if (std::fabs(v) > tolerance) continue;
+    v = 0;
+    on = true;
+  }
+  if (high > tolerance && low < -tolerance) return lie::through;
+  if (!on) return lie::apart;
+  return high > tolerance ? lie::above : low < -tolerance ? lie::below : lie::apart;
+}
+
+// How p and q meet: each's lie against the other's plane, and the piece of line that both
+// hold, longer than the tolerance; nothing when they do not meet so.
+struct meeting {
+  lie p = lie::apart;  // against q's plane
+  lie q = lie::apart;  // against p's plane
+  crossingpiece piece;
+};
+
+std::optional<meeting> trianglesmeet(const triangle& p, const triangle& q, double tolerance) {
   const std::array<vec, 3> a{of(p[0]), of(p[1]), of(p[2])};
   const std::array<vec, 3> b{of(q[0]), of(q[1]), of(q[2])};
   vec na{}, nb{};
   if (!unitnormal(a, na) || !unitnormal(b, nb)) return std::nullopt;
-  const std::array<double, 3> da = distances(a, nb, b[0]);
-  if (!straddles(da, tolerance)) return std::nullopt;
-  const std::array<double, 3> db = distances(b, na, a[0]);
-  if (!straddles(db, tolerance)) return std::nullopt;
+  meeting m;
+  std::array<double, 3> da = distances(a, nb, b[0]);
+  m.p = lieof(da, tolerance);
+  if (m.p == lie::apart) return std::nullopt;
+  std::array<double, 3> db = distances(b, na, a[0]);
+  m.q = lieof(db, tolerance);
+  if (m.q == lie::apart || (m.p != lie::through && m.q != lie::through)) return std::nullopt;
   vec direction = crossed(na, nb);
   const double size = std::sqrt(dotted(direction, direction));
   if (!(size > 0)) return std::nullopt;
@@ -167,8 +196,21 @@ std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q
   const double low = std::max(ca.low, cb.low);
   const double high = std::min(ca.high, cb.high);
   if (!(high - low > tolerance)) return std::nullopt;
-  return crossingpiece{tofloat(ca.low > cb.low ? ca.lowpoint : cb.lowpoint),
-                       tofloat(ca.high < cb.high ? ca.highpoint : cb.highpoint)};
+  m.piece = {tofloat(ca.low > cb.low ? ca.lowpoint : cb.lowpoint),
+             tofloat(ca.high < cb.high ? ca.highpoint : cb.highpoint)};
+  return m;
+}
+
+// What one triangle has been touched by, from the side its normal points to and from the
+// other; touched from both, the other surface passes through it along a line of its points.
+constexpr unsigned touchedabove = 1, touchedbelow = 2, touchedboth = 3, counted = 4;
+
+}  // namespace
+
+std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q, double tolerance) {
+  const auto m = trianglesmeet(p, q, tolerance);
+  if (!m || m->p != lie::through || m->q != lie::through) return std::nullopt;
+  return m->piece;
 }
 
 namespace {
@@ -224,19 +266,28 @@ surfacecrossing surfacescross(const std::vector<triangle>& a, const std::vector<
                               double tolerance) {
   surfacecrossing found;
   if (a.empty() || b.empty()) return found;
+  // Triangles that touch within the tolerance are tried, though their boxes may miss by as much:
+  // the boxes of b are widened by it, for the grid and for the tests alike.
+  const auto margin = static_cast<float>(tolerance);
   bounds boxa, region;
   for (const triangle& t : a) boxa.add(boxof(t));
   std::vector<bounds> boxes(b.size());
   std::vector<std::size_t> kept;
   for (std::size_t t = 0; t < b.size(); ++t) {
     boxes[t] = boxof(b[t]);
+    if (!boxes[t].empty()) {
+      boxes[t].add(point3{boxes[t].low.x - margin, boxes[t].low.y - margin, boxes[t].low.z - margin});
+      boxes[t].add(point3{boxes[t].high.x + margin, boxes[t].high.y + margin, boxes[t].high.z + margin});
+    }
     if (!overlap(boxes[t], boxa, 0)) continue;
     kept.push_back(t);
     region.add(boxes[t]);
   }
   if (kept.empty()) return found;
   const grid g = makegrid(boxes, kept, region);
-  for (const triangle& t : a) {
+  std::vector<unsigned> toucheda(a.size(), 0), touchedb(b.size(), 0);
+  for (std::size_t ti = 0; ti < a.size(); ++ti) {
+    const triangle& t = a[ti];
     const bounds x = boxof(t);
     if (!overlap(x, region, 0)) continue;
     for (std::size_t i = g.cellof(x.low.x, 0); i <= g.cellof(x.high.x, 0); ++i)
@@ -251,13 +302,24 @@ surfacecrossing surfacescross(const std::vector<triangle>& a, const std::vector<
                 g.cellof(std::max(x.low.y, y.low.y), 1) != j ||
                 g.cellof(std::max(x.low.z, y.low.z), 2) != k)
               continue;
-            const auto piece = trianglescross(t, b[g.members[m]], tolerance);
-            if (!piece) continue;
-            if (found.pieces++ == 0) {
-              found.where = tofloat(along(of(piece->from), of(piece->to), 0.5));
+            const std::size_t other = g.members[m];
+            const auto met = trianglesmeet(t, b[other], tolerance);
+            if (!met) continue;
+            if (met->p != lie::through || met->q != lie::through) {
+              // One passes through the other's plane, the other touches this one's: a crossing
+              // once the touched one is touched from both sides.
+              const bool ptouched = met->p == lie::through;
+              unsigned& touched = ptouched ? toucheda[ti] : touchedb[other];
+              const lie side = ptouched ? met->q : met->p;
+              touched |= side == lie::above ? touchedabove : touchedbelow;
+              if ((touched & touchedboth) != touchedboth || (touched & counted)) continue;
+              touched |= counted;
             }
-            found.box.add(piece->from);
-            found.box.add(piece->to);
+            if (found.pieces++ == 0) {
+              found.where = tofloat(along(of(met->piece.from), of(met->piece.to), 0.5));
+            }
+            found.box.add(met->piece.from);
+            found.box.add(met->piece.to);
           }
         }
   }

@@ -5,9 +5,12 @@
 // the other's plane), two surfaces meeting along an edge, a point resting on a surface or two
 // surfaces lying in one plane do not cross.
 //
-// A surface that passes through another exactly along a line of the other's points, so that no
-// triangle of that other has corners beyond the tolerance on both sides, is seen only where
-// other triangles cross.
+// A surface may pass through another exactly along a line of its points (a flat plate in z = 0
+// through a body whose rings have a point at z = 0): then no triangle of it has corners beyond
+// the tolerance on both sides of the other's, but triangles on both sides touch the same
+// triangle of the other, which passes through their planes; surfacescross counts that as a
+// crossing too. A fin standing on such a line is touched from both sides as well, but passes
+// through nothing, and does not cross.
 #pragma once
 
 #include <array>
@@ -29,8 +32,8 @@ struct crossingpiece {
   point3 to;
 };
 
-// The piece along which p and q cross, if they do (as above). Corners not finite and triangles
-// with no area cross nothing.
+// The piece along which p and q cross, each through the other (as above). Corners not finite
+// and triangles with no area cross nothing.
 std::optional<crossingpiece> trianglescross(const triangle& p, const triangle& q, double tolerance);
 
 // The triangles of the network's panels (as placed by the caller) whose box comes within
