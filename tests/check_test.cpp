@@ -67,7 +67,7 @@ TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
   EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)' line 1: in the symmetry plane y = 0")) << t;
   EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 5 with a gap, 5 free, "
                      "8 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
-                     "panels, 0 values not finite: passed")) << t;
+                     "panels, 2 crossings of components, 0 values not finite: passed")) << t;
   EXPECT_EQ(t.find("faces inward"), std::string::npos) << "gridloft's networks face outwards";
 }
 
@@ -139,7 +139,7 @@ TEST(check, ALargeNetworkSharedOutOverThreadsReportsAsOnOne) {
   EXPECT_TRUE(has(t, "  network 1 'PLATE': 798 of 239001 panels are collapsed (no area)")) << t;
   EXPECT_TRUE(has(t, "1 networks, 240000 points, 0 abutting edges, 0 partial, 0 with a gap, 4 free, 0 "
                      "in a symmetry plane, 0 collapsed, 0 degenerate networks, 798 collapsed "
-                     "panels, 2 values not finite: failed")) << t;
+                     "panels, 0 crossings of components, 2 values not finite: failed")) << t;
 }
 
 TEST(check, CountsCollapsedPanelsButNotANose) {
@@ -266,7 +266,7 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
         "  network 2 'HALF' line 1: abuts network 1 'PLATE' line 2, 9 points against 5: not point "
         "for point",
         "2 networks, 28 points, 1 abutting edges, 1 partial, 0 with a gap, 6 free, 0 in a symmetry "
-        "plane, 0 collapsed, 0 degenerate networks, 0 collapsed panels, 0 values not finite: "
+        "plane, 0 collapsed, 0 degenerate networks, 0 collapsed panels, 0 crossings of components, 0 values not finite: "
         "passed"}},
       {"fullspan.wgs",
        {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image, by "
@@ -366,7 +366,7 @@ TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {
         "  networks 1, 2 share the first 10 characters of their names, 'WING-INBOA', which is all "
         "that some converters keep",
         "6 networks, 23 points, 2 abutting edges, 0 partial, 0 with a gap, 16 free, 0 in a symmetry "
-        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 values not finite: passed"}) {
+        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 crossings of components, 0 values not finite: passed"}) {
     EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
   }
   EXPECT_EQ(r.text.find("network 1 'WING-INBOARD-UPPER': degenerate"), std::string::npos);

@@ -256,7 +256,14 @@ class page(browsertest):
         self.assertEqual(orange, [e for e in edges if ": gap of up to" in e])
         # The roots and the fin's tip (its flat cap lies in y = 0); the cranks and the tip caps.
         self.assertEqual((len(red), len(orange)), (6, 12))
-        self.assertTrue(all(f["drawn"] and f["points"] == 17 for f in drawn if "WING-OUTBOARD" in f["text"]))
+        self.assertTrue(all(f["drawn"] and f["points"] == 17 for f in drawn
+                            if "WING-OUTBOARD" in f["text"] and f["kind"] in ("free", "gap", "partial")))
+        # The crossings of components are drawn as check reports them, each with its point.
+        crossings = [line.strip() for line in report.splitlines() if " crosses component " in line]
+        marked = [f for f in drawn if f["kind"] == "crossing"]
+        self.assertEqual([f["text"] for f in marked], crossings)
+        self.assertEqual(len(marked), 3)
+        self.assertTrue(all(f["drawn"] and f["colour"] == "#ff00ff" and f["points"] == 1 for f in marked))
 
     def test_picking_a_gap_shows_its_distance(self):
         # The crank of the upper surface, from above: the middle point of network 3's last line.

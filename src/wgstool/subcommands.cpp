@@ -69,7 +69,9 @@ constexpr std::string_view checkabout =
     "bounding box), then its findings: header values that were left out, values that are\n"
     "not finite, collapsed panels (no area; a network's edge collapsed to a point, such as\n"
     "a body's nose, is fine), degenerate networks, names that readers mistake, networks\n"
-    "that are their own image and a model that reaches across a plane it asks to image.\n"
+    "that are their own image, a model that reaches across a plane it asks to image, and\n"
+    "components that pass through each other (a wing root inside a body: no joint), with\n"
+    "the networks and where; to find those a regular FILE is read a second time.\n"
     "Then each edge of every network as a panel code judges it:\n"
     "  abuts      every panel side of it lies on other edges (named), point for point or not\n"
     "  partial    some panel sides abut, the rest (points i..j) are open\n"
@@ -105,8 +107,9 @@ constexpr option<checkoptions> checkflags[] = {
        s.tolerance = {true, parsetolerance(v, "--tolerance-relative")};
      }},
     {{.name = "--strict",
-      .help = "gaps, partial and free edges, degenerate networks and\n"
-              "collapsed panels fail the check too"},
+      .help = "gaps, partial and free edges, degenerate networks,\n"
+              "collapsed panels and crossing components fail the check too\n"
+              "(without it they leave the status as it is)"},
      turnon<checkoptions, &checkoptions::strict>},
     {{.name = "--json", .help = "the report as one JSON object on standard output"},
      turnon<checkoptions, &checkoptions::json>},

@@ -227,6 +227,10 @@ void modelwidefindings(checkreport& report) {
   report.findings = namefindings(report.networks);
   for (const wgs::crossing& c : report.edges.crossings) report.findings.push_back(crossingfinding(c, true));
   for (const wgs::crossing& c : report.edges.slight) report.findings.push_back(crossingfinding(c, false));
+  for (const componentcrossing& c : report.crossings.found) {
+    report.findings.push_back(crossingsentence(c, report.networks));
+  }
+  if (!report.crossings.lookedfor) report.findings.push_back(crossingsnotlookedfor());
 }
 
 // Values not finite fail the check; with strict, the faults a panel code cannot take too.
@@ -236,22 +240,21 @@ int checkstatus(checkcounts& t, const wgs::modeljudgement& edges, bool strict) {
   }
   const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
                           t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
-                          t.inownplane + t.inward >
+                          t.inownplane + t.inward + t.crossings >
                       0;
   return t.nonfinite > 0 || (strict && faults) ? exitmalformed : exitsuccess;
 }
 
 }  // namespace
 
-checkreport gathercheck(const std::string& path, const checkoptions& options,
-                        const checkprogress& progress) {
-  wgs::linesource source(path);
+namespace {
+
+// The first reading: each network judged alone, its points let go.
+void readnetworks(checkreport& report, const checkprogress& progress) {
+  wgs::linesource source(report.path);
   wgs::reader reader(source);
-  checkreport report;
-  report.path = path;
   report.title = reader.title();
   if (progress.title) progress.title(report.title);
-  report.rule = options.tolerance;
   checkcounts& t = report.counts;
   wgs::network net;
   while (reader.next(net)) {
@@ -262,7 +265,22 @@ checkreport gathercheck(const std::string& path, const checkoptions& options,
     t.collapsedpanels += r.collapsedpanels;
     report.networks.push_back(std::move(r));
   }
+}
+
+}  // namespace
+
+// The reader of the first reading and its largest network are gone before the crossings are
+// looked for, so the second reading does not hold two networks' points at once.
+checkreport gathercheck(const std::string& path, const checkoptions& options,
+                        const checkprogress& progress) {
+  checkreport report;
+  report.path = path;
+  report.rule = options.tolerance;
+  readnetworks(report, progress);
+  checkcounts& t = report.counts;
   judgemodel(report, options.tolerance);
+  report.crossings = findcrossings(path, report.networks, report.tolerance.value);
+  t.crossings = report.crossings.found.size();
   modelwidefindings(report);
   report.status = checkstatus(t, report.edges, options.strict);
   return report;

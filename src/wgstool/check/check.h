@@ -11,6 +11,7 @@
 
 #include "io/outputsink.h"
 #include "wgs/edgestatus.h"
+#include "wgstool/check/checkcrossings.h"
 
 namespace wgstool {
 
@@ -19,7 +20,8 @@ struct checkoptions {
   // smallest panel diameter, capped at 0.1 of it.
   wgs::tolerancerule tolerance;
   // Edges with a gap, partial or free, degenerate networks, collapsed panels, networks in their
-  // own plane of symmetry and networks facing inward fail the check.
+  // own plane of symmetry, networks facing inward and components passing through each other
+  // fail the check.
   bool strict = false;
   // The report as one JSON object instead of text.
   bool json = false;
@@ -48,6 +50,7 @@ struct checkcounts {
   std::size_t degenerate = 0;
   std::size_t inownplane = 0;
   std::size_t inward = 0;
+  std::size_t crossings = 0;  // pairs of components
   std::size_t of(wgs::edgestate s) const { return edges[wgs::stateindex(s)]; }
 };
 
@@ -56,6 +59,7 @@ struct checkreport {
   std::string title;
   std::vector<checkednetwork> networks;  // in file order: network n at n - 1
   std::vector<std::string> findings;     // about the whole model
+  crossingsearch crossings;              // components passing through each other
   wgs::edgetolerance tolerance;
   wgs::tolerancerule rule;
   wgs::modeljudgement edges;

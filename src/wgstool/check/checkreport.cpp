@@ -59,6 +59,7 @@ void writesummary(const checkreport& r, outputsink& out) {
                 std::to_string(t.of(wgs::edgestate::collapsed)) + " collapsed, " +
                 std::to_string(t.degenerate) + " degenerate networks, " +
                 std::to_string(t.collapsedpanels) + " collapsed panels, " +
+                counted(t.crossings, "crossing", "crossings") + " of components, " +
                 counted(t.nonfinite, "value", "values") + " not finite: " +
                 (r.status == 0 ? "passed" : "failed"));
 }
@@ -154,6 +155,31 @@ void jsonnetwork(jsonwriter& j, const checkreport& report, const checkednetwork&
   j.endobject();
 }
 
+void jsonpoint(jsonwriter& j, const wgs::point3& p) {
+  j.beginarray().number(p.x).number(p.y).number(p.z).endarray();
+}
+
+// Each pair of components passing through each other, as its finding tells it.
+void jsoncrossings(jsonwriter& j, const checkreport& report) {
+  j.key("crossings").beginarray();
+  for (const componentcrossing& c : report.crossings.found) {
+    j.beginobject();
+    j.key("component").string(c.component);
+    j.key("through").string(c.through);
+    j.key("network").number(c.network);
+    j.key("through_network").number(c.throughnetwork);
+    j.key("where");
+    jsonpoint(j, c.where);
+    j.key("box").beginarray();
+    jsonpoint(j, c.box.low);
+    jsonpoint(j, c.box.high);
+    j.endarray();
+    j.key("sentence").string(crossingsentence(c, report.networks));
+    j.endobject();
+  }
+  j.endarray();
+}
+
 void jsonsummary(jsonwriter& j, const checkreport& report) {
   const checkcounts& t = report.counts;
   j.key("summary").beginobject();
@@ -164,6 +190,8 @@ void jsonsummary(jsonwriter& j, const checkreport& report) {
   j.key("networks_in_their_plane").number(t.inownplane);
   j.key("networks_facing_inward").number(t.inward);
   j.key("collapsed_panels").number(t.collapsedpanels);
+  j.key("component_crossings").number(t.crossings);
+  j.key("crossings_looked_for").boolean(report.crossings.lookedfor);
   j.key("values_not_finite").number(t.nonfinite);
   j.key("passed").boolean(report.status == 0);
   j.endobject();
@@ -216,6 +244,7 @@ void writejsonreport(const checkreport& report, outputsink& out) {
   j.key("findings").beginarray();
   for (const std::string& f : report.findings) j.string(f);
   j.endarray();
+  jsoncrossings(j, report);
   jsonsummary(j, report);
   j.endobject();
   reportline(out, j.text());

@@ -260,7 +260,23 @@
     addfinding(check.summary.collapsed_panels + ' collapsed panels (no area)' + (check.summary.collapsed_panels > centres.length ? ', the first ' + centres.length + ' marked' : ''),
       'collapsed', { panels: centres.length }, purple, dots);
   }
-  for (const f of check.findings || []) addfinding(f, 'model', {}, null, null);
+  // Components passing through each other: the box of the crossing outlined, its point marked.
+  const magenta = 0xff00ff;
+  const crossings = check.crossings || [];
+  for (const c of crossings) {
+    const box = new THREE.Box3(new THREE.Vector3().fromArray(c.box[0]), new THREE.Vector3().fromArray(c.box[1]));
+    const size = box.getSize(new THREE.Vector3());
+    const group = new THREE.Group();
+    const outline = new THREE.BoxGeometry(size.x, size.y, size.z);
+    outline.translate(...box.getCenter(new THREE.Vector3()).toArray());
+    group.add(new THREE.LineSegments(new THREE.EdgesGeometry(outline), new THREE.LineBasicMaterial({ color: magenta })));
+    group.add(new THREE.Points(new THREE.BufferGeometry().setFromPoints([new THREE.Vector3().fromArray(c.where)]),
+      new THREE.PointsMaterial({ color: magenta, size: 9, sizeAttenuation: false })));
+    group.renderOrder = 1;
+    addfinding(c.sentence, 'crossing', { network: c.network, through: c.through_network }, magenta, group);
+  }
+  const drawnsentences = new Set(crossings.map(c => c.sentence));
+  for (const f of check.findings || []) if (!drawnsentences.has(f)) addfinding(f, 'model', {}, null, null);
 
   // ---- views --------------------------------------------------------------------------------
   const directions = {  // from the target towards the camera, as draw's four views look
