@@ -196,7 +196,11 @@ def transport(folder):
                  "'TAILPLANE-UPPER' line 1", "'TAILPLANE-LOWER' line 1", "'FIN-LOWER' line 1",
                  "'FIN-LOWER' line 9"):
         expect(edge in report and "free" in report, "no error for " + edge)
-    expect(report.count("  error: ") == 6, "six open edges:\n" + report)
+    # And the wing and the tailplane, whose roots run on inside the fuselage, cross it.
+    expect(report.count("  error: ") == 8, "six open edges and two crossings:\n" + report)
+    for crossing in ("component 'WING-INBOARD' crosses component 'FUSELAGE'",
+                     "component 'TAILPLANE' crosses component 'FUSELAGE'"):
+        expect(crossing in report, "no error for " + crossing)
     status, report, _ = wgstool(folder, "panair", "welded.wgs", "wb.inp", "--mach", "0.2",
                                 "--alpha", "4", "--allow-open")
     expect(status == 0, "--allow-open: status " + str(status))

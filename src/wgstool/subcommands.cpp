@@ -372,11 +372,11 @@ constexpr std::string_view panairabout =
     "it): its planform area and span (both halves), mean aerodynamic chord, and its\n"
     "quarter-chord point, at y = 0, as the moment centre. Refuses, without writing, a grid\n"
     "the code would reject or solve wrongly: free or gap edges on thick surfaces, partial\n"
-    "abutments, networks facing inward, degenerate networks, edges collapsed in part, a wake\n"
-    "through another network, and more than 150 networks, 20,000 points or 18,000 panels\n"
-    "(wakes included), 8,000 panels in a network, 400 points on an edge. Only subsonic Mach\n"
-    "numbers were verified with the code, and only these are taken. IN.wgs is read several\n"
-    "times, so it must be a regular file.\n";
+    "abutments, components passing through each other, networks facing inward, degenerate\n"
+    "networks, edges collapsed in part, a wake through another network, and more than 150\n"
+    "networks, 20,000 points or 18,000 panels (wakes included), 8,000 panels in a network,\n"
+    "400 points on an edge. Only subsonic Mach numbers were verified with the code, and only\n"
+    "these are taken. IN.wgs is read several times, so it must be a regular file.\n";
 
 constexpr std::string_view panairexits =
     "Exit status: 0 deck written, 1 no deck (the grid cannot make one: see the errors), 2\n"

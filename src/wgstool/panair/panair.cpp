@@ -136,6 +136,13 @@ symmetrychoice choosesymmetry(const checkreport& c) {
 // tip) are expected: its doublet strength is meant to vanish there.
 std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
   std::vector<std::string> found;
+  // A part running on inside another leaves the other's skin across it and itself wetted inside:
+  // the code solves that without a word.
+  for (const componentcrossing& x : c.crossings.found) {
+    if (plan.place[x.network - 1] < 0 || plan.place[x.throughnetwork - 1] < 0) continue;
+    found.push_back(crossingsentence(x, c.networks));
+  }
+  if (!c.crossings.lookedfor) found.push_back(crossingsnotlookedfor());
   for (std::size_t i = 0; i < c.networks.size(); ++i) {
     if (plan.place[i] < 0) continue;
     const checkednetwork& n = c.networks[i];
