@@ -8,6 +8,7 @@ transport's preflight; and the inputs that must leave no deck behind.
 
     panair_deck.py GRIDLOFT WGSTOOL TESTSDIR
 """
+import math
 import os
 import subprocess
 import sys
@@ -260,10 +261,65 @@ def facinginward(folder):
     expect(status == 0 and report.count("  warning: ") == 10, "--allow-open:\n" + report)
 
 
+MIDWING = ("NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\n"
+           "NFS 21\nNTHETA 12\nBASENET\nBODY\nNAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\n"
+           "COLS 6\nROOTLE 3\nROOTTE 6\nROOTY 0\nROOTZ 0\nTIPLE 4.5\nTIPTE 6.5\nTIPY 4\nTIPZ 0.2\n"
+           "LEFTTIP\nRIGHTTIP\nWING\n")
+
+
+def joinedwing(folder):
+    """The whole way: gridloft, join, weld, check, panair, on a mid wing on a tube of radius 1
+    (nose and tail 2 long, base radius 0.4 at x = 10). The deck needs no --allow-open; its bases
+    are class 5 with their wakes; the strip between the body's line behind the trailing edge and
+    the wing wake's inner side is a carry-over wake, from where the line leaves the cylinder."""
+    with open(os.path.join(folder, "midwing.dat"), "w") as f:
+        f.write(MIDWING)
+    gridloft(folder, "midwing")
+    for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
+        status, report, err = wgstool(folder, *step)
+        expect(status == 0, " ".join(step) + ": " + report + err)
+    status, report, _ = wgstool(folder, "check", "welded.wgs", "--strict")
+    expect(status == 0 and " 0 free, " in report, "the joined wing is not closed:\n" + report)
+    status, report, _ = wgstool(folder, "panair", "welded.wgs", "wing.inp", "--mach", "0.3",
+                                "--alpha", "0,4")
+    expect(status == 0, "the joined wing: status " + str(status) + "\n" + report)
+    if status != 0:
+        return
+    deckpath = os.path.join(folder, "wing.inp")
+    fieldsareclean(deckpath)
+    deck = panairdeck.parse(deckpath)
+    kinds = sorted(n["kt"] for n in deck.networks)
+    expect(kinds.count(5) == 2 and kinds.count(20) == 1 and kinds.count(1) == len(kinds) - 3,
+           "classes " + str(kinds))
+    chord = deck.references[5]
+    # The wakes end 10 reference chords behind the base at x = 10.
+    expect(all(abs(w["xwake"] - (10 + 10 * chord)) < 1e-4 for w in deck.wakes), "wake ends")
+    wing = [w for w in deck.wakes if w["matcw"] == 0]
+    expect([(w["parent"], w["edge"]) for w in wing] == [("WING-UPPER", 1)], "the wing's wake")
+    named = {n["name"]: n for n in deck.networks}
+    for w in (w for w in deck.wakes if w["matcw"] == 1):
+        base = named[w["parent"]]
+        rim = base["points"][:base["nm"]]  # edge 4: its first column
+        expect(base["kt"] == 5 and w["edge"] == 4 and
+               all(abs(p[0] - 10) < 1e-5 and abs(math.hypot(p[1], p[2]) - 0.4) < 1e-5 for p in rim),
+               "a base wake off the rim: " + str(w))
+    strip = [n for n in deck.networks if n["kt"] == 20][0]
+    body, side = strip["points"][:strip["nm"]], strip["points"][strip["nm"]:]
+    # The trailing edge x = 6 + t / 2, y = 4 t, z = t / 5 meets y^2 + z^2 = 1 at
+    # t = 1 / sqrt(16.04): x 6.12484, y 0.998752, z 0.0499376. The wake's side keeps that y and z;
+    # the body's line keeps them too along the cylinder up to x = 8, where the tail begins and
+    # the strip with it; it follows the stations every 0.5 to the base and on to the wakes' end.
+    t = 1 / math.sqrt(16.04)
+    expect(all(abs(p[1] - 4 * t) < 1e-5 and abs(p[2] - t / 5) < 1e-5 for p in side), "its side")
+    expect([round(p[0], 4) for p in body[:-1]] == [8.0, 8.5, 9.0, 9.5, 10.0], "its stations")
+    expect(body[0] == side[0] and abs(math.hypot(body[-1][1], body[-1][2]) - 0.4) < 1e-5,
+           "its ends")
+
+
 def main():
     samples()
     readerrefuses()
-    for test in (rectangularwing, plate, transport, refusals, facinginward):
+    for test in (rectangularwing, plate, transport, refusals, facinginward, joinedwing):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
     for failure in FAILURES:

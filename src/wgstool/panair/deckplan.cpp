@@ -16,17 +16,21 @@ namespace wgstool::panair {
 namespace {
 
 // What a network is, by gridloft's name for it.
-enum class role { upper, lower, cap, base, other };
+enum class role { upper, lower, cap, base, basepart, other };
 
 struct namedrole {
   role what = role::other;
   std::string stem;  // the component's name: the network's name less its suffix
 };
 
+// A body that wgstool join re-made has its base in parts: its own NAME-BASE and, beside it,
+// STEM-BL (below the wake's line) and STEM-BM (behind a blunt trailing edge), STEM its body's
+// name cut short. Those two are bases only when flat, as a base is.
 namedrole roleof(const std::string& name) {
   static constexpr std::pair<std::string_view, role> suffixes[] = {
       {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
-      {"-TIP(R)", role::cap},  {"-BASE", role::base},
+      {"-TIP(R)", role::cap},  {"-BASE", role::base},   {"-BL", role::basepart},
+      {"-BM", role::basepart},
   };
   for (const auto& [suffix, what] : suffixes) {
     if (name.size() > suffix.size() && name.ends_with(suffix)) {
@@ -135,7 +139,9 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
                              "' lies in the plane of symmetry y = 0: it closes nothing there");
       continue;
     }
-    const namedrole r = roleof(m.net.name);
+    namedrole r = roleof(m.net.name);
+    if (r.what == role::basepart) r = flat(m.net) ? namedrole{role::base, r.stem} : namedrole{};
+    if (r.what == role::other) r.stem = m.net.name;
     boundary kt = boundary::thick;
     if (r.what == role::lower && !thick.contains(r.stem) && flat(m.net)) kt = boundary::thin;
     if (r.what == role::base) kt = boundary::base;
@@ -165,8 +171,9 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
       unnamed[body->second] = false;  // a body, not a wing without gridloft's names
     } else {
       wakes.push_back({stem, index, deckedge::firstcolumn, 1});
-      plan.notes.push_back("no body '" + stem + "' for base '" + stem +
-                           "-BASE': its wake leaves the base's own rim");
+      plan.notes.push_back("base '" + gridnames[index] + "' has no body named '" + stem +
+                           "' (a body re-made by join has several): its wake leaves the base's "
+                           "own rim, which it shares with the body");
     }
   }
 }
@@ -210,7 +217,8 @@ std::vector<bool> bodiesof(const deckplan& plan, const std::vector<std::string>&
 // A carry-over wake: where a body is split along a line from a wing's trailing edge aft (as
 // wgstool join leaves it), the strip between that line and the inner side of the wing's wake,
 // so that neither is left unabutted. Its first column runs along the body's line and on past
-// its end to the wakes' end; its second along the wake's side, x for x.
+// its end to the wakes' end; its second along the wake's side, x for x; it begins where the two
+// part.
 std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
                                      const pendingwake& w, const std::vector<bool>& bodies,
                                      double xend, float tolerance) {
@@ -231,6 +239,14 @@ std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
         if (line.back().x < xend - tolerance) {
           line.push_back({static_cast<float>(xend), line.back().y, line.back().z});
         }
+        // Where the body's line runs along the wake's side (a cylinder), the two abut and there
+        // is no strip: it begins at the last point they share, as it begins at the trailing
+        // edge where they part at once. A line that never parts needs no strip.
+        const auto apart = std::find_if(line.begin(), line.end(), [&](const wgs::point3& p) {
+          return wgs::distance(p, wgs::point3{p.x, end.y, end.z}) > tolerance;
+        });
+        if (apart == line.end()) return std::nullopt;
+        line.erase(line.begin(), apart - 1);
         decknetwork strip;
         strip.kt = boundary::carryover;
         strip.rows = line.size();
