@@ -119,89 +119,121 @@ std::optional<deckedge> aftedge(const decknetwork& net) {
   return std::nullopt;
 }
 
-std::optional<std::size_t> wakecrossing(const std::vector<decknetwork>& networks,
-                                        std::size_t parent, deckedge edge, double xend,
-                                        const std::vector<std::size_t>& attached,
-                                        float tolerance) {
-  const std::vector<wgs::point3> wake = edgepoints(networks[parent], edge);
-  if (wake.size() < 2) return std::nullopt;
-  // The wake is swept along x, so it crosses a panel side where their views along x cross, at
-  // an x between the edge and the wake's end.
-  double ylow = HUGE_VAL, yhigh = -HUGE_VAL, zlow = HUGE_VAL, zhigh = -HUGE_VAL, xlow = HUGE_VAL;
-  for (const wgs::point3& p : wake) {
-    ylow = std::fmin(ylow, p.y), yhigh = std::fmax(yhigh, p.y);
-    zlow = std::fmin(zlow, p.z), zhigh = std::fmax(zhigh, p.z);
-    xlow = std::fmin(xlow, p.x);
-  }
-  const auto crosses = [&](const wgs::point3& q0, const wgs::point3& q1) {
-    if (std::fmax(q0.x, q1.x) <= xlow || std::fmin(q0.y, q1.y) > yhigh ||
-        std::fmax(q0.y, q1.y) < ylow || std::fmin(q0.z, q1.z) > zhigh ||
-        std::fmax(q0.z, q1.z) < zlow) {
-      return false;
+namespace {
+
+// A wake swept along x from an edge to x = `xend`, and the tests of a panel against it. Seen
+// along x the wake is its edge's polyline, so a panel side crosses it where their views cross,
+// at an x between the edge and the wake's end.
+class sweptwake {
+ public:
+  sweptwake(std::vector<wgs::point3> edge, double xend, float tolerance)
+      : edge_(std::move(edge)), xend_(xend), tolerance_(tolerance) {
+    for (const wgs::point3& p : edge_) {
+      ylow_ = std::fmin(ylow_, p.y), yhigh_ = std::fmax(yhigh_, p.y);
+      zlow_ = std::fmin(zlow_, p.z), zhigh_ = std::fmax(zhigh_, p.z);
+      xlow_ = std::fmin(xlow_, p.x);
     }
-    for (std::size_t k = 0; k + 1 < wake.size(); ++k) {
-      const wgs::point3& p0 = wake[k];
-      const wgs::point3& p1 = wake[k + 1];
-      const double dy = double{p1.y} - p0.y, dz = double{p1.z} - p0.z;
-      const double ey = double{q1.y} - q0.y, ez = double{q1.z} - q0.z;
-      const double det = dy * ez - dz * ey;
-      if (det == 0) continue;  // parallel in the view along x
-      const double ry = double{q0.y} - p0.y, rz = double{q0.z} - p0.z;
-      const double s = (ry * ez - rz * ey) / det;  // along the wake's edge
-      const double u = (ry * dz - rz * dy) / det;  // along the panel side
-      if (s < 0 || s > 1 || u < 0 || u > 1) continue;
-      const double side = std::sqrt(dy * dy + dz * dz);
-      if ((k == 0 && s * side <= tolerance) ||
-          (k + 2 == wake.size() && (1 - s) * side <= tolerance)) {
-        continue;  // on the wake's side edge: touching, not passing through
+    // A panel wider than the wake is crossed by none of its sides: the wake's own streamwise
+    // lines pierce it instead. They are taken from the points inside the edge and the middles
+    // of its sides (not from its two ends, whose lines may run along a body by design).
+    for (std::size_t k = 0; k + 1 < edge_.size(); ++k) {
+      if (k > 0) streamwise_.push_back(edge_[k]);
+      streamwise_.push_back({(edge_[k].x + edge_[k + 1].x) / 2, (edge_[k].y + edge_[k + 1].y) / 2,
+                             (edge_[k].z + edge_[k + 1].z) / 2});
+    }
+  }
+
+  // Whether a panel of the network crosses the wake or is pierced by it.
+  bool through(const decknetwork& net) const {
+    const auto at = [&](std::size_t r, std::size_t c) { return net.points[c * net.rows + r]; };
+    for (std::size_t c = 0; c < net.columns; ++c) {
+      for (std::size_t r = 0; r < net.rows; ++r) {
+        if (r + 1 < net.rows && crossedby(at(r, c), at(r + 1, c))) return true;
+        if (c + 1 < net.columns && crossedby(at(r, c), at(r, c + 1))) return true;
+        if (r + 1 < net.rows && c + 1 < net.columns &&
+            (piercedby(at(r, c), at(r + 1, c), at(r + 1, c + 1)) ||
+             piercedby(at(r, c), at(r + 1, c + 1), at(r, c + 1)))) {
+          return true;
+        }
       }
-      const double xedge = p0.x + s * (double{p1.x} - p0.x);
-      const double x = q0.x + u * (double{q1.x} - q0.x);
-      if (x > xedge + tolerance && x < xend) return true;
     }
     return false;
-  };
-  // A panel wider than the wake is crossed by none of its sides: the wake's own streamwise
-  // lines pierce it instead. They are taken from the points inside the wake's edge and the
-  // middles of its sides (not from its two ends, whose lines may run along a body by design).
-  std::vector<wgs::point3> streamwise;
-  for (std::size_t k = 0; k + 1 < wake.size(); ++k) {
-    if (k > 0) streamwise.push_back(wake[k]);
-    streamwise.push_back({(wake[k].x + wake[k + 1].x) / 2, (wake[k].y + wake[k + 1].y) / 2,
-                          (wake[k].z + wake[k + 1].z) / 2});
   }
-  const auto pierces = [&](const wgs::point3& a, const wgs::point3& b, const wgs::point3& c) {
-    for (const wgs::point3& w : streamwise) {
-      // Where the line through w along x meets the triangle, by the triangle's coordinates in
-      // the view along x.
-      const double by = double{b.y} - a.y, bz = double{b.z} - a.z;
-      const double cy = double{c.y} - a.y, cz = double{c.z} - a.z;
-      const double det = by * cz - bz * cy;
-      if (det == 0) continue;
+
+ private:
+  bool outsidebox(const wgs::point3& q0, const wgs::point3& q1) const {
+    return std::fmax(q0.x, q1.x) <= xlow_ || std::fmin(q0.y, q1.y) > yhigh_ ||
+           std::fmax(q0.y, q1.y) < ylow_ || std::fmin(q0.z, q1.z) > zhigh_ ||
+           std::fmax(q0.z, q1.z) < zlow_;
+  }
+
+  // The panel side q0 q1 against side k of the edge, seen along x.
+  bool crossesside(std::size_t k, const wgs::point3& q0, const wgs::point3& q1) const {
+    const wgs::point3& p0 = edge_[k];
+    const wgs::point3& p1 = edge_[k + 1];
+    const double dy = double{p1.y} - p0.y, dz = double{p1.z} - p0.z;
+    const double ey = double{q1.y} - q0.y, ez = double{q1.z} - q0.z;
+    const double det = dy * ez - dz * ey;
+    if (det == 0) return false;  // parallel in the view along x
+    const double ry = double{q0.y} - p0.y, rz = double{q0.z} - p0.z;
+    const double s = (ry * ez - rz * ey) / det;  // along the wake's edge
+    const double u = (ry * dz - rz * dy) / det;  // along the panel side
+    if (s < 0 || s > 1 || u < 0 || u > 1) return false;
+    const double side = std::sqrt(dy * dy + dz * dz);
+    if ((k == 0 && s * side <= tolerance_) ||
+        (k + 2 == edge_.size() && (1 - s) * side <= tolerance_)) {
+      return false;  // on the wake's side edge: touching, not passing through
+    }
+    const double xedge = p0.x + s * (double{p1.x} - p0.x);
+    const double x = q0.x + u * (double{q1.x} - q0.x);
+    return x > xedge + tolerance_ && x < xend_;
+  }
+
+  bool crossedby(const wgs::point3& q0, const wgs::point3& q1) const {
+    if (outsidebox(q0, q1)) return false;
+    for (std::size_t k = 0; k + 1 < edge_.size(); ++k) {
+      if (crossesside(k, q0, q1)) return true;
+    }
+    return false;
+  }
+
+  // Where a streamwise line meets the triangle, by the triangle's coordinates seen along x.
+  bool piercedby(const wgs::point3& a, const wgs::point3& b, const wgs::point3& c) const {
+    const double by = double{b.y} - a.y, bz = double{b.z} - a.z;
+    const double cy = double{c.y} - a.y, cz = double{c.z} - a.z;
+    const double det = by * cz - bz * cy;
+    if (det == 0) return false;
+    for (const wgs::point3& w : streamwise_) {
       const double wy = double{w.y} - a.y, wz = double{w.z} - a.z;
       const double u = (wy * cz - wz * cy) / det;
       const double v = (by * wz - bz * wy) / det;
       if (u < 0 || v < 0 || u + v > 1) continue;
       const double x = a.x + u * (double{b.x} - a.x) + v * (double{c.x} - a.x);
-      if (x > w.x + tolerance && x < xend) return true;
+      if (x > w.x + tolerance_ && x < xend_) return true;
     }
     return false;
-  };
+  }
+
+  std::vector<wgs::point3> edge_;
+  std::vector<wgs::point3> streamwise_;
+  double xend_;
+  float tolerance_;
+  double ylow_ = HUGE_VAL, yhigh_ = -HUGE_VAL, zlow_ = HUGE_VAL, zhigh_ = -HUGE_VAL;
+  double xlow_ = HUGE_VAL;
+};
+
+}  // namespace
+
+std::optional<std::size_t> wakecrossing(const std::vector<decknetwork>& networks,
+                                        std::size_t parent, deckedge edge, double xend,
+                                        const std::vector<std::size_t>& attached,
+                                        float tolerance) {
+  std::vector<wgs::point3> points = edgepoints(networks[parent], edge);
+  if (points.size() < 2) return std::nullopt;
+  const sweptwake wake(std::move(points), xend, tolerance);
   for (std::size_t n = 0; n < networks.size(); ++n) {
     if (n == parent || std::find(attached.begin(), attached.end(), n) != attached.end()) continue;
-    const decknetwork& net = networks[n];
-    const auto at = [&](std::size_t r, std::size_t c) { return net.points[c * net.rows + r]; };
-    for (std::size_t c = 0; c < net.columns; ++c) {
-      for (std::size_t r = 0; r < net.rows; ++r) {
-        if (r + 1 < net.rows && crosses(at(r, c), at(r + 1, c))) return n;
-        if (c + 1 < net.columns && crosses(at(r, c), at(r, c + 1))) return n;
-        if (r + 1 < net.rows && c + 1 < net.columns &&
-            (pierces(at(r, c), at(r + 1, c), at(r + 1, c + 1)) ||
-             pierces(at(r, c), at(r + 1, c + 1), at(r, c + 1)))) {
-          return n;
-        }
-      }
-    }
+    if (wake.through(networks[n])) return n;
   }
   return std::nullopt;
 }

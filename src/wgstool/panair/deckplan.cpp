@@ -286,9 +286,10 @@ double axisangle(std::vector<double> angles) {
   return (angles[middle - 1] + angles[middle]) / 2;
 }
 
-deckplan plandeck(const deckmodel& model, const deckoptions& options) {
-  deckplan plan;
-  deck& d = plan.d;
+namespace {
+
+// The deck's controls, from the model and the options.
+void setcontrols(const deckmodel& model, const deckoptions& options, deck& d) {
   d.title[0] = model.title;
   d.title[1] = "written by wgstool panair from " + model.file;
   d.datacheck = options.datacheck;
@@ -300,7 +301,52 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   d.alphaaxis = axisangle(options.alpha);
   d.betaaxis = axisangle(options.beta);
   d.reference = model.reference;
+}
 
+// The wakes but those from an edge lying in the plane of symmetry of a half model.
+std::vector<pendingwake> keptwakes(const deckmodel& model, deckplan& plan,
+                                   const std::vector<pendingwake>& wakes,
+                                   const std::vector<std::string>& gridnames, double size) {
+  std::vector<pendingwake> kept;
+  for (const pendingwake& w : wakes) {
+    if (model.halfmodel && onplane(edgepoints(plan.d.networks[w.parent], w.edge), size)) {
+      plan.notes.push_back("no wake from '" + gridnames[w.parent] +
+                           "': its trailing edge lies in the plane of symmetry y = 0");
+      continue;
+    }
+    kept.push_back(w);
+  }
+  return kept;
+}
+
+// Every wake held against every network but its own, its partner and the carry-over strips
+// beside the wakes.
+void findwakecrossings(const deckmodel& model, deckplan& plan,
+                       const std::vector<pendingwake>& pending,
+                       const std::vector<std::string>& gridnames, double xend) {
+  const std::vector<decknetwork>& networks = plan.d.networks;
+  for (const pendingwake& w : pending) {
+    std::vector<std::size_t> attached;
+    if (w.partner >= 0) attached.push_back(static_cast<std::size_t>(w.partner));
+    for (std::size_t n = 0; n < networks.size(); ++n) {
+      if (networks[n].kt == boundary::carryover) attached.push_back(n);
+    }
+    const std::optional<std::size_t> through =
+        wakecrossing(networks, w.parent, w.edge, xend, attached, model.tolerance);
+    if (!through) continue;
+    plan.errors.push_back("the wake from '" + gridnames[w.parent] + "' edge " +
+                          std::to_string(static_cast<int>(w.edge)) + " passes through '" +
+                          gridnames[*through] +
+                          "': the panel code stops on it (bad object edge segment)");
+  }
+}
+
+}  // namespace
+
+deckplan plandeck(const deckmodel& model, const deckoptions& options) {
+  deckplan plan;
+  deck& d = plan.d;
+  setcontrols(model, options, d);
   std::vector<pendingwake> wakes;
   std::vector<std::string> gridnames;
   std::vector<bool> unnamed;
@@ -308,15 +354,8 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   const std::vector<bool> bodies =
       bodiesof(plan, gridnames, classifybyshape(model, plan, wakes, unnamed));
   const extent reach = extentof(model);
-  std::vector<pendingwake> pending;
-  for (const pendingwake& w : wakes) {
-    if (model.halfmodel && onplane(edgepoints(d.networks[w.parent], w.edge), reach.size())) {
-      plan.notes.push_back("no wake from '" + gridnames[w.parent] +
-                           "': its trailing edge lies in the plane of symmetry y = 0");
-      continue;
-    }
-    pending.push_back(w);
-  }
+  const std::vector<pendingwake> pending =
+      keptwakes(model, plan, wakes, gridnames, reach.size());
   const double xend = reach.high[0] + options.wakelength * model.reference.chord;
   for (const pendingwake& w : pending) {
     const std::optional<decknetwork> strip =
@@ -327,21 +366,7 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   }
   for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
   name(plan, pending, gridnames);
-  for (std::size_t k = 0; k < pending.size(); ++k) {
-    std::vector<std::size_t> attached;
-    if (pending[k].partner >= 0) attached.push_back(static_cast<std::size_t>(pending[k].partner));
-    for (std::size_t n = 0; n < d.networks.size(); ++n) {
-      if (d.networks[n].kt == boundary::carryover) attached.push_back(n);  // wakes beside wakes
-    }
-    const std::optional<std::size_t> through = wakecrossing(
-        d.networks, pending[k].parent, pending[k].edge, xend, attached, model.tolerance);
-    if (through) {
-      plan.errors.push_back("the wake from '" + gridnames[pending[k].parent] + "' edge " +
-                            std::to_string(static_cast<int>(pending[k].edge)) +
-                            " passes through '" + gridnames[*through] +
-                            "': the panel code stops on it (bad object edge segment)");
-    }
-  }
+  findwakecrossings(model, plan, pending, gridnames, xend);
   return plan;
 }
 

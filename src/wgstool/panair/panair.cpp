@@ -63,10 +63,6 @@ int deckedgeof(wgs::side s) {
   return 0;
 }
 
-// "1 wake", "3 wakes".
-std::string counted(std::size_t n, const std::string& thing) {
-  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
-}
 
 std::string networkname(const wgs::networksurvey& s) {
   return "network " + std::to_string(s.number) + " '" + s.name + "'";
@@ -326,77 +322,105 @@ bool ownpanairdeck(std::string_view head) {
   return headline(head, 0) == "$title" && headline(head, 1).starts_with(decktitle);
 }
 
-int runpanair(const std::string& input, atomicoutput& file, const panairoptions& options,
-              outputsink& out) {
-  const std::string& output = file.path();
-  checksettings(options);
+namespace {
 
-  const checkreport check = gathercheck(input, checkoptions{});
-  const symmetrychoice symmetry = choosesymmetry(check);
-  std::vector<std::string> errors = symmetry.findings;
-  if (check.counts.nonfinite > 0) {
-    errors.push_back(std::to_string(check.counts.nonfinite) +
-                     " values are not finite (wgstool check names them)");
-  }
-  if (symmetry.half && !options.deck.beta.empty()) {
-    errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
-                     "prints the side force of a half model as zero)");
-  }
-  readmodel grid = readnetworks(input, check, symmetry.half);
-  if (grid.points > panair::mostpoints) {
-    errors.push_back(std::to_string(grid.points) + " points in the grid, more than the " +
-                     std::to_string(panair::mostpoints) +
-                     " the panel code takes (use fewer ROWS, COLS, NFS or NTHETA)");
-  }
-  const referencechoice reference = choosereferences(input, options);
-  if (!reference.found) {
-    errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
-                     "--xref, --yref and --zref");
-  }
-  reportline(out, "wgstool panair: " + input + " -> " + output);
-  if (!errors.empty()) {
-    for (const std::string& e : errors) reportline(out, "  error: " + e);
-    reportline(out, "no deck written: " + counted(errors.size(), "error"));
-    return exitmalformed;
-  }
+// What is learnt of the grid before a deck is planned, and what already stops it.
+struct gridfacts {
+  checkreport check;
+  symmetrychoice symmetry;
+  readmodel grid;
+  referencechoice reference;
+  std::vector<std::string> errors;
+};
 
+gridfacts learngrid(const std::string& input, const panairoptions& options) {
+  gridfacts g;
+  g.check = gathercheck(input, checkoptions{});
+  g.symmetry = choosesymmetry(g.check);
+  g.errors = g.symmetry.findings;
+  if (g.check.counts.nonfinite > 0) {
+    g.errors.push_back(counted(g.check.counts.nonfinite, "value is", "values are") +
+                       " not finite (wgstool check names them)");
+  }
+  if (g.symmetry.half && !options.deck.beta.empty()) {
+    g.errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
+                       "prints the side force of a half model as zero)");
+  }
+  g.grid = readnetworks(input, g.check, g.symmetry.half);
+  if (g.grid.points > panair::mostpoints) {
+    g.errors.push_back(std::to_string(g.grid.points) + " points in the grid, more than the " +
+                       std::to_string(panair::mostpoints) +
+                       " the panel code takes (use fewer ROWS, COLS, NFS or NTHETA)");
+  }
+  g.reference = choosereferences(input, options);
+  if (!g.reference.found) {
+    g.errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
+                       "--xref, --yref and --zref");
+  }
+  return g;
+}
+
+deckplan planof(const std::string& input, gridfacts& g, const panairoptions& options) {
   deckmodel model;
-  model.title = check.title;
+  model.title = g.check.title;
   model.file = input;
-  model.networks = std::move(grid.networks);
-  model.halfmodel = symmetry.half;
-  model.zimage = symmetry.zimage;
-  model.reference = reference.values;
-  model.tolerance = check.tolerance.value;
+  model.networks = std::move(g.grid.networks);
+  model.halfmodel = g.symmetry.half;
+  model.zimage = g.symmetry.zimage;
+  model.reference = g.reference.values;
+  model.tolerance = g.check.tolerance.value;
   panair::deckoptions deckoptions = options.deck;
   deckoptions.mach = *options.mach;
   deckplan plan = panair::plandeck(model, deckoptions);
   plan.d.title[0] = std::string(decktitle) + input;
-  plan.d.title[1] = check.title;
-  reportplan(plan, symmetry, reference, out);
+  plan.d.title[1] = g.check.title;
+  return plan;
+}
 
+// The errors on the report, and the closing line when they stop the deck.
+int refuse(const std::vector<std::string>& errors, std::string_view after, outputsink& out) {
+  for (const std::string& e : errors) reportline(out, "  error: " + e);
+  reportline(out,
+             "no deck written: " + counted(errors.size(), "error", "errors") + std::string(after));
+  return exitmalformed;
+}
+
+}  // namespace
+
+int runpanair(const std::string& input, atomicoutput& file, const panairoptions& options,
+              outputsink& out) {
+  checksettings(options);
+  gridfacts g = learngrid(input, options);
+  reportline(out, "wgstool panair: " + input + " -> " + file.path());
+  if (!g.errors.empty()) return refuse(g.errors, "", out);
+
+  const deckplan plan = planof(input, g, options);
+  reportplan(plan, g.symmetry, g.reference, out);
   std::vector<std::string> limits = panair::limitfindings(plan.d);
   limits.insert(limits.end(), plan.errors.begin(), plan.errors.end());
-  const std::vector<std::string> faults = preflight(check, plan);
-  for (const std::string& e : limits) reportline(out, "  error: " + e);
-  for (const std::string& e : faults) reportline(out, (options.allowopen ? "  warning: " : "  error: ") + e);
-  if (!limits.empty() || (!faults.empty() && !options.allowopen)) {
-    reportline(out, "no deck written: " + counted(limits.size() + faults.size(), "error") +
-                        (limits.empty() ? " (--allow-open writes it anyway)" : ""));
-    return exitmalformed;
+  const std::vector<std::string> faults = preflight(g.check, plan);
+  // --allow-open makes the faults warnings; the code's limits stay errors.
+  std::vector<std::string> errors = limits;
+  if (options.allowopen) {
+    for (const std::string& e : faults) reportline(out, "  warning: " + e);
+  } else {
+    errors.insert(errors.end(), faults.begin(), faults.end());
+  }
+  if (!errors.empty()) {
+    return refuse(errors, limits.empty() ? " (--allow-open writes it anyway)" : "", out);
   }
   try {
     panair::writedeck(plan.d, file.sink());
   } catch (const panair::nonfinitevalue& failure) {
-    reportline(out, std::string("  error: ") + failure.what());
-    reportline(out, "no deck written: 1 error");
-    return exitmalformed;
+    return refuse({failure.what()}, "", out);
   }
   file.commit();
-  reportline(out, "wrote " + output + ": " + counted(plan.d.networks.size(), "network") + " and " +
-                      counted(plan.d.wakes.size(), "wake") + ", " +
-                      counted(plan.d.alpha.size(), "case") +
-                      (faults.empty() ? "" : ", " + counted(faults.size(), "warning")));
+  const std::string warnings =
+      faults.empty() ? "" : ", " + counted(faults.size(), "warning", "warnings");
+  reportline(out, "wrote " + file.path() + ": " +
+                      counted(plan.d.networks.size(), "network", "networks") + " and " +
+                      counted(plan.d.wakes.size(), "wake", "wakes") + ", " +
+                      counted(plan.d.alpha.size(), "case", "cases") + warnings);
   return exitsuccess;
 }
 
