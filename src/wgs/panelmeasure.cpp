@@ -7,21 +7,13 @@
 #include <vector>
 
 #include "wgs/panels.h"
+#include "wgs/dvec.h"
 #include "wgs/panelsplit.h"
 
 namespace wgs {
 
 namespace {
 
-struct vec {
-  double x, y, z;
-};
-vec tovec(const point3& p) { return {p.x, p.y, p.z}; }
-vec minus(const vec& a, const vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec crossed(const vec& a, const vec& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // The two triangles of a panel, split as panelsplit.h says: adds twice their area and six times their volume from the origin,
 // a . (b x c) taken as a . ((b - a) x (c - a)), the same number with less cancellation far from
@@ -29,23 +21,23 @@ double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z *
 // one a triangle. Returns the square of the panel's longer diagonal.
 inline double split(const point3& a, const point3& b, const point3& c, const point3& d,
                     double& twicearea, double& sixvolume) {
-  const vec va = tovec(a), vb = tovec(b), vc = tovec(c), vd = tovec(d);
-  const vec ac = minus(vc, va);
-  const vec bd = minus(vd, vb);
+  const dvec va = todouble(a), vb = todouble(b), vc = todouble(c), vd = todouble(d);
+  const dvec ac = minus(vc, va);
+  const dvec bd = minus(vd, vb);
   // The squares as squaredistance() takes them, c - a and d - b.
   const double first = dotted(ac, ac);
   const double second = dotted(bd, bd);
   if (splitsalongac(first, second)) {
     // Triangles a b c and a c d share a and the diagonal.
-    const vec n1 = crossed(minus(vb, va), ac);
-    const vec n2 = crossed(ac, minus(vd, va));
+    const dvec n1 = crossed(minus(vb, va), ac);
+    const dvec n2 = crossed(ac, minus(vd, va));
     twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
     sixvolume += dotted(va, {n1.x + n2.x, n1.y + n2.y, n1.z + n2.z});
     return second;
   }
   // Triangles a b d and b c d.
-  const vec n1 = crossed(minus(vb, va), minus(vd, va));
-  const vec n2 = crossed(minus(vc, vb), bd);
+  const dvec n1 = crossed(minus(vb, va), minus(vd, va));
+  const dvec n2 = crossed(minus(vc, vb), bd);
   twicearea += std::sqrt(dotted(n1, n1)) + std::sqrt(dotted(n2, n2));
   sixvolume += dotted(va, n1) + dotted(vb, n2);
   return first;

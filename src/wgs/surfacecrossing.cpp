@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "wgs/dvec.h"
 #include "wgs/panelsplit.h"
 #include "wgs/parallel.h"
 
@@ -14,25 +15,15 @@ namespace wgs {
 
 namespace {
 
-struct vec {
-  double x, y, z;
-};
-
-vec of(const point3& p) { return {p.x, p.y, p.z}; }
-vec minus(const vec& a, const vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec along(const vec& a, const vec& b, double t) {
+dvec along(const dvec& a, const dvec& b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
-vec crossed(const vec& a, const vec& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double dotted(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-point3 tofloat(const vec& v) {
+point3 tofloat(const dvec& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
 }
 
 // The unit normal of a triangle; false for one with no area or a corner not finite.
-bool unitnormal(const std::array<vec, 3>& t, vec& normal) {
+bool unitnormal(const std::array<dvec, 3>& t, dvec& normal) {
   normal = crossed(minus(t[1], t[0]), minus(t[2], t[0]));
   const double size = std::sqrt(dotted(normal, normal));
   if (!(size > 0) || !std::isfinite(size)) return false;
@@ -41,7 +32,7 @@ bool unitnormal(const std::array<vec, 3>& t, vec& normal) {
 }
 
 // The signed distances of t's corners from the plane through `on` with unit normal n.
-std::array<double, 3> distances(const std::array<vec, 3>& t, const vec& n, const vec& on) {
+std::array<double, 3> distances(const std::array<dvec, 3>& t, const dvec& n, const dvec& on) {
   return {dotted(n, minus(t[0], on)), dotted(n, minus(t[1], on)), dotted(n, minus(t[2], on))};
 }
 
@@ -50,16 +41,16 @@ std::array<double, 3> distances(const std::array<vec, 3>& t, const vec& n, const
 struct cut {
   double low = std::numeric_limits<double>::infinity();
   double high = -std::numeric_limits<double>::infinity();
-  vec lowpoint{}, highpoint{};
+  dvec lowpoint{}, highpoint{};
 
-  void add(const vec& p, const vec& direction) {
+  void add(const dvec& p, const dvec& direction) {
     const double s = dotted(direction, p);
     if (s < low) low = s, lowpoint = p;
     if (s > high) high = s, highpoint = p;
   }
 };
 
-cut cutacross(const std::array<vec, 3>& t, const std::array<double, 3>& d, const vec& direction) {
+cut cutacross(const std::array<dvec, 3>& t, const std::array<double, 3>& d, const dvec& direction) {
   cut c;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
@@ -176,9 +167,9 @@ struct meeting {
 };
 
 std::optional<meeting> trianglesmeet(const triangle& p, const triangle& q, double tolerance) {
-  const std::array<vec, 3> a{of(p[0]), of(p[1]), of(p[2])};
-  const std::array<vec, 3> b{of(q[0]), of(q[1]), of(q[2])};
-  vec na{}, nb{};
+  const std::array<dvec, 3> a{todouble(p[0]), todouble(p[1]), todouble(p[2])};
+  const std::array<dvec, 3> b{todouble(q[0]), todouble(q[1]), todouble(q[2])};
+  dvec na{}, nb{};
   if (!unitnormal(a, na) || !unitnormal(b, nb)) return std::nullopt;
   meeting m;
   std::array<double, 3> da = distances(a, nb, b[0]);
@@ -187,7 +178,7 @@ std::optional<meeting> trianglesmeet(const triangle& p, const triangle& q, doubl
   std::array<double, 3> db = distances(b, na, a[0]);
   m.q = lieof(db, tolerance);
   if (m.q == lie::apart || (m.p != lie::through && m.q != lie::through)) return std::nullopt;
-  vec direction = crossed(na, nb);
+  dvec direction = crossed(na, nb);
   const double size = std::sqrt(dotted(direction, direction));
   if (!(size > 0)) return std::nullopt;
   direction = {direction.x / size, direction.y / size, direction.z / size};
@@ -316,7 +307,8 @@ surfacecrossing surfacescross(const std::vector<triangle>& a, const std::vector<
               touched |= counted;
             }
             if (found.pieces++ == 0) {
-              found.where = tofloat(along(of(met->piece.from), of(met->piece.to), 0.5));
+              found.where =
+                  tofloat(along(todouble(met->piece.from), todouble(met->piece.to), 0.5));
             }
             found.box.add(met->piece.from);
             found.box.add(met->piece.to);

@@ -18,6 +18,7 @@
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/reportline.h"
 #include "wgstool/measure/measure.h"
+#include "wgstool/measure/measurenames.h"
 #include "wgstool/panair/decklimits.h"
 #include "wgstool/panair/deckwriter.h"
 
@@ -216,25 +217,29 @@ struct referencechoice {
 std::string stemof(const std::string& name) { return name.substr(0, name.find('-')); }
 
 // The wing whose measures are the references: the one asked for, or the largest in planform,
-// panels of one stem (WING-INBOARD, WING-OUTBOARD) taken together as one wing.
-std::optional<componentmeasure> referencewing(const std::string& input, const std::string& asked) {
+// panels of one stem (WING-INBOARD, WING-OUTBOARD) taken together as one wing. The stems come
+// from the names check read (a wing panel is a component with a surface, as measure takes it),
+// so the file is measured once.
+std::optional<componentmeasure> referencewing(const std::string& input, const std::string& asked,
+                                              const checkreport& check) {
   measureoptions mo;
   if (!asked.empty()) {
     mo.reference = asked;
     return measuremodel(input, mo).reference;
   }
-  std::map<std::string, int> panels;
-  for (const componentmeasure& c : measuremodel(input, mo).components) {
-    if (c.wing) ++panels[stemof(c.name)];
+  std::map<std::string, std::set<std::string>> panels;  // stem -> its wing components
+  for (const checkednetwork& n : check.networks) {
+    const partname p = componentof(n.survey.name);
+    if (p.role == part::surface) panels[stemof(p.component)].insert(p.component);
   }
-  for (const auto& [stem, count] : panels) {
-    if (count > 1) mo.wings.push_back(stem);
+  for (const auto& [stem, components] : panels) {
+    if (components.size() > 1) mo.wings.push_back(stem);
   }
   const modelmeasure mm = measuremodel(input, mo);
   std::vector<const componentmeasure*> candidates;
   for (const componentmeasure& w : mm.wings) candidates.push_back(&w);
   for (const componentmeasure& c : mm.components) {
-    if (c.wing && panels[stemof(c.name)] == 1) candidates.push_back(&c);
+    if (c.wing && panels[stemof(c.name)].size() <= 1) candidates.push_back(&c);
   }
   const componentmeasure* best = nullptr;
   for (const componentmeasure* c : candidates) {
@@ -245,11 +250,12 @@ std::optional<componentmeasure> referencewing(const std::string& input, const st
   return *best;
 }
 
-referencechoice choosereferences(const std::string& input, const panairoptions& o) {
+referencechoice choosereferences(const std::string& input, const panairoptions& o,
+                                 const checkreport& check) {
   referencechoice r;
   const bool allgiven = o.sref && o.cref && o.bref && o.xref && o.yref && o.zref;
   if (!allgiven) {
-    const std::optional<componentmeasure> wing = referencewing(input, o.reference);
+    const std::optional<componentmeasure> wing = referencewing(input, o.reference, check);
     if (wing && wing->wing) {
       const wingmeasures& w = *wing->wing;
       r.values = {w.macxle + 0.25 * w.mac, 0, w.macz, w.planformarea, w.span, w.mac};
@@ -352,7 +358,7 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
                        std::to_string(panair::mostpoints) +
                        " the panel code takes (use fewer ROWS, COLS, NFS or NTHETA)");
   }
-  g.reference = choosereferences(input, options);
+  g.reference = choosereferences(input, options, g.check);
   if (!g.reference.found) {
     g.errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
                        "--xref, --yref and --zref");
