@@ -127,4 +127,15 @@ TEST(surfacecrossing, OnlyTrianglesNearTheBoxAreMade) {
   EXPECT_TRUE(wgs::trianglesnear(flatsheet, wgs::bounds{}, 1).empty());
 }
 
+// A triangle reaching far past the other set's grid (a coordinate of 1e30, as a fuzzed file had):
+// the plane y = 0.5 from z = 0 to 10, out to x = 1e30, passes through the triangle of z = 5 with
+// corners (0, 0), (2, 0), (0, 2): at z = 5 it runs from x = 0.5 on, through (0.6, 0.5).
+TEST(surfacecrossing, ATriangleFarBeyondTheGridIsInItsLastCells) {
+  const std::vector<wgs::triangle> a{{wgs::point3{0.5f, 0.5f, 0}, wgs::point3{1e30f, 0.5f, 10},
+                                      wgs::point3{0.5f, 0.5f, 10}}};
+  const std::vector<wgs::triangle> b{{wgs::point3{0, 0, 5}, wgs::point3{2, 0, 5},
+                                      wgs::point3{0, 2, 5}}};
+  EXPECT_EQ(wgs::surfacescross(a, b, 1e-6).pieces, 1u);
+}
+
 }  // namespace

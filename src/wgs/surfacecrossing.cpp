@@ -87,10 +87,13 @@ struct grid {
   std::vector<std::size_t> first;  // where each cell's triangles begin in `members`, and one more
   std::vector<std::size_t> members;
 
+  // A coordinate beyond the grid (a triangle reaching far past the region) is in its last cell;
+  // the comparison comes before the conversion, which is undefined for a double past size_t.
   std::size_t cellof(float v, int k) const {
     const double i = std::floor((double{v} - region.low[k]) / side);
     if (!(i > 0)) return 0;
-    return std::min(static_cast<std::size_t>(i), cells[k] - 1);
+    if (!(i < static_cast<double>(cells[k] - 1))) return cells[k] - 1;
+    return static_cast<std::size_t>(i);
   }
   std::size_t index(std::size_t i, std::size_t j, std::size_t k) const {
     return (i * cells[1] + j) * cells[2] + k;
