@@ -1,11 +1,17 @@
-// Re-making a body of half rings around its junction curves: one (splitbody) or several apart
-// along it (splitbodyaround).
+// Re-making a body around its components' junction curves: the split lines, the slabs between
+// the components' edges, the bands between the split lines, and a network for each band in each
+// slab.
 #include "wgstool/join/bodysplit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+
+#include "wgstool/common/numbertext.h"
+#include "wgs/unionfind.h"
+#include "wgstool/join/wingcut.h"
 
 namespace wgstool {
 
@@ -13,8 +19,26 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
+// Two stations nearer than this fraction of the body's length (or of the smallest spacing of the
+// points that make them, when that is finer) are one: a line is drawn through both rather than a
+// sliver of panels between them. Fins set alike around a body meet it at the same x but for the
+// last digits.
+constexpr double stationmerge = 1e-3;
+constexpr double spacingmerge = 0.1;
+
+// How far inside the plane of symmetry (in angle) a component of a body of half rings must meet
+// it, unless it stands in the plane.
+constexpr double offplane = 1e-3;
+
 double angleon(const ring& r, const wgs::point3& p) {
   return std::atan2(double{p.y} - r.yc, double{p.z} - r.zc);
+}
+
+// The angle `a` taken within half a turn of `reference`.
+double near(double a, double reference) {
+  while (a - reference > pi) a -= 2 * pi;
+  while (reference - a > pi) a += 2 * pi;
+  return a;
 }
 
 wgs::point3 ringpoint(const ring& r, double theta) {
@@ -23,263 +47,584 @@ wgs::point3 ringpoint(const ring& r, double theta) {
   return {static_cast<float>(r.x), static_cast<float>(y), static_cast<float>(r.zc + r.r * std::cos(theta))};
 }
 
-void put(std::vector<float>& xyz, const wgs::point3& p) {
-  xyz.push_back(p.x);
-  xyz.push_back(p.y);
-  xyz.push_back(p.z);
-}
+// A curve point and the x at which it is taken along its curve: its own x where the curve runs
+// aft, and where it turns forward for a stretch (a wing whose root is carried inward to the body
+// meets it on its lower surface just ahead of its leading edge) x spread evenly across that
+// stretch, so that the lines across the body from its points still follow one another aft.
+struct knot {
+  wgs::point3 p;
+  double x = 0;
+};
 
-// count + 1 points of ring r from angle a to angle b, `exact` standing for the one at `at`
-// (0 the first, count the last; another value for none).
-void arc(std::vector<float>& xyz, const ring& r, double a, double b, int count, int at,
-         const wgs::point3& exact) {
-  for (int i = 0; i <= count; ++i) {
-    const double theta = i == count ? b : a + (b - a) * i / count;
-    put(xyz, i == at ? exact : ringpoint(r, theta));
-  }
-}
+// How far a curve may turn forward, as a fraction of its length along the body.
+constexpr double forwardturn = 0.05;
 
-madenetwork made(const std::string& name, int perline, std::vector<float> xyz) {
-  madenetwork m{name, static_cast<int>(xyz.size() / 3 / static_cast<std::size_t>(perline)), perline,
-                std::move(xyz)};
-  return m;
-}
-
-// One surface standing on the top of the body, its leading and trailing edges in the plane of
-// symmetry: a central fin, of which gridloft writes the half on the positive-y side (its image
-// is the other half). The body between the plane and the curve is covered by it, so the body is
-// re-made below the curve alone.
-bool ontop(const bodyshape& body, const std::vector<wgs::point3>& upper,
-           const std::vector<wgs::point3>& lower) {
-  if (upper != lower) return false;
-  for (const wgs::point3* p : {&upper.front(), &upper.back()}) {
-    const std::optional<ring> r = ringat(body, p->x);
-    if (!r || angleon(*r, *p) != 0) return false;
-  }
-  return true;
-}
-
-std::string check(const bodyshape& body, const std::vector<wgs::point3>& upper,
-                  const std::vector<wgs::point3>& lower) {
-  if (body.full) return "the body has whole rings; only a body of half rings is re-made as yet";
-  if (upper.size() < 2 || upper.size() != lower.size()) return "its curves do not pair";
-  if (!(upper.front() == lower.front())) return "its upper and lower surfaces part at the leading edge";
-  if (!(upper.front().x > body.rings.front().x) || !(upper.back().x < body.rings.back().x) ||
-      !(lower.back().x < body.rings.back().x)) {
-    return "its curve reaches the body's first or last station";
-  }
-  const bool top = ontop(body, upper, lower);
-  for (std::size_t k = 0; k < upper.size(); ++k) {
-    if (k > 0 && (!(upper[k].x > upper[k - 1].x) || !(lower[k].x > lower[k - 1].x))) {
-      return "its curve does not run aft point after point";
+// A curve's points as knots; empty when it turns forward by more than forwardturn or does not
+// run aft again before its end.
+std::vector<knot> knotsof(const std::vector<wgs::point3>& curve) {
+  std::vector<knot> result;
+  const double extent = double{curve.back().x} - curve.front().x;
+  for (std::size_t k = 0; k < curve.size(); ++k) result.push_back({curve[k], curve[k].x});
+  for (std::size_t k = 1; k < result.size(); ++k) {
+    if (result[k].x > result[k - 1].x) continue;
+    std::size_t j = k;
+    while (j < result.size() && !(result[j].x > result[k - 1].x)) {
+      if (result[k - 1].x - result[j].x > forwardturn * extent) return {};
+      ++j;
     }
-    const double tu = angleon(*ringat(body, upper[k].x), upper[k]);
-    const double tl = angleon(*ringat(body, lower[k].x), lower[k]);
-    // By the plane of symmetry only a fin standing on the top (ontop) is re-made as yet.
-    if ((!(tu > 1e-3) && !(top && tu >= 0)) || !(tl < pi - 1e-3)) {
-      return "it meets the body on its plane of symmetry off the top";
+    if (j == result.size()) return {};
+    for (std::size_t i = k; i < j; ++i) {
+      result[i].x = result[k - 1].x + (result[j].x - result[k - 1].x) * static_cast<double>(i - k + 1) /
+                                          static_cast<double>(j - k + 1);
     }
-    if (tu > tl) return "its upper surface meets the body below its lower";
   }
-  return {};
+  return result;
 }
+
+// A split line: straight along the body (at one angle) but where it runs along a component's
+// curve. A component's line has one run of curve points, from its leading edge to its trailing
+// edge; the plane of symmetry of a body of half rings, at the top or bottom, has one for each fin
+// standing on it.
+struct splitline {
+  int component = -1;                          // -1: the plane of symmetry
+  std::vector<std::vector<knot>> runs;         // in order of x, each in order of x
+  double ahead = 0;                            // the angle ahead of the run (the plane's angle)
+  double behind = 0;                           // the angle behind it
+  bool fixed = false;                          // the plane: its angle everywhere off the runs
+};
+
+// Where a band stands within a slab: which line bounds it on each side.
+struct band {
+  std::size_t low = 0, high = 0;  // split lines on its side of lower and of higher angle
+  double turn = 0;                // a whole turn added to `high`'s angles across a whole ring's seam
+  std::size_t from = 0;           // the first slab it has (a strip begins behind its edge)
+  int count = 1;                  // intervals across it
+};
+
+// An x at which the body is cut across: a component's leading or trailing edge (or the nose or
+// base), with the exact points the split lines of that component take there.
+struct cut {
+  double x = 0;
+  std::vector<std::pair<std::size_t, knot>> own;
+  bool trailing = false;  // some component's trailing edge
+};
+
+// Where lines cross a slab: an x, and the curve points that lie on it (none for a station of the
+// body's own).
+struct station {
+  double x = 0;
+  std::vector<std::pair<std::size_t, knot>> knots;
+};
+
+// One line across a band: from a point on its low split line to one on its high one.
+struct span {
+  wgs::point3 a, b;
+  double ta = 0, tb = 0;  // their angles
+};
+
+// The state of one split: the body and the lines on it.
+class splitter {
+ public:
+  splitter(const bodyshape& body, const std::vector<curvepair>& curves) : body_(body), curves_(curves) {}
+
+  bodysplit run() {
+    bodysplit result;
+    result.why = layout();
+    if (result.why.empty()) result.why = cuts();
+    if (result.why.empty()) result.why = crossings();
+    if (!result.why.empty()) return result;
+    std::vector<std::vector<std::vector<span>>> spans(bands_.size());  // [band][slab][line]
+    for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
+      const std::vector<std::vector<station>> stations = slabstations(s);
+      for (std::size_t b = 0; b < bands_.size(); ++b) {
+        spans[b].emplace_back();
+        if (s < bands_[b].from) continue;
+        std::vector<span>& lines = spans[b].back();
+        const knot low0 = boundary(bands_[b].low, s), high0 = boundary(bands_[b].high, s);
+        const knot low1 = boundary(bands_[b].low, s + 1), high1 = boundary(bands_[b].high, s + 1);
+        lines.push_back(across(b, low0.p, high0.p));
+        for (const auto& [x, knots] : stations[groupof_[b]]) {
+          const auto knot = [&](std::size_t line) {
+            for (const auto& [d, k] : knots) {
+              if (d == line) return k.p;
+            }
+            return pointat(line, x);
+          };
+          lines.push_back(across(b, knot(bands_[b].low), knot(bands_[b].high)));
+        }
+        lines.push_back(across(b, low1.p, high1.p));
+        for (const span& l : lines) {
+          if (!(l.tb - l.ta > minimumwidth)) {
+            result.why = "the split lines of " + linename(bands_[b].low) + " and " +
+                         linename(bands_[b].high) + " cross on the body near x " +
+                         shortreal(static_cast<float>(l.a.x));
+            return result;
+          }
+        }
+      }
+    }
+    if (cuts_.size() - 1 > mostslabs || bands_.size() > mostbands) {
+      result.why = "its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
+                   counted(bands_.size(), "band", "bands") + " are more networks than names can tell apart";
+      return result;
+    }
+    const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
+    for (std::size_t b = 0; b < bands_.size(); ++b) {
+      double sum = 0;
+      std::size_t n = 0;
+      for (const auto& slab : spans[b]) {
+        for (const span& l : slab) {
+          sum += l.tb - l.ta;
+          ++n;
+        }
+      }
+      bands_[b].count = std::max(1, static_cast<int>(std::lround(sum / static_cast<double>(n) / step)));
+    }
+    for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
+      for (std::size_t b = 0; b < bands_.size(); ++b) {
+        if (s < bands_[b].from) continue;
+        std::vector<float> xyz;
+        for (const span& l : spans[b][s]) put(xyz, l, bands_[b].count);
+        madenetwork m;
+        m.name = madename(body_.name, piecesuffix(s, b));
+        m.perline = bands_[b].count + 1;
+        m.lines = static_cast<int>(spans[b][s].size());
+        m.xyz = std::move(xyz);
+        result.networks.push_back(std::move(m));
+      }
+    }
+    for (std::size_t b = 0; b < bands_.size(); ++b) {
+      std::vector<float> xyz;
+      put(xyz, spans[b].back().back(), bands_[b].count);
+      std::vector<wgs::point3> line;
+      for (std::size_t k = 0; k < xyz.size(); k += 3) line.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
+      result.lastlines.push_back(std::move(line));
+    }
+    return result;
+  }
+
+ private:
+  // Narrower than this (in angle) a band has closed up: two split lines meet or cross.
+  static constexpr double minimumwidth = 1e-6;
+
+  const bodyshape& body_;
+  const std::vector<curvepair>& curves_;
+  std::vector<splitline> lines_;
+  std::vector<band> bands_;
+  std::vector<cut> cuts_;
+  std::vector<std::size_t> groupof_;  // for the slab at hand, each band's group
+  std::vector<std::vector<std::optional<knot>>> oncurve_;  // [line][cut]: see crossings
+  double merge_ = 0;                  // stations nearer than this are one
+  // Per component: its two split lines (lower and higher angle), its cuts' places in cuts_, and
+  // whether it has a blunt trailing edge.
+  struct placed {
+    std::size_t low = 0, high = 0;
+    std::size_t le = 0, te = 0;
+    bool blunt = false;
+    bool onplane = false;  // one surface standing in the plane of a body of half rings
+  };
+  std::vector<placed> placed_;
+
+  static void put(std::vector<float>& xyz, const wgs::point3& p) {
+    xyz.push_back(p.x);
+    xyz.push_back(p.y);
+    xyz.push_back(p.z);
+  }
+
+  // The points of one line across a band: its ends exactly, between them evenly in angle and in x
+  // on the rings there.
+  void put(std::vector<float>& xyz, const span& l, int count) const {
+    for (int i = 0; i <= count; ++i) {
+      if (i == 0 || i == count) {
+        put(xyz, i == 0 ? l.a : l.b);
+        continue;
+      }
+      const double t = static_cast<double>(i) / count;
+      const double x = l.a.x + t * (double{l.b.x} - l.a.x);
+      put(xyz, ringpoint(*ringat(body_, x), l.ta + t * (l.tb - l.ta)));
+    }
+  }
+
+  std::string linename(std::size_t line) const {
+    const splitline& d = lines_[line];
+    if (d.component >= 0) return curves_[static_cast<std::size_t>(d.component)].name;
+    return d.ahead == 0 ? "the top of the body" : "the bottom of the body";
+  }
+
+  // The angle of split line `line` at its point p, within half a turn of its own angle.
+  double angleat(std::size_t line, const wgs::point3& p) const {
+    const splitline& d = lines_[line];
+    const ring r = *ringat(body_, p.x);
+    if (d.fixed) {
+      // The plane, but where a fin standing on it covers the body up to its curve.
+      const bool onfin = std::any_of(d.runs.begin(), d.runs.end(), [&](const std::vector<knot>& run) {
+        return p.x > run.front().p.x && p.x < run.back().p.x;
+      });
+      if (!onfin || !(r.r > 0)) return d.ahead;
+      return near(angleon(r, p), d.ahead);
+    }
+    const bool behind = !d.runs.empty() && p.x > d.runs.back().back().x;
+    if (!(r.r > 0)) return behind ? d.behind : d.ahead;  // a pointed nose or tail
+    return near(angleon(r, p), d.ahead);
+  }
+
+  // The point of split line `line` at x (not one of its curve points): on the chord between two
+  // curve points within a run, on the body at the line's angle elsewhere.
+  wgs::point3 pointat(std::size_t line, double x) const {
+    const splitline& d = lines_[line];
+    double theta = d.ahead;
+    for (const std::vector<knot>& run : d.runs) {
+      if (x > run.back().x) {
+        if (!d.fixed) theta = d.behind;
+        continue;
+      }
+      if (x < run.front().x) break;
+      const auto after = std::lower_bound(run.begin(), run.end(), x,
+                                          [](const knot& k, double v) { return k.x < v; });
+      if (after->x == x || after == run.begin()) return after->p;
+      const knot& a = *(after - 1);
+      return along(a.p, after->p, (x - a.x) / (after->x - a.x));
+    }
+    return ringpoint(*ringat(body_, x), theta);
+  }
+
+  // The point of split line `line` on cut c: its own exact point there; where the cut crosses
+  // one of its curves, the curve point nearest it (so that no cut ends on a panel side of the
+  // component's edge, which would then abut two networks along one side); else its point at the
+  // cut's x.
+  knot boundary(std::size_t line, std::size_t c) const {
+    for (const auto& [d, k] : cuts_[c].own) {
+      if (d == line) return k;
+    }
+    if (oncurve_[line][c]) return *oncurve_[line][c];
+    return {pointat(line, cuts_[c].x), cuts_[c].x};
+  }
+
+  // Where each cut crosses each curve: its curve point nearest the cut, one after another along
+  // the curve and none of its ends (which are its own cuts'). A curve too coarse for the cuts
+  // across it is refused.
+  std::string crossings() {
+    oncurve_.assign(lines_.size(), std::vector<std::optional<knot>>(cuts_.size()));
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+      for (const std::vector<knot>& run : lines_[line].runs) {
+        std::size_t last = 0;  // the curve point the cut before took
+        for (std::size_t c = 0; c < cuts_.size(); ++c) {
+          const double x = cuts_[c].x;
+          if (!(x > run.front().x) || !(x < run.back().x)) continue;
+          const bool own = std::any_of(cuts_[c].own.begin(), cuts_[c].own.end(),
+                                       [&](const auto& o) { return o.first == line; });
+          if (own) continue;
+          // Ahead of a trailing edge the cut takes the first point at or behind it, behind a
+          // leading edge the last at or ahead of it, so that the stations of the component's
+          // curve beside it fall within the band's reach on this curve too; the nearest point
+          // when there is none.
+          std::size_t best = 0, nearest = 0;
+          for (std::size_t k = std::max<std::size_t>(last + 1, 1); k + 1 < run.size(); ++k) {
+            if (nearest == 0 || std::fabs(run[k].x - x) < std::fabs(run[nearest].x - x)) nearest = k;
+            if (cuts_[c].trailing ? run[k].x >= x && best == 0 : run[k].x <= x) best = k;
+          }
+          if (best == 0) best = nearest;
+          if (best == 0) {
+            return "the curve of " + linename(line) + " has too few points for the " +
+                   "cuts across it at the other components' edges";
+          }
+          oncurve_[line][c] = run[best];
+          last = best;
+        }
+      }
+    }
+    return {};
+  }
+
+  span across(std::size_t b, const wgs::point3& a, const wgs::point3& p) const {
+    return {a, p, angleat(bands_[b].low, a), angleat(bands_[b].high, p) + bands_[b].turn};
+  }
+
+  // The stations of slab s strictly between its cuts, for each group of bands that must share
+  // them (those meeting along a split line that no component stands on there): each an x and
+  // the curve points on it.
+  std::vector<std::vector<station>> slabstations(std::size_t s) {
+    const double x0 = cuts_[s].x, x1 = cuts_[s + 1].x;
+    wgs::unionfind groups(bands_.size());
+    for (const placed& c : placed_) {
+      // Ahead of a component, and behind a sharp trailing edge, its two lines are one, so the
+      // bands on either side meet along it; behind a blunt one both meet its strip.
+      if (c.onplane || !(s + 1 <= c.le || s >= c.te)) continue;
+      std::vector<std::size_t> meeting;
+      for (std::size_t b = 0; b < bands_.size(); ++b) {
+        const band& d = bands_[b];
+        if (s < d.from) continue;
+        if (d.high == c.low || d.low == c.high || (d.low == c.low && d.high == c.high)) meeting.push_back(b);
+      }
+      for (std::size_t k = 1; k < meeting.size(); ++k) groups.join(meeting[0], meeting[k]);
+    }
+    groupof_.assign(bands_.size(), 0);
+    std::vector<std::size_t> roots;
+    for (std::size_t b = 0; b < bands_.size(); ++b) {
+      const std::size_t r = groups.find(b);
+      auto it = std::find(roots.begin(), roots.end(), r);
+      if (it == roots.end()) it = roots.insert(roots.end(), r);
+      groupof_[b] = static_cast<std::size_t>(it - roots.begin());
+    }
+    std::vector<std::vector<station>> result(roots.size());
+    for (std::size_t g = 0; g < roots.size(); ++g) {
+      std::vector<std::pair<knot, std::size_t>> points;  // curve points and their lines
+      std::vector<std::size_t> seen;
+      for (std::size_t b = 0; b < bands_.size(); ++b) {
+        if (groupof_[b] != g || s < bands_[b].from) continue;
+        for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
+          if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
+          seen.push_back(line);
+          const double from = boundary(line, s).x, to = boundary(line, s + 1).x;
+          for (const std::vector<knot>& run : lines_[line].runs) {
+            for (const knot& k : run) {
+              if (k.x > from && k.x < to) points.emplace_back(k, line);
+            }
+          }
+        }
+      }
+      std::stable_sort(points.begin(), points.end(),
+                       [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+      auto& stations = result[g];
+      for (const auto& [p, line] : points) {
+        const bool joins = !stations.empty() && p.x - stations.back().x <= merge_ &&
+                           std::none_of(stations.back().knots.begin(), stations.back().knots.end(),
+                                        [&](const auto& k) { return k.first == line; });
+        if (joins) {
+          stations.back().knots.emplace_back(line, p);
+        } else {
+          stations.push_back({p.x, {{line, p}}});
+        }
+      }
+      if (points.empty()) {
+        // No curve bounds these bands here: the body's own stations.
+        for (const ring& r : body_.rings) {
+          if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({r.x, {}});
+        }
+      }
+      // Where a cut crosses a curve of these bands at a curve point off the cut's x, the
+      // stations between that point and the cut are none of theirs: each line across a band
+      // must lie behind its first and ahead of its last, and the bands must share them.
+      double from = -HUGE_VAL, to = HUGE_VAL;
+      for (std::size_t b = 0; b < bands_.size(); ++b) {
+        if (groupof_[b] != g || s < bands_[b].from) continue;
+        for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
+          from = std::max(from, boundary(line, s).x);
+          to = std::min(to, boundary(line, s + 1).x);
+        }
+      }
+      std::erase_if(stations, [&](const station& t) { return !(t.x > from) || !(t.x < to); });
+    }
+    return result;
+  }
+
+  // The split lines and the bands between them, in order of angle around the body.
+  std::string layout() {
+    const double length = body_.rings.back().x - body_.rings.front().x;
+    merge_ = stationmerge * length;
+    for (std::size_t k = 1; k < body_.rings.size(); ++k) {
+      merge_ = std::min(merge_, spacingmerge * (body_.rings[k].x - body_.rings[k - 1].x));
+    }
+    struct order {
+      double angle;
+      std::size_t component;
+    };
+    std::vector<order> around;
+    std::vector<std::vector<knot>> top, bottom;  // the runs of fins standing in the plane
+    placed_.assign(curves_.size(), placed{});
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+      const curvepair& c = curves_[i];
+      const std::string why = checkcurve(c);
+      if (!why.empty()) return "its component " + c.name + ": " + why;
+      for (const auto* curve : {&c.upper, &c.lower}) {
+        const std::vector<knot> knots = knotsof(*curve);
+        for (std::size_t k = 1; k < knots.size(); ++k) {
+          merge_ = std::min(merge_, spacingmerge * (knots[k].x - knots[k - 1].x));
+        }
+      }
+      const double le = angleon(*ringat(body_, c.upper.front().x), c.upper.front());
+      if (!body_.full && c.upper == c.lower) {
+        // One surface standing on the plane: its leading and trailing edges in it, the rest
+        // on the positive-y side (gridloft writes a central fin's half there, its image the other).
+        bool plane = true, up = true;
+        for (const wgs::point3& p : c.upper) {
+          const ring r = *ringat(body_, p.x);
+          const bool end = &p == &c.upper.front() || &p == &c.upper.back();
+          plane = plane && (end ? double{p.y} == r.yc : double{p.y} >= r.yc);
+          up = up && p.z > r.zc;
+        }
+        if (plane) {
+          (up ? top : bottom).push_back(knotsof(c.upper));
+          placed_[i].onplane = true;
+          placed_[i].low = placed_[i].high = up ? 0 : 1;  // set again below
+          continue;
+        }
+      }
+      if (!body_.full) {
+        for (const auto* curve : {&c.upper, &c.lower}) {
+          for (const wgs::point3& p : *curve) {
+            const double t = angleon(*ringat(body_, p.x), p);
+            if (!(t > offplane && t < pi - offplane)) {
+              return "its component " + c.name + " meets the body on its plane of symmetry";
+            }
+          }
+        }
+      }
+      around.push_back({body_.full && le < 0 ? le + 2 * pi : le, i});
+    }
+    std::sort(around.begin(), around.end(), [](const order& a, const order& b) { return a.angle < b.angle; });
+    for (auto* runs : {&top, &bottom}) {
+      std::sort(runs->begin(), runs->end(), [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
+      for (std::size_t k = 1; k < runs->size(); ++k) {
+        if (!((*runs)[k].front().x > (*runs)[k - 1].back().x)) {
+          return std::string("two fins on the ") + (runs == &top ? "top" : "bottom") +
+                 " of the body overlap along it";
+        }
+      }
+    }
+    if (!body_.full) {
+      lines_.push_back({-1, top, 0, 0, true});
+    }
+    for (const order& o : around) {
+      const curvepair& c = curves_[o.component];
+      // Of the two curves, the one of lower angle on the whole bounds the band before.
+      double up = 0, low = 0;
+      for (const wgs::point3& p : c.upper) up += near(angleon(*ringat(body_, p.x), p), o.angle);
+      for (const wgs::point3& p : c.lower) low += near(angleon(*ringat(body_, p.x), p), o.angle);
+      up /= static_cast<double>(c.upper.size());
+      low /= static_cast<double>(c.lower.size());
+      const auto& first = up <= low ? c.upper : c.lower;
+      const auto& second = up <= low ? c.lower : c.upper;
+      placed& pl = placed_[o.component];
+      for (const auto* curve : {&first, &second}) {
+        splitline d;
+        d.component = static_cast<int>(o.component);
+        d.runs = {knotsof(*curve)};
+        d.ahead = o.angle;
+        d.behind = near(angleon(*ringat(body_, curve->back().x), curve->back()), o.angle);
+        (curve == &first ? pl.low : pl.high) = lines_.size();
+        lines_.push_back(std::move(d));
+      }
+      pl.blunt = !(c.upper.back() == c.lower.back());
+    }
+    if (!body_.full) {
+      lines_.push_back({-1, bottom, pi, pi, true});
+      for (placed& p : placed_) {
+        if (p.onplane) p.low = p.high = p.low == 0 ? 0 : lines_.size() - 1;
+      }
+    }
+    // Bands: from each component's higher line to the next one's lower, and the strip between a
+    // blunt trailing edge's two lines.
+    const std::size_t n = around.size();
+    if (body_.full) {
+      for (std::size_t k = 0; k < n; ++k) {
+        const placed& c = placed_[around[k].component];
+        if (c.blunt) bands_.push_back({c.low, c.high, 0, 0, 1});  // slab set below
+        const placed& next = placed_[around[(k + 1) % n].component];
+        bands_.push_back({c.high, next.low, k + 1 == n ? 2 * pi : 0, 0, 1});
+      }
+    } else {
+      std::size_t previous = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        const placed& c = placed_[around[k].component];
+        bands_.push_back({previous, c.low, 0, 0, 1});
+        if (c.blunt) bands_.push_back({c.low, c.high, 0, 0, 1});
+        previous = c.high;
+      }
+      bands_.push_back({previous, lines_.size() - 1, 0, 0, 1});
+    }
+    return {};
+  }
+
+  // The cuts across the body: the nose, every leading and trailing edge (those nearer than the
+  // merging distance taken as one), the base.
+  std::string cuts() {
+    cuts_.push_back({body_.rings.front().x, {}});
+    std::vector<std::pair<cut, std::pair<std::size_t, bool>>> edges;  // with component and te
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+      const curvepair& c = curves_[i];
+      const placed& p = placed_[i];
+      const knot teu = p.onplane ? knotsof(c.upper).back() : lines_[p.low].runs[0].back();
+      const knot tel = p.onplane ? teu : lines_[p.high].runs[0].back();
+      const knot lead{c.upper.front(), c.upper.front().x};
+      cut le{lead.x, {{p.low, lead}}};
+      cut te{std::max(teu.x, tel.x), {{p.low, teu}}, true};
+      if (p.high != p.low) {
+        le.own.emplace_back(p.high, lead);
+        te.own.emplace_back(p.high, tel);
+      }
+      edges.push_back({le, {i, false}});
+      edges.push_back({te, {i, true}});
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    const double nose = body_.rings.front().x, base = body_.rings.back().x;
+    for (const auto& [edge, which] : edges) {
+      if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
+        return "its component " + curves_[which.first].name + ": its curve reaches the body's first or last station";
+      }
+      if (cuts_.size() > 1 && edge.x - cuts_.back().x <= merge_) {
+        for (const auto& own : edge.own) {
+          for (const auto& had : cuts_.back().own) {
+            if (had.first == own.first) {
+              return "its component " + curves_[which.first].name + " is shorter along the body than its grid can follow";
+            }
+          }
+          cuts_.back().own.push_back(own);
+        }
+        cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
+      } else {
+        cuts_.push_back(edge);
+      }
+      (which.second ? placed_[which.first].te : placed_[which.first].le) = cuts_.size() - 1;
+    }
+    cuts_.push_back({base, {}});
+    for (band& b : bands_) {
+      for (const placed& p : placed_) {
+        if (p.blunt && b.low == p.low && b.high == p.high) b.from = p.te;
+      }
+    }
+    return {};
+  }
+
+  // What no layout can follow in one component's curves.
+  std::string checkcurve(const curvepair& c) const {
+    if (c.upper.size() < 2 || c.lower.size() < 2) return "its curves have fewer than two points";
+    if (!(c.upper.front() == c.lower.front())) return "its upper and lower surfaces part at the leading edge";
+    for (const auto* curve : {&c.upper, &c.lower}) {
+      for (std::size_t k = 0; k < curve->size(); ++k) {
+        const wgs::point3& p = (*curve)[k];
+        if (!(p.x > body_.rings.front().x) || !(p.x < body_.rings.back().x)) {
+          return "its curve reaches the body's first or last station";
+        }
+        if (k == 0 && knotsof(*curve).empty()) return "its curve does not run aft point after point";
+      }
+    }
+    return {};
+  }
+};
 
 }  // namespace
 
-std::string madename(const std::string& body, const char* suffix) {
-  return body.substr(0, std::min<std::size_t>(body.size(), 6)) + suffix;
+std::string madename(const std::string& body, const std::string& suffix) {
+  std::string name = body.substr(0, std::min<std::size_t>(body.size(), 6));
+  name += suffix;
+  return name;
+}
+
+std::string piecesuffix(std::size_t slab, std::size_t band) {
+  std::string suffix = "-";
+  suffix += std::to_string(slab + 1);
+  suffix += static_cast<char>('A' + band % mostbands);
+  return suffix;
+}
+
+bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves) {
+  return splitter(body, curves).run();
 }
 
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower) {
-  bodysplit result;
-  result.why = check(body, upper, lower);
-  if (!result.why.empty()) return result;
-  const std::size_t n = upper.size();
-  const ring le = *ringat(body, upper.front().x);
-  const double thetale = angleon(le, upper.front());
-  // As many angular intervals above and below as the body's rings have there on the whole.
-  double meanup = 0, meanlow = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    meanup += angleon(*ringat(body, upper[k].x), upper[k]) / static_cast<double>(n);
-    meanlow += angleon(*ringat(body, lower[k].x), lower[k]) / static_cast<double>(n);
-  }
-  const double step = pi / static_cast<double>(body.perline - 1);
-  const bool top = ontop(body, upper, lower);
-  const int above = top ? 0 : std::max(1, static_cast<int>(std::lround(meanup / step)));
-  const int below = std::max(1, static_cast<int>(std::lround((pi - meanlow) / step)));
-
-  std::vector<float> aheadup, aheadlow;
-  std::vector<ring> stations;
-  for (const ring& r : body.rings) {
-    if (r.x < le.x) stations.push_back(r);
-  }
-  stations.push_back(le);
-  for (const ring& r : stations) {
-    const bool last = r.x == le.x;
-    if (!top) arc(aheadup, r, 0, thetale, above, last ? above : -1, upper.front());
-    arc(aheadlow, r, thetale, pi, below, last ? 0 : -1, upper.front());
-  }
-  if (!top) result.networks.push_back(made(madename(body.name, "-FU"), above + 1, std::move(aheadup)));
-  result.networks.push_back(made(madename(body.name, "-FL"), below + 1, std::move(aheadlow)));
-
-  std::vector<float> up, low;
-  for (std::size_t k = 0; k < n; ++k) {
-    const ring ru = *ringat(body, upper[k].x);
-    if (!top) arc(up, ru, 0, angleon(ru, upper[k]), above, above, upper[k]);
-    const ring rl = *ringat(body, lower[k].x);
-    arc(low, rl, angleon(rl, lower[k]), pi, below, 0, lower[k]);
-  }
-  if (!top) result.networks.push_back(made(madename(body.name, "-U"), above + 1, std::move(up)));
-  result.networks.push_back(made(madename(body.name, "-L"), below + 1, std::move(low)));
-
-  // Behind: from the trailing edge's points (one, or two at a blunt trailing edge, with a strip
-  // between them behind its base) to the stations behind both.
-  const wgs::point3 teu = upper.back(), tel = lower.back();
-  const ring ru = *ringat(body, teu.x), rl = *ringat(body, tel.x);
-  const double thetau = angleon(ru, teu), thetal = angleon(rl, tel);
-  std::vector<ring> behind;
-  for (const ring& r : body.rings) {
-    if (r.x > std::max(teu.x, tel.x)) behind.push_back(r);
-  }
-  std::vector<float> aftup, aftmid, aftlow;
-  if (!top) arc(aftup, ru, 0, thetau, above, above, teu);
-  arc(aftlow, rl, thetal, pi, below, 0, tel);
-  const bool blunt = !(teu == tel);
-  const int strip = std::max(1, static_cast<int>(std::lround((thetal - thetau) / step)));
-  if (blunt) {
-    for (int i = 0; i <= strip; ++i) {
-      const double t = static_cast<double>(i) / strip;
-      const ring r = *ringat(body, teu.x + t * (double{tel.x} - teu.x));
-      put(aftmid, i == 0 ? teu : i == strip ? tel : ringpoint(r, thetau + t * (thetal - thetau)));
-    }
-  }
-  for (const ring& r : behind) {
-    if (!top) arc(aftup, r, 0, thetau, above, -1, teu);
-    if (blunt) arc(aftmid, r, thetau, thetal, strip, -1, teu);
-    arc(aftlow, r, thetal, pi, below, -1, tel);
-  }
-  const auto lastof = [&](const std::vector<float>& xyz, int perline, bool skipfirst) {
-    const std::size_t start = xyz.size() - 3 * static_cast<std::size_t>(perline);
-    for (std::size_t k = start + (skipfirst ? 3 : 0); k < xyz.size(); k += 3) {
-      result.lastring.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
-    }
-  };
-  if (!top) lastof(aftup, above + 1, false);
-  if (blunt) lastof(aftmid, strip + 1, true);
-  lastof(aftlow, below + 1, !top);
-  result.aft = result.networks.size();
-  if (!top) result.networks.push_back(made(madename(body.name, "-AU"), above + 1, std::move(aftup)));
-  if (blunt) result.networks.push_back(made(madename(body.name, "-AM"), strip + 1, std::move(aftmid)));
-  result.networks.push_back(made(madename(body.name, "-AL"), below + 1, std::move(aftlow)));
-  return result;
-}
-
-namespace {
-
-// The body between two junction curves or ahead of the first: the stations `at` (the first and
-// last ones with the junction points `first` and `last` on them, when given), split along the
-// angle that runs linearly in x from `from` to `to`, into a network above and one below.
-void stretch(bodysplit& result, const bodyshape& body, const std::string& above,
-             const std::string& below, const std::vector<ring>& at, double from, double to,
-             int countabove, int countbelow, const wgs::point3* first, const wgs::point3* last) {
-  std::vector<float> up, low;
-  const double x0 = at.front().x, x1 = at.back().x;
-  for (std::size_t i = 0; i < at.size(); ++i) {
-    const ring& r = at[i];
-    const double theta = i == 0 ? from : i + 1 == at.size() ? to : from + (to - from) * (r.x - x0) / (x1 - x0);
-    const wgs::point3* exact = i == 0 ? first : i + 1 == at.size() ? last : nullptr;
-    const wgs::point3 none{};
-    arc(up, r, 0, theta, countabove, exact ? countabove : -1, exact ? *exact : none);
-    arc(low, r, theta, pi, countbelow, exact ? 0 : -1, exact ? *exact : none);
-  }
-  result.networks.push_back(made(madename(body.name, above.c_str()), countabove + 1, std::move(up)));
-  result.networks.push_back(made(madename(body.name, below.c_str()), countbelow + 1, std::move(low)));
-}
-
-}  // namespace
-
-bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves) {
-  if (curves.size() == 1) return splitbody(body, curves[0].upper, curves[0].lower);
-  bodysplit result;
-  double meanup = 0, meanlow = 0, count = 0;
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    const curvepair& c = curves[i];
-    const std::string which = "its component " + std::to_string(i + 1) + " along the body: ";
-    result.why = check(body, c.upper, c.lower);
-    if (result.why.empty() && ontop(body, c.upper, c.lower)) {
-      result.why = "a fin on the top beside other components is not re-made as yet";
-    }
-    if (result.why.empty() && !(c.upper.back() == c.lower.back())) {
-      result.why = "a blunt trailing edge beside other components is not re-made as yet";
-    }
-    if (result.why.empty() && i > 0 &&
-        !(std::max(curves[i - 1].upper.back().x, curves[i - 1].lower.back().x) < c.upper.front().x)) {
-      result.why = "it overlaps the one ahead along the body, which is not re-made as yet";
-    }
-    if (!result.why.empty()) {
-      result.why = which + result.why;
-      return result;
-    }
-    for (std::size_t k = 0; k < c.upper.size(); ++k) {
-      meanup += angleon(*ringat(body, c.upper[k].x), c.upper[k]);
-      meanlow += angleon(*ringat(body, c.lower[k].x), c.lower[k]);
-      ++count;
-    }
-  }
-  // One count of intervals above and below for all, as the networks between them share edges.
-  const double step = pi / static_cast<double>(body.perline - 1);
-  const int above = std::max(1, static_cast<int>(std::lround(meanup / count / step)));
-  const int below = std::max(1, static_cast<int>(std::lround((pi - meanlow / count) / step)));
-  const auto ringsbetween = [&](double x0, double x1) {
-    std::vector<ring> at;
-    for (const ring& r : body.rings) {
-      if (r.x > x0 && r.x < x1) at.push_back(r);
-    }
-    return at;
-  };
-  const auto angleof = [&](const wgs::point3& p) { return angleon(*ringat(body, p.x), p); };
-
-  const wgs::point3& le0 = curves.front().upper.front();
-  std::vector<ring> at = ringsbetween(-HUGE_VAL, le0.x);
-  at.push_back(*ringat(body, le0.x));
-  stretch(result, body, "-FU", "-FL", at, angleof(le0), angleof(le0), above, below, nullptr, &le0);
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    const curvepair& c = curves[i];
-    std::vector<float> up, low;
-    for (std::size_t k = 0; k < c.upper.size(); ++k) {
-      const ring ru = *ringat(body, c.upper[k].x);
-      arc(up, ru, 0, angleon(ru, c.upper[k]), above, above, c.upper[k]);
-      const ring rl = *ringat(body, c.lower[k].x);
-      arc(low, rl, angleon(rl, c.lower[k]), pi, below, 0, c.lower[k]);
-    }
-    const std::string n = std::to_string(i + 1);
-    result.networks.push_back(made(madename(body.name, ("-U" + n).c_str()), above + 1, std::move(up)));
-    result.networks.push_back(made(madename(body.name, ("-L" + n).c_str()), below + 1, std::move(low)));
-    const wgs::point3& te = c.upper.back();
-    if (i + 1 < curves.size()) {
-      // To the next component's leading edge, split along the line from edge to edge.
-      const wgs::point3& le = curves[i + 1].upper.front();
-      std::vector<ring> between = {*ringat(body, te.x)};
-      for (const ring& r : ringsbetween(te.x, le.x)) between.push_back(r);
-      between.push_back(*ringat(body, le.x));
-      stretch(result, body, "-V" + n, "-W" + n, between, angleof(te), angleof(le), above, below, &te, &le);
-    } else {
-      std::vector<ring> behind = {*ringat(body, te.x)};
-      for (const ring& r : ringsbetween(te.x, HUGE_VAL)) behind.push_back(r);
-      result.aft = result.networks.size();
-      stretch(result, body, "-AU", "-AL", behind, angleof(te), angleof(te), above, below, &te, nullptr);
-      const madenetwork& au = result.networks[result.networks.size() - 2];
-      const madenetwork& al = result.networks.back();
-      for (const madenetwork* m : {&au, &al}) {
-        const std::size_t start = m->xyz.size() - 3 * static_cast<std::size_t>(m->perline);
-        for (std::size_t q = start + (m == &al ? 3 : 0); q < m->xyz.size(); q += 3) {
-          result.lastring.push_back({m->xyz[q], m->xyz[q + 1], m->xyz[q + 2]});
-        }
-      }
-    }
-  }
-  return result;
+  return splitbodyaround(body, {curvepair{"the component", upper, lower}});
 }
 
 }  // namespace wgstool

@@ -1,17 +1,28 @@
-// The body side of a junction: a body of half rings re-made as networks whose edges follow one
-// component's junction curve. Ahead of the curve the body's stations are kept up to a ring added
-// at the leading edge, split along the line of the leading edge's angle from the nose, so that
-// each edge meets one other edge point for point; above and below the component a network runs from the plane of symmetry
-// to the curve and from the curve to the plane, one line through each junction point; behind
-// it the body's stations are kept from a ring added at the trailing edge, split along the line
-// of the trailing edge's angle to the base, so that a wake can be attached there; behind a blunt
-// trailing edge a strip between the angles of its two points runs to the base, its first line
-// (across the edge's base) left open as the wing's base is. A central fin standing on the top of
-// the body (one surface, its leading and trailing edges in the plane of symmetry) covers what
-// lies above its curve: only the networks below it are made. The part the
-// component covers is left out. Rings keep their circles (points at new angles lie on them); a
-// line between stations lies on the surface whose centre and radius run linearly from ring to
-// ring. Junction points are taken exactly, so both sides of the curve share them to the bit.
+// The body side of the junctions: a body of revolution re-made as networks whose edges follow
+// every junction curve on it, so that each junction point is a point of both sides.
+//
+// The body is laid out in angle around it (from the top, through +y) and in x. Each component
+// draws two split lines on it, one on either side of it: from the nose at the angle of its
+// leading edge to the leading edge, along its upper and its lower junction curve to the trailing
+// edge, then at the trailing edge's angle to the base, so that a wake can be attached there
+// (behind a blunt trailing edge the two lines run apart, a strip between them). Between
+// neighbouring lines runs a band, the length of the body; a body of half rings has the plane of
+// symmetry at its top and bottom besides (a fin standing on the top, one surface in the plane,
+// has its curve there). Every band is cut into slabs at every component's leading and trailing
+// edge, so a network is one band in one slab and meets the networks beside it edge to edge:
+//
+//   slab:      1 (nose to LE)   2 (LE to TE)    3 (TE to base)
+//   band A:    1A ------------- 2A ------------ 3A          above the component
+//              ...... split ... [ component ] ... split ....
+//   band B:    1B ------------- 2B ------------ 3B          below it
+//
+// Within a slab a network's lines are the body's own stations where no curve bounds the bands
+// about it, and otherwise one line through each junction point of the curves that do (points of
+// two curves at nearly one x share a line); every line runs from split line to split line across
+// the body, its points evenly in angle. What a component covers is left out. The rings keep their
+// circles (points at new angles lie on them); between stations the body is the surface whose
+// centre and radius run linearly from ring to ring. Junction points are taken exactly, so both
+// sides of a curve share them to the bit.
 #pragma once
 
 #include <string>
@@ -29,35 +40,42 @@ struct madenetwork {
   std::vector<float> xyz;
 };
 
-struct bodysplit {
-  // ahead above and below, above, below, then behind: above, the strip behind a blunt
-  // trailing edge's base (when it is blunt), below
-  std::vector<madenetwork> networks;
-  std::size_t aft = 0;                // where the networks behind begin
-  std::vector<wgs::point3> lastring;  // the last ring as the networks behind end it
-  std::string why;                    // why the body cannot be split; empty when it is
+// One component's junction curves on the body, each from the leading edge aft, its points in
+// order of x: the curve of its upper surface and that of its lower (the same curve for a single
+// surface). Both begin at one point.
+struct curvepair {
+  std::string name;  // the component's, for what is said of it
+  std::vector<wgs::point3> upper, lower;
 };
 
-// The body re-made around the curve `upper` (the component's upper surface, leading edge
-// first) and `lower` (the same for its lower surface; the same curve for a thin panel). Both
-// curves must begin at one point, run aft, and meet the body off its plane of symmetry (or stand
-// on its top, as above), with the upper curve above the lower; otherwise `why` says which fails.
+struct bodysplit {
+  // Slab after slab from the nose, band after band from the top within each.
+  std::vector<madenetwork> networks;
+  // Each band's last line (at the base), band after band: what closes the base, in parts.
+  std::vector<std::vector<wgs::point3>> lastlines;
+  std::string why;  // why the body cannot be split; empty when it is
+};
+
+// The body re-made around the curves of its components. Refused (`why` says why, naming the
+// component) when a curve does not run aft, reaches the body's first or last station, meets a
+// body of half rings on its plane of symmetry (but for one surface standing in the plane at the
+// top or bottom), or when two components' split lines cross on the body; or when the networks
+// would be more than their names can tell apart.
+bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves);
+
+// One component's curves (as above): splitbodyaround with one curve pair.
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower);
 
-// Several components along one body, each curve pair (upper, lower) as for splitbody, in order
-// of their leading edges' x and apart along the body: ahead of the first as above, each
-// component's networks numbered (-U1, -L1, ...), the body between one component's trailing edge
-// and the next one's leading edge split along the line from edge to edge (-V1 above, -W1 below),
-// then behind the last as above. One curve pair is splitbody's. Several with a fin on the top or a
-// blunt trailing edge among them, or that overlap along the body, are refused (`why`).
-struct curvepair {
-  std::vector<wgs::point3> upper, lower;
-};
-bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves);
-
 // The names of the networks made, from the body's name: its first 6 characters and a suffix of
-// at most 3, so that they stay apart in the first 10 characters that panel codes keep.
-std::string madename(const std::string& body, const char* suffix);
+// at most 4, so that they stay apart in the first 10 characters that panel codes keep.
+std::string madename(const std::string& body, const std::string& suffix);
+
+// The suffix of the network of band `band` in slab `slab` (both from 0): "-1A" for the first
+// band of the first slab, "-12C" for the third of the twelfth. Bands are lettered A to Z; the
+// parts of the base are "-B2" and on (the first keeps the base's name), which no piece takes.
+std::string piecesuffix(std::size_t slab, std::size_t band);
+constexpr std::size_t mostslabs = 99;
+constexpr std::size_t mostbands = 26;
 
 }  // namespace wgstool

@@ -185,7 +185,6 @@ struct joined {
 std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
   if (m.placed) return "networks placed by their headers are not re-made as yet";
   for (const joined& j : junctions) {
-    if (j.where.body != junctions.front().where.body) return "one body only is re-made as yet";
     if (j.end != 0) return "a component is joined at its root only as yet";
     const std::size_t n = j.component->surfaces.front().root.size();
     for (const wingsurface& s : j.component->surfaces) {
@@ -201,26 +200,35 @@ std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
 curvepair curvesof(const joined& j) {
   const std::size_t n = j.component->surfaces.front().root.size();
   const auto& curve = j.where.curve;
-  curvepair c{{curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
+  curvepair c{j.component->name,
+              {curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
               {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
   if (c.upper.front().x > c.upper.back().x) std::reverse(c.upper.begin(), c.upper.end());
   if (c.lower.front().x > c.lower.back().x) std::reverse(c.lower.begin(), c.lower.end());
   return c;
 }
 
-// Reads `input` again and writes the joined model: the body's networks in place of the body,
-// its base closing the new last ring, the component's surfaces cut to the curve, its root cap
-// left out (it would lie inside the body), every other network as it was. Returns the count.
-std::size_t writejoined(const std::string& input, atomicoutput& file, const joinmodel& m,
-                        const std::vector<joined>& junctions, const bodysplit& split) {
-  const bodyshape& body = m.bodies[junctions.front().where.body];
+// A body re-made: which of the model's bodies, and its networks.
+struct remade {
+  const bodyshape* body;
+  bodysplit split;
+};
+
+// Reads `input` again and writes the joined model: each body's networks in place of the body,
+// its base closing the new last lines in parts, the components' surfaces cut to their curves,
+// their root caps left out (they would lie inside the body), every other network as it was.
+// Returns the count.
+std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
+                        const std::vector<remade>& bodies) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   while (reader.next(net)) {
-    if (net.number == body.network) {
-      for (const madenetwork& made : split.networks) {
+    const auto body = std::find_if(bodies.begin(), bodies.end(),
+                                   [&](const remade& r) { return r.body->network == net.number; });
+    if (body != bodies.end()) {
+      for (const madenetwork& made : body->split.networks) {
         // The body's symmetry codes carry over to every network made of it.
         wgs::header head = net.head;
         head.lines = made.lines;
@@ -245,23 +253,22 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const join
       }
     }
     if (done) continue;
-    if (net.name == body.name + "-BASE" && net.lines() == 2) {
-      // The base closes the new last ring in parts, one for each network behind the
-      // component, so that each meets one of them point for point.
+    const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
+      return net.name == r.body->name + "-BASE" && net.lines() == 2;
+    });
+    if (based != bodies.end()) {
+      // The base closes the new last lines in parts, one for each band of the body, so that
+      // each meets one of them point for point: its own name for the first, STEM-B2 and on.
       const wgs::point3 centre = net.at(1, 0);
-      std::size_t from = 0;
-      for (std::size_t a = split.aft; a < split.networks.size(); ++a) {
-        const std::size_t count = static_cast<std::size_t>(split.networks[a].perline);
+      const auto& lastlines = based->split.lastlines;
+      for (std::size_t a = 0; a < lastlines.size(); ++a) {
         std::vector<float> xyz;
-        for (std::size_t k = from; k < from + count; ++k) {
-          xyz.insert(xyz.end(), {split.lastring[k].x, split.lastring[k].y, split.lastring[k].z});
-        }
-        for (std::size_t k = 0; k < count; ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
-        from += count - 1;
+        for (const wgs::point3& p : lastlines[a]) xyz.insert(xyz.end(), {p.x, p.y, p.z});
+        for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
         wgs::header head = net.head;
-        head.points = static_cast<int>(count);
-        const bool last = a + 1 == split.networks.size();
-        writer.write(a == split.aft ? net.name : madename(body.name, last ? "-BL" : "-BM"), head, xyz);
+        head.points = static_cast<int>(lastlines[a].size());
+        std::string name = a == 0 ? net.name : madename(based->body->name, "-B" + std::to_string(a + 1));
+        writer.write(name, head, xyz);
       }
       continue;
     }
@@ -345,27 +352,32 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
     reportline(out, "join: " + found + "; " + unhandled + ", so nothing is written");
     return 1;
   }
-  // Along the body in order of the leading edges.
-  std::sort(junctions.begin(), junctions.end(), [](const joined& a, const joined& b) {
-    return curvesof(a).upper.front().x < curvesof(b).upper.front().x;
-  });
-  const bodyshape& body = m.bodies[junctions.front().where.body];
-  std::vector<curvepair> curves;
-  std::string around;
-  for (const joined& j : junctions) {
-    curves.push_back(curvesof(j));
-    around.append(around.empty() ? "" : ", ").append(j.component->name);
+  // Each body re-made around the components on it.
+  std::vector<remade> bodies;
+  std::string made;
+  for (std::size_t b = 0; b < m.bodies.size(); ++b) {
+    std::vector<curvepair> curves;
+    std::string around;
+    for (const joined& j : junctions) {
+      if (j.where.body != b) continue;
+      curves.push_back(curvesof(j));
+      around.append(around.empty() ? "" : ", ").append(j.component->name);
+    }
+    if (curves.empty()) continue;
+    const bodyshape& body = m.bodies[b];
+    bodysplit split = splitbodyaround(body, curves);
+    if (!split.why.empty()) {
+      reportline(out, "join: " + found + "; the body " + body.name + " is not re-made: " + split.why +
+                          ", so nothing is written");
+      return 1;
+    }
+    made.append(made.empty() ? "" : "; ")
+        .append(body.name + " re-made as " + counted(split.networks.size(), "network", "networks") +
+                " around " + around);
+    bodies.push_back({&body, std::move(split)});
   }
-  const bodysplit split = splitbodyaround(body, curves);
-  if (!split.why.empty()) {
-    reportline(out, "join: " + found + "; the body " + body.name + " is not re-made: " + split.why +
-                        ", so nothing is written");
-    return 1;
-  }
-  const std::size_t written = writejoined(input, file, m, junctions, split);
-  reportline(out, "join: " + found + "; " + body.name + " re-made as " +
-                      counted(split.networks.size(), "network", "networks") + " around " + around +
-                      ", " + counted(written, "network", "networks") + " written");
+  const std::size_t written = writejoined(input, file, junctions, bodies);
+  reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }
 

@@ -17,9 +17,11 @@ namespace wgstool {
 
 struct joinoptions {};
 
-// How far a component's end may stop short of a body and still be joined to it, as a fraction
-// of the body's local radius: its chordwise lines are then carried inward to the surface.
-constexpr double joinreach = 0.25;
+// How far a component's end may stop short of a body and still be joined to it, in the body's
+// local radius: its chordwise lines are then carried inward to the surface. A fin set above a
+// narrowing tail cone (the example transport's, 1.27 radii above it at its trailing edge) is
+// joined; a wing beside a body at more than this is not taken as meant for it.
+constexpr double joinreach = 1.5;
 
 // What the frame checks before files[0] is joined into files[1]: a WGS file of wgstool's own,
 // and an input read twice (once to find the junctions, once to write).

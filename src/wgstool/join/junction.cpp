@@ -75,7 +75,7 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
         // line is carried on to the surface however shallow it runs.
         if (!reachesbody(body, from[k])) {
           result.why = which + " stops short of " + body.name + " by more than " +
-                       shortreal(static_cast<float>(joinreach)) + " of its radius";
+                       shortreal(static_cast<float>(joinreach)) + " times its radius";
           return result;
         }
         j.carried = std::max(j.carried, -*leaves * len);
