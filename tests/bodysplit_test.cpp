@@ -1,11 +1,16 @@
-// The body re-made around one junction curve: a cylinder of radius 1 along x from 0 to 10 (three
-// rings), a curve made by hand on it. Networks that must meet do so point for point, every point
-// lies on the cylinder, and curves the split cannot follow are refused with the reason.
+// The body re-made around junction curves: a cylinder of radius 1 along x from 0 to 10 (three
+// rings), curves made by hand on it. Networks that must meet do so point for point, every point
+// lies on the cylinder, the counts across each band follow its mean width in the body's angle
+// steps (pi / 12 on a half ring of 13 points), and curves the split cannot follow are refused.
 #include "wgstool/join/bodysplit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,7 +22,7 @@ bodyshape cylinder(bool full = false) {
   bodyshape b;
   b.name = "CYLINDER";
   b.full = full;
-  b.perline = 13;
+  b.perline = full ? 25 : 13;
   b.rings = {ring{0, 0, 0, 1}, ring{5, 0, 0, 1}, ring{10, 0, 0, 1}};
   return b;
 }
@@ -32,53 +37,80 @@ point3 at(const wgstool::madenetwork& n, int line, int point) {
   return {v[0], v[1], v[2]};
 }
 
+
+using wgstool::madenetwork;
+
+const madenetwork& named(const wgstool::bodysplit& s, const std::string& suffix) {
+  for (const madenetwork& n : s.networks) {
+    if (n.name == "CYLIND" + suffix) return n;
+  }
+  ADD_FAILURE() << "no network CYLIND" << suffix;
+  return s.networks.front();
+}
+
+std::vector<point3> line(const madenetwork& n, int l) {
+  std::vector<point3> points;
+  for (int p = 0; p < n.perline; ++p) points.push_back(at(n, l, p));
+  return points;
+}
+
+std::vector<point3> column(const madenetwork& n, int p) {
+  std::vector<point3> points;
+  for (int l = 0; l < n.lines; ++l) points.push_back(at(n, l, p));
+  return points;
+}
+
+// Every point on the cylinder (and on its positive-y half for half rings), within `off`.
+void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6) {
+  for (const madenetwork& n : s.networks) {
+    for (int l = 0; l < n.lines; ++l) {
+      for (int p = 0; p < n.perline; ++p) {
+        const point3 q = at(n, l, p);
+        EXPECT_NEAR(std::hypot(q.y, q.z), 1, off) << n.name;
+        if (!full) {
+          EXPECT_GE(q.y, 0) << n.name;
+        }
+      }
+    }
+  }
+}
+
 TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
   ASSERT_EQ(s.why, "");
   ASSERT_EQ(s.networks.size(), 6u);
-  const auto& [fu, fl, u, l, au, al] =
-      std::tie(s.networks[0], s.networks[1], s.networks[2], s.networks[3], s.networks[4], s.networks[5]);
-  EXPECT_EQ(fu.name, "CYLIND-FU");
-  EXPECT_EQ(al.name, "CYLIND-AL");
-  // Ahead: the ring at x 0, then the one added at the leading edge; behind: the one added at the
-  // trailing edge, then x 10. Above and below: one line per junction point.
-  EXPECT_EQ(fu.lines, 2);
-  EXPECT_EQ(au.lines, 2);
-  EXPECT_EQ(u.lines, 3);
-  // About 1.4 of pi's 12 intervals above: 5; below, about 1.6: 6.
-  EXPECT_EQ(u.perline, 6);
-  EXPECT_EQ(l.perline, 7);
+  // Slab after slab (1 ahead, 2 beside, 3 behind), band A above the component, B below.
+  const char* names[] = {"CYLIND-1A", "CYLIND-1B", "CYLIND-2A", "CYLIND-2B", "CYLIND-3A", "CYLIND-3B"};
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(s.networks[k].name, names[k]);
+  const madenetwork &a1 = named(s, "-1A"), &b1 = named(s, "-1B"), &a2 = named(s, "-2A"),
+                    &b2 = named(s, "-2B"), &a3 = named(s, "-3A"), &b3 = named(s, "-3B");
+  // Ahead: x 0 and the leading edge's x (no ring between); beside: one line per junction point;
+  // behind: the trailing edge's x and 10.
+  EXPECT_EQ(a1.lines, 2);
+  EXPECT_EQ(a2.lines, 3);
+  EXPECT_EQ(b2.lines, 3);
+  EXPECT_EQ(a3.lines, 2);
+  // Band A's angles on its 7 lines: 1.5 three times, 1.3, 1.45 three times: mean 1.45, 5.54
+  // steps: 6. Band B's: pi less 1.5 three times, 1.8, 1.45 three times: mean 1.62, 6.19 steps: 6.
+  EXPECT_EQ(a1.perline, 7);
+  EXPECT_EQ(b1.perline, 7);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(at(u, k, u.perline - 1), upper[k]) << k;
-    EXPECT_EQ(at(l, k, 0), lower[k]) << k;
+    EXPECT_EQ(at(a2, k, a2.perline - 1), upper[k]) << k;
+    EXPECT_EQ(at(b2, k, 0), lower[k]) << k;
   }
-  for (int p = 0; p < u.perline; ++p) {
-    EXPECT_EQ(at(fu, 1, p), at(u, 0, p));
-    EXPECT_EQ(at(au, 0, p), at(u, 2, p));
-  }
-  for (int p = 0; p < l.perline; ++p) {
-    EXPECT_EQ(at(fl, 1, p), at(l, 0, p));
-    EXPECT_EQ(at(al, 0, p), at(l, 2, p));
-  }
+  EXPECT_EQ(line(a1, 1), line(a2, 0));
+  EXPECT_EQ(line(a2, 2), line(a3, 0));
+  EXPECT_EQ(line(b1, 1), line(b2, 0));
+  EXPECT_EQ(line(b2, 2), line(b3, 0));
   // The split lines ahead and behind: the last point of each line above is the first below.
-  for (int line = 0; line < 2; ++line) {
-    EXPECT_EQ(at(fu, line, fu.perline - 1), at(fl, line, 0));
-    EXPECT_EQ(at(au, line, au.perline - 1), at(al, line, 0));
-  }
-  for (const auto& n : s.networks) {
-    for (int line = 0; line < n.lines; ++line) {
-      for (int p = 0; p < n.perline; ++p) {
-        const point3 q = at(n, line, p);
-        EXPECT_NEAR(std::hypot(q.y, q.z), 1, 1e-6) << n.name;
-        EXPECT_GE(q.y, 0) << n.name;
-      }
-    }
-  }
-  EXPECT_EQ(s.lastring.size(), static_cast<std::size_t>(u.perline + l.perline - 1));
-  EXPECT_EQ(s.lastring.front(), at(au, 1, 0));
-  EXPECT_EQ(s.lastring.back(), at(al, 1, al.perline - 1));
+  EXPECT_EQ(column(a1, a1.perline - 1), column(b1, 0));
+  EXPECT_EQ(column(a3, a3.perline - 1), column(b3, 0));
+  oncylinder(s, false);
+  ASSERT_EQ(s.lastlines.size(), 2u);
+  EXPECT_EQ(s.lastlines[0], line(a3, 1));
+  EXPECT_EQ(s.lastlines[1], line(b3, 1));
 }
 
 // A blunt trailing edge: its two points, at angles 1.3 and 1.7, a strip between them behind it.
@@ -87,47 +119,128 @@ TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
   const std::vector<point3> lower = {on(3, 1.5), on(6.2f, 1.7)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
   ASSERT_EQ(s.why, "");
+  // Bands A (above), B (the strip, behind the trailing edge only) and C (below).
   ASSERT_EQ(s.networks.size(), 7u);
-  ASSERT_EQ(s.aft, 4u);
-  const auto& [au, am, al] = std::tie(s.networks[4], s.networks[5], s.networks[6]);
-  EXPECT_EQ(am.name, "CYLIND-AM");
+  const madenetwork &a = named(s, "-3A"), &strip = named(s, "-3B"), &c = named(s, "-3C");
   // 0.4 of pi's 12 intervals: 2; its first line across the base from one point to the other.
-  ASSERT_EQ(am.perline, 3);
-  EXPECT_EQ(at(am, 0, 0), upper.back());
-  EXPECT_EQ(at(am, 0, 2), lower.back());
-  EXPECT_EQ(at(au, 0, au.perline - 1), upper.back());
-  EXPECT_EQ(at(al, 0, 0), lower.back());
+  ASSERT_EQ(strip.perline, 3);
+  EXPECT_EQ(at(strip, 0, 0), upper.back());
+  EXPECT_EQ(at(strip, 0, 2), lower.back());
+  EXPECT_EQ(at(a, 0, a.perline - 1), upper.back());
+  EXPECT_EQ(at(c, 0, 0), lower.back());
   // Behind it, at x 10, the strip meets the networks above and below point for point.
-  ASSERT_EQ(am.lines, 2);
-  EXPECT_EQ(at(am, 1, 0), at(au, 1, au.perline - 1));
-  EXPECT_EQ(at(am, 1, 2), at(al, 1, 0));
-  EXPECT_EQ(s.lastring.size(), static_cast<std::size_t>(au.perline + am.perline + al.perline - 2));
-  const point3 middle = at(am, 0, 1);  // halfway across, at x 6.1 and angle 1.5
+  ASSERT_EQ(strip.lines, 2);
+  EXPECT_EQ(at(strip, 1, 0), at(a, 1, a.perline - 1));
+  EXPECT_EQ(at(strip, 1, 2), at(c, 1, 0));
+  EXPECT_EQ(s.lastlines.size(), 3u);
+  const point3 middle = at(strip, 0, 1);  // halfway across, at x 6.1 and angle 1.5
   EXPECT_NEAR(middle.x, 6.1, 1e-6);
   EXPECT_NEAR(std::atan2(middle.y, middle.z), 1.5, 1e-6);
+  // Ahead of the cut at 6.2 the band above ends on the upper curve's last point, at x 6.
+  const madenetwork& beside = named(s, "-2A");
+  EXPECT_EQ(beside.lines, 2);  // no station between: the curve has no points there
+  EXPECT_EQ(at(beside, 1, beside.perline - 1), upper.back());
 }
 
 // A central fin on the top: one curve from the top at its leading edge, round to angle 0.2 and
-// back to the top at its trailing edge; only the networks below it are made.
+// back to the top at its trailing edge; one band below it, the length of the body.
 TEST(bodysplit, MakesOnlyTheNetworksBelowAFinOnTheTop) {
   const std::vector<point3> fin = {on(3, 0), on(4, 0.2), on(6, 0)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), fin, fin);
   ASSERT_EQ(s.why, "");
   ASSERT_EQ(s.networks.size(), 3u);
-  EXPECT_EQ(s.networks[0].name, "CYLIND-FL");
-  EXPECT_EQ(s.networks[1].name, "CYLIND-L");
-  EXPECT_EQ(s.networks[2].name, "CYLIND-AL");
-  EXPECT_EQ(s.aft, 2u);
-  const auto& [ahead, below, behind] = std::tie(s.networks[0], s.networks[1], s.networks[2]);
-  // Whole half rings ahead and behind, 12 intervals as the body's.
+  const madenetwork &ahead = named(s, "-1A"), &below = named(s, "-2A"), &behind = named(s, "-3A");
+  // Whole half rings ahead and behind; 0.2 off pi on one line of 7 leaves 12 intervals.
   EXPECT_EQ(ahead.perline, 13);
   EXPECT_EQ(behind.perline, 13);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(at(below, k, 0), fin[k]);
-  for (int p = 0; p < 13; ++p) {
-    EXPECT_EQ(at(ahead, 1, p), at(below, 0, p));
-    EXPECT_EQ(at(behind, 0, p), at(below, 2, p));
+  EXPECT_EQ(line(ahead, 1), line(below, 0));
+  EXPECT_EQ(line(behind, 0), line(below, 2));
+  for (const madenetwork* n : {&ahead, &behind}) {
+    for (const point3& p : column(*n, 0)) EXPECT_EQ(p.y, 0);  // the top stays in the plane
   }
-  EXPECT_EQ(at(ahead, 0, 0).y, 0);  // the top line stays in the plane of symmetry
+}
+
+// Two single surfaces on a body of whole rings, at angles pi / 2 (+y) and 3 pi / 2 (-y), their
+// points at the same x: two bands, each half a turn (12 of the ring's 24 intervals), one of them
+// across the top where the angle turns.
+TEST(bodysplit, SplitsWholeRingsBetweenComponentsAround) {
+  const double right = std::numbers::pi / 2, left = 3 * std::numbers::pi / 2;
+  const std::vector<point3> one = {on(3, right), on(4, right + 0.05), on(6, right)};
+  const std::vector<point3> two = {on(3, left), on(4, left - 0.05), on(6, left)};
+  const wgstool::bodysplit s = wgstool::splitbodyaround(
+      cylinder(true), {{"ONE", one, one}, {"TWO", two, two}});
+  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.networks.size(), 6u);
+  const madenetwork &bottom = named(s, "-2A"), &top = named(s, "-2B");
+  EXPECT_EQ(bottom.perline, 13);
+  EXPECT_EQ(top.perline, 13);
+  EXPECT_EQ(column(bottom, 0), one);
+  EXPECT_EQ(column(bottom, 12), two);
+  EXPECT_EQ(column(top, 0), two);
+  EXPECT_EQ(column(top, 12), one);
+  // Ahead, the two bands meet along each component's split line.
+  const madenetwork &b1 = named(s, "-1A"), &t1 = named(s, "-1B");
+  EXPECT_EQ(column(b1, 12), column(t1, 0));
+  EXPECT_EQ(column(t1, 12), column(b1, 0));
+  const point3 crown = at(t1, 0, 6);  // halfway round from -y to +y over the top
+  EXPECT_NEAR(crown.z, 1, 1e-6);
+  oncylinder(s, true);
+}
+
+// Two components beside each other at overlapping stations: one at about angle 1 from x 3 to
+// 6, one at about 2.2 from 4.5 to 8. The cut across the body at the second's leading edge
+// meets the first's curves at their point at or ahead of it (x 4), the cut at the first's
+// trailing edge the second's at their point at or behind it (x 7 on its upper curve, 6 on its
+// lower), so that no cut ends in the middle of a panel side of a component. Between them every
+// junction point of both is a point of the networks.
+TEST(bodysplit, CutsComponentsSideBySideOnTheirJunctionPoints) {
+  const std::vector<point3> u1 = {on(3, 1.0), on(4, 0.9), on(5, 0.9), on(6, 1.0)};
+  const std::vector<point3> l1 = {on(3, 1.0), on(4, 1.1), on(5, 1.1), on(6, 1.0)};
+  const std::vector<point3> u2 = {on(4.5f, 2.2), on(5.5f, 2.1), on(7, 2.1), on(8, 2.2)};
+  const std::vector<point3> l2 = {on(4.5f, 2.2), on(6, 2.3), on(8, 2.2)};
+  const wgstool::bodysplit s =
+      wgstool::splitbodyaround(cylinder(), {{"ONE", u1, l1}, {"TWO", u2, l2}});
+  ASSERT_EQ(s.why, "");
+  // Cuts at 3, 4.5, 6 and 8: five slabs of three bands.
+  ASSERT_EQ(s.networks.size(), 15u);
+  const madenetwork& between = named(s, "-3B");  // slab 4.5 to 6, between ONE and TWO
+  EXPECT_EQ(at(between, 0, 0), l1[1]);
+  EXPECT_EQ(at(between, 0, between.perline - 1), u2[0]);
+  EXPECT_EQ(at(between, between.lines - 1, 0), l1[3]);
+  EXPECT_EQ(at(between, between.lines - 1, between.perline - 1), u2[2]);
+  // Its stations: ONE's point at 5 and TWO's at 5.5, between its cuts.
+  ASSERT_EQ(between.lines, 4);
+  EXPECT_EQ(at(between, 1, 0), l1[2]);
+  EXPECT_EQ(at(between, 2, between.perline - 1), u2[1]);
+  std::vector<point3> made;
+  for (const madenetwork& n : s.networks) {
+    for (int l = 0; l < n.lines; ++l) {
+      for (int p = 0; p < n.perline; ++p) made.push_back(at(n, l, p));
+    }
+  }
+  for (const auto* curve : {&u1, &l1, &u2, &l2}) {
+    for (const point3& p : *curve) {
+      EXPECT_NE(std::find(made.begin(), made.end(), p), made.end()) << p.x << " " << p.y;
+    }
+  }
+  // A line's end at the other's station lies on the chord between two junction points, 0.1
+  // apart in angle: inside the circle by up to 1 - cos 0.05.
+  oncylinder(s, false, 1.3e-3);
+}
+
+// A curve that turns forward for a little (a root carried inward meets the body on its lower
+// surface just ahead of its leading edge): the line across the band below from that point ends
+// on the bottom at the x halfway between its neighbours', 3.5, so the lines still run aft.
+TEST(bodysplit, SpreadsAStretchThatTurnsForwardAlongTheBody) {
+  const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
+  const std::vector<point3> lower = {on(3, 1.5), on(2.99f, 1.6), on(4, 1.7), on(6, 1.45)};
+  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
+  ASSERT_EQ(s.why, "");
+  const madenetwork& below = named(s, "-2B");
+  ASSERT_EQ(below.lines, 4);
+  EXPECT_EQ(at(below, 1, 0), lower[1]);
+  EXPECT_NEAR(at(below, 1, below.perline - 1).x, 3.5, 1e-6);
 }
 
 TEST(bodysplit, RefusesCurvesItCannotFollow) {
@@ -135,26 +248,36 @@ TEST(bodysplit, RefusesCurvesItCannotFollow) {
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
   struct row {
     const char* what;
-    bodyshape body;
-    std::vector<point3> upper, lower;
+    std::vector<wgstool::curvepair> curves;
     const char* why;
   };
   const row rows[] = {
-      {"whole rings", cylinder(true), upper, lower, "the body has whole rings"},
-      {"parted leading edge", cylinder(), upper, {on(3, 1.6), on(4.5f, 1.8), on(6, 1.45)},
-       "its upper and lower surfaces part at the leading edge"},
+      {"parted leading edge", {{"C", upper, {on(3, 1.6), on(4.5f, 1.8), on(6, 1.45)}}},
+       "its component C: its upper and lower surfaces part at the leading edge"},
       // Of two surfaces the upper one on the plane: only a single fin surface may stand there.
-      {"on the plane of symmetry", cylinder(), {on(3, 0), on(4, 0), on(6, 0)},
-       {on(3, 0), on(4.5f, 0.3), on(6, 0)}, "it meets the body on its plane of symmetry"},
-      {"upper below lower", cylinder(), lower, upper, "its upper surface meets the body below its lower"},
-      {"running forward", cylinder(), {on(3, 1.5), on(2, 1.3), on(6, 1.45)}, lower,
-       "its curve does not run aft point after point"},
-      {"past the last station", cylinder(), {on(3, 1.5), on(10, 1.45)}, {on(3, 1.5), on(10, 1.45)},
-       "its curve reaches the body's first or last station"},
+      {"on the plane of symmetry", {{"C", {on(3, 0), on(4, 0), on(6, 0)}, {on(3, 0), on(4.5f, 0.3), on(6, 0)}}},
+       "its component C meets the body on its plane of symmetry"},
+      // Back by 1 of its 3 along the body: more than the 5 % a carried root may turn.
+      {"running forward", {{"C", {on(3, 1.5), on(2, 1.3), on(6, 1.45)}, lower}},
+       "its component C: its curve does not run aft point after point"},
+      {"past the last station", {{"C", {on(3, 1.5), on(10, 1.45)}, {on(3, 1.5), on(10, 1.45)}}},
+       "its component C: its curve reaches the body's first or last station"},
+      // The second's line ahead of its leading edge (x 7), at angle 1.05, runs through the
+      // first, whose lower curve is at 1.1 at x 4.
+      {"lines crossing",
+       {{"ONE", {on(3, 1.0), on(4, 0.9), on(6, 1.0)}, {on(3, 1.0), on(4, 1.1), on(6, 1.0)}},
+        {"TWO", {on(7, 1.05), on(8, 1.0), on(9, 1.05)}, {on(7, 1.05), on(8, 1.1), on(9, 1.05)}}},
+       "the split lines of ONE and TWO cross on the body near x 4"},
+      // A cut crossing a curve takes one of its points between its ends: a curve of its two
+      // ends alone beside another component's leading edge has none.
+      {"too coarse",
+       {{"ONE", {on(3, 1.0), on(6, 0.9)}, {on(3, 1.0), on(6, 1.1)}},
+        {"TWO", {on(4, 2.0), on(5, 2.1), on(7, 2.0)}, {on(4, 2.0), on(5, 2.2), on(7, 2.0)}}},
+       "the curve of ONE has too few points"},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
-    const wgstool::bodysplit s = wgstool::splitbody(c.body, c.upper, c.lower);
+    const wgstool::bodysplit s = wgstool::splitbodyaround(cylinder(), c.curves);
     EXPECT_EQ(s.why.rfind(c.why, 0), 0u) << s.why;
     EXPECT_TRUE(s.networks.empty());
   }

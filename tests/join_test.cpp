@@ -119,12 +119,12 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
        "ROOTZ 0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ 3\nRIGHTTIP\nWING\n",
        {"FIN"}, 3, " 0 partial, 0 with a gap, 1 free, "},
       // A wing and a tailplane behind it (both capped by the flags the wing set) on a longer body
-      // (its cylinder x 2 to 12): the body between them split along the line from the wing's
-      // trailing edge to the tail's leading edge.
+      // (its cylinder x 2 to 12): three bands (above the tail, between, below the wing) in five
+      // slabs (cut at either's leading and trailing edge).
       {"wing and tailplane", wing(-0.3) +
        "NAME TAIL\nROWS 6\nCOLS 4\nROOTLE 9\nROOTTE 11\nROOTZ 0.4\nTIPLE 10.5\n"
        "TIPTE 11.8\nTIPY 2.5\nTIPZ 0.5\nWING\n",
-       {"WING", "TAIL"}, 10, " 0 partial, 0 with a gap, 0 free, ",
+       {"WING", "TAIL"}, 15, " 0 partial, 0 with a gap, 0 free, ",
        "NAME TUBE\nXNOSE 0\nLBODY 14\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 29\n"
        "NTHETA 12\nBASENET\nBODY\n"},
   };
@@ -194,12 +194,13 @@ TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
        tube + "NAME PANEL\nTCROOT 0\nTCTIP 0\nROOTLE 8\nROOTTE 11\nROOTY 0\nTIPLE 8\nTIPTE 10\n"
               "TIPY 4\nWING\n",
        "root not joined: its root overhangs the base of TUBE"},
-      // At y 1.2 the root's mid-chord points, 0.45 above and below the chord, stand 1.28 from
-      // the axis, beyond a quarter radius; the edges stand 1.2 from it.
+      // At y 2.45 the root's mid-chord points, 0.6 above and below the chord, stand 2.52 from
+      // the axis, beyond 1.5 radii from the surface (2.5); the edges stand 2.45 from it. (The
+      // tip far out, so that every line carried back inward meets the body.)
       {"root partly beyond the reach",
-       tube + "NAME PANEL\nSECT 2\nTCROOT 0.3\nTCTIP 0.3\nROWS 4\nROOTLE 3\nROOTTE 6\nROOTY 1.2\n"
-              "TIPLE 5\nTIPTE 7\nTIPY 4\nWING\n",
-       "stops short of TUBE by more than 0.25 of its radius"},
+       tube + "NAME PANEL\nSECT 2\nTCROOT 0.4\nTCTIP 0.4\nROWS 4\nROOTLE 3\nROOTTE 6\nROOTY 2.45\n"
+              "TIPLE 5\nTIPTE 7\nTIPY 8\nWING\n",
+       "stops short of TUBE by more than 1.5 times its radius"},
       {"a pylon under a wing",
        "NAME WING\nTCROOT 0\nTCTIP 0\nROOTLE 0\nROOTTE 3\nROOTY 0\nTIPLE 1\nTIPTE 3\nTIPY 6\nWING\n"
        "NAME PYLON\nROOTLE 1\nROOTTE 2\nROOTY 3\nROOTZ 0\nTIPLE 1\nTIPTE 2\nTIPY 3\nTIPZ -1\nWING\n",
@@ -226,7 +227,7 @@ TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {
 }
 
 // The missile's four fins stand alike around its full body, one every quarter turn: each meets it
-// along a curve of the same length.
+// along a curve of the same length, and the body is re-made in four bands between them.
 TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   const std::filesystem::path dir = scratch() / "missile";
   std::filesystem::create_directories(dir);
@@ -234,7 +235,9 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
                              dir / "missile.dat");
   ASSERT_EQ(testrun::testfolder().rungridloft("missile\n", {.setup = "cd missile"}).status, 0);
   const result r = wgstool("join missile/gridloft.wgs out.wgs");
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("BODY re-made as 12 networks around FIN-1, FIN-2, FIN-3, FIN-4"), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("body BODY (network 1): 61 rings"), std::string::npos) << r.out;
   const std::regex meets("root meets body BODY: curve of 18 points, length ([0-9.]+)");
   std::vector<double> lengths;

@@ -370,6 +370,7 @@ class splitter {
     for (std::size_t g = 0; g < roots.size(); ++g) {
       std::vector<std::pair<knot, std::size_t>> points;  // curve points and their lines
       std::vector<std::size_t> seen;
+      bool curved = false;  // some band of the group has a curve along this slab
       for (std::size_t b = 0; b < bands_.size(); ++b) {
         if (groupof_[b] != g || s < bands_[b].from) continue;
         for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
@@ -377,6 +378,7 @@ class splitter {
           seen.push_back(line);
           const double from = boundary(line, s).x, to = boundary(line, s + 1).x;
           for (const std::vector<knot>& run : lines_[line].runs) {
+            curved = curved || (run.front().x < x1 && run.back().x > x0);
             for (const knot& k : run) {
               if (k.x > from && k.x < to) points.emplace_back(k, line);
             }
@@ -396,8 +398,9 @@ class splitter {
           stations.push_back({p.x, {{line, p}}});
         }
       }
-      if (points.empty()) {
-        // No curve bounds these bands here: the body's own stations.
+      if (!curved) {
+        // No curve bounds these bands here: the body's own stations. (Where one does, they
+        // would put points on its panel sides.)
         for (const ring& r : body_.rings) {
           if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({r.x, {}});
         }
