@@ -204,6 +204,47 @@ TEST(deckplan, ACarryOverWakeFillsTheStripBetweenABodysLineAndTheWingsWake) {
   EXPECT_EQ(plan({wing, apart}).d.networks.size(), 2u);
 }
 
+TEST(deckplan, BasePartsByTheirNames) {
+  // A flat half disc of radius 1 at x = 2, rim first, as a base is written; alone, so no body
+  // shares its rim and a base's wake leaves its own first line (edge 4). Named as a base part
+  // it is class 5 with that wake; under any other name it is a thick surface without one (it
+  // has no aft edge). The half cylinder ending there is a base part only when flat: it is not.
+  const auto rim = [](std::size_t q) {
+    const float a = 3.14159265f * q / 4.0f;
+    return wgs::point3{2, std::sin(a), std::cos(a)};
+  };
+  const auto disc = [&](const std::string& name) {
+    return grid(name, 2, 5, [&](std::size_t l, std::size_t q) {
+      return l == 0 ? rim(q) : wgs::point3{2, 0, 0};
+    });
+  };
+  const auto tube = [&](const std::string& name) {
+    return grid(name, 2, 5, [&](std::size_t l, std::size_t q) {
+      const wgs::point3 r = rim(q);
+      return wgs::point3{2.0f * l, r.y, r.z};
+    });
+  };
+  struct namecase {
+    modelnetwork net;
+    bool base;
+  };
+  const namecase cases[] = {
+      {disc("B-BASE"), true}, {disc("BODY-B2"), true}, {disc("BODY-B13"), true},
+      {disc("BODY-BL"), true}, {disc("BODY-BM"), true}, {disc("BODY-B"), false},
+      {disc("BODY-B2X"), false}, {disc("-B2"), false},  {disc("BODY-X2"), false},
+      {tube("BODY-B3"), false},
+  };
+  for (const namecase& c : cases) {
+    const deckplan p = plan({c.net});
+    ASSERT_EQ(p.d.networks.size(), 1u) << c.net.net.name;
+    EXPECT_EQ(p.d.networks[0].kt, c.base ? boundary::base : boundary::thick) << c.net.net.name;
+    ASSERT_EQ(p.d.wakes.size(), c.base ? 1u : 0u) << c.net.net.name;
+    if (!c.base) continue;
+    EXPECT_EQ(p.d.wakes[0].edge, deckedge::firstcolumn) << c.net.net.name;
+    EXPECT_EQ(p.d.wakes[0].matching, 1) << c.net.net.name;
+  }
+}
+
 TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
   using wgstool::panair::axisangle;
   EXPECT_EQ(axisangle({}), 0);

@@ -23,9 +23,11 @@ struct namedrole {
   std::string stem;  // the component's name: the network's name less its suffix
 };
 
-// A body that wgstool join re-made has its base in parts: its own NAME-BASE and, beside it,
-// STEM-BL (below the wake's line) and STEM-BM (behind a blunt trailing edge), STEM its body's
-// name cut short. Those two are bases only when flat, as a base is.
+// A body that wgstool join re-made is cut into bands around it, and its base is closed in one
+// part for each band: the first keeps the name NAME-BASE, the others are STEM-B2, STEM-B3, ...,
+// STEM the body's name cut short. STEM-BL and STEM-BM (below the wake's line, and behind a blunt
+// trailing edge) are the names of join's two-part bases in grids joined before, still read.
+// Those parts are bases only when flat, as a base is: a body's own network may end the same way.
 namedrole roleof(const std::string& name) {
   static constexpr std::pair<std::string_view, role> suffixes[] = {
       {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
@@ -36,6 +38,12 @@ namedrole roleof(const std::string& name) {
     if (name.size() > suffix.size() && name.ends_with(suffix)) {
       return {what, name.substr(0, name.size() - suffix.size())};
     }
+  }
+  // STEM-B and at least one digit, after a stem of at least one character.
+  const std::size_t last = name.find_last_not_of("0123456789");
+  if (last != std::string::npos && last + 1 < name.size() && last >= 2 && name[last] == 'B' &&
+      name[last - 1] == '-') {
+    return {role::basepart, name.substr(0, last - 1)};
   }
   return {role::other, name};
 }
