@@ -204,6 +204,61 @@ TEST(deckplan, ACarryOverWakeFillsTheStripBetweenABodysLineAndTheWingsWake) {
   EXPECT_EQ(plan({wing, apart}).d.networks.size(), 2u);
 }
 
+TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
+  // The thin panel above (trailing edge x = 1 from y = 1 to 2 at z = 0) on a body cut into
+  // pieces along x: each piece's first row is a stretch of the line behind the trailing edge
+  // (at z = 0, the y given), the piece curved round below it as above. The wakes end 10 chords
+  // behind the last point, x = 3, so at x = 13. The strip's first column is the chained line
+  // from where it leaves the wake's side (y = 1) and on to x = 13, worked out from the stretches.
+  struct stretch {
+    std::vector<float> x, y;
+    bool backwards = false;  // its lines written from aft forward
+  };
+  struct chaincase {
+    const char* what;
+    std::vector<stretch> pieces;  // in the order of the grid
+    std::vector<wgs::point3> column;
+  };
+  const chaincase cases[] = {
+      {"two pieces, parting at the trailing edge",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.625f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}},
+      {"three pieces listed aft first, one backwards, the first along the wake's side",
+       {{{2.5f, 3}, {0.75f, 0.5f}}, {{1.5f, 2, 2.5f}, {1, 1, 0.75f}, true}, {{1, 1.5f}, {1, 1}}},
+       {{2, 1, 0}, {2.5f, 0.75f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}},
+      {"a gap after the first piece ends the line there",
+       {{{1, 2}, {1, 0.75f}}, {{2, 3}, {0.7f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {13, 0.75f, 0}}},
+  };
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  for (const chaincase& c : cases) {
+    std::vector<modelnetwork> model{wing};
+    for (const stretch& s : c.pieces) {
+      const std::size_t n = s.x.size();
+      std::string name = "P";
+      name.append(std::to_string(model.size()));
+      model.push_back(grid(name, n, 3,
+                           [&](std::size_t l, std::size_t p) {
+                             const std::size_t k = s.backwards ? n - 1 - l : l;
+                             return wgs::point3{s.x[k], s.y[k] - 0.1f * p * p, -0.5f * p};
+                           }));
+    }
+    const deckplan p = plan(model);
+    EXPECT_TRUE(p.errors.empty()) << c.what;
+    std::vector<wgstool::panair::decknetwork> strips;
+    for (const auto& n : p.d.networks) {
+      if (n.kt == boundary::carryover) strips.push_back(n);
+    }
+    ASSERT_EQ(strips.size(), 1u) << c.what;
+    ASSERT_EQ(strips[0].rows, c.column.size()) << c.what;
+    std::vector<wgs::point3> expected = c.column;
+    for (const wgs::point3& q : c.column) expected.push_back({q.x, 1, 0});
+    EXPECT_EQ(strips[0].points, expected) << c.what;
+  }
+}
+
 TEST(deckplan, BasePartsByTheirNames) {
   // A flat half disc of radius 1 at x = 2, rim first, as a base is written; alone, so no body
   // shares its rim and a base's wake leaves its own first line (edge 4). Named as a base part
