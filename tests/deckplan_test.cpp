@@ -204,6 +204,102 @@ TEST(deckplan, ACarryOverWakeFillsTheStripBetweenABodysLineAndTheWingsWake) {
   EXPECT_EQ(plan({wing, apart}).d.networks.size(), 2u);
 }
 
+TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
+  // The thin panel above (trailing edge x = 1 from y = 1 to 2 at z = 0) on a body cut into
+  // pieces along x: each piece's first row is a stretch of the line behind the trailing edge
+  // (at z = 0, the y given), the piece curved round below it as above. The wakes end 10 chords
+  // behind the last point, x = 3, so at x = 13. The strip's first column is the chained line
+  // from where it leaves the wake's side (y = 1) and on to x = 13, worked out from the stretches.
+  struct stretch {
+    std::vector<float> x, y;
+    bool backwards = false;  // its lines written from aft forward
+  };
+  struct chaincase {
+    const char* what;
+    std::vector<stretch> pieces;  // in the order of the grid
+    std::vector<wgs::point3> column;
+  };
+  const chaincase cases[] = {
+      {"two pieces, parting at the trailing edge",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.625f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}},
+      {"three pieces listed aft first, one backwards, the first along the wake's side",
+       {{{2.5f, 3}, {0.75f, 0.5f}}, {{1.5f, 2, 2.5f}, {1, 1, 0.75f}, true}, {{1, 1.5f}, {1, 1}}},
+       {{2, 1, 0}, {2.5f, 0.75f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}},
+      {"a gap after the first piece ends the line there",
+       {{{1, 2}, {1, 0.75f}}, {{2, 3}, {0.7f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {13, 0.75f, 0}}},
+  };
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  for (const chaincase& c : cases) {
+    std::vector<modelnetwork> model{wing};
+    for (const stretch& s : c.pieces) {
+      const std::size_t n = s.x.size();
+      std::string name = "P";
+      name.append(std::to_string(model.size()));
+      model.push_back(grid(name, n, 3,
+                           [&](std::size_t l, std::size_t p) {
+                             const std::size_t k = s.backwards ? n - 1 - l : l;
+                             return wgs::point3{s.x[k], s.y[k] - 0.1f * p * p, -0.5f * p};
+                           }));
+    }
+    const deckplan p = plan(model);
+    EXPECT_TRUE(p.errors.empty()) << c.what;
+    std::vector<wgstool::panair::decknetwork> strips;
+    for (const auto& n : p.d.networks) {
+      if (n.kt == boundary::carryover) strips.push_back(n);
+    }
+    ASSERT_EQ(strips.size(), 1u) << c.what;
+    ASSERT_EQ(strips[0].rows, c.column.size()) << c.what;
+    std::vector<wgs::point3> expected = c.column;
+    for (const wgs::point3& q : c.column) expected.push_back({q.x, 1, 0});
+    EXPECT_EQ(strips[0].points, expected) << c.what;
+  }
+}
+
+TEST(deckplan, BasePartsByTheirNames) {
+  // A flat half disc of radius 1 at x = 2, rim first, as a base is written; alone, so no body
+  // shares its rim and a base's wake leaves its own first line (edge 4). Named as a base part
+  // it is class 5 with that wake; under any other name it is a thick surface without one (it
+  // has no aft edge). The half cylinder ending there is a base part only when flat: it is not.
+  const auto rim = [](std::size_t q) {
+    const float a = 3.14159265f * q / 4.0f;
+    return wgs::point3{2, std::sin(a), std::cos(a)};
+  };
+  const auto disc = [&](const std::string& name) {
+    return grid(name, 2, 5, [&](std::size_t l, std::size_t q) {
+      return l == 0 ? rim(q) : wgs::point3{2, 0, 0};
+    });
+  };
+  const auto tube = [&](const std::string& name) {
+    return grid(name, 2, 5, [&](std::size_t l, std::size_t q) {
+      const wgs::point3 r = rim(q);
+      return wgs::point3{2.0f * l, r.y, r.z};
+    });
+  };
+  struct namecase {
+    modelnetwork net;
+    bool base;
+  };
+  const namecase cases[] = {
+      {disc("B-BASE"), true}, {disc("BODY-B2"), true}, {disc("BODY-B13"), true},
+      {disc("BODY-BL"), true}, {disc("BODY-BM"), true}, {disc("BODY-B"), false},
+      {disc("BODY-B2X"), false}, {disc("-B2"), false},  {disc("BODY-X2"), false},
+      {tube("BODY-B3"), false},
+  };
+  for (const namecase& c : cases) {
+    const deckplan p = plan({c.net});
+    ASSERT_EQ(p.d.networks.size(), 1u) << c.net.net.name;
+    EXPECT_EQ(p.d.networks[0].kt, c.base ? boundary::base : boundary::thick) << c.net.net.name;
+    ASSERT_EQ(p.d.wakes.size(), c.base ? 1u : 0u) << c.net.net.name;
+    if (!c.base) continue;
+    EXPECT_EQ(p.d.wakes[0].edge, deckedge::firstcolumn) << c.net.net.name;
+    EXPECT_EQ(p.d.wakes[0].matching, 1) << c.net.net.name;
+  }
+}
+
 TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
   using wgstool::panair::axisangle;
   EXPECT_EQ(axisangle({}), 0);

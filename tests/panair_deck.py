@@ -4,7 +4,8 @@ description of how the panel code reads a deck (not from the writer): the code's
 as a check of the reader; a flat plate's deck against its text worked by hand; a rectangular
 wing's deck card by card (fields, decimal points, group order, sizes, every coordinate against
 the WGS file within the digits printed, the wake against the trailing edge); the example
-transport's preflight; and the inputs that must leave no deck behind.
+transport's preflight; a body cut into pieces, its carry-over strip and base parts; and the
+inputs that must leave no deck behind.
 
     panair_deck.py GRIDLOFT WGSTOOL TESTSDIR
 """
@@ -316,10 +317,106 @@ def joinedwing(folder):
            "its ends")
 
 
+# A body of half rings cut into pieces, as join cuts one at every component's leading and
+# trailing edge and around it between the components: rings from the top (angle 0) down to the
+# bottom (180) of the y >= 0 half, x along the axis. Its radius is 0 at the nose x = 0, 1 from
+# x = 1 to the trailing edge x = 3, then 1 - (x - 3) / 4 to the base x = 6 (0.75 at 4, 0.5 at 5,
+# 0.375 at 5.5, 0.25 at 6), all exact in binary. Bands around: 0 to 90 degrees (the wing's root
+# lies at 90, y = radius, z = 0), 90 to 150, 150 to 180, each of two panels (a band of one panel
+# on a cone would be a flat sheet); slabs along x between the stations listed, three of them
+# behind the trailing edge.
+BANDS = [(0, 45, 90), (90, 120, 150), (150, 165, 180)]
+SLABS = [(0, 1, 2), (2, 2.5, 3), (3, 4), (4, 5), (5, 5.5, 6)]
+
+
+def ringpoint(x, angle):
+    """The point at `angle` degrees from the top of the ring at x; 0 is written 0."""
+    r, a = radius(x), math.radians(angle)
+    return (x, round(r * math.sin(a), 9) + 0.0, round(r * math.cos(a), 9) + 0.0)
+
+
+def radius(x):
+    return min(x, 1.0) if x <= 3 else 1 - (x - 3) / 4
+
+
+def wgstext(networks):
+    """A WGS file of the networks [(name, [[(x, y, z) of each point] of each line])], each asking
+    for its image in y = 0, a point a text line."""
+    out = ["pieces of a body behind a thin wing, written by hand"]
+    for number, (name, lines) in enumerate(networks, start=1):
+        out.append("'" + name + "'")
+        out.append(f"{number} {len(lines)} {len(lines[0])} 0 0 0 0 0 0 0 1 1 1 1")
+        out += [f"{x:.8f} {y:.8f} {z:.8f}" for line in lines for (x, y, z) in line]
+    return "\n".join(out) + "\n"
+
+
+def piecedbody(folder):
+    """A thin wing (chord 1 from x = 2 to 3 at z = 0, from the body's side y = 1 to y = 3) on the
+    body above, its root abutting the pieces' edges at 90 degrees, the base closed in one part per
+    band (FUSELAGE-BASE, FUSELA-B2, FUSELA-B3). Every edge abuts or is a thin sheet's, so the deck
+    needs no --allow-open. The line behind the trailing edge is three edges end to end (at x = 3
+    to 4, 4 to 5, and 5, 5.5, 6): the one carry-over strip follows all of them from the trailing
+    edge, where the taper at once parts the line from the wake's side, to the base and on to the
+    wakes' end, 10 reference chords (the wing's chord, 1) behind x = 6: x = 16. Its second column
+    is the wake's side, y = 1 and z = 0 at the same x. The three base parts are class 5, each
+    with its wake from its own rim (edge 4, no body of its name shares it)."""
+    networks = []
+    for s, stations in enumerate(SLABS, start=1):
+        for b, angles in enumerate(BANDS):
+            lines = [[ringpoint(x, a) for a in angles] for x in stations]
+            networks.append((f"FUSELA-{s}{'ABC'[b]}", lines))
+    networks.append(("WING-LOWER", [[(x, y, 0.0) for x in (2, 2.5, 3)] for y in (1, 3)]))
+    for name, angles in zip(("FUSELAGE-BASE", "FUSELA-B2", "FUSELA-B3"), BANDS):
+        rim = [ringpoint(6.0, a) for a in angles]
+        networks.append((name, [rim, [(6.0, 0.0, 0.0)] * len(rim)]))
+    with open(os.path.join(folder, "pieces.wgs"), "w") as f:
+        f.write(wgstext(networks))
+    # Only the wing's leading edge, tip and trailing edge are free (its root abuts two pieces).
+    status, report, _ = wgstool(folder, "check", "pieces.wgs")
+    expect(status == 0 and " 0 partial, 0 with a gap, 3 free, " in report, "the pieces:\n" + report)
+    status, report, _ = wgstool(folder, "panair", "pieces.wgs", "pieces.inp", "--mach", "0.3",
+                                "--alpha", "4")
+    expect(status == 0, "the pieced body: status " + str(status) + "\n" + report)
+    if status != 0:
+        return
+    deckpath = os.path.join(folder, "pieces.inp")
+    fieldsareclean(deckpath)
+    deck = panairdeck.parse(deckpath)
+    expect(deck.references[5] == 1.0, "the reference chord " + str(deck.references))
+    strips = [n for n in deck.networks if n["kt"] == 20]
+    expect(len(strips) == 1, "carry-over strips: " + str(len(strips)))
+    if len(strips) != 1:
+        return
+    strip = strips[0]
+    body = [(3, 1, 0), (4, 0.75, 0), (5, 0.5, 0), (5.5, 0.375, 0), (6, 0.25, 0), (16, 0.25, 0)]
+    side = [(x, 1, 0) for (x, _, _) in body]
+    expect((strip["nm"], strip["nn"]) == (len(body), 2), "the strip's size " +
+           str((strip["nm"], strip["nn"])))
+    expect(len(strip["points"]) == 2 * len(body) and
+           all(abs(p[a] - q[a]) <= printedprecision(q[a])
+               for p, q in zip(strip["points"], body + side) for a in range(3)),
+           "the strip's points " + str(strip["points"]))
+    kinds = sorted(n["kt"] for n in deck.networks)
+    expect(kinds == [1] * 15 + [2, 5, 5, 5, 20], "classes " + str(kinds))
+    # Each base part's wake leaves its rim (edge 4, its first column): x = 6, radius 0.25.
+    named = {n["name"]: n for n in deck.networks}
+    basewakes = [w for w in deck.wakes if w["matcw"] == 1]
+    expect(sorted(named[w["parent"]]["kt"] for w in basewakes) == [5, 5, 5], "base wakes " +
+           str(basewakes))
+    for w in basewakes:
+        rim = named[w["parent"]]["points"][:named[w["parent"]]["nm"]]
+        expect(w["edge"] == 4 and w["xwake"] == 16.0 and
+               all(abs(p[0] - 6) < 1e-6 and abs(math.hypot(p[1], p[2]) - 0.25) < 1e-6
+                   for p in rim), "a base wake off the rim: " + str(w))
+    wing = [(w["parent"], w["edge"], w["xwake"]) for w in deck.wakes if w["matcw"] == 0]
+    expect(wing == [("WING-LOWER", 3, 16.0)], "the wing's wake " + str(wing))
+
+
 def main():
     samples()
     readerrefuses()
-    for test in (rectangularwing, plate, transport, refusals, facinginward, joinedwing):
+    for test in (rectangularwing, plate, transport, refusals, facinginward, joinedwing,
+                 piecedbody):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
     for failure in FAILURES:

@@ -23,9 +23,11 @@ struct namedrole {
   std::string stem;  // the component's name: the network's name less its suffix
 };
 
-// A body that wgstool join re-made has its base in parts: its own NAME-BASE and, beside it,
-// STEM-BL (below the wake's line) and STEM-BM (behind a blunt trailing edge), STEM its body's
-// name cut short. Those two are bases only when flat, as a base is.
+// A body that wgstool join re-made is cut into bands around it, and its base is closed in one
+// part for each band: the first keeps the name NAME-BASE, the others are STEM-B2, STEM-B3, ...,
+// STEM the body's name cut short. join has also named two such parts STEM-BL (below the wake's
+// line) and STEM-BM (behind a blunt trailing edge); those names are read as well. The parts are
+// bases only when flat, as a base is: a body's own network may end the same way.
 namedrole roleof(const std::string& name) {
   static constexpr std::pair<std::string_view, role> suffixes[] = {
       {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
@@ -36,6 +38,12 @@ namedrole roleof(const std::string& name) {
     if (name.size() > suffix.size() && name.ends_with(suffix)) {
       return {what, name.substr(0, name.size() - suffix.size())};
     }
+  }
+  // STEM-B and at least one digit, after a stem of at least one character.
+  const std::size_t last = name.find_last_not_of("0123456789");
+  if (last != std::string::npos && last + 1 < name.size() && last >= 2 && name[last] == 'B' &&
+      name[last - 1] == '-') {
+    return {role::basepart, name.substr(0, last - 1)};
   }
   return {role::other, name};
 }
@@ -214,6 +222,56 @@ std::vector<bool> bodiesof(const deckplan& plan, const std::vector<std::string>&
   return bodies;
 }
 
+// An edge of a body network not yet `used` that starts at `from`, within the tolerance, and runs
+// aft, every point behind the one before it by more than the tolerance: its network and its
+// points from `from` on (the edge reversed if need be). Networks and edges are tried in order,
+// so that the same grid gives the same line.
+struct aftrun {
+  std::size_t network = 0;
+  std::vector<wgs::point3> points;
+};
+
+std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
+                                  const std::vector<bool>& bodies, const std::vector<bool>& used,
+                                  const wgs::point3& from, float tolerance) {
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    if (!bodies[n] || used[n]) continue;
+    for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                             deckedge::firstcolumn}) {
+      std::vector<wgs::point3> line = edgepoints(networks[n], e);
+      if (line.size() < 2) continue;
+      if (wgs::distance(line.back(), from) <= tolerance) std::reverse(line.begin(), line.end());
+      if (wgs::distance(line.front(), from) > tolerance) continue;
+      bool aft = true;
+      for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
+      if (aft) return aftrun{n, std::move(line)};
+    }
+  }
+  return std::nullopt;
+}
+
+// The body's line behind the end of a trailing edge: an edge of a body network running aft from
+// it, then the edge of another body network that starts where that one ends and runs aft, and so
+// on while one does. A body cut into pieces along x has that line in several edges end to end,
+// the last ending on the base's rim; a body split once, in one. Each network gives one edge at
+// most, so the line ends. Empty when no edge runs aft from the end.
+std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
+                                  const std::vector<bool>& bodies, const wgs::point3& end,
+                                  float tolerance) {
+  std::vector<bool> used(networks.size(), false);
+  used[w.parent] = true;
+  if (w.partner >= 0) used[static_cast<std::size_t>(w.partner)] = true;
+  std::vector<wgs::point3> line;
+  wgs::point3 from = end;
+  while (std::optional<aftrun> next = edgeaftfrom(networks, bodies, used, from, tolerance)) {
+    used[next->network] = true;
+    // Where one edge ends and the next begins is one point, written once.
+    line.insert(line.end(), next->points.begin() + (line.empty() ? 0 : 1), next->points.end());
+    from = line.back();
+  }
+  return line;
+}
+
 // A carry-over wake: where a body is split along a line from a wing's trailing edge aft (as
 // wgstool join leaves it), the strip between that line and the inner side of the wing's wake,
 // so that neither is left unabutted. Its first column runs along the body's line and on past
@@ -225,37 +283,26 @@ std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
   const std::vector<wgs::point3> trailing = edgepoints(networks[w.parent], w.edge);
   if (w.matching != 0 || trailing.empty()) return std::nullopt;
   for (const wgs::point3& end : {trailing.front(), trailing.back()}) {
-    for (std::size_t n = 0; n < networks.size(); ++n) {
-      if (!bodies[n] || n == w.parent || static_cast<long>(n) == w.partner) continue;
-      for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
-                               deckedge::firstcolumn}) {
-        std::vector<wgs::point3> line = edgepoints(networks[n], e);
-        if (line.size() < 2) continue;
-        if (wgs::distance(line.back(), end) <= tolerance) std::reverse(line.begin(), line.end());
-        if (wgs::distance(line.front(), end) > tolerance) continue;
-        bool aft = true;
-        for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
-        if (!aft) continue;
-        if (line.back().x < xend - tolerance) {
-          line.push_back({static_cast<float>(xend), line.back().y, line.back().z});
-        }
-        // Where the body's line runs along the wake's side (a cylinder), the two abut and there
-        // is no strip: it begins at the last point they share, as it begins at the trailing
-        // edge where they part at once. A line that never parts needs no strip.
-        const auto apart = std::find_if(line.begin(), line.end(), [&](const wgs::point3& p) {
-          return wgs::distance(p, wgs::point3{p.x, end.y, end.z}) > tolerance;
-        });
-        if (apart == line.end()) return std::nullopt;
-        line.erase(line.begin(), apart - 1);
-        decknetwork strip;
-        strip.kt = boundary::carryover;
-        strip.rows = line.size();
-        strip.columns = 2;
-        strip.points = line;
-        for (const wgs::point3& p : line) strip.points.push_back({p.x, end.y, end.z});
-        return strip;
-      }
+    std::vector<wgs::point3> line = bodyline(networks, w, bodies, end, tolerance);
+    if (line.empty()) continue;
+    if (line.back().x < xend - tolerance) {
+      line.push_back({static_cast<float>(xend), line.back().y, line.back().z});
     }
+    // Where the body's line runs along the wake's side (a cylinder), the two abut and there is
+    // no strip: it begins at the last point they share, as it begins at the trailing edge where
+    // they part at once. A line that never parts needs no strip.
+    const auto apart = std::find_if(line.begin(), line.end(), [&](const wgs::point3& p) {
+      return wgs::distance(p, wgs::point3{p.x, end.y, end.z}) > tolerance;
+    });
+    if (apart == line.end()) return std::nullopt;
+    line.erase(line.begin(), apart - 1);
+    decknetwork strip;
+    strip.kt = boundary::carryover;
+    strip.rows = line.size();
+    strip.columns = 2;
+    strip.points = line;
+    for (const wgs::point3& p : line) strip.points.push_back({p.x, end.y, end.z});
+    return strip;
   }
   return std::nullopt;
 }

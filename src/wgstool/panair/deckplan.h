@@ -9,12 +9,16 @@
 //   NAME-TIP(L), NAME-TIP(R): caps, class 1;
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
 //     body's last WGS line), or behind its own first line (the rim) when there is no such body;
+//   STEM-B2, STEM-B3, ... (and STEM-BL, STEM-BM), when flat: the other parts of a base that
+//     wgstool join closes in one part per band of the body around, each a base as NAME-BASE is;
 //   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
 //     meet point for point at an acute angle at an edge that is the aft end of both make a
 //     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
 //     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge.
-// Where a body network has an edge that runs aft from a wing's trailing edge (a body split
-// there), a carry-over wake (class 20) fills the strip between it and the wake's inner side.
+// Where the body has a line that runs aft from a wing's trailing edge (a body split there), a
+// carry-over wake (class 20) fills the strip between it and the wake's inner side. The line is
+// one edge of a body network, or, on a body cut into pieces along x, the edges of several end to
+// end, each beginning where the one before it ends.
 // A wake that would pass through another network is an error, naming both.
 // A network that lies wholly in the plane of symmetry of a half model is left out: it closes
 // nothing, and a wake from it would be fully detached.
