@@ -300,6 +300,33 @@ TEST(deckplan, BasePartsByTheirNames) {
   }
 }
 
+// A flat strip one panel across, x 0 to 4 at y 0.5 to 1 on z = 0: by shape a thin sheet with
+// a wake from its aft edge; named as join names the pieces of a body it re-made (the body's
+// stem, a slab's number and a band's letter), a piece of a body: thick, and no wake of its own.
+TEST(deckplan, PiecesOfABodyAreNeverThinSheets) {
+  const auto strip = [&](const std::string& name) {
+    return grid(name, 3, 2, [&](std::size_t l, std::size_t q) {
+      return wgs::point3{2.0f * l, 0.5f + 0.5f * q, 0};
+    });
+  };
+  struct namecase {
+    const char* name;
+    boundary kt;
+    std::size_t wakes;
+  };
+  const namecase cases[] = {
+      {"STRIP", boundary::thin, 1},     {"FUSELA-7B", boundary::thick, 0},
+      {"BODY-12C", boundary::thick, 0}, {"BODY-7", boundary::thin, 1},
+      {"-7B", boundary::thin, 1},       {"BODY-7b", boundary::thin, 1},
+  };
+  for (const namecase& c : cases) {
+    const deckplan p = plan({strip(c.name)});
+    ASSERT_EQ(p.d.networks.size(), 1u) << c.name;
+    EXPECT_EQ(p.d.networks[0].kt, c.kt) << c.name;
+    EXPECT_EQ(p.d.wakes.size(), c.wakes) << c.name;
+  }
+}
+
 TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
   using wgstool::panair::axisangle;
   EXPECT_EQ(axisangle({}), 0);

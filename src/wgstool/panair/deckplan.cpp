@@ -16,7 +16,7 @@ namespace wgstool::panair {
 namespace {
 
 // What a network is, by gridloft's name for it.
-enum class role { upper, lower, cap, base, basepart, other };
+enum class role { upper, lower, cap, base, basepart, bodypiece, other };
 
 struct namedrole {
   role what = role::other;
@@ -44,6 +44,14 @@ namedrole roleof(const std::string& name) {
   if (last != std::string::npos && last + 1 < name.size() && last >= 2 && name[last] == 'B' &&
       name[last - 1] == '-') {
     return {role::basepart, name.substr(0, last - 1)};
+  }
+  // STEM-, digits and one capital: a piece of a body re-made by join (slab and band). A piece
+  // one panel across is flat, but it is a body's, never a thin sheet with a wake of its own.
+  if (name.size() >= 4 && name.back() >= 'A' && name.back() <= 'Z') {
+    const std::size_t digits = name.find_last_not_of("0123456789", name.size() - 2);
+    if (digits != std::string::npos && digits + 2 < name.size() && digits >= 1 && name[digits] == '-') {
+      return {role::bodypiece, name.substr(0, digits)};
+    }
   }
   return {role::other, name};
 }
@@ -216,7 +224,8 @@ std::vector<bool> bodiesof(const deckplan& plan, const std::vector<std::string>&
                            const std::vector<bool>& wings) {
   std::vector<bool> bodies(plan.d.networks.size(), false);
   for (std::size_t i = 0; i < bodies.size(); ++i) {
-    bodies[i] = roleof(gridnames[i]).what == role::other && !wings[i] &&
+    const role what = roleof(gridnames[i]).what;
+    bodies[i] = (what == role::other || what == role::bodypiece) && !wings[i] &&
                 plan.d.networks[i].kt == boundary::thick;
   }
   return bodies;
