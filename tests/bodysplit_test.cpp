@@ -108,6 +108,10 @@ TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
   EXPECT_EQ(column(a1, a1.perline - 1), column(b1, 0));
   EXPECT_EQ(column(a3, a3.perline - 1), column(b3, 0));
   oncylinder(s, false);
+  // On the circles, off the original grid's panels (pi / 12 apart in angle) by at most their
+  // sagitta.
+  EXPECT_GT(s.offbody, 0);
+  EXPECT_LE(s.offbody, 1 - std::cos(std::numbers::pi / 24) + 1e-6);
   ASSERT_EQ(s.lastlines.size(), 2u);
   EXPECT_EQ(s.lastlines[0], line(a3, 1));
   EXPECT_EQ(s.lastlines[1], line(b3, 1));

@@ -193,6 +193,11 @@ class splitter {
         result.networks.push_back(std::move(m));
       }
     }
+    for (const madenetwork& m : result.networks) {
+      for (std::size_t k = 0; k < m.xyz.size(); k += 3) {
+        result.offbody = std::max(result.offbody, offpanels({m.xyz[k], m.xyz[k + 1], m.xyz[k + 2]}, step));
+      }
+    }
     for (std::size_t b = 0; b < bands_.size(); ++b) {
       std::vector<float> xyz;
       put(xyz, spans[b].back().back(), bands_[b].count);
@@ -243,6 +248,18 @@ class splitter {
       const double x = l.a.x + t * (double{l.b.x} - l.a.x);
       put(xyz, ringpoint(*ringat(body_, x), l.ta + t * (l.tb - l.ta)));
     }
+  }
+
+  // How far p stands off the original grid's panels along the radius through it: between the
+  // ring points at angles k step, a panel lies r cos(step / 2) / cos(d) from the axis, d the
+  // angle from the middle of its side.
+  double offpanels(const wgs::point3& p, double step) const {
+    const ring r = *ringat(body_, p.x);
+    if (!(r.r > 0)) return 0;
+    const double theta = angleon(r, p);
+    const double d = theta - step * std::floor(theta / step) - step / 2;
+    const double panel = r.r * std::cos(step / 2) / std::cos(d);
+    return std::fabs(std::hypot(double{p.y} - r.yc, double{p.z} - r.zc) - panel);
   }
 
   std::string linename(std::size_t line) const {

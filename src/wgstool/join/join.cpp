@@ -374,6 +374,11 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
     made.append(made.empty() ? "" : "; ")
         .append(body.name + " re-made as " + counted(split.networks.size(), "network", "networks") +
                 " around " + around);
+    reportline(out, "  body " + body.name + " re-made around " + around + ": " +
+                        counted(split.networks.size(), "network", "networks") + " and " +
+                        counted(split.lastlines.size(), "part", "parts") +
+                        " of its base; its points stand off its original panels by up to " +
+                        shortreal(static_cast<float>(split.offbody)));
     bodies.push_back({&body, std::move(split)});
   }
   const std::size_t written = writejoined(input, file, junctions, bodies);
