@@ -249,6 +249,42 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   for (const double l : lengths) EXPECT_NEAR(l, lengths[0], 1e-4 * lengths[0]);
 }
 
+// The three examples, as a user runs them: gridloft, join, weld (gridloft's tip caps stand off
+// their surfaces), check. Every root joins its body; nothing is left open, nothing passes
+// through anything else, nothing faces inward, and the page of wgstool view, which colours
+// only free, gap and partial edges, has none to colour.
+TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
+  struct row {
+    const char* example;
+    const char* joined;
+  };
+  const row rows[] = {
+      {"wingbody", "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                   "around WING-INBOARD, TAILPLANE, FIN"},
+      {"fighter", "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                  "around WING, STABILATOR, FIN"},
+      {"missile", "join: 4 junctions found, 0 ends not joined; BODY re-made as 12 networks around "
+                  "FIN-1, FIN-2, FIN-3, FIN-4"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.example);
+    const std::string name = c.example;
+    std::filesystem::create_directories(scratch() / name);
+    std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + name + ".dat",
+                               scratch() / name / (name + ".dat"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(testrun::testfolder().rungridloft(name + "\n", {.setup = "cd " + name}).status, 0);
+    const result joined = wgstool("join " + name + "/gridloft.wgs " + name + "/joined.wgs");
+    ASSERT_EQ(joined.status, 0) << joined.out;
+    EXPECT_NE(joined.out.find(c.joined), std::string::npos) << joined.out;
+    ASSERT_EQ(wgstool("weld " + name + "/joined.wgs " + name + "/welded.wgs").status, 0);
+    const result checked = wgstool("check " + name + "/welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+  }
+}
+
 TEST(join, WritesAModelWithNothingToJoinAsItWas) {
   const std::string in = writefile("plate.wgs", plate);
   const result r = wgstool("join " + in + " out.wgs");
