@@ -132,8 +132,9 @@ wingpart wingoutside() {
 // the tip's section, of chord 2.
 double tipcap() { return 2.0 / 3 * thickness * chord(1) * chord(1) * (1 - 1.0 / (rows * rows)); }
 
-// The grid is these polyhedra except near the junction, where join re-makes the body with the
-// junction curve's points on the circle of radius 1 rather than on its inscribed 24-gon. Over
+// The grid is these polyhedra except near the junction, where join re-makes the body with its
+// points on the stations' circles at other angles than the 24-gon's, the junction curve's among
+// them, so that its faces stand between the 24-gon and the circle of radius 1. Over
 // the wing's root chord (x 3 to 7 at most) the band between the two holds
 // pi 4 (1 - (24 / 2 pi) sin(2 pi / 24)) = 0.143 of volume and 2 pi 4 (1 - (24 / pi) sin(pi / 24))
 // = 0.072 of surface: these bound how far the re-made body may stand from the estimate. (A wing
