@@ -321,6 +321,24 @@ TEST(measure, AWingOfTwoPanelsIsClosedAndMeasuredWhole) {
   EXPECT_NE(walled.wings[0].openedges.back().find("'KINK-OUT-TIP(L)' is a wall inside 'KINK'"),
             std::string::npos)
       << walled.wings[0].openedges.back();
+  // The wall named as a component of its own, the inboard root left open on the plane: none of
+  // the three closes alone and their union closes, but three surfaces meet along the crank, so
+  // they make no joined whole.
+  std::string script = crankedwing(false);
+  script.insert(script.find("NAME KINK-OUT"), "LEFTTIP\n");
+  testrun::tempfolder dir("measure_test");
+  dir.write("model.dat", script);
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+  std::string grid = dir.read("gridloft.wgs");
+  const std::string cap = "'KINK-OUT-TIP(L)'";
+  ASSERT_NE(grid.find(cap), std::string::npos);
+  grid.replace(grid.find(cap), cap.size(), "'WALL'");
+  dir.write("walled.wgs", grid);
+  const modelmeasure apart = wgstool::measuremodel(dir.in("walled.wgs").string(), {});
+  EXPECT_TRUE(apart.joined.empty());
+  EXPECT_FALSE(component(apart, "KINK-OUT").volume);
+  EXPECT_FALSE(component(apart, "WALL").joined);
+  EXPECT_EQ(apart.opencomponents, 3u);
 }
 
 TEST(measure, TheVolumesOfParabolicArcWingAndOgiveBodyConvergeAtSecondOrder) {

@@ -57,9 +57,15 @@ struct joining {
 };
 
 // The smallest union of components that holds `start` and every component that an edge of its
-// networks abuts, sorted; empty when it reaches a component that is no candidate.
-std::vector<std::size_t> reach(const measuring& m, const joining& j, std::size_t start) {
-  std::vector<std::size_t> set{start};
+// networks abuts, sorted; `closes` false, and the union as far as it was followed, when it
+// reaches a component that is no candidate.
+struct reached {
+  std::vector<std::size_t> set;
+  bool closes = true;
+};
+reached reach(const measuring& m, const joining& j, std::size_t start) {
+  reached r{{start}};
+  std::vector<std::size_t>& set = r.set;
   std::vector<bool> seen(j.candidate.size(), false);
   seen[start] = true;
   for (std::size_t next = 0; next < set.size(); ++next) {
@@ -68,7 +74,10 @@ std::vector<std::size_t> reach(const measuring& m, const joining& j, std::size_t
         for (const wgs::edgeref& w : e.with) {
           const std::size_t c = j.componentof[w.network - 1];
           if (seen[c]) continue;
-          if (!j.candidate[c]) return {};
+          if (!j.candidate[c]) {
+            r.closes = false;
+            return r;
+          }
           seen[c] = true;
           set.push_back(c);
         }
@@ -76,7 +85,7 @@ std::vector<std::size_t> reach(const measuring& m, const joining& j, std::size_t
     }
   }
   std::sort(set.begin(), set.end());
-  return set;
+  return r;
 }
 
 // The networks of the components, in the file's order.
@@ -115,12 +124,16 @@ void measurejoined(const measuring& m, modelmeasure& model) {
     j.candidate[c] = !model.components[c].volume && closesbutforothers(m, model, members);
   }
   // Each candidate's smallest union; the smaller ones are taken first, a component in one only.
+  // Edges abut both ways, so a member of a union reaches that union again: it is not followed a
+  // second time, which keeps a model of many components joined in one whole from costing the
+  // square of their number.
   std::vector<std::vector<std::size_t>> unions;
+  std::vector<bool> followed(m.order.size(), false);
   for (std::size_t c = 0; c < m.order.size(); ++c) {
-    if (!j.candidate[c]) continue;
-    std::vector<std::size_t> set = reach(m, j, c);
-    if (set.size() < 2 || std::find(unions.begin(), unions.end(), set) != unions.end()) continue;
-    unions.push_back(std::move(set));
+    if (!j.candidate[c] || followed[c]) continue;
+    reached r = reach(m, j, c);
+    for (std::size_t k : r.set) followed[k] = true;
+    if (r.closes && r.set.size() >= 2) unions.push_back(std::move(r.set));
   }
   std::stable_sort(unions.begin(), unions.end(),
                    [](const auto& a, const auto& b) { return a.size() < b.size(); });
