@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -290,6 +291,12 @@ TEST(measure, AWingOfTwoPanelsIsClosedAndMeasuredWhole) {
     EXPECT_NE(in.openedges[0].find("line 3: abuts outside the component: network 3 'KINK-OUT-UPPER' line 1"),
               std::string::npos)
         << in.openedges[0];
+    // Together they close, and are measured as one joined whole without --wing.
+    ASSERT_EQ(m.joined.size(), 1u);
+    EXPECT_EQ(m.joined[0].components, (std::vector<std::string>{"KINK-IN", "KINK-OUT"}));
+    EXPECT_CLOSE(m.joined[0].volume, 2 * (inboard + outboard));
+    EXPECT_EQ(in.joined, std::optional<std::size_t>(1));
+    EXPECT_EQ(m.opencomponents, 0u);
     // Chord integrals over both panels: c from 4 to 2 over 2 and from 2 to 1 over 3 give
     // integral c = 10.5 and integral c^2 = 2 (28 / 3) + 3 (7 / 3); the planform's centroid
     // stands at (6 (8 / 9) + 4.5 (2 + 4 / 3)) / 10.5.
@@ -310,9 +317,28 @@ TEST(measure, AWingOfTwoPanelsIsClosedAndMeasuredWhole) {
   ASSERT_TRUE(component(walled, "KINK-OUT").volume);
   EXPECT_CLOSE(*component(walled, "KINK-OUT").volume, 2 * outboard);
   EXPECT_FALSE(walled.wings[0].volume);
+  EXPECT_TRUE(walled.joined.empty());  // the inboard panel abuts a component closed alone
   EXPECT_NE(walled.wings[0].openedges.back().find("'KINK-OUT-TIP(L)' is a wall inside 'KINK'"),
             std::string::npos)
       << walled.wings[0].openedges.back();
+  // The wall named as a component of its own, the inboard root left open on the plane: none of
+  // the three closes alone and their union closes, but three surfaces meet along the crank, so
+  // they make no joined whole.
+  std::string script = crankedwing(false);
+  script.insert(script.find("NAME KINK-OUT"), "LEFTTIP\n");
+  testrun::tempfolder dir("measure_test");
+  dir.write("model.dat", script);
+  ASSERT_EQ(dir.run(GRIDLOFT_BINARY, "", {.input = "model\n"}).status, 0);
+  std::string grid = dir.read("gridloft.wgs");
+  const std::string cap = "'KINK-OUT-TIP(L)'";
+  ASSERT_NE(grid.find(cap), std::string::npos);
+  grid.replace(grid.find(cap), cap.size(), "'WALL'");
+  dir.write("walled.wgs", grid);
+  const modelmeasure apart = wgstool::measuremodel(dir.in("walled.wgs").string(), {});
+  EXPECT_TRUE(apart.joined.empty());
+  EXPECT_FALSE(component(apart, "KINK-OUT").volume);
+  EXPECT_FALSE(component(apart, "WALL").joined);
+  EXPECT_EQ(apart.opencomponents, 3u);
 }
 
 TEST(measure, TheVolumesOfParabolicArcWingAndOgiveBodyConvergeAtSecondOrder) {

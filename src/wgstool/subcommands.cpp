@@ -299,7 +299,9 @@ constexpr std::string_view measureabout =
     "it; a thin sheet is wetted on both sides. Values that are not finite are named and\n"
     "make the exit status 1. An edge closes a component when it is collapsed, abuts an\n"
     "edge of the component within a thousandth of the smallest panel diameter, or lies\n"
-    "in a plane the headers image.\n"
+    "in a plane the headers image. Components that close only together, as join leaves a\n"
+    "wing and the pieces of its body, are measured as one joined whole: its wetted area and\n"
+    "the volume it encloses, counted in the model's.\n"
     "Lengths are in the file's unit, angles in degrees.\n";
 
 // A wing's stem or list of names; an empty one is no wing.

@@ -74,6 +74,7 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
   groupcomponents(m);
   countnetworks(m, model);
   measurecomponents(m, model);
+  measurejoined(m, model);
   for (const std::string& wing : options.wings) model.wings.push_back(wingof(m, model, wing, "--wing"));
   if (!options.reference.empty()) model.reference = wingof(m, model, options.reference, "--reference");
   return model;

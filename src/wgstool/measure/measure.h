@@ -60,6 +60,18 @@ struct componentmeasure {
   std::vector<std::string> openedges;  // why it is not closed
   std::optional<wingmeasures> wing;
   std::optional<bodymeasures> body;
+  // Not closed alone but closed with the components it abuts: its place among the model's joined
+  // wholes, from 1. Its open edges then say where it abuts them.
+  std::optional<std::size_t> joined;
+};
+
+// Components that close only together, as wgstool join leaves a wing and the pieces of the body
+// it passes through: the smallest union of them, connected through abutting edges, that closes.
+struct joinedmeasure {
+  std::vector<std::string> components;  // in the order of their first network
+  std::vector<std::size_t> networks;    // numbers from 1, in the file's order
+  double wettedarea = 0;                // of its networks, images counted
+  double volume = 0;                    // enclosed by the union of its networks
 };
 
 struct modelmeasure {
@@ -70,10 +82,11 @@ struct modelmeasure {
   std::vector<networkmeasure> networks;
   std::vector<componentmeasure> components;
   std::vector<componentmeasure> wings;  // those asked for with --wing
+  std::vector<joinedmeasure> joined;
   std::optional<componentmeasure> reference;
   double wettedarea = 0;
-  double volume = 0;  // of the closed components
-  std::size_t opencomponents = 0;
+  double volume = 0;  // of the closed components and the joined wholes
+  std::size_t opencomponents = 0;  // neither closed alone nor in a joined whole
   std::size_t nonfinite = 0;  // values not finite, whose panels are left out of every sum
 };
 

@@ -10,6 +10,7 @@
 #include "wgstool/common/findingwords.h"
 #include "wgstool/common/jsonwriter.h"
 #include "wgstool/common/nonfinite.h"
+#include "wgstool/common/numbertext.h"
 #include "wgstool/common/reportline.h"
 
 namespace wgstool {
@@ -49,6 +50,23 @@ std::string names(const std::vector<std::string>& all) {
   return t;
 }
 
+// "1-8, 11": runs of consecutive numbers as their ends.
+std::string ranges(const std::vector<std::size_t>& numbers) {
+  std::string t;
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t last = k;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+    if (!t.empty()) t += ", ";
+    t += std::to_string(numbers[k]);
+    if (last > k) {
+      t += '-';
+      t += std::to_string(numbers[last]);
+    }
+    k = last + 1;
+  }
+  return t;
+}
+
 std::string orelse(double v) { return std::isfinite(v) ? shortnumber(v) : "none"; }
 
 // A component is one panel: its own numbers first, its planform after. A wing of several
@@ -83,9 +101,19 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
   std::string head = what + " " + c.name + " (" + kindname(c.kind) + ", " +
                      (c.panels.empty() ? "networks " + list(c.networks) : "panels " + names(c.panels)) +
                      "): wetted area " + shortnumber(c.wettedarea);
-  head += c.volume ? ", volume " + shortnumber(*c.volume) : ", no volume: not closed";
+  if (c.volume) {
+    head += ", volume " + shortnumber(*c.volume);
+  } else if (c.joined) {
+    head += ", volume in joined whole " + std::to_string(*c.joined) +
+            " (closed only with the components it abuts)";
+  } else {
+    head += ", no volume: not closed";
+  }
   reportline(out, head);
-  for (const std::string& e : c.openedges) reportline(out, "  open: " + e);
+  // A member of a joined whole is open only where it abuts the whole's other components.
+  if (!c.joined) {
+    for (const std::string& e : c.openedges) reportline(out, "  open: " + e);
+  }
   if (c.wing) textwing(out, *c.wing, !c.panels.empty());
   if (c.body) {
     const bodymeasures& b = *c.body;
@@ -107,13 +135,24 @@ void text(outputsink& out, const modelmeasure& m) {
     reportline(out, t);
   }
   for (const componentmeasure& c : m.components) textcomponent(out, c, "component");
+  for (std::size_t k = 0; k < m.joined.size(); ++k) {
+    const joinedmeasure& j = m.joined[k];
+    reportline(out, "joined whole " + std::to_string(k + 1) + ": " + names(j.components) +
+                        " (networks " + ranges(j.networks) + "): wetted area " +
+                        shortnumber(j.wettedarea) + ", volume " + shortnumber(j.volume));
+  }
   for (const componentmeasure& w : m.wings) textcomponent(out, w, "wing");
   if (!m.findings.empty()) {
     reportline(out, "findings:");
     for (const std::string& f : m.findings) reportline(out, "  " + f);
   }
+  std::size_t joined = 0;
+  for (const joinedmeasure& j : m.joined) joined += j.components.size();
   reportline(out, "model: wetted area " + shortnumber(m.wettedarea) + ", volume " +
                 shortnumber(m.volume) + " of the closed components" +
+                (m.joined.empty() ? ""
+                                  : " and " + counted(m.joined.size(), "joined whole", "joined wholes") +
+                                        " of " + counted(joined, "component", "components")) +
                 (m.opencomponents > 0
                      ? " (" + std::to_string(m.opencomponents) + " of " +
                            std::to_string(m.components.size()) + " components not closed)"
@@ -133,6 +172,7 @@ std::string jsoncomponent(const componentmeasure& c) {
   t += ", \"not_closed\": [";
   for (std::size_t i = 0; i < c.openedges.size(); ++i) t += (i ? ", " : "") + jsonstring(c.openedges[i]);
   t += "]";
+  if (c.joined) t += ", \"joined\": " + std::to_string(*c.joined);
   const auto field = [&](const char* name, std::optional<double> v) {
     t += std::string(", \"") + name + "\": " + jsonnumber(v);
   };
@@ -189,6 +229,21 @@ void json(outputsink& out, const modelmeasure& m) {
     reportline(out, std::string(" \"") + key + "\": [");
     for (std::size_t i = 0; i < all->size(); ++i) {
       reportline(out, "  " + jsoncomponent((*all)[i]) + (i + 1 < all->size() ? "," : ""));
+    }
+    reportline(out, " ],");
+  }
+  // Only a model with joined wholes has the list, so that every other report stays as it was.
+  if (!m.joined.empty()) {
+    reportline(out, " \"joined\": [");
+    for (std::size_t k = 0; k < m.joined.size(); ++k) {
+      const joinedmeasure& j = m.joined[k];
+      std::string t = "  {\"components\": [";
+      for (std::size_t i = 0; i < j.components.size(); ++i) {
+        t += (i ? ", " : "") + jsonstring(j.components[i]);
+      }
+      reportline(out, t + "], \"networks\": [" + list(j.networks) + "], \"wetted_area\": " +
+                          jsonnumber(j.wettedarea) + ", \"volume\": " + jsonnumber(j.volume) +
+                          "}" + (k + 1 < m.joined.size() ? "," : ""));
     }
     reportline(out, " ],");
   }

@@ -2,7 +2,8 @@
 // kept of each network, the judgement of its edges, the components the networks fall into and
 // what each network's copies add. measure.cpp reads the file and runs the steps in turn;
 // measurecopies.cpp counts the copies of each network, measurecomponents.cpp measures the
-// components and the wings asked for. Nothing here throws but wingof (usageerror).
+// components and the wings asked for, measurejoined.cpp the components that close only
+// together. Nothing here throws but wingof (usageerror).
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,10 @@ void countnetworks(measuring& m, modelmeasure& model);
 
 // Every component of the model, after countnetworks.
 void measurecomponents(const measuring& m, modelmeasure& model);
+
+// The joined wholes among the components that are not closed alone (measurejoined.cpp), after
+// measurecomponents: their members are marked, their volumes added to the model's.
+void measurejoined(const measuring& m, modelmeasure& model);
 
 // The wing of several components that `wing` names (a stem or a list), for `option`. Throws
 // usageerror when it names no wing component.
