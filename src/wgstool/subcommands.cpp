@@ -224,7 +224,13 @@ constexpr std::string_view joinexits =
     "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"
     "then left as it was), 2 usage error or failed read or write.\n";
 
-constexpr std::span<const option<joinoptions>> joinflags;
+constexpr option<joinoptions> joinflags[] = {
+    {{.name = "--close-noses",
+      .help = "also close the open nose ring (a radius at the first station, an inlet)\n"
+              "of every body not re-made with a network NAME-NOSE, written before the\n"
+              "body: the ring and its centre, as BASENET closes the base"},
+     turnon<joinoptions, &joinoptions::closenoses>},
+};
 
 int join(const files& f, const joinoptions& s, commandio& io) {
   return runjoin(f[0], *io.output, s, io.out);

@@ -19,6 +19,7 @@
 #include "wgstool/join/wingcut.h"
 #include "wgstool/export/wgswriter.h"
 #include "wgstool/join/junction.h"
+#include "wgstool/join/mending.h"
 #include "wgstool/join/wingparts.h"
 #include "wgstool/weld/weldwrite.h"
 
@@ -60,11 +61,14 @@ void addwingpart(joinmodel& m, const wingname& w, const wgs::network& net,
   }
   if (w.part == wingpart::rootcap || w.part == wingpart::tipcap) {
     it->caps[w.part == wingpart::tipcap].push_back(net.number);
+    it->closing[w.part == wingpart::tipcap].push_back(
+        {net.number, net.name, net.head, net.lines(), net.perline(), points});
     return;
   }
   const std::size_t n = net.perline();
   wingsurface s{net.number, {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n)},
-                {points.end() - static_cast<std::ptrdiff_t>(n), points.end()}};
+                {points.end() - static_cast<std::ptrdiff_t>(n), points.end()},
+                net.head.globalsymmetry};
   if (w.part == wingpart::upper) {
     it->surfaces.insert(it->surfaces.begin(), std::move(s));
   } else {
@@ -212,7 +216,8 @@ curvepair curvesof(const joined& j) {
 // its base closing the new last ring, the component's surfaces cut to the curve, its root cap
 // left out (it would lie inside the body), every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const joinmodel& m,
-                        const std::vector<joined>& junctions, const bodysplit& split) {
+                        const std::vector<joined>& junctions, const bodysplit& split,
+                        mending& mend) {
   const bodyshape& body = m.bodies[junctions.front().where.body];
   wgs::linesource source(input);
   wgs::reader reader(source);
@@ -229,6 +234,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const join
       }
       continue;
     }
+    if (mend.write(net, writer)) continue;  // caps of free ends, noses
     bool done = false;
     for (const joined& j : junctions) {
       const auto& caps = j.component->caps[0];
@@ -278,7 +284,8 @@ fileplan joinfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownwgs, .rereadsinput = true};
 }
 
-int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, outputsink& out) {
+int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
+            outputsink& out) {
   const joinmodel m = readmodel(input);
   if (m.nonfinite > 0) {
     // No junction can be worked out on such a model, nor may it be copied as though sound.
@@ -298,6 +305,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
   }
   std::size_t refused = 0;
   std::vector<joined> junctions;
+  mending mend;
   for (const wingcomponent& c : m.components) {
     reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
     if (c.surfaces.empty()) {
@@ -320,12 +328,12 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
         ++refused;
         reportline(out, "    " + word + " not joined: " + judged.why);
       } else if (const wingcomponent* d = continues(m, c, end)) {
-        reportline(out, "    " + word + " continues " + d->name);
+        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
       } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
         ++refused;
         reportline(out, "    " + word + " not joined: it meets the wing " + d->name);
       } else {
-        reportline(out, "    " + word + (c.caps[end].empty() ? " open" : " closed by its cap"));
+        reportline(out, "    " + mend.record(judgecap(c, end), end));
       }
     }
   }
@@ -336,8 +344,10 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
     return 1;
   }
   if (junctions.empty()) {
-    writewelded(input, file, weldmoves{});
-    reportline(out, "join: nothing meets a body; the model is written as it was");
+    if (options.closenoses) mend.closenoses(m.bodies, 0, tol, out);
+    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); });
+    reportline(out, std::string("join: nothing meets a body; the model is written ") +
+                        (mend.changes() ? "with its ends mended" : "as it was"));
     return 0;
   }
   const std::string unhandled = joinable(m, junctions);
@@ -362,7 +372,8 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
                         ", so nothing is written");
     return 1;
   }
-  const std::size_t written = writejoined(input, file, m, junctions, split);
+  if (options.closenoses) mend.closenoses(m.bodies, body.network, tol, out);
+  const std::size_t written = writejoined(input, file, m, junctions, split, mend);
   reportline(out, "join: " + found + "; " + body.name + " re-made as " +
                       counted(split.networks.size(), "network", "networks") + " around " + around +
                       ", " + counted(written, "network", "networks") + " written");

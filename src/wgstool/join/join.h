@@ -15,7 +15,11 @@
 
 namespace wgstool {
 
-struct joinoptions {};
+struct joinoptions {
+  // Close the open nose ring (a radius at the first station) of every body not re-made with a
+  // network of its own (noseclose.h).
+  bool closenoses = false;
+};
 
 // How far a component's end may stop short of a body and still be joined to it, as a fraction
 // of the body's local radius: its chordwise lines are then carried inward to the surface.
