@@ -206,7 +206,10 @@ TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
       "NAME FIN\nSECT 2\nROWS 4\nCOLS 2\nROOTLE 0\nROOTTE 2\nTIPLE 1\nTIPTE 2\nROOTY -0.5\n"
       "ROOTZ 0.5\nTIPY -1.5\nTIPZ 1.5\nTCROOT 0.1\nTCTIP 0.1\nLEFTTIP\nRIGHTTIP\nWING\n";
   const row rows[] = {
-      {"fin toward -y", fin, "",
+      // A pointed body of whole rings far behind it (the fin makes the model reach across
+      // y = 0), closed at its base, written after the caps.
+      {"fin toward -y", fin + "NAME POD\nASYM\nXNOSE 10\nLBODY 2\nLNOSE 1\nLTAIL 0\nRADIUS 0.5\n"
+                              "SHAPE 1\nNFS 5\nNTHETA 6\nBASENET\nBODY\n", "",
        {"root cap rebuilt: it stands up to ", "tip cap rebuilt: it stands up to ",
         "at 45 degrees to the plane across the end, and faces into the panel",
         "join: nothing meets a body; the model is written with its ends mended"},
@@ -254,6 +257,16 @@ TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
       EXPECT_EQ(belowtitle(after), belowtitle(before));
     }
     const wgsfields::file joined = wgsfields::parse(after);
+    // Every network but the caps made again and the nose is written as gridloft wrote it.
+    for (const wgsfields::network& old : wgsfields::parse(before).networks) {
+      if (old.name.ends_with(")") || old.name.starts_with("TUBE")) continue;
+      const auto kept = std::find_if(joined.networks.begin(), joined.networks.end(),
+                                     [&](const wgsfields::network& n) { return n.name == old.name; });
+      ASSERT_NE(kept, joined.networks.end()) << old.name;
+      if (old.name.starts_with("FIN") && c.script.find("TUBE") != std::string::npos) continue;  // cut
+      EXPECT_EQ(kept->header.substr(6), old.header.substr(6)) << old.name;  // but its number
+      EXPECT_EQ(kept->fields, old.fields) << old.name;
+    }
     const auto find = [&](const std::string& name) {
       return std::find_if(joined.networks.begin(), joined.networks.end(),
                           [&](const wgsfields::network& n) { return n.name == name; });
