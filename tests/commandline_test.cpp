@@ -88,7 +88,7 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"check", {"--tolerance", "--tolerance-relative", "--strict", "--json"}},
       {"convert", {"--mirror", "--symmetry", "--apply-placement", "--force"}},
       {"weld", {"--distance", "--force"}},
-      {"join", {"--force"}},
+      {"join", {"--close-noses", "--force"}},
       {"draw", {"--mirror", "--force"}},
       {"lint", {"--quiet"}},
       {"measure", {"--json", "--wing", "--reference"}},
