@@ -221,8 +221,9 @@ TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
        "NTHETA 12\nBASENET\nBODY\nNAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\n"
        "ROOTLE 4.5\nROOTTE 7.5\nROOTY 0\nROOTZ 0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ 3\n"
        "RIGHTTIP\nWING\n",
-       "",
-       {"tip cap rebuilt: it stands up to ", "at 90 degrees to the plane across the end\n"},
+       " --close-noses",
+       {"tip cap rebuilt: it stands up to ", "at 90 degrees to the plane across the end\n",
+        "  body TUBE: nose pointed: nothing to close\n"},
        {{"FIN-TIP(R)", 0, 1, 3, true}}},
       // A wing of no dihedral from y = 0: its tip cap is the tip's own section.
       {"flat wing",
@@ -294,7 +295,7 @@ TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
         }
       }
     }
-    if (c.options.empty()) continue;
+    if (c.script.find("RNOSE") == std::string::npos) continue;
     // The nose: before the body, its centre (x 0 on the axis) repeated, then the body's first ring.
     ASSERT_GE(joined.networks.size(), 2u);
     const wgsfields::network& nose = joined.networks[0];

@@ -3,6 +3,7 @@
 #include "wgstool/join/capclose.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -120,7 +121,9 @@ std::string notclosing(const wingcap& cap, std::size_t points, double off, doubl
   const double slant = std::min(tilt, 180 - tilt);
   std::string why;
   if (off > tolerance) {
-    why = "it stands up to " + shortreal(static_cast<float>(off)) + " off the end lines";
+    // Points far apart may stand farther off than a float holds.
+    const float shown = static_cast<float>(std::min(off, double{FLT_MAX}));
+    why = "it stands up to " + shortreal(shown) + " off the end lines";
     if (slant >= tiltshown) {
       why.append(", at ").append(shortreal(static_cast<float>(slant))).append(" degrees to the plane across the end");
     }
