@@ -1,6 +1,7 @@
 // The join as its steps: the model read once into bodies (their rings) and components (their end
-// lines), each component end judged against the bodies and the other components, the report,
-// then the refusal, the joined model or the unchanged copy, written from a second reading.
+// lines), each component end judged against the bodies and the other components (an end that
+// meets neither, by its cap: capclose.h), the report, then the refusal, the joined model or the
+// copy with its caps mended, written from a second reading.
 #include "wgstool/join/join.h"
 
 #include <algorithm>
@@ -214,7 +215,8 @@ curvepair curvesof(const joined& j) {
 
 // Reads `input` again and writes the joined model: the body's networks in place of the body,
 // its base closing the new last ring, the component's surfaces cut to the curve, its root cap
-// left out (it would lie inside the body), every other network as it was. Returns the count.
+// left out (it would lie inside the body), the caps of the other ends and the noses as `mend`
+// plans them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const joinmodel& m,
                         const std::vector<joined>& junctions, const bodysplit& split,
                         mending& mend) {
