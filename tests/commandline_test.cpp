@@ -52,7 +52,8 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "                                          write the model for another program\n"
             "  weld IN.wgs OUT.wgs [--distance D] [--force]\n"
             "                                          close small gaps between edges alongside\n"
-            "  join IN.wgs OUT.wgs [--force]           find where wings meet bodies and their junctions\n"
+            "  join IN.wgs OUT.wgs [--close-noses] [--force]\n"
+            "                                          find where wings meet bodies and their junctions\n"
             "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
             "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
             "  measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
@@ -87,7 +88,7 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"check", {"--tolerance", "--tolerance-relative", "--strict", "--json"}},
       {"convert", {"--mirror", "--symmetry", "--apply-placement", "--force"}},
       {"weld", {"--distance", "--force"}},
-      {"join", {"--force"}},
+      {"join", {"--close-noses", "--force"}},
       {"draw", {"--mirror", "--force"}},
       {"lint", {"--quiet"}},
       {"measure", {"--json", "--wing", "--reference"}},

@@ -81,8 +81,9 @@ TEST(join, FindsTheJunctionOfAFlatPanelOnACylinderWhereTheStraightLinesMeetIt) {
   }
 }
 
-// A wing with thickness and a tip cap on a body with a base, mid, high and low: joined, then
-// welded (gridloft's tip cap stands off its surface), then checked: no edge is left open. The
+// A wing with thickness and a tip cap on a body with a base, mid, high and low: joined (its tip
+// cap made again across the tip), then welded (at a crank the panels of other dihedral stand
+// apart), then checked: no edge is left open. The
 // junction points, read from the file, lie on the cylinder y^2 + z^2 = 1 and are points of both
 // the wing and the body; the wing's tip line keeps its text.
 TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
@@ -113,11 +114,12 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
        "NAME OUTER\nSHIFT\nTIPLE 6\nTIPTE 7\nTIPY 6\nTIPZ 0.4\nRIGHTTIP\nWING\n",
        {"INNER"}},
       // gridloft writes the fin's half on the positive-y side; the body is re-made below its
-      // curve alone. Its tip cap lies flat in the plane y = 0, so the tip stays open.
+      // curve alone. Its tip cap, flat in the plane y = 0, is made again from the tip line to
+      // the plane.
       {"fin on top",
        "NAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE 4.5\nROOTTE 7.5\nROOTY 0\n"
        "ROOTZ 0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ 3\nRIGHTTIP\nWING\n",
-       {"FIN"}, 3, " 0 partial, 0 with a gap, 1 free, "},
+       {"FIN"}, 3},
       // A wing and a tailplane behind it (both capped by the flags the wing set) on a longer body
       // (its cylinder x 2 to 12): three bands (above the tail, between, below the wing) in five
       // slabs (cut at either's leading and trailing edge).
@@ -175,6 +177,136 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
     }
     for (const auto& n : after.networks) {
       for (const std::string& stem : c.stems) EXPECT_NE(n.name, stem + "-TIP(L)");
+    }
+  }
+}
+
+// The ends that meet no body, each with the cap gridloft made for it: the report's words, then the
+// model join writes checked (no edge open, none apart or not point for point, nothing facing
+// inward), and by hand: each cap made again lies in the plane across its end (cy y + cz z = d),
+// its first and last lines the surfaces' end lines, text for text; a cap that closes its end
+// keeps the file as gridloft wrote it; a nose network is the body's first ring and its centre.
+TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
+  struct plane {
+    const char* cap;
+    double cy, cz, d;
+    bool half = false;  // a central fin's: its last line in the plane y = 0
+  };
+  struct row {
+    const char* what;
+    std::string script;
+    std::string options;
+    std::vector<std::string> says;
+    std::vector<plane> planes;
+    bool unchanged = false;  // the file below its title as gridloft wrote it
+  };
+  // A fin of 45 degrees toward -y and +z, from (-0.5, 0.5) to (-1.5, 1.5), closed at both ends:
+  // the plane across its root is z - y = 1, across its tip z - y = 3.
+  const std::string fin =
+      "NAME FIN\nSECT 2\nROWS 4\nCOLS 2\nROOTLE 0\nROOTTE 2\nTIPLE 1\nTIPTE 2\nROOTY -0.5\n"
+      "ROOTZ 0.5\nTIPY -1.5\nTIPZ 1.5\nTCROOT 0.1\nTCTIP 0.1\nLEFTTIP\nRIGHTTIP\nWING\n";
+  const row rows[] = {
+      // A pointed body of whole rings far behind it (the fin makes the model reach across
+      // y = 0), closed at its base, written after the caps.
+      {"fin toward -y", fin + "NAME POD\nASYM\nXNOSE 10\nLBODY 2\nLNOSE 1\nLTAIL 0\nRADIUS 0.5\n"
+                              "SHAPE 1\nNFS 5\nNTHETA 6\nBASENET\nBODY\n", "",
+       {"root cap rebuilt: it stands up to ", "tip cap rebuilt: it stands up to ",
+        "at 45 degrees to the plane across the end, and faces into the panel",
+        "join: nothing meets a body; the model is written with its ends mended"},
+       {{"FIN-TIP(L)", -1, 1, 1}, {"FIN-TIP(R)", -1, 1, 3}}},
+      // gridloft's half of a central fin on the body's top: its cap, flat in y = 0, made again
+      // in the plane across the tip, z = 3, from the tip line to the plane.
+      {"central fin on a body",
+       "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\n"
+       "NTHETA 12\nBASENET\nBODY\nNAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\n"
+       "ROOTLE 4.5\nROOTTE 7.5\nROOTY 0\nROOTZ 0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ 3\n"
+       "RIGHTTIP\nWING\n",
+       " --close-noses",
+       {"tip cap rebuilt: it stands up to ", "at 90 degrees to the plane across the end\n",
+        "  body TUBE: nose pointed: nothing to close\n"},
+       {{"FIN-TIP(R)", 0, 1, 3, true}}},
+      // A wing of no dihedral from y = 0: its tip cap is the tip's own section.
+      {"flat wing",
+       "NAME WING\nSECT 1\nROWS 6\nCOLS 3\nROOTLE 0\nROOTTE 2\nTIPLE 1\nTIPTE 2\nTIPY 3\n"
+       "TCROOT 0.1\nTCTIP 0.1\nRIGHTTIP\nWING\n",
+       "",
+       {"root in the plane of symmetry y = 0", "tip closed by its cap",
+        "join: nothing meets a body; the model is written as it was"},
+       {}, true},
+      // An inlet: a body whose nose ring has radius 0.5 (the base closed by BASENET).
+      {"open nose",
+       "NAME POD\nXNOSE 0\nLBODY 6\nLNOSE 2\nLTAIL 0\nRADIUS 1\nRNOSE 0.5\nSHAPE 1\nNFS 7\n"
+       "NTHETA 6\nBASENET\nBODY\n",
+       " --close-noses",
+       {"  body POD: nose closed by POD-NOSE\n", "the model is written with its ends mended"},
+       {}},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    const result r = wgstool("join " + in + " out.wgs --force" + c.options);
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const std::string& says : c.says) EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
+    const result checked = wgstool("check out.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("not point for point"), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+
+    const std::string before = readfile(in);
+    const std::string after = readfile(scratch() / "out.wgs");
+    if (c.unchanged) {
+      EXPECT_EQ(belowtitle(after), belowtitle(before));
+    }
+    const wgsfields::file joined = wgsfields::parse(after);
+    // Every network but the caps made again and the nose is written as gridloft wrote it.
+    for (const wgsfields::network& old : wgsfields::parse(before).networks) {
+      if (old.name.ends_with(")") || old.name.starts_with("TUBE")) continue;
+      const auto kept = std::find_if(joined.networks.begin(), joined.networks.end(),
+                                     [&](const wgsfields::network& n) { return n.name == old.name; });
+      ASSERT_NE(kept, joined.networks.end()) << old.name;
+      if (old.name.starts_with("FIN") && c.script.find("TUBE") != std::string::npos) continue;  // cut
+      EXPECT_EQ(kept->header.substr(6), old.header.substr(6)) << old.name;  // but its number
+      EXPECT_EQ(kept->fields, old.fields) << old.name;
+    }
+    const auto find = [&](const std::string& name) {
+      return std::find_if(joined.networks.begin(), joined.networks.end(),
+                          [&](const wgsfields::network& n) { return n.name == name; });
+    };
+    for (const plane& p : c.planes) {
+      const auto cap = find(p.cap);
+      ASSERT_NE(cap, joined.networks.end()) << p.cap;
+      ASSERT_EQ(cap->lines, 3);
+      const bool tip = std::string(p.cap).ends_with("(R)");
+      std::vector<std::string> ends;  // the surfaces' end lines, each point's text
+      for (const auto& n : joined.networks) {
+        if (n.name.ends_with("-UPPER") || n.name.ends_with("-LOWER")) {
+          for (long k = 0; k < n.points; ++k) ends.push_back(n.text(tip ? n.lines - 1 : 0, k));
+        }
+      }
+      for (long l = 0; l < cap->lines; ++l) {
+        for (long k = 0; k < cap->points; ++k) {
+          EXPECT_NEAR(p.cy * cap->value(l, k, 1) + p.cz * cap->value(l, k, 2), p.d, 1e-5) << l << " " << k;
+          if (l == 1) continue;
+          if (p.half && l == 2) {
+            EXPECT_EQ(cap->value(l, k, 1), 0) << k;
+            continue;
+          }
+          EXPECT_NE(std::find(ends.begin(), ends.end(), cap->text(l, k)), ends.end()) << l << " " << k;
+        }
+      }
+    }
+    if (c.script.find("RNOSE") == std::string::npos) continue;
+    // The nose: before the body, its centre (x 0 on the axis) repeated, then the body's first ring.
+    ASSERT_GE(joined.networks.size(), 2u);
+    const wgsfields::network& nose = joined.networks[0];
+    const wgsfields::network& pod = joined.networks[1];
+    EXPECT_EQ(nose.name, "POD-NOSE");
+    EXPECT_EQ(pod.name, "POD");
+    ASSERT_EQ(nose.lines, 2);
+    ASSERT_EQ(nose.points, pod.points);
+    for (long k = 0; k < nose.points; ++k) {
+      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(nose.value(0, k, axis), 0) << k;
+      EXPECT_EQ(nose.text(1, k), pod.text(0, k)) << k;
     }
   }
 }
@@ -247,6 +379,18 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   }
   ASSERT_EQ(lengths.size(), 4u) << r.out;
   for (const double l : lengths) EXPECT_NEAR(l, lengths[0], 1e-4 * lengths[0]);
+  // Each cap, moved in z alone, stands at 45 degrees to its fin's tip; the two toward -y face in.
+  const std::regex cap("(FIN-[1-4]) .*\n    root meets.*\n    tip cap rebuilt: it stands up to "
+                       "[0-9.]+ off the end lines, at 45 degrees to the plane across the end(, and "
+                       "faces into the panel)?\n");
+  std::vector<std::string> facingin;
+  std::size_t rebuilt = 0;
+  for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), cap); it != std::sregex_iterator();
+       ++it, ++rebuilt) {
+    if ((*it)[2].matched) facingin.push_back((*it)[1].str());
+  }
+  EXPECT_EQ(rebuilt, 4u) << r.out;
+  EXPECT_EQ(facingin, (std::vector<std::string>{"FIN-2", "FIN-3"})) << r.out;
 }
 
 // The three examples, as a user runs them: gridloft, join, weld (gridloft's tip caps stand off

@@ -23,6 +23,7 @@ TEST(measurenames, GridloftsSuffixesAndImagesNameTheComponentAndThePartOnAnyFile
       {"FIN-TIP(L)", "FIN", part::closing, "", false},
       {"TAIL-TIP(R)", "TAIL", part::closing, "", false},
       {"POD-BASE", "POD", part::closing, "", false},
+      {"POD-NOSE", "POD", part::closing, "", false},  // join's closed inlet
       {"FUSELAGE", "FUSELAGE", part::whole, "", false},
       {"-LOWER", "-LOWER", part::surface, "", false},  // a suffix alone names no component
       {"FUSELAGE (image y)", "FUSELAGE", part::whole, "FUSELAGE", true},

@@ -208,7 +208,9 @@ constexpr std::string_view joinabout =
     "body it reaches into, or stops short of by at most a quarter of the local radius (the\n"
     "junction curve, where each chordwise line from root to tip leaves the body, with its\n"
     "length and how far the lines are cut or carried on), another component whose end it\n"
-    "continues (a crank), a wing it runs into (not joined), or nothing (open or capped).\n"
+    "continues (a crank), a wing it runs into (not joined), or nothing: open, closed by\n"
+    "its cap, or a cap made again across the end, facing out, where gridloft's (moved in z\n"
+    "alone) stands off the end lines or faces in, or left out where it closes nothing.\n"
     "The components on one body of half rings, apart along it, are then joined: each one's\n"
     "chordwise lines cut or carried to the curve (its stations keeping their spacing, its\n"
     "root cap left out), the body re-made as networks ahead of, above, below, between and\n"
@@ -217,14 +219,20 @@ constexpr std::string_view joinabout =
     "line stays open as the edge's base is; a central fin on the top has the body re-made\n"
     "below its curve alone). Components that overlap along a body, whole rings, another\n"
     "component on the plane of symmetry or an end not joined are reported and nothing is\n"
-    "written; a model with no junction is written as it was. OUT.wgs has a title line of\n"
-    "wgstool's own. IN.wgs is read twice, so it must be a regular file.\n";
+    "written; a model with no junction is written as it was but for its caps. OUT.wgs has\n"
+    "a title line of wgstool's own. IN.wgs is read twice, so it must be a regular file.\n";
 
 constexpr std::string_view joinexits =
     "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"
     "then left as it was), 2 usage error or failed read or write.\n";
 
-constexpr std::span<const option<joinoptions>> joinflags;
+constexpr option<joinoptions> joinflags[] = {
+    {{.name = "--close-noses",
+      .help = "also close the open nose ring (a radius at the first station, an inlet)\n"
+              "of every body not re-made with a network NAME-NOSE, written before the\n"
+              "body: the ring and its centre, as BASENET closes the base"},
+     turnon<joinoptions, &joinoptions::closenoses>},
+};
 
 int join(const files& f, const joinoptions& s, commandio& io) {
   return runjoin(f[0], *io.output, s, io.out);

@@ -199,11 +199,15 @@ class splitter {
       }
     }
     for (std::size_t b = 0; b < bands_.size(); ++b) {
-      std::vector<float> xyz;
-      put(xyz, spans[b].back().back(), bands_[b].count);
-      std::vector<wgs::point3> line;
-      for (std::size_t k = 0; k < xyz.size(); k += 3) line.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
-      result.lastlines.push_back(std::move(line));
+      for (const bool last : {false, true}) {
+        // A strip behind a blunt trailing edge does not reach the nose.
+        if (!last && bands_[b].from > 0) continue;
+        std::vector<float> xyz;
+        put(xyz, last ? spans[b].back().back() : spans[b].front().front(), bands_[b].count);
+        std::vector<wgs::point3> line;
+        for (std::size_t k = 0; k < xyz.size(); k += 3) line.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
+        (last ? result.lastlines : result.firstlines).push_back(std::move(line));
+      }
     }
     return result;
   }

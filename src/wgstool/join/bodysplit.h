@@ -53,6 +53,8 @@ struct bodysplit {
   std::vector<madenetwork> networks;
   // Each band's last line (at the base), band after band: what closes the base, in parts.
   std::vector<std::vector<wgs::point3>> lastlines;
+  // Each band's first line (at the nose), band after band: what closes an open nose, in parts.
+  std::vector<std::vector<wgs::point3>> firstlines;
   // How far the networks' points stand off the original body's panels, along the radius: the
   // points at new angles lie on the rings' circles (a panel of the original grid cuts inside
   // the circle by up to r (1 - cos(step / 2))), the lines' ends between junction points on the

@@ -1,6 +1,7 @@
 // The join as its steps: the model read once into bodies (their rings) and components (their end
-// lines), each component end judged against the bodies and the other components, the report,
-// then the refusal, the joined model or the unchanged copy, written from a second reading.
+// lines), each component end judged against the bodies and the other components (an end that
+// meets neither, by its cap: capclose.h), the report, then the refusal, the joined model or the
+// copy with its caps mended, written from a second reading.
 #include "wgstool/join/join.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "wgstool/join/wingcut.h"
 #include "wgstool/export/wgswriter.h"
 #include "wgstool/join/junction.h"
+#include "wgstool/join/noseclose.h"
+#include "wgstool/join/mending.h"
 #include "wgstool/join/wingparts.h"
 #include "wgstool/weld/weldwrite.h"
 
@@ -60,11 +63,14 @@ void addwingpart(joinmodel& m, const wingname& w, const wgs::network& net,
   }
   if (w.part == wingpart::rootcap || w.part == wingpart::tipcap) {
     it->caps[w.part == wingpart::tipcap].push_back(net.number);
+    it->closing[w.part == wingpart::tipcap].push_back(
+        {net.number, net.name, net.head, net.lines(), net.perline(), points});
     return;
   }
   const std::size_t n = net.perline();
   wingsurface s{net.number, {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n)},
-                {points.end() - static_cast<std::ptrdiff_t>(n), points.end()}};
+                {points.end() - static_cast<std::ptrdiff_t>(n), points.end()},
+                net.head.globalsymmetry};
   if (w.part == wingpart::upper) {
     it->surfaces.insert(it->surfaces.begin(), std::move(s));
   } else {
@@ -212,14 +218,16 @@ curvepair curvesof(const joined& j) {
 struct remade {
   const bodyshape* body;
   bodysplit split;
+  bool closenose = false;  // its open nose closed, in one part a band
 };
 
-// Reads `input` again and writes the joined model: each body's networks in place of the body,
-// its base closing the new last lines in parts, the components' surfaces cut to their curves,
-// their root caps left out (they would lie inside the body), every other network as it was.
-// Returns the count.
+// Reads `input` again and writes the joined model: each body's networks in place of the body
+// (after the parts that close its nose, when asked), its base closing the new last lines in
+// parts, the components' surfaces cut to their curves, their root caps left out (they would lie
+// inside the body), the caps of the other ends and the noses of other bodies as `mend` plans
+// them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
-                        const std::vector<remade>& bodies) {
+                        const std::vector<remade>& bodies, mending& mend) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   wgswriter writer(file.sink(), wgstooltitle(input));
@@ -228,6 +236,21 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
     const auto body = std::find_if(bodies.begin(), bodies.end(),
                                    [&](const remade& r) { return r.body->network == net.number; });
     if (body != bodies.end()) {
+      if (body->closenose) {
+        // The nose ring closed in one part a band, each with the ring's centre, so that each
+        // meets its band's first line point for point: its own name for the first, STEM-N2 on.
+        const ring& first = body->body->rings.front();
+        const wgs::point3 centre{static_cast<float>(first.x), static_cast<float>(first.yc),
+                                 static_cast<float>(first.zc)};
+        const auto& firstlines = body->split.firstlines;
+        for (std::size_t a = 0; a < firstlines.size(); ++a) {
+          wgs::header head = net.head;
+          head.lines = 2;
+          head.points = static_cast<int>(firstlines[a].size());
+          writer.write(a == 0 ? nosename(net.name) : madename(body->body->name, "-N" + std::to_string(a + 1)),
+                       head, nosenetwork(firstlines[a], centre));
+        }
+      }
       for (const madenetwork& made : body->split.networks) {
         // The body's symmetry codes carry over to every network made of it.
         wgs::header head = net.head;
@@ -237,6 +260,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       }
       continue;
     }
+    if (mend.write(net, writer)) continue;  // caps of free ends, noses
     bool done = false;
     for (const joined& j : junctions) {
       const auto& caps = j.component->caps[0];
@@ -285,7 +309,8 @@ fileplan joinfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownwgs, .rereadsinput = true};
 }
 
-int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, outputsink& out) {
+int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
+            outputsink& out) {
   const joinmodel m = readmodel(input);
   if (m.nonfinite > 0) {
     // No junction can be worked out on such a model, nor may it be copied as though sound.
@@ -305,6 +330,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
   }
   std::size_t refused = 0;
   std::vector<joined> junctions;
+  mending mend;
   for (const wingcomponent& c : m.components) {
     reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
     if (c.surfaces.empty()) {
@@ -327,12 +353,12 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
         ++refused;
         reportline(out, "    " + word + " not joined: " + judged.why);
       } else if (const wingcomponent* d = continues(m, c, end)) {
-        reportline(out, "    " + word + " continues " + d->name);
+        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
       } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
         ++refused;
         reportline(out, "    " + word + " not joined: it meets the wing " + d->name);
       } else {
-        reportline(out, "    " + word + (c.caps[end].empty() ? " open" : " closed by its cap"));
+        reportline(out, "    " + mend.record(judgecap(c, end), end));
       }
     }
   }
@@ -343,8 +369,10 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
     return 1;
   }
   if (junctions.empty()) {
-    writewelded(input, file, weldmoves{});
-    reportline(out, "join: nothing meets a body; the model is written as it was");
+    if (options.closenoses) mend.closenoses(m.bodies, {}, tol, out);
+    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); });
+    reportline(out, std::string("join: nothing meets a body; the model is written ") +
+                        (mend.changes() ? "with its ends mended" : "as it was"));
     return 0;
   }
   const std::string unhandled = joinable(m, junctions);
@@ -381,7 +409,13 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions&, ou
                         shortreal(static_cast<float>(split.offbody)));
     bodies.push_back({&body, std::move(split)});
   }
-  const std::size_t written = writejoined(input, file, junctions, bodies);
+  if (options.closenoses) {
+    std::vector<std::size_t> networks;
+    for (const remade& r : bodies) networks.push_back(r.body->network);
+    mend.closenoses(m.bodies, networks, tol, out);
+    for (remade& r : bodies) r.closenose = r.body->rings.front().r > tol;
+  }
+  const std::size_t written = writejoined(input, file, junctions, bodies, mend);
   reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }

@@ -3,7 +3,8 @@
 // panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. The
 // components on one body of half rings, apart along it, are joined (wingcut.h, bodysplit.h); what it cannot join yet
 // is reported and refused rather than written half joined; a model with none is written as it
-// was.
+// was. Either way the caps of the ends that meet no body are judged and mended (capclose.h,
+// mending.h), and with --close-noses open nose rings closed.
 #pragma once
 
 #include <string>
@@ -15,7 +16,11 @@
 
 namespace wgstool {
 
-struct joinoptions {};
+struct joinoptions {
+  // Close the open nose ring (a radius at the first station) of every body not re-made with a
+  // network of its own (noseclose.h).
+  bool closenoses = false;
+};
 
 // How far a component's end may stop short of a body and still be joined to it, in the body's
 // local radius: its chordwise lines are then carried inward to the surface. A fin set above a
@@ -30,7 +35,7 @@ fileplan joinfiles(const std::vector<std::string>& files);
 // Reads `input`, prints the bodies, the components and for each component end what it meets to
 // `out`. Returns 1 when an end is not joined or the junctions are more than it joins as yet
 // (nothing is written: `file` is left uncommitted, so the earlier file stays as it was), and
-// otherwise writes `file` whole, joined or as it was, commits it and returns 0. Throws what the
+// otherwise writes `file` whole, joined or as it was, its caps mended, commits it and returns 0. Throws what the
 // reader and the output throw.
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             gridloftutilities::outputsink& out);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wgs/network.h"
 #include "wgs/point.h"
 
 namespace wgstool {
@@ -30,12 +31,25 @@ struct wingsurface {
   std::size_t network = 0;
   std::vector<wgs::point3> root;
   std::vector<wgs::point3> tip;
+  int globalsymmetry = 0;  // its header's code: the plane whose image closes what lies on it
+};
+
+// One closing network, as the model places it: what is needed to judge whether it closes its
+// end and to write it again in its place.
+struct wingcap {
+  std::size_t network = 0;
+  std::string name;
+  wgs::header head;
+  std::size_t lines = 0;
+  std::size_t perline = 0;
+  std::vector<wgs::point3> points;  // line after line
 };
 
 struct wingcomponent {
   std::string name;
   std::vector<wingsurface> surfaces;  // the upper first, when there is one
   std::vector<std::size_t> caps[2];   // closing networks at the root (0) and at the tip (1)
+  std::vector<wingcap> closing[2];    // the same networks' points, in the same order
 };
 
 }  // namespace wgstool

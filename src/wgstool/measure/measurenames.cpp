@@ -14,12 +14,13 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-constexpr std::array<std::pair<std::string_view, part>, 5> suffixes{{
+constexpr std::array<std::pair<std::string_view, part>, 6> suffixes{{
     {"-UPPER", part::surface},
     {"-LOWER", part::surface},
     {"-TIP(L)", part::closing},
     {"-TIP(R)", part::closing},
     {"-BASE", part::closing},
+    {"-NOSE", part::closing},
 }};
 
 // The words that wgs::imagename appends, one for each reflection of a copy.

@@ -1,7 +1,8 @@
 // Which component a network belongs to and what part of it the network is, from its name alone,
 // whoever wrote the file. gridloft names its networks after the component with a suffix: -UPPER
 // and -LOWER for a wing's surfaces, -TIP(L) and -TIP(R) for the networks that close a wing's
-// ends, -BASE for a body's base. wgstool convert --mirror writes a symmetry image as a network
+// ends, -BASE for a body's base; wgstool join adds -NOSE for the network closing an open nose
+// ring. wgstool convert --mirror writes a symmetry image as a network
 // of its own, its name followed by " (image y)" or " (local image z)": such a network belongs
 // to the component of the network it images. Any other name is a component of its own.
 #pragma once

@@ -103,7 +103,8 @@ void writepoints(gridloftutilities::outputsink& out, const wgs::network& net, bo
 
 }  // namespace
 
-weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves) {
+weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves,
+                        const networkeditor& edit) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   wgs::linesource textsource(input);
@@ -116,6 +117,17 @@ weldwritten writewelded(const std::string& input, atomicoutput& file, const weld
   while (reader.next(net)) {
     written.values.look(net);
     texts.beginnetwork(net.head.given);
+    if (edit) {
+      const networkedit change = edit(net);
+      for (const wholenetwork& w : change.before) writer.write(w.name, w.head, w.xyz);
+      if (change.replaced) {
+        for (const wholenetwork& w : change.instead) writer.write(w.name, w.head, w.xyz);
+        // Its texts are passed over, and so are any moves asked for it.
+        for (std::size_t l = 0; l < net.lines(); ++l) texts.next(3 * net.perline());
+        while (next != moves.to.cend() && std::get<0>(next->first) == net.number) ++next;
+        continue;
+      }
+    }
     const bool hasmoves = next != moves.to.cend() && std::get<0>(next->first) == net.number;
     // Moves are in the model's coordinates: a network that its header places is written placed.
     const bool placed = hasmoves && !wgs::placement(net.head).identity();

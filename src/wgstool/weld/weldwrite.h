@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/nonfinite.h"
+#include "wgs/network.h"
 #include "wgs/point.h"
 #include "wgs/weldplan.h"
 
@@ -31,13 +33,34 @@ struct weldwritten {
   std::vector<std::size_t> placed;    // networks written placed by their header
 };
 
+// A network written anew whole, in the model's coordinates: its name, header and points x, y, z
+// line after line, as many as the header's counts say.
+struct wholenetwork {
+  std::string name;
+  wgs::header head;
+  std::vector<float> xyz;
+};
+
+// What a copy writes for one network of the input, as a caller (join) asks: `before` ahead of it,
+// then the network itself, or `instead` in its place when `replaced` (nothing when that is
+// empty: the network is left out).
+struct networkedit {
+  std::vector<wholenetwork> before;
+  bool replaced = false;
+  std::vector<wholenetwork> instead;
+};
+using networkeditor = std::function<networkedit(const wgs::network& asread)>;
+
 // Reads `input` again and writes `file` whole and commits it (atomicoutput.h) in gridloft's record layout:
 // every network, the moved points in place, written as gridloft writes points, and every other
 // value in the text the input gives it (right-aligned in its 13 columns, or after a blank when
 // wider). Moves are in the model's coordinates, so a network that its header places and that
 // has a move is written placed, all its values then written anew, its header the identity.
 // Throws what the reader and the output throw, and malformed when the input is no longer what
-// the first reading found; `output` is then as it was.
-weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves);
+// the first reading found; `output` is then as it was. `edit`, when given, is asked about every
+// network as read (before its placement) and what it says is written (a network it replaces
+// takes no moves).
+weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves,
+                        const networkeditor& edit = {});
 
 }  // namespace wgstool
