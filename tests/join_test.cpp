@@ -311,6 +311,41 @@ TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
   }
 }
 
+// An inlet on a body that join re-makes around a wing: its nose ring, split between the band
+// above the wing and the band below, is closed in one part a band, each the ring's centre (on the
+// axis at x 0) repeated and then its band's first line, text for text; the model closes and
+// nothing faces inward.
+TEST(join, ClosesTheNoseOfABodyItReMakesInOnePartABand) {
+  const std::string in = grid(
+      "NAME POD\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRNOSE 0.5\nRBASE 0.4\nSHAPE 1\n"
+      "NFS 21\nNTHETA 12\nBASENET\nBODY\nNAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\n"
+      "COLS 6\nROOTLE 3\nROOTTE 6\nROOTY 0\nROOTZ 0\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ 0.2\n"
+      "RIGHTTIP\nWING\n");
+  const result r = wgstool("join " + in + " out.wgs --force --close-noses");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("  body POD: nose closed by POD-NOSE and the parts beside it, one a band"),
+            std::string::npos)
+      << r.out;
+  const result checked = wgstool("check out.wgs");
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+  EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+  const wgsfields::file joined = wgsfields::parse(readfile(scratch() / "out.wgs"));
+  ASSERT_GE(joined.networks.size(), 4u);
+  const char* parts[][2] = {{"POD-NOSE", "POD-1A"}, {"POD-N2", "POD-1B"}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const wgsfields::network& nose = joined.networks[k];
+    const wgsfields::network& band = joined.networks[k + 2];
+    EXPECT_EQ(nose.name, parts[k][0]);
+    EXPECT_EQ(band.name, parts[k][1]);
+    ASSERT_EQ(nose.lines, 2);
+    ASSERT_EQ(nose.points, band.points);
+    for (long p = 0; p < nose.points; ++p) {
+      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(nose.value(0, p, axis), 0) << p;
+      EXPECT_EQ(nose.text(1, p), band.text(0, p)) << p;
+    }
+  }
+}
+
 TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   struct row {
     const char* what;

@@ -218,12 +218,15 @@ TEST(measurejoined, AWingJoinedToItsBodyIsMeasuredAsOneClosedWhole) {
   EXPECT_NEAR(bodyvolume, tube.volume, 5e-6 * tube.volume) << alone.out;
   EXPECT_NEAR(volume, bodyvolume + 2 * outside.volume, volumetolerance);
 
-  // Before weld the tip cap stands off the wing's end by gaps: nothing closes, and the wing says
-  // where it is open, as before.
-  const result open = wgstool("measure joined.wgs");
+  // join makes the tip cap again across the wing's end, so its own output closes already, as
+  // one whole of the same volume; the model as gridloft wrote it (the root buried in the body,
+  // the body's skin running on through it, each closed alone) has no whole.
+  const result unwelded = wgstool("measure joined.wgs");
+  EXPECT_NEAR(number(unwelded.out, "joined whole 1: [^:]*: wetted area [^,]*, volume " + real), volume,
+              volumetolerance)
+      << unwelded.out;
+  const result open = wgstool("measure model/gridloft.wgs");
   EXPECT_EQ(open.out.find("joined whole"), std::string::npos) << open.out;
-  EXPECT_NE(open.out.find("WING-TIP(R)' line 1: gap of up to"), std::string::npos) << open.out;
-  EXPECT_NE(open.out.find(", volume 0 of the closed components ("), std::string::npos) << open.out;
 }
 
 }  // namespace

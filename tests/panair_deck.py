@@ -4,13 +4,14 @@ description of how the panel code reads a deck (not from the writer): the code's
 as a check of the reader; a flat plate's deck against its text worked by hand; a rectangular
 wing's deck card by card (fields, decimal points, group order, sizes, every coordinate against
 the WGS file within the digits printed, the wake against the trailing edge); the example
-transport's preflight; a body cut into pieces, its carry-over strip and base parts; and the
-inputs that must leave no deck behind.
+transport's preflight; a body cut into pieces, its carry-over strip and base parts; the three
+examples joined, welded and made decks of; and the inputs that must leave no deck behind.
 
     panair_deck.py GRIDLOFT WGSTOOL TESTSDIR
 """
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -412,11 +413,85 @@ def piecedbody(folder):
     expect(wing == [("WING-LOWER", 3, 16.0)], "the wing's wake " + str(wing))
 
 
+EXAMPLEDECKS = (
+    # example, the panel-code options, carry-over strips (one per wing and tailplane beside the
+    # fuselage; none on the missile, whose fins end 0.02 ahead of its base on its cylinder)
+    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2),
+    ("fighter", ["--mach", "0.5", "--alpha", "0,4"], 2),
+    ("missile", ["--mach", "0.5", "--alpha", "0,4", "--beta", "0,2"], 0),
+)
+
+
+def masked(text):
+    """A deck's text with the clock times of its title left out."""
+    return re.sub(r" on [0-2][0-9]:[0-5][0-9] [ 0-3][0-9][A-Z][a-z][a-z][0-9]{4}", " on TIME", text)
+
+
+def exampledecks(folder):
+    """The three examples the whole way: gridloft, join, weld, panair, with no --allow-open. Each
+    deck read back: every network of the welded grid that the deck keeps is in it, in order, its
+    points within the printed digits; the pieces of the re-made body are thick; every base is
+    class 5 with its wake off its rim; a wake from every upper surface's trailing edge; the
+    carry-over strips. The decks are kept as fixtures (tests/data/panair/EXAMPLE.inp, clock
+    times masked); REGENERATE=1 writes them anew."""
+    for example, options, strips in EXAMPLEDECKS:
+        where = os.path.join(folder, example)
+        os.makedirs(where)
+        gridloft(where, os.path.join(EXAMPLES, example))
+        for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
+            status, report, err = wgstool(where, *step)
+            expect(status == 0, example + ": " + " ".join(step) + ": " + report + err)
+        status, report, err = wgstool(where, "panair", "welded.wgs", example + ".inp", *options)
+        expect(status == 0, example + ": panair: status " + str(status) + "\n" + report + err)
+        if status != 0:
+            continue
+        deckpath = os.path.join(where, example + ".inp")
+        fieldsareclean(deckpath)
+        deck = panairdeck.parse(deckpath)
+        grid = readnetworks(os.path.join(where, "welded.wgs"))
+        leftout = [int(n) for n in re.findall(r"left out: network (\d+) ", report)]
+        kept = [g for k, g in enumerate(grid) if k + 1 not in leftout]
+        surfaces = [n for n in deck.networks if n["kt"] != 20]
+        expect(len(surfaces) == len(kept), example + ": one deck network a kept grid network")
+        renamed = dict(re.findall(r"name: '([^']*)' is '([^']*)' in the deck", report))
+        for net, (name, header, values) in zip(surfaces, kept):
+            expect(net["name"] == renamed.get(name, name), example + ": " + name + " named " + net["name"])
+            lines, points = int(header[1]), int(header[2])
+            expect((net["nm"], net["nn"]) == (points, lines), example + ": " + name + " size")
+            for k, p in enumerate(net["points"]):
+                for a in range(3):
+                    want = values[3 * k + a]
+                    expect(abs(p[a] - want) <= printedprecision(want),
+                           f"{example}: {name} point {k + 1}: {p[a]} against {want}")
+            if re.search(r"-[0-9]+[A-Z]$", name):
+                expect(net["kt"] == 1, example + ": the body's piece " + name + " thick")
+        bases = [n["name"] for n in deck.networks if n["kt"] == 5]
+        expect(bases and sorted(w["parent"] for w in deck.wakes if w["matcw"] == 1) == sorted(bases),
+               example + ": a wake behind every base")
+        uppers = [renamed.get(g[0], g[0]) for g in kept if g[0].endswith("-UPPER")]
+        wingwakes = [(w["parent"], w["edge"]) for w in deck.wakes if w["matcw"] == 0]
+        expect(sorted(wingwakes) == sorted((u, 1) for u in uppers),
+               example + ": a wake from every upper surface's trailing edge " + str(wingwakes))
+        expect(sum(1 for n in deck.networks if n["kt"] == 20) == strips,
+               example + ": carry-over strips")
+        names = [n["name"] for n in deck.networks] + [w["name"] for w in deck.wakes]
+        expect(len(set(names)) == len(names) and all(len(n) <= 10 for n in names),
+               example + ": names unique in 10 characters")
+        with open(deckpath) as f:
+            text = masked(f.read())
+        fixture = os.path.join(DATA, example + ".inp")
+        if os.environ.get("REGENERATE"):
+            with open(fixture, "w") as f:
+                f.write(text)
+        with open(fixture) as f:
+            expect(f.read() == text, example + ": the deck differs from " + fixture)
+
+
 def main():
     samples()
     readerrefuses()
     for test in (rectangularwing, plate, transport, refusals, facinginward, joinedwing,
-                 piecedbody):
+                 piecedbody, exampledecks):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
     for failure in FAILURES:
