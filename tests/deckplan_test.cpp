@@ -302,7 +302,8 @@ TEST(deckplan, BasePartsByTheirNames) {
 
 // A flat strip one panel across, x 0 to 4 at y 0.5 to 1 on z = 0: by shape a thin sheet with
 // a wake from its aft edge; named as join names the pieces of a body it re-made (the body's
-// stem, a slab's number and a band's letter), a piece of a body: thick, and no wake of its own.
+// stem, a slab's number and a band's letter) or the parts closing its nose, a piece of a body:
+// thick, and no wake of its own.
 TEST(deckplan, PiecesOfABodyAreNeverThinSheets) {
   const auto strip = [&](const std::string& name) {
     return grid(name, 3, 2, [&](std::size_t l, std::size_t q) {
@@ -317,6 +318,7 @@ TEST(deckplan, PiecesOfABodyAreNeverThinSheets) {
   const namecase cases[] = {
       {"STRIP", boundary::thin, 1},     {"FUSELA-7B", boundary::thick, 0},
       {"BODY-12C", boundary::thick, 0}, {"BODY-7", boundary::thin, 1},
+      {"POD-NOSE", boundary::thick, 0}, {"POD-N2", boundary::thick, 0},
       {"-7B", boundary::thin, 1},       {"BODY-7b", boundary::thin, 1},
   };
   for (const namecase& c : cases) {

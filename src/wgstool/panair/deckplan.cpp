@@ -32,18 +32,19 @@ namedrole roleof(const std::string& name) {
   static constexpr std::pair<std::string_view, role> suffixes[] = {
       {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
       {"-TIP(R)", role::cap},  {"-BASE", role::base},   {"-BL", role::basepart},
-      {"-BM", role::basepart},
+      {"-BM", role::basepart}, {"-NOSE", role::bodypiece},
   };
   for (const auto& [suffix, what] : suffixes) {
     if (name.size() > suffix.size() && name.ends_with(suffix)) {
       return {what, name.substr(0, name.size() - suffix.size())};
     }
   }
-  // STEM-B and at least one digit, after a stem of at least one character.
+  // STEM-B (a part of a base) or STEM-N (of a nose that join closed) and at least one digit,
+  // after a stem of at least one character.
   const std::size_t last = name.find_last_not_of("0123456789");
-  if (last != std::string::npos && last + 1 < name.size() && last >= 2 && name[last] == 'B' &&
-      name[last - 1] == '-') {
-    return {role::basepart, name.substr(0, last - 1)};
+  if (last != std::string::npos && last + 1 < name.size() && last >= 2 &&
+      (name[last] == 'B' || name[last] == 'N') && name[last - 1] == '-') {
+    return {name[last] == 'B' ? role::basepart : role::bodypiece, name.substr(0, last - 1)};
   }
   // STEM-, digits and one capital: a piece of a body re-made by join (slab and band). A piece
   // one panel across is flat, but it is a body's, never a thin sheet with a wake of its own.
