@@ -1,9 +1,9 @@
 // wgstool join: finds the bodies of revolution of a model and the wing-like components whose root
 // or tip end reaches one, and works out each junction curve: where every chordwise line of the
-// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. The
-// components on one body of half rings, apart along it, are joined (wingcut.h, bodysplit.h); what it cannot join yet
-// is reported and refused rather than written half joined; a model with none is written as it
-// was. Either way the caps of the ends that meet no body are judged and mended (capclose.h,
+// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. Every
+// root that reaches a body is joined, each body re-made around all the components on it
+// (wingcut.h, bodysplit.h); what it cannot join is reported and refused rather than written half
+// joined; a model with none is written as it was. Either way the caps of the ends that meet no body are judged and mended (capclose.h,
 // mending.h), and with --close-noses open nose rings closed.
 #pragma once
 
