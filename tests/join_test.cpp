@@ -181,6 +181,20 @@ TEST(join, JoinsAWingWithThicknessSoThatNoEdgeIsLeftOpen) {
   }
 }
 
+// A network closing a nose ring at x 0 on the axis: named `name`, its first line the ring's
+// centre repeated, its second the first line of `body` (named `bodyname`), text for text.
+void closesnose(const wgsfields::network& nose, const std::string& name, const wgsfields::network& body,
+                const std::string& bodyname) {
+  EXPECT_EQ(nose.name, name);
+  EXPECT_EQ(body.name, bodyname);
+  ASSERT_EQ(nose.lines, 2);
+  ASSERT_EQ(nose.points, body.points);
+  for (long k = 0; k < nose.points; ++k) {
+    for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(nose.value(0, k, axis), 0) << k;
+    EXPECT_EQ(nose.text(1, k), body.text(0, k)) << k;
+  }
+}
+
 // The ends that meet no body, each with the cap gridloft made for it: the report's words, then the
 // model join writes checked (no edge open, none apart or not point for point, nothing facing
 // inward), and by hand: each cap made again lies in the plane across its end (cy y + cz z = d),
@@ -298,16 +312,7 @@ TEST(join, MendsTheCapOfEveryEndItDoesNotJoin) {
     if (c.script.find("RNOSE") == std::string::npos) continue;
     // The nose: before the body, its centre (x 0 on the axis) repeated, then the body's first ring.
     ASSERT_GE(joined.networks.size(), 2u);
-    const wgsfields::network& nose = joined.networks[0];
-    const wgsfields::network& pod = joined.networks[1];
-    EXPECT_EQ(nose.name, "POD-NOSE");
-    EXPECT_EQ(pod.name, "POD");
-    ASSERT_EQ(nose.lines, 2);
-    ASSERT_EQ(nose.points, pod.points);
-    for (long k = 0; k < nose.points; ++k) {
-      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(nose.value(0, k, axis), 0) << k;
-      EXPECT_EQ(nose.text(1, k), pod.text(0, k)) << k;
-    }
+    closesnose(joined.networks[0], "POD-NOSE", joined.networks[1], "POD");
   }
 }
 
@@ -333,16 +338,7 @@ TEST(join, ClosesTheNoseOfABodyItReMakesInOnePartABand) {
   ASSERT_GE(joined.networks.size(), 4u);
   const char* parts[][2] = {{"POD-NOSE", "POD-1A"}, {"POD-N2", "POD-1B"}};
   for (std::size_t k = 0; k < 2; ++k) {
-    const wgsfields::network& nose = joined.networks[k];
-    const wgsfields::network& band = joined.networks[k + 2];
-    EXPECT_EQ(nose.name, parts[k][0]);
-    EXPECT_EQ(band.name, parts[k][1]);
-    ASSERT_EQ(nose.lines, 2);
-    ASSERT_EQ(nose.points, band.points);
-    for (long p = 0; p < nose.points; ++p) {
-      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(nose.value(0, p, axis), 0) << p;
-      EXPECT_EQ(nose.text(1, p), band.text(0, p)) << p;
-    }
+    closesnose(joined.networks[k], parts[k][0], joined.networks[k + 2], parts[k][1]);
   }
 }
 
