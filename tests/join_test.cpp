@@ -342,6 +342,45 @@ TEST(join, ClosesTheNoseOfABodyItReMakesInOnePartABand) {
   }
 }
 
+// Grids at the ends of what users make: very fine (400 stations, 96 intervals round the half
+// ring, a wing of 200 by 100 intervals), very thin (a hundred-thousandth thick), as coarse as
+// gridloft makes them (3 stations, 2 intervals round, a wing of 2 by 2), and a tailplane on a
+// tail cone whose axis sweeps up: joined, welded and checked, nothing is left open.
+TEST(join, JoinsFineCoarseAndThinGridsAndATailOnAnUpsweptCone) {
+  const std::string tube = "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\n"
+                           "SHAPE 1\nBASENET\n";
+  const auto wing = [](const std::string& rows, const std::string& cols, const std::string& tc) {
+    return "NAME WING\nSECT 1\nTCROOT " + tc + "\nTCTIP " + tc + "\nROWS " + rows + "\nCOLS " + cols +
+           "\nROOTLE 3\nROOTTE 6\nROOTY 0\nROOTZ 0.3\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ 0.5\nRIGHTTIP\nWING\n";
+  };
+  struct row {
+    const char* what;
+    std::string script;
+  };
+  const row rows[] = {
+      {"fine", tube + "NFS 401\nNTHETA 96\nBODY\n" + wing("200", "100", "0.1")},
+      {"thin", tube + "NFS 21\nNTHETA 12\nBODY\n" + wing("8", "6", "0.00001")},
+      {"coarse", tube + "NFS 3\nNTHETA 2\nBODY\n" + wing("2", "2", "0.1")},
+      {"upswept tail",
+       "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 4\nRADIUS 1\nRBASE 0.3\nZBASE 0.8\nSHAPE 3\n"
+       "NFS 21\nNTHETA 12\nBASENET\nBODY\nNAME TAIL\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\n"
+       "COLS 6\nROOTLE 7.5\nROOTTE 9.5\nROOTY 0\nROOTZ 0.5\nTIPLE 8.5\nTIPTE 9.8\nTIPY 3\n"
+       "TIPZ 0.7\nRIGHTTIP\nWING\n"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("join: 1 junction found, 0 ends not joined; TUBE re-made as 6 networks"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+  }
+}
+
 TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   struct row {
     const char* what;
