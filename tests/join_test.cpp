@@ -342,6 +342,50 @@ TEST(join, ClosesTheNoseOfABodyItReMakesInOnePartABand) {
   }
 }
 
+// A component made from its outer end inward, its tip (y 0) inside the body, as a pylon meets a
+// nacelle with its tip: joined at the tip, its tip points on the cylinder y^2 + z^2 = 1 and points
+// of the body too, its root line (and its root cap, made again across the end) kept apart from
+// the body; the model closes.
+TEST(join, JoinsAComponentAtItsTip) {
+  const std::string in = grid(
+      "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\n"
+      "NTHETA 12\nBASENET\nBODY\nNAME STRUT\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\n"
+      "ROOTLE 5\nROOTTE 7\nROOTY 4\nROOTZ 0.2\nTIPLE 3\nTIPTE 6\nTIPY 0\nTIPZ 0\nLEFTTIP\n"
+      "RIGHTTIP\nWING\n");
+  const result r = wgstool("join " + in + " out.wgs --force");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("    tip meets body TUBE: curve of 18 points"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("TUBE re-made as 6 networks around STRUT"), std::string::npos) << r.out;
+  const result checked = wgstool("check out.wgs");
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+  EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+  const wgsfields::file before = wgsfields::parse(readfile(in));
+  const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+  std::vector<std::string> bodypoints;
+  for (const auto& n : after.networks) {
+    if (!n.name.starts_with("TUBE")) continue;
+    for (long l = 0; l < n.lines; ++l) {
+      for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
+    }
+  }
+  for (const char* name : {"STRUT-UPPER", "STRUT-LOWER"}) {
+    const auto find = [&](const wgsfields::file& f) {
+      return std::find_if(f.networks.begin(), f.networks.end(),
+                          [&](const wgsfields::network& n) { return n.name == name; });
+    };
+    ASSERT_NE(find(after), after.networks.end()) << name;
+    const wgsfields::network &old = *find(before), &cut = *find(after);
+    ASSERT_EQ(cut.points, old.points);
+    const long tip = cut.lines - 1;
+    for (long p = 0; p < cut.points; ++p) {
+      EXPECT_NEAR(std::hypot(cut.value(tip, p, 1), cut.value(tip, p, 2)), 1, 2e-6) << name << " " << p;
+      EXPECT_NE(std::find(bodypoints.begin(), bodypoints.end(), cut.text(tip, p)), bodypoints.end());
+      EXPECT_EQ(cut.text(0, p), old.text(0, p));
+    }
+  }
+  for (const auto& n : after.networks) EXPECT_NE(n.name, "STRUT-TIP(R)");
+}
+
 // Grids at the ends of what users make: very fine (400 stations, 96 intervals round the half
 // ring, a wing of 200 by 100 intervals), very thin (a hundred-thousandth thick), as coarse as
 // gridloft makes them (3 stations, 2 intervals round, a wing of 2 by 2), and a tailplane on a

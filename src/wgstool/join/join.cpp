@@ -191,7 +191,6 @@ struct joined {
 std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
   if (m.placed) return "networks placed by their headers are not re-made as yet";
   for (const joined& j : junctions) {
-    if (j.end != 0) return "a component is joined at its root only as yet";
     const std::size_t n = j.component->surfaces.front().root.size();
     for (const wingsurface& s : j.component->surfaces) {
       if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
@@ -223,8 +222,8 @@ struct remade {
 
 // Reads `input` again and writes the joined model: each body's networks in place of the body
 // (after the parts that close its nose, when asked), its base closing the new last lines in
-// parts, the components' surfaces cut to their curves, their root caps left out (they would lie
-// inside the body), the caps of the other ends and the noses of other bodies as `mend` plans
+// parts, the components' surfaces cut to their curves at the root, the tip or both, the caps at
+// those ends left out (they would lie inside the body), the caps of the other ends and the noses of other bodies as `mend` plans
 // them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
                         const std::vector<remade>& bodies, mending& mend) {
@@ -261,22 +260,23 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       continue;
     }
     if (mend.write(net, writer)) continue;  // caps of free ends, noses
-    bool done = false;
+    bool capped = false, cut = false;
+    std::vector<double> at[2];  // the column fractions of a root and a tip junction
     for (const joined& j : junctions) {
-      const auto& caps = j.component->caps[0];
-      if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) done = true;
+      const auto& caps = j.component->caps[j.end];
+      if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
       const auto& surfaces = j.component->surfaces;
       const auto surface = std::find_if(surfaces.begin(), surfaces.end(),
                                         [&](const wingsurface& s) { return s.network == net.number; });
       if (surface != surfaces.end()) {
         const auto first = j.where.rootat.begin() +
                            static_cast<std::ptrdiff_t>(net.perline()) * (surface - surfaces.begin());
-        const std::vector<double> rootat(first, first + static_cast<std::ptrdiff_t>(net.perline()));
-        writer.write(net.name, net.head, cutwing(net, rootat));
-        done = true;
+        at[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+        cut = true;
       }
     }
-    if (done) continue;
+    if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
+    if (cut || capped) continue;
     const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
       return net.name == r.body->name + "-BASE" && net.lines() == 2;
     });
