@@ -143,12 +143,12 @@ class splitter {
         const knot low0 = boundary(bands_[b].low, s), high0 = boundary(bands_[b].high, s);
         const knot low1 = boundary(bands_[b].low, s + 1), high1 = boundary(bands_[b].high, s + 1);
         lines.push_back(across(b, low0.p, high0.p));
-        for (const auto& [x, knots] : stations[groupof_[b]]) {
+        for (const station& at : stations[groupof_[b]]) {
           const auto knot = [&](std::size_t line) {
-            for (const auto& [d, k] : knots) {
+            for (const auto& [d, k] : at.knots) {
               if (d == line) return k.p;
             }
-            return pointat(line, x);
+            return pointat(line, at.x);
           };
           lines.push_back(across(b, knot(bands_[b].low), knot(bands_[b].high)));
         }
@@ -409,7 +409,9 @@ class splitter {
       std::stable_sort(points.begin(), points.end(),
                        [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
       auto& stations = result[g];
-      for (const auto& [p, line] : points) {
+      for (const auto& point : points) {
+        const knot& p = point.first;
+        const std::size_t line = point.second;
         const bool joins = !stations.empty() && p.x - stations.back().x <= merge_ &&
                            std::none_of(stations.back().knots.begin(), stations.back().knots.end(),
                                         [&](const auto& k) { return k.first == line; });
