@@ -231,6 +231,7 @@ class splitter {
     std::size_t le = 0, te = 0;
     bool blunt = false;
     bool onplane = false;  // one surface standing in the plane of a body of half rings
+    bool ontop = false;    // and there on the top (else on the bottom)
   };
   std::vector<placed> placed_;
 
@@ -482,7 +483,7 @@ class splitter {
         if (plane) {
           (up ? top : bottom).push_back(knotsof(c.upper));
           placed_[i].onplane = true;
-          placed_[i].low = placed_[i].high = up ? 0 : 1;  // set again below
+          placed_[i].ontop = up;
           continue;
         }
       }
@@ -536,7 +537,7 @@ class splitter {
     if (!body_.full) {
       lines_.push_back({-1, bottom, pi, pi, true});
       for (placed& p : placed_) {
-        if (p.onplane) p.low = p.high = p.low == 0 ? 0 : lines_.size() - 1;
+        if (p.onplane) p.low = p.high = p.ontop ? 0 : lines_.size() - 1;
       }
     }
     // Bands: from each component's higher line to the next one's lower, and the strip between a
