@@ -317,6 +317,29 @@ class checkfixtures(browsertest):
         self.screenshot("nan")
 
 
+class joined(browsertest):
+    """The example transport joined and welded: check finds no free, gap or partial edge, so the
+    page colours none (red, orange, amber) and draws every network."""
+
+    @classmethod
+    def setUpClass(cls):
+        folder = os.path.join(WORK, "joined")
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy(os.path.join(EXAMPLES, "wingbody.dat"), folder)
+        subprocess.run([GRIDLOFT], input=b"wingbody\n", cwd=folder, check=True, stdout=subprocess.DEVNULL)
+        for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
+            subprocess.run([WGSTOOL, *step], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+        cls.wgs = os.path.join(folder, "welded.wgs")
+        cls.openpage(view(cls.wgs, "joined.html"))
+
+    def test_no_edge_is_coloured_open(self):
+        drawn = self.js("return gridloftView.findings()")
+        open = [f["text"] for f in drawn if f["colour"] in ("#ff0000", "#ff8c00", "#ffc000")]
+        self.assertEqual(open, [])
+        self.assertEqual([d["name"] for d in self.js("return gridloftView.networks()")],
+                         [n[0] for n in readwgs(self.wgs)])
+
+
 class openbox(browsertest):
     """A unit cube without its top face: the four edges at z = 1 are free, every other edge abuts
     (worked out by hand from the faces' point order in tests/data/openbox.wgs)."""
