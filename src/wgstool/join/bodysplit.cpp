@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "wgstool/common/numbertext.h"
+#include "wgs/parallel.h"
 #include "wgs/unionfind.h"
 #include "wgstool/join/wingcut.h"
 
@@ -180,30 +181,32 @@ class splitter {
       }
       bands_[b].count = std::max(1, static_cast<int>(std::lround(sum / static_cast<double>(n) / step)));
     }
+    // The networks' points, slab after slab and band after band, made side by side: a million
+    // points of a body take their sines and cosines on every core.
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;  // slab, band
     for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
       for (std::size_t b = 0; b < bands_.size(); ++b) {
-        if (s < bands_[b].from) continue;
-        std::vector<float> xyz;
-        for (const span& l : spans[b][s]) put(xyz, l, bands_[b].count);
-        madenetwork m;
-        m.name = madename(body_.name, piecesuffix(s, b));
-        m.perline = bands_[b].count + 1;
-        m.lines = static_cast<int>(spans[b][s].size());
-        m.xyz = std::move(xyz);
-        result.networks.push_back(std::move(m));
+        if (s >= bands_[b].from) pieces.emplace_back(s, b);
       }
     }
-    for (const madenetwork& m : result.networks) {
-      for (std::size_t k = 0; k < m.xyz.size(); k += 3) {
-        result.offbody = std::max(result.offbody, offpanels({m.xyz[k], m.xyz[k + 1], m.xyz[k + 2]}, step));
-      }
-    }
+    result.networks.resize(pieces.size());
+    std::vector<double> off(pieces.size(), 0);
+    wgs::inparallel(pieces.size(), [&](std::size_t k) {
+      const auto [s, b] = pieces[k];
+      madenetwork& m = result.networks[k];
+      for (const span& l : spans[b][s]) put(m.xyz, l, bands_[b].count, step, off[k]);
+      m.name = madename(body_.name, piecesuffix(s, b));
+      m.perline = bands_[b].count + 1;
+      m.lines = static_cast<int>(spans[b][s].size());
+    });
+    for (const double o : off) result.offbody = std::max(result.offbody, o);
     for (std::size_t b = 0; b < bands_.size(); ++b) {
       for (const bool last : {false, true}) {
         // A strip behind a blunt trailing edge does not reach the nose.
         if (!last && bands_[b].from > 0) continue;
         std::vector<float> xyz;
-        put(xyz, last ? spans[b].back().back() : spans[b].front().front(), bands_[b].count);
+        double unused = 0;
+        put(xyz, last ? spans[b].back().back() : spans[b].front().front(), bands_[b].count, step, unused);
         std::vector<wgs::point3> line;
         for (std::size_t k = 0; k < xyz.size(); k += 3) line.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
         (last ? result.lastlines : result.firstlines).push_back(std::move(line));
@@ -243,16 +246,32 @@ class splitter {
 
   // The points of one line across a band: its ends exactly, between them evenly in angle and in x
   // on the rings there.
-  void put(std::vector<float>& xyz, const span& l, int count) const {
+  // `off` grows to how far they stand off the original panels (offpanels), worked out for the
+  // points between the ends from their angles on their ring: they lie on its circle, farthest
+  // off where nearest the middle of a panel's side, 1 - cos(step / 2) / cos(d) of the radius.
+  void put(std::vector<float>& xyz, const span& l, int count, double step, double& off) const {
+    const bool across = l.a.x == l.b.x;  // one ring for the whole line
+    const ring same = *ringat(body_, l.a.x);
+    double nearest = HUGE_VAL;  // of a point between the ends, from the middle of a panel's side
     for (int i = 0; i <= count; ++i) {
       if (i == 0 || i == count) {
         put(xyz, i == 0 ? l.a : l.b);
+        off = std::max(off, offpanels(i == 0 ? l.a : l.b, step));
         continue;
       }
       const double t = static_cast<double>(i) / count;
       const double x = l.a.x + t * (double{l.b.x} - l.a.x);
-      put(xyz, ringpoint(*ringat(body_, x), l.ta + t * (l.tb - l.ta)));
+      const double theta = l.ta + t * (l.tb - l.ta);
+      const ring r = across ? same : *ringat(body_, x);
+      put(xyz, ringpoint(r, theta));
+      const double d = std::fabs(theta - step * std::floor(theta / step) - step / 2);
+      if (across) {
+        nearest = std::min(nearest, d);
+      } else {
+        off = std::max(off, r.r * (1 - std::cos(step / 2) / std::cos(d)));
+      }
     }
+    if (nearest < HUGE_VAL) off = std::max(off, same.r * (1 - std::cos(step / 2) / std::cos(nearest)));
   }
 
   // How far p stands off the original grid's panels along the radius through it: between the
