@@ -425,6 +425,33 @@ TEST(join, JoinsFineCoarseAndThinGridsAndATailOnAnUpsweptCone) {
   }
 }
 
+// A pylon under a wing, its tip in a pod below: the tip is joined to the pod, the root, which
+// meets the wing, is not guessed at but written as it is, and the report says so.
+TEST(join, JoinsAPylonToItsPodAndLeavesItsRootAtTheWing) {
+  const std::string in = grid(
+      "NAME POD\nXNOSE 0\nLBODY 6\nLNOSE 1.5\nLTAIL 1.5\nRADIUS 0.5\nSHAPE 1\nNFS 25\nNTHETA 12\n"
+      "ASYM\nBODY\nNAME WING\nTCROOT 0\nTCTIP 0\nROOTLE 0\nROOTTE 5\nROOTY -4\nROOTZ 1.2\n"
+      "TIPLE 0\nTIPTE 5\nTIPY 4\nTIPZ 1.2\nWING\nNAME PYLON\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\n"
+      "ROWS 6\nCOLS 4\nROOTLE 2\nROOTTE 4\nROOTY 0.001\nROOTZ 1.2\nTIPLE 2\nTIPTE 4\nTIPY 0.001\n"
+      "TIPZ 0.2\nWING\n");
+  const result r = wgstool("join " + in + " out.wgs --force");
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* says : {"    root not joined: it meets the wing WING; left as it is",
+                           "    tip meets body POD: curve of ", "1 end left at another wing",
+                           "POD re-made as "}) {
+    EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
+  }
+  const wgsfields::file before = wgsfields::parse(readfile(in));
+  const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+  for (const auto& old : before.networks) {
+    if (!old.name.starts_with("PYLON")) continue;
+    const auto kept = std::find_if(after.networks.begin(), after.networks.end(),
+                                   [&](const wgsfields::network& n) { return n.name == old.name; });
+    ASSERT_NE(kept, after.networks.end()) << old.name;
+    for (long p = 0; p < old.points; ++p) EXPECT_EQ(kept->text(0, p), old.text(0, p)) << old.name;
+  }
+}
+
 TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   struct row {
     const char* what;
@@ -447,10 +474,6 @@ TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
        tube + "NAME PANEL\nSECT 2\nTCROOT 0.4\nTCTIP 0.4\nROWS 4\nROOTLE 3\nROOTTE 6\nROOTY 2.45\n"
               "TIPLE 5\nTIPTE 7\nTIPY 8\nWING\n",
        "stops short of TUBE by more than 1.5 times its radius"},
-      {"a pylon under a wing",
-       "NAME WING\nTCROOT 0\nTCTIP 0\nROOTLE 0\nROOTTE 3\nROOTY 0\nTIPLE 1\nTIPTE 3\nTIPY 6\nWING\n"
-       "NAME PYLON\nROOTLE 1\nROOTTE 2\nROOTY 3\nROOTZ 0\nTIPLE 1\nTIPTE 2\nTIPY 3\nTIPZ -1\nWING\n",
-       "PYLON (networks 2)\n    root not joined: it meets the wing WING"},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);

@@ -205,22 +205,24 @@ constexpr std::string_view joinabout =
     "positive-y side, across the x axis, as gridloft's bodies are, with any axis offset or\n"
     "upsweep) and its wing-like components (by gridloft's names: NAME-UPPER, NAME-LOWER,\n"
     "NAME-TIP(L), NAME-TIP(R)), and for each component's root and tip says what it meets: a\n"
-    "body it reaches into, or stops short of by at most a quarter of the local radius (the\n"
-    "junction curve, where each chordwise line from root to tip leaves the body, with its\n"
-    "length and how far the lines are cut or carried on), another component whose end it\n"
-    "continues (a crank), a wing it runs into (not joined), or nothing: open, closed by\n"
-    "its cap, or a cap made again across the end, facing out, where gridloft's (moved in z\n"
-    "alone) stands off the end lines or faces in, or left out where it closes nothing.\n"
-    "The components on one body of half rings, apart along it, are then joined: each one's\n"
-    "chordwise lines cut or carried to the curve (its stations keeping their spacing, its\n"
-    "root cap left out), the body re-made as networks ahead of, above, below, between and\n"
-    "behind them, split along the lines of the edges to the nose and the base, every edge\n"
-    "meeting its neighbour point for point (behind a blunt trailing edge a strip whose first\n"
-    "line stays open as the edge's base is; a central fin on the top has the body re-made\n"
-    "below its curve alone). Components that overlap along a body, whole rings, another\n"
-    "component on the plane of symmetry or an end not joined are reported and nothing is\n"
-    "written; a model with no junction is written as it was but for its caps. OUT.wgs has\n"
-    "a title line of wgstool's own. IN.wgs is read twice, so it must be a regular file.\n";
+    "body it reaches into, or stops short of by at most 1.5 local radii (the junction\n"
+    "curve, where each chordwise line from root to tip leaves the body, with its length and\n"
+    "how far the lines are cut or carried on), another component whose end it continues (a\n"
+    "crank), a wing it runs into (left as it is), or nothing: open, closed by its cap, or a\n"
+    "cap made again across the end, facing out, where gridloft's (moved in z alone) stands\n"
+    "off the end lines or faces in, or left out where it closes nothing.\n"
+    "Every end that meets a body is then joined: its chordwise lines cut or carried to the\n"
+    "curve (its stations keeping their spacing, its cap there left out), and each body re-made\n"
+    "around all its components: split along lines from the nose to each leading edge, along\n"
+    "each junction curve and from each trailing edge to the base, cut across at every leading\n"
+    "and trailing edge, one network a band between split lines in each slab between cuts\n"
+    "(FUSELA-1A, FUSELA-1B, ...: the body's first 6 characters, a slab's number from the\n"
+    "nose, a band's letter), its base closed in one part a band, every edge meeting its\n"
+    "neighbours. A component on a half body's plane of symmetry (but a central fin standing\n"
+    "on the top or bottom), split lines that cross, or an end not joined are reported and\n"
+    "nothing is written; a model with no junction is written as it was but for its caps.\n"
+    "OUT.wgs has a title line of wgstool's own. IN.wgs is read twice, so it must be a\n"
+    "regular file.\n";
 
 constexpr std::string_view joinexits =
     "Exit status: 0 written, 1 malformed file, or a junction or an end not joined (OUT.wgs\n"
@@ -229,8 +231,9 @@ constexpr std::string_view joinexits =
 constexpr option<joinoptions> joinflags[] = {
     {{.name = "--close-noses",
       .help = "also close the open nose ring (a radius at the first station, an inlet)\n"
-              "of every body not re-made with a network NAME-NOSE, written before the\n"
-              "body: the ring and its centre, as BASENET closes the base"},
+              "of every body with a network NAME-NOSE, written before the body: the ring\n"
+              "and its centre, as BASENET closes the base (for a body re-made, one part a\n"
+              "band: NAME-NOSE, then STEM-N2, ...)"},
      turnon<joinoptions, &joinoptions::closenoses>},
 };
 

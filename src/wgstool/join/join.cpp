@@ -329,6 +329,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         shortreal(static_cast<float>(b.rings.back().x)));
   }
   std::size_t refused = 0;
+  std::size_t atwings = 0;  // ends left as they are where they meet another wing
   std::vector<joined> junctions;
   mending mend;
   for (const wingcomponent& c : m.components) {
@@ -349,21 +350,28 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                             shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                             shortreal(static_cast<float>(j.carried)));
         junctions.push_back({&c, end, std::move(judged.joined)});
+      } else if (const wingcomponent* d = judged.reaches ? meetswing(m, c, end, tol) : nullptr) {
+        // Within reach of a body but not joinable to it, and on another wing: the wing's (below).
+        ++atwings;
+        reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
       } else if (judged.reaches) {
         ++refused;
         reportline(out, "    " + word + " not joined: " + judged.why);
       } else if (const wingcomponent* d = continues(m, c, end)) {
         reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
       } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
-        ++refused;
-        reportline(out, "    " + word + " not joined: it meets the wing " + d->name);
+        // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
+        // written as it is, and the rest of the model joined.
+        ++atwings;
+        reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
       } else {
         reportline(out, "    " + mend.record(judgecap(c, end), end));
       }
     }
   }
   const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
-                            counted(refused, "end", "ends") + " not joined";
+                            counted(refused, "end", "ends") + " not joined" +
+                            (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "");
   if (refused > 0) {
     reportline(out, "join: " + found + ", so nothing is written");
     return 1;
