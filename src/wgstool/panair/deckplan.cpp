@@ -181,6 +181,8 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
       w.partner = static_cast<long>(lower->second);
     }
   }
+  std::string bodiless;  // the bases without a body of their name, quoted, for one note
+  std::size_t count = 0;
   for (const auto& [stem, index] : bases) {
     const auto body = others.find(stem);
     if (body != others.end()) {
@@ -188,10 +190,16 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
       unnamed[body->second] = false;  // a body, not a wing without gridloft's names
     } else {
       wakes.push_back({stem, index, deckedge::firstcolumn, 1});
-      plan.notes.push_back("base '" + gridnames[index] + "' has no body named '" + stem +
-                           "' (a body re-made by join has several): its wake leaves the base's "
-                           "own rim, which it shares with the body");
+      bodiless.append(bodiless.empty() ? "" : ", ").append("'" + gridnames[index] + "'");
+      ++count;
     }
+  }
+  if (count > 0) {
+    // A body that join re-made is in pieces, none of the base's name: one note for its parts.
+    plan.notes.push_back(std::string(count == 1 ? "base " : "bases ") + bodiless +
+                         (count == 1 ? " has no body of its name" : " have no body of their name") +
+                         " (a body re-made by join has several): each wake leaves its base's own "
+                         "rim, which it shares with the body");
   }
 }
 
