@@ -474,6 +474,9 @@ def exampledecks(folder):
                example + ": a wake from every upper surface's trailing edge " + str(wingwakes))
         expect(sum(1 for n in deck.networks if n["kt"] == 20) == strips,
                example + ": carry-over strips")
+        notes = [l for l in report.splitlines() if l.startswith("  note: bases ")]
+        expect(len(notes) == 1 and len(re.findall(r"'[^']*'", notes[0].split(" have ")[0])) == len(bases),
+               example + ": one note naming every part of the base: " + str(notes))
         names = [n["name"] for n in deck.networks] + [w["name"] for w in deck.wakes]
         expect(len(set(names)) == len(names) and all(len(n) <= 10 for n in names),
                example + ": names unique in 10 characters")
