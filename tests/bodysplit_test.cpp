@@ -247,6 +247,31 @@ TEST(bodysplit, SpreadsAStretchThatTurnsForwardAlongTheBody) {
   EXPECT_NEAR(at(below, 1, below.perline - 1).x, 3.5, 1e-6);
 }
 
+// A component behind another at about its angle (a tailplane behind a wing of the same
+// height): it follows the other on its split lines, which run from the first's trailing edge
+// (x 6, angle 1.5) to the second's leading edge (x 8, angle 1.4) linearly in x, so there are two
+// bands, not three, and the body between them is one network in each (its lines at the rings'
+// stations: none between 6 and 8 but the cuts, so two lines).
+TEST(bodysplit, ChainsAComponentBehindAnotherAtItsAngle) {
+  const std::vector<point3> u1 = {on(3, 1.5), on(4, 1.3), on(6, 1.5)};
+  const std::vector<point3> l1 = {on(3, 1.5), on(4, 1.7), on(6, 1.5)};
+  const std::vector<point3> u2 = {on(8, 1.4), on(8.5f, 1.3), on(9, 1.4)};
+  const std::vector<point3> l2 = {on(8, 1.4), on(8.5f, 1.5), on(9, 1.4)};
+  const wgstool::bodysplit s =
+      wgstool::splitbodyaround(cylinder(), {{"WING", u1, l1}, {"TAIL", u2, l2}});
+  ASSERT_EQ(s.why, "");
+  // Cuts at 3, 6, 8 and 9: five slabs of two bands.
+  ASSERT_EQ(s.networks.size(), 10u);
+  const madenetwork &above = named(s, "-3A"), &below = named(s, "-3B");
+  ASSERT_EQ(above.lines, 2);
+  EXPECT_EQ(at(above, 0, above.perline - 1), u1.back());
+  EXPECT_EQ(at(above, 1, above.perline - 1), u2.front());
+  EXPECT_EQ(column(above, above.perline - 1), column(below, 0));
+  EXPECT_EQ(at(named(s, "-4A"), 1, above.perline - 1), u2[1]);
+  EXPECT_EQ(at(named(s, "-4B"), 1, 0), l2[1]);
+  oncylinder(s, false);
+}
+
 TEST(bodysplit, RefusesCurvesItCannotFollow) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
@@ -266,11 +291,12 @@ TEST(bodysplit, RefusesCurvesItCannotFollow) {
        "its component C: its curve does not run aft point after point"},
       {"past the last station", {{"C", {on(3, 1.5), on(10, 1.45)}, {on(3, 1.5), on(10, 1.45)}}},
        "its component C: its curve reaches the body's first or last station"},
-      // The second's line ahead of its leading edge (x 7), at angle 1.05, runs through the
-      // first, whose lower curve is at 1.1 at x 4.
+      // The second's line ahead of its leading edge (x 5, ahead of the first's trailing edge,
+      // so it cannot follow the first), at angle 1.05, runs through the first, whose lower curve
+      // is at 1.1 at x 4.
       {"lines crossing",
        {{"ONE", {on(3, 1.0), on(4, 0.9), on(6, 1.0)}, {on(3, 1.0), on(4, 1.1), on(6, 1.0)}},
-        {"TWO", {on(7, 1.05), on(8, 1.0), on(9, 1.05)}, {on(7, 1.05), on(8, 1.1), on(9, 1.05)}}},
+        {"TWO", {on(5, 1.05), on(8, 1.0), on(9, 1.05)}, {on(5, 1.05), on(8, 1.1), on(9, 1.05)}}},
        "the split lines of ONE and TWO cross on the body near x 4"},
       // A cut crossing a curve takes one of its points between its ends: a curve of its two
       // ends alone beside another component's leading edge has none.

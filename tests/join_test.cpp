@@ -485,14 +485,18 @@ TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   }
 }
 
+// The tests' aircraft has its wing and tailplane at about one height (the tailplane's split lines
+// follow the wing's) and a fin over the tailplane: every root joins, and the model closes.
 TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {
   const result r = wgstool("join " + exampleaircraft() + " out.wgs");
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 0) << r.out;
   for (const char* says : {"body FUSELAGE (network 1): ", "root meets body FUSELAGE",
-                           "tip closed by its cap", "join: "}) {
+                           "tip closed by its cap", "join: 3 junctions found, 0 ends not joined; "
+                           "FUSELAGE re-made as 14 networks around WING, HTAIL, FIN"}) {
     EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
   }
-  EXPECT_FALSE(std::filesystem::exists(scratch() / "out.wgs"));
+  const result checked = wgstool("check out.wgs");
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
 }
 
 // The missile's four fins stand alike around its full body, one every quarter turn: each meets it

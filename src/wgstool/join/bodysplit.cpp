@@ -86,12 +86,16 @@ std::vector<knot> knotsof(const std::vector<wgs::point3>& curve) {
 // curve. A component's line has one run of curve points, from its leading edge to its trailing
 // edge; the plane of symmetry of a body of half rings, at the top or bottom, has one for each fin
 // standing on it.
+// Components one behind another at about one angle (a wing and a tailplane of the same height)
+// share their split lines: one run of curve points for each, and between one's trailing edge and
+// the next one's leading edge the line runs from the one's angle to the other's, linearly in x.
 struct splitline {
-  int component = -1;                          // -1: the plane of symmetry
+  int component = -1;                          // the first component on it; -1: the plane
   std::vector<std::vector<knot>> runs;         // in order of x, each in order of x
-  double ahead = 0;                            // the angle ahead of the run (the plane's angle)
-  double behind = 0;                           // the angle behind it
+  double ahead = 0;                            // the angle ahead of the first run (the plane's)
+  double behind = 0;                           // the angle behind the last
   bool fixed = false;                          // the plane: its angle everywhere off the runs
+  std::vector<std::pair<double, double>> ends;  // each run's angle at its first and last point
 };
 
 // Where a band stands within a slab: which line bounds it on each side.
@@ -231,6 +235,7 @@ class splitter {
   // whether it has a blunt trailing edge.
   struct placed {
     std::size_t low = 0, high = 0;
+    std::size_t run = 0;  // its runs' place on those lines
     std::size_t le = 0, te = 0;
     bool blunt = false;
     bool onplane = false;  // one surface standing in the plane of a body of half rings
@@ -304,21 +309,16 @@ class splitter {
       if (!onfin || !(r.r > 0)) return d.ahead;
       return near(angleon(r, p), d.ahead);
     }
-    const bool behind = !d.runs.empty() && p.x > d.runs.back().back().x;
-    if (!(r.r > 0)) return behind ? d.behind : d.ahead;  // a pointed nose or tail
-    return near(angleon(r, p), d.ahead);
+    if (!(r.r > 0)) return straightangle(d, p.x);  // a pointed nose or tail
+    return near(angleon(r, p), straightangle(d, p.x));
   }
 
   // The point of split line `line` at x (not one of its curve points): on the chord between two
   // curve points within a run, on the body at the line's angle elsewhere.
   wgs::point3 pointat(std::size_t line, double x) const {
     const splitline& d = lines_[line];
-    double theta = d.ahead;
     for (const std::vector<knot>& run : d.runs) {
-      if (x > run.back().x) {
-        if (!d.fixed) theta = d.behind;
-        continue;
-      }
+      if (x > run.back().x) continue;
       if (x < run.front().x) break;
       const auto after = std::lower_bound(run.begin(), run.end(), x,
                                           [](const knot& k, double v) { return k.x < v; });
@@ -326,7 +326,22 @@ class splitter {
       const knot& a = *(after - 1);
       return along(a.p, after->p, (x - a.x) / (after->x - a.x));
     }
-    return ringpoint(*ringat(body_, x), theta);
+    return ringpoint(*ringat(body_, x), straightangle(d, x));
+  }
+
+  // The angle of a split line off its runs at x: the plane's; ahead of the first run and behind
+  // the last, the angle of its end there; between two runs, from the one's to the other's.
+  static double straightangle(const splitline& d, double x) {
+    if (d.fixed || d.runs.empty()) return d.ahead;
+    if (x <= d.runs.front().front().x) return d.ahead;
+    for (std::size_t k = 0; k + 1 < d.runs.size(); ++k) {
+      const knot& from = d.runs[k].back();
+      const knot& to = d.runs[k + 1].front();
+      if (x < from.x || x > to.x) continue;
+      const double t = (x - from.x) / (to.x - from.x);
+      return d.ends[k].second + t * (d.ends[k + 1].first - d.ends[k].second);
+    }
+    return d.behind;
   }
 
   // The point of split line `line` on cut c: its own exact point there; where the cut crosses
@@ -388,9 +403,14 @@ class splitter {
     const double x0 = cuts_[s].x, x1 = cuts_[s + 1].x;
     wgs::unionfind groups(bands_.size());
     for (const placed& c : placed_) {
-      // Ahead of a component, and behind a sharp trailing edge, its two lines are one, so the
-      // bands on either side meet along it; behind a blunt one both meet its strip.
-      if (c.onplane || !(s + 1 <= c.le || s >= c.te)) continue;
+      // Off its components (ahead, between them, behind a sharp trailing edge) a pair of lines
+      // is one, so the bands on either side meet along it; behind a blunt edge both meet its
+      // strip. Each pair once: for the first component on it.
+      if (c.onplane || lines_[c.low].component != static_cast<int>(&c - placed_.data())) continue;
+      const bool open = std::any_of(placed_.begin(), placed_.end(), [&](const placed& m) {
+        return !m.onplane && m.low == c.low && s >= m.le && s < m.te;
+      });
+      if (open) continue;
       std::vector<std::size_t> meeting;
       for (std::size_t b = 0; b < bands_.size(); ++b) {
         const band& d = bands_[b];
@@ -518,7 +538,6 @@ class splitter {
       }
       around.push_back({body_.full && le < 0 ? le + 2 * pi : le, i});
     }
-    std::sort(around.begin(), around.end(), [](const order& a, const order& b) { return a.angle < b.angle; });
     for (auto* runs : {&top, &bottom}) {
       std::sort(runs->begin(), runs->end(), [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
       for (std::size_t k = 1; k < runs->size(); ++k) {
@@ -529,50 +548,118 @@ class splitter {
       }
     }
     if (!body_.full) {
-      lines_.push_back({-1, top, 0, 0, true});
+      lines_.push_back({-1, top, 0, 0, true, {}});
     }
+    // Each component's two curves, the one of lower angle on the whole first, and the range of
+    // angles they span.
+    struct sides {
+      const std::vector<wgs::point3>* first;
+      const std::vector<wgs::point3>* second;
+      double low, high;  // the angles it spans, within half a turn of its leading edge's
+    };
+    std::vector<sides> side(curves_.size());
     for (const order& o : around) {
       const curvepair& c = curves_[o.component];
-      // Of the two curves, the one of lower angle on the whole bounds the band before.
-      double up = 0, low = 0;
-      for (const wgs::point3& p : c.upper) up += near(angleon(*ringat(body_, p.x), p), o.angle);
-      for (const wgs::point3& p : c.lower) low += near(angleon(*ringat(body_, p.x), p), o.angle);
-      up /= static_cast<double>(c.upper.size());
-      low /= static_cast<double>(c.lower.size());
-      const auto& first = up <= low ? c.upper : c.lower;
-      const auto& second = up <= low ? c.lower : c.upper;
-      placed& pl = placed_[o.component];
-      for (const auto* curve : {&first, &second}) {
+      double up = 0, low = 0, least = HUGE_VAL, most = -HUGE_VAL;
+      for (const auto* curve : {&c.upper, &c.lower}) {
+        for (const wgs::point3& p : *curve) {
+          const double a = near(angleon(*ringat(body_, p.x), p), o.angle);
+          (curve == &c.upper ? up : low) += a / static_cast<double>(curve->size());
+          least = std::min(least, a);
+          most = std::max(most, a);
+        }
+      }
+      side[o.component] = {up <= low ? &c.upper : &c.lower, up <= low ? &c.lower : &c.upper, least, most};
+      placed_[o.component].blunt = !(c.upper.back() == c.lower.back());
+    }
+    // Chains: a component whose leading edge's line ahead would run through (or within half a
+    // step of the body's angles beside) one ending ahead of it, with a sharp trailing edge, or
+    // whose trailing edge's line behind would run so through it, follows it on its split lines,
+    // which then neither cross the other nor leave a sliver of a band beside it. Others keep
+    // lines of their own, straight to the nose and the base.
+    const double margin = 0.5 * (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
+    std::vector<std::size_t> byx;
+    for (const order& o : around) byx.push_back(o.component);
+    std::sort(byx.begin(), byx.end(), [&](std::size_t a, std::size_t b) {
+      return curves_[a].upper.front().x < curves_[b].upper.front().x;
+    });
+    std::vector<std::vector<std::size_t>> chains;
+    for (const std::size_t b : byx) {
+      const double le = curves_[b].upper.front().x;
+      std::vector<std::size_t>* best = nullptr;
+      for (std::vector<std::size_t>& chain : chains) {
+        const std::size_t a = chain.back();
+        const double te = std::max(curves_[a].upper.back().x, curves_[a].lower.back().x);
+        if (placed_[a].blunt || !(te < le - merge_)) continue;
+        const auto within = [&](double angle, const sides& range) {
+          const double a = near(angle, range.low);
+          return a >= range.low - margin && a <= range.high + margin;
+        };
+        const double lead = angleon(*ringat(body_, curves_[b].upper.front().x), curves_[b].upper.front());
+        const wgs::point3& tail = curves_[a].upper.back();
+        const double trail = angleon(*ringat(body_, tail.x), tail);
+        if (!within(lead, side[a]) && !within(trail, side[b])) continue;
+        if (!best || std::max(curves_[best->back()].upper.back().x, curves_[best->back()].lower.back().x) < te) {
+          best = &chain;
+        }
+      }
+      if (best) {
+        best->push_back(b);
+      } else {
+        chains.push_back({b});
+      }
+    }
+    // Their lines, in order of the first one's angle around the body.
+    std::sort(chains.begin(), chains.end(), [&](const auto& a, const auto& b) {
+      const auto angle = [&](std::size_t c) {
+        return std::find_if(around.begin(), around.end(), [&](const order& o) { return o.component == c; })->angle;
+      };
+      return angle(a.front()) < angle(b.front());
+    });
+    for (const std::vector<std::size_t>& chain : chains) {
+      const double reference =
+          std::find_if(around.begin(), around.end(), [&](const order& o) { return o.component == chain.front(); })->angle;
+      std::size_t at[2] = {lines_.size(), lines_.size() + 1};
+      for (int which = 0; which < 2; ++which) {
         splitline d;
-        d.component = static_cast<int>(o.component);
-        d.runs = {knotsof(*curve)};
-        d.ahead = o.angle;
-        d.behind = near(angleon(*ringat(body_, curve->back().x), curve->back()), o.angle);
-        (curve == &first ? pl.low : pl.high) = lines_.size();
+        d.component = static_cast<int>(chain.front());
+        for (const std::size_t c : chain) {
+          const std::vector<wgs::point3>& curve = which == 0 ? *side[c].first : *side[c].second;
+          d.runs.push_back(knotsof(curve));
+          d.ends.emplace_back(near(angleon(*ringat(body_, curve.front().x), curve.front()), reference),
+                              near(angleon(*ringat(body_, curve.back().x), curve.back()), reference));
+        }
+        d.ahead = d.ends.front().first;
+        d.behind = d.ends.back().second;
         lines_.push_back(std::move(d));
       }
-      pl.blunt = !(c.upper.back() == c.lower.back());
+      for (std::size_t k = 0; k < chain.size(); ++k) {
+        placed& pl = placed_[chain[k]];
+        pl.low = at[0];
+        pl.high = at[1];
+        pl.run = k;
+      }
     }
     if (!body_.full) {
-      lines_.push_back({-1, bottom, pi, pi, true});
+      lines_.push_back({-1, bottom, pi, pi, true, {}});
       for (placed& p : placed_) {
         if (p.onplane) p.low = p.high = p.ontop ? 0 : lines_.size() - 1;
       }
     }
-    // Bands: from each component's higher line to the next one's lower, and the strip between a
-    // blunt trailing edge's two lines.
-    const std::size_t n = around.size();
+    // Bands: from each chain's higher line to the next one's lower, and the strip behind a
+    // blunt trailing edge (the last of its chain) between its two lines.
+    const std::size_t n = chains.size();
     if (body_.full) {
       for (std::size_t k = 0; k < n; ++k) {
-        const placed& c = placed_[around[k].component];
+        const placed& c = placed_[chains[k].back()];
         if (c.blunt) bands_.push_back({c.low, c.high, 0, 0, 1});  // slab set below
-        const placed& next = placed_[around[(k + 1) % n].component];
+        const placed& next = placed_[chains[(k + 1) % n].front()];
         bands_.push_back({c.high, next.low, k + 1 == n ? 2 * pi : 0, 0, 1});
       }
     } else {
       std::size_t previous = 0;
       for (std::size_t k = 0; k < n; ++k) {
-        const placed& c = placed_[around[k].component];
+        const placed& c = placed_[chains[k].back()];
         bands_.push_back({previous, c.low, 0, 0, 1});
         if (c.blunt) bands_.push_back({c.low, c.high, 0, 0, 1});
         previous = c.high;
@@ -590,8 +677,8 @@ class splitter {
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
       const placed& p = placed_[i];
-      const knot teu = p.onplane ? knotsof(c.upper).back() : lines_[p.low].runs[0].back();
-      const knot tel = p.onplane ? teu : lines_[p.high].runs[0].back();
+      const knot teu = p.onplane ? knotsof(c.upper).back() : lines_[p.low].runs[p.run].back();
+      const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
       const knot lead{c.upper.front(), c.upper.front().x};
       cut le{lead.x, {{p.low, lead}}};
       cut te{std::max(teu.x, tel.x), {{p.low, teu}}, true};
