@@ -218,6 +218,12 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
     const char* what;
     std::vector<stretch> pieces;  // in the order of the grid
     std::vector<wgs::point3> column;
+    // Ahead of the pieces in the grid, a body network whose first row starts at the trailing
+    // edge's end (1, 1, 0) and leans aft across the body, 0.5 down for 0.2 aft: not the line.
+    bool across = false;
+    // Behind the pieces, a thick surface of another component (a tailplane's root) whose edge
+    // has the first piece's last point: the line runs into it, and there is no strip.
+    bool blocked = false;
   };
   const chaincase cases[] = {
       {"two pieces, parting at the trailing edge",
@@ -229,12 +235,22 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
       {"a gap after the first piece ends the line there",
        {{{1, 2}, {1, 0.75f}}, {{2, 3}, {0.7f, 0.5f}}},
        {{1, 1, 0}, {2, 0.75f, 0}, {13, 0.75f, 0}}},
+      {"a line across the body that leans aft is passed over",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.625f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}, true},
+      {"a line that runs into another component's root gives no strip",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}}, {}, false, true},
   };
   const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
     return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
   });
   for (const chaincase& c : cases) {
     std::vector<modelnetwork> model{wing};
+    if (c.across) {
+      model.push_back(grid("Q", 2, 3, [](std::size_t l, std::size_t p) {
+        return wgs::point3{1.0f + 0.2f * p, 1.0f - 0.1f * p * p + 0.3f * l, -0.5f * p - 0.2f * l * p};
+      }));
+    }
     for (const stretch& s : c.pieces) {
       const std::size_t n = s.x.size();
       std::string name = "P";
@@ -245,11 +261,31 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
                              return wgs::point3{s.x[k], s.y[k] - 0.1f * p * p, -0.5f * p};
                            }));
     }
+    if (c.blocked) {
+      model.push_back(grid("T-UPPER", 2, 3, [](std::size_t l, std::size_t p) {
+        return wgs::point3{2.0f + 0.5f * p, 0.75f + 2.0f * l, 0.1f * p * (2.0f - p)};
+      }));
+      model.push_back(grid("T-LOWER", 2, 3, [](std::size_t l, std::size_t p) {
+        return wgs::point3{2.0f + 0.5f * p, 0.75f + 2.0f * l, -0.1f * p * (2.0f - p)};
+      }));
+    }
     const deckplan p = plan(model);
-    EXPECT_TRUE(p.errors.empty()) << c.what;
+    EXPECT_TRUE(c.blocked || p.errors.empty()) << c.what;
     std::vector<wgstool::panair::decknetwork> strips;
     for (const auto& n : p.d.networks) {
       if (n.kt == boundary::carryover) strips.push_back(n);
+    }
+    if (c.blocked) {
+      // None beside W's wake, whose inner side runs at y = 1 (T's own trailing edge, gridloft's
+      // first point of its upper lines, is at its front and may have one).
+      EXPECT_TRUE(std::none_of(strips.begin(), strips.end(), [](const auto& n) {
+        return n.points[n.rows].y == 1 && n.points[n.rows].z == 0;
+      })) << c.what;
+      EXPECT_TRUE(std::any_of(p.notes.begin(), p.notes.end(), [](const std::string& n) {
+        return n.find("no carry-over strip beside the wake from 'W-LOWER': the body's line behind it runs into 'T-") !=
+               std::string::npos;
+      })) << c.what;
+      continue;
     }
     ASSERT_EQ(strips.size(), 1u) << c.what;
     ASSERT_EQ(strips[0].rows, c.column.size()) << c.what;

@@ -252,6 +252,11 @@ struct aftrun {
 std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
                                   const std::vector<bool>& bodies, const std::vector<bool>& used,
                                   const wgs::point3& from, float tolerance) {
+  // Of the edges that qualify, the one that runs most nearly along x at its start: the line
+  // along the body rather than a line across it that happens to lean aft (join cuts a body
+  // across from one component's edge to a junction point of another just behind it).
+  std::optional<aftrun> best;
+  double bestslope = HUGE_VAL;
   for (std::size_t n = 0; n < networks.size(); ++n) {
     if (!bodies[n] || used[n]) continue;
     for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
@@ -262,10 +267,16 @@ std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
       if (wgs::distance(line.front(), from) > tolerance) continue;
       bool aft = true;
       for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
-      if (aft) return aftrun{n, std::move(line)};
+      if (!aft) continue;
+      const double slope = std::hypot(double{line[1].y} - line[0].y, double{line[1].z} - line[0].z) /
+                           (double{line[1].x} - line[0].x);
+      if (slope < bestslope) {
+        bestslope = slope;
+        best = aftrun{n, std::move(line)};
+      }
     }
   }
-  return std::nullopt;
+  return best;
 }
 
 // The body's line behind the end of a trailing edge: an edge of a body network running aft from
@@ -273,9 +284,26 @@ std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
 // on while one does. A body cut into pieces along x has that line in several edges end to end,
 // the last ending on the base's rim; a body split once, in one. Each network gives one edge at
 // most, so the line ends. Empty when no edge runs aft from the end.
+// The surface of another component (no body, no base, not the wake's own) whose edge has the
+// point p, or -1.
+long onothernetwork(const std::vector<decknetwork>& networks, const pendingwake& w,
+                    const std::vector<bool>& bodies, const wgs::point3& p, float tolerance) {
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    if (bodies[n] || n == w.parent || static_cast<long>(n) == w.partner) continue;
+    if (networks[n].kt != boundary::thick && networks[n].kt != boundary::thin) continue;
+    for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                             deckedge::firstcolumn}) {
+      for (const wgs::point3& q : edgepoints(networks[n], e)) {
+        if (wgs::distance(p, q) <= tolerance) return static_cast<long>(n);
+      }
+    }
+  }
+  return -1;
+}
+
 std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
                                   const std::vector<bool>& bodies, const wgs::point3& end,
-                                  float tolerance) {
+                                  float tolerance, long& meets) {
   std::vector<bool> used(networks.size(), false);
   used[w.parent] = true;
   if (w.partner >= 0) used[static_cast<std::size_t>(w.partner)] = true;
@@ -286,6 +314,10 @@ std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, cons
     // Where one edge ends and the next begins is one point, written once.
     line.insert(line.end(), next->points.begin() + (line.empty() ? 0 : 1), next->points.end());
     from = line.back();
+    // A line that runs on into another component's root (one behind the wing at its angle,
+    // whose split lines join follows from the wing's) ends there.
+    meets = onothernetwork(networks, w, bodies, from, tolerance);
+    if (meets >= 0) break;
   }
   return line;
 }
@@ -297,12 +329,18 @@ std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, cons
 // part.
 std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
                                      const pendingwake& w, const std::vector<bool>& bodies,
-                                     double xend, float tolerance) {
+                                     double xend, float tolerance, std::string& why) {
   const std::vector<wgs::point3> trailing = edgepoints(networks[w.parent], w.edge);
   if (w.matching != 0 || trailing.empty()) return std::nullopt;
   for (const wgs::point3& end : {trailing.front(), trailing.back()}) {
-    std::vector<wgs::point3> line = bodyline(networks, w, bodies, end, tolerance);
+    long meets = -1;
+    std::vector<wgs::point3> line = bodyline(networks, w, bodies, end, tolerance, meets);
     if (line.empty()) continue;
+    if (meets >= 0) {
+      // No strip can run there: it would pass through the other component.
+      why = "the body's line behind it runs into '" + networks[static_cast<std::size_t>(meets)].name + "'";
+      return std::nullopt;
+    }
     if (line.back().x < xend - tolerance) {
       line.push_back({static_cast<float>(xend), line.back().y, line.back().z});
     }
@@ -423,8 +461,13 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
       keptwakes(model, plan, wakes, gridnames, reach.size());
   const double xend = reach.high[0] + options.wakelength * model.reference.chord;
   for (const pendingwake& w : pending) {
+    std::string why;
     const std::optional<decknetwork> strip =
-        carryover(d.networks, w, bodies, xend, model.tolerance);
+        carryover(d.networks, w, bodies, xend, model.tolerance, why);
+    if (!why.empty()) {
+      plan.notes.push_back("no carry-over strip beside the wake from '" + d.networks[w.parent].name +
+                           "': " + why + "; its inner side is left unabutted");
+    }
     if (!strip) continue;
     d.networks.push_back(*strip);
     gridnames.push_back(w.stem + "-CARRY");
