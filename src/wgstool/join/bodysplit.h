@@ -1,16 +1,17 @@
 // The body side of the junctions: a body of revolution re-made as networks whose edges follow
 // every junction curve on it, so that each junction point is a point of both sides.
 //
-// The body is laid out in angle around it (from the top, through +y) and in x. Each component
-// draws two split lines on it, one on either side of it: from the nose at the angle of its
-// leading edge to the leading edge, along its upper and its lower junction curve to the trailing
-// edge, then at the trailing edge's angle to the base, so that a wake can be attached there
-// (behind a blunt trailing edge the two lines run apart, a strip between them); a component
-// behind another at about its angle follows it on its lines, which run from the one's trailing
-// edge to the other's leading edge. Between neighbouring lines runs a band, the length of the body; a body of half rings has the plane of
-// symmetry at its top and bottom besides (a fin standing on the top, one surface in the plane,
-// has its curve there). Every band is cut into slabs at every component's leading and trailing
-// edge, so a network is one band in one slab and meets the networks beside it edge to edge:
+// The body is laid out in angle around it (from the top, through +y) and in x. Each component draws
+// two split lines on it, one on either side of it: from the nose at the angle of its leading edge
+// to the leading edge, along its upper and its lower junction curve to the trailing edge, then at
+// the trailing edge's angle to the base, so that a wake can be attached there (behind a blunt
+// trailing edge the two lines run apart, a strip between them); a component behind another at about
+// its angle follows it on its lines, which run from the one's trailing edge to the other's leading
+// edge. Between neighbouring lines runs a band, the length of the body; a body of half rings has
+// the plane of symmetry at its top and bottom besides (a fin standing on the top, one surface in
+// the plane, has its curve there). Every band is cut into slabs at every component's leading and
+// trailing edge, so a network is one band in one slab and meets the networks beside it edge to
+// edge:
 //
 //   slab:      1 (nose to LE)   2 (LE to TE)    3 (TE to base)
 //   band A:    1A ------------- 2A ------------ 3A          above the component

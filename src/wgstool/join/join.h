@@ -1,10 +1,10 @@
 // wgstool join: finds the bodies of revolution of a model and the wing-like components whose root
 // or tip end reaches one, and works out each junction curve: where every chordwise line of the
-// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. Every
-// root that reaches a body is joined, each body re-made around all the components on it
-// (wingcut.h, bodysplit.h); what it cannot join is reported and refused rather than written half
-// joined; a model with none is written as it was. Either way the caps of the ends that meet no body are judged and mended (capclose.h,
-// mending.h), and with --close-noses open nose rings closed.
+// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. Every root
+// that reaches a body is joined, each body re-made around all the components on it (wingcut.h,
+// bodysplit.h); what it cannot join is reported and refused rather than written half joined; a
+// model with none is written as it was. Either way the caps of the ends that meet no body are
+// judged and mended (capclose.h, mending.h), and with --close-noses open nose rings closed.
 #pragma once
 
 #include <string>
@@ -35,8 +35,9 @@ fileplan joinfiles(const std::vector<std::string>& files);
 // Reads `input`, prints the bodies, the components and for each component end what it meets to
 // `out`. Returns 1 when an end is not joined or the junctions are more than it joins as yet
 // (nothing is written: `file` is left uncommitted, so the earlier file stays as it was), and
-// otherwise writes `file` whole, joined or as it was, its caps mended, commits it and returns 0. Throws what the
-// reader and the output throw.
+// otherwise writes `file` whole, joined or as it was, its caps mended, commits it and returns 0.
+// An end that meets another wing is reported and written as it is. Throws what the reader and
+// the output throw.
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             gridloftutilities::outputsink& out);
 
