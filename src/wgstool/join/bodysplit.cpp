@@ -4,6 +4,7 @@
 #include "wgstool/join/bodysplit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -137,6 +138,10 @@ class splitter {
     result.why = layout();
     if (result.why.empty()) result.why = cuts();
     if (result.why.empty()) result.why = crossings();
+    if (result.why.empty() && (cuts_.size() - 1 > mostslabs || bands_.size() > mostbands)) {
+      result.why = "its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
+                   counted(bands_.size(), "band", "bands") + " are more networks than names can tell apart";
+    }
     if (!result.why.empty()) return result;
     std::vector<std::vector<std::vector<span>>> spans(bands_.size());  // [band][slab][line]
     for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
@@ -167,11 +172,6 @@ class splitter {
           }
         }
       }
-    }
-    if (cuts_.size() - 1 > mostslabs || bands_.size() > mostbands) {
-      result.why = "its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
-                   counted(bands_.size(), "band", "bands") + " are more networks than names can tell apart";
-      return result;
     }
     const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
     for (std::size_t b = 0; b < bands_.size(); ++b) {
@@ -204,16 +204,20 @@ class splitter {
       m.lines = static_cast<int>(spans[b][s].size());
     });
     for (const double o : off) result.offbody = std::max(result.offbody, o);
+    // Each band's first line (of its network in the first slab; a strip behind a blunt trailing
+    // edge does not reach the nose) and its last (in the last slab), band after band.
+    const auto line = [](const madenetwork& m, int l) {
+      std::vector<wgs::point3> points;
+      const float* v = m.xyz.data() + 3 * static_cast<std::size_t>(l * m.perline);
+      for (int p = 0; p < m.perline; ++p, v += 3) points.push_back({v[0], v[1], v[2]});
+      return points;
+    };
     for (std::size_t b = 0; b < bands_.size(); ++b) {
-      for (const bool last : {false, true}) {
-        // A strip behind a blunt trailing edge does not reach the nose.
-        if (!last && bands_[b].from > 0) continue;
-        std::vector<float> xyz;
-        double unused = 0;
-        put(xyz, last ? spans[b].back().back() : spans[b].front().front(), bands_[b].count, step, unused);
-        std::vector<wgs::point3> line;
-        for (std::size_t k = 0; k < xyz.size(); k += 3) line.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
-        (last ? result.lastlines : result.firstlines).push_back(std::move(line));
+      for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].second != b) continue;
+        const madenetwork& m = result.networks[k];
+        if (pieces[k].first == 0) result.firstlines.push_back(line(m, 0));
+        if (pieces[k].first + 2 == cuts_.size()) result.lastlines.push_back(line(m, m.lines - 1));
       }
     }
     return result;
@@ -242,6 +246,8 @@ class splitter {
     bool ontop = false;    // and there on the top (else on the bottom)
   };
   std::vector<placed> placed_;
+  // Per component: its upper and its lower curve as knots (knotsof), worked out once.
+  std::vector<std::array<std::vector<knot>, 2>> knots_;
 
   static void put(std::vector<float>& xyz, const wgs::point3& p) {
     xyz.push_back(p.x);
@@ -502,8 +508,9 @@ class splitter {
       const curvepair& c = curves_[i];
       const std::string why = checkcurve(c);
       if (!why.empty()) return "its component " + c.name + ": " + why;
-      for (const auto* curve : {&c.upper, &c.lower}) {
-        const std::vector<knot> knots = knotsof(*curve);
+      knots_.push_back({knotsof(c.upper), knotsof(c.lower)});
+      for (const std::vector<knot>& knots : knots_.back()) {
+        if (knots.empty()) return "its component " + c.name + ": its curve does not run aft point after point";
         for (std::size_t k = 1; k < knots.size(); ++k) {
           merge_ = std::min(merge_, spacingmerge * (knots[k].x - knots[k - 1].x));
         }
@@ -520,7 +527,7 @@ class splitter {
           up = up && p.z > r.zc;
         }
         if (plane) {
-          (up ? top : bottom).push_back(knotsof(c.upper));
+          (up ? top : bottom).push_back(knots_[i][0]);
           placed_[i].onplane = true;
           placed_[i].ontop = up;
           continue;
@@ -553,9 +560,8 @@ class splitter {
     // Each component's two curves, the one of lower angle on the whole first, and the range of
     // angles they span.
     struct sides {
-      const std::vector<wgs::point3>* first;
-      const std::vector<wgs::point3>* second;
-      double low, high;  // the angles it spans, within half a turn of its leading edge's
+      int first = 0;  // 0 the upper curve, 1 the lower: the one of lower angle
+      double low = 0, high = 0;  // the angles it spans, within half a turn of its leading edge's
     };
     std::vector<sides> side(curves_.size());
     for (const order& o : around) {
@@ -569,7 +575,7 @@ class splitter {
           most = std::max(most, a);
         }
       }
-      side[o.component] = {up <= low ? &c.upper : &c.lower, up <= low ? &c.lower : &c.upper, least, most};
+      side[o.component] = {up <= low ? 0 : 1, least, most};
       placed_[o.component].blunt = !(c.upper.back() == c.lower.back());
     }
     // Chains: a component whose leading edge's line ahead would run through (or within half a
@@ -624,10 +630,10 @@ class splitter {
         splitline d;
         d.component = static_cast<int>(chain.front());
         for (const std::size_t c : chain) {
-          const std::vector<wgs::point3>& curve = which == 0 ? *side[c].first : *side[c].second;
-          d.runs.push_back(knotsof(curve));
-          d.ends.emplace_back(near(angleon(*ringat(body_, curve.front().x), curve.front()), reference),
-                              near(angleon(*ringat(body_, curve.back().x), curve.back()), reference));
+          const std::vector<knot>& run = knots_[c][which == 0 ? side[c].first : 1 - side[c].first];
+          d.runs.push_back(run);
+          d.ends.emplace_back(near(angleon(*ringat(body_, run.front().p.x), run.front().p), reference),
+                              near(angleon(*ringat(body_, run.back().p.x), run.back().p), reference));
         }
         d.ahead = d.ends.front().first;
         d.behind = d.ends.back().second;
@@ -677,7 +683,7 @@ class splitter {
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
       const placed& p = placed_[i];
-      const knot teu = p.onplane ? knotsof(c.upper).back() : lines_[p.low].runs[p.run].back();
+      const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].runs[p.run].back();
       const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
       const knot lead{c.upper.front(), c.upper.front().x};
       cut le{lead.x, {{p.low, lead}}};
@@ -724,12 +730,10 @@ class splitter {
     if (c.upper.size() < 2 || c.lower.size() < 2) return "its curves have fewer than two points";
     if (!(c.upper.front() == c.lower.front())) return "its upper and lower surfaces part at the leading edge";
     for (const auto* curve : {&c.upper, &c.lower}) {
-      for (std::size_t k = 0; k < curve->size(); ++k) {
-        const wgs::point3& p = (*curve)[k];
+      for (const wgs::point3& p : *curve) {
         if (!(p.x > body_.rings.front().x) || !(p.x < body_.rings.back().x)) {
           return "its curve reaches the body's first or last station";
         }
-        if (k == 0 && knotsof(*curve).empty()) return "its curve does not run aft point after point";
       }
     }
     return {};
