@@ -25,10 +25,6 @@ constexpr double tiltshown = 1.0;  // degrees
 // the panel; within it either side of a right angle it lies along the end and faces neither way.
 constexpr double facingangle = 30.0;  // degrees
 
-const char* endword(int end) { return end == 0 ? "root" : "tip"; }
-
-const line& endline(const wingsurface& s, int end) { return end == 0 ? s.root : s.tip; }
-
 // The plane of symmetry the component's header asks an image in (0 x, 1 y, 2 z), or -1.
 int planeaxis(const wingcomponent& c) {
   const int code = c.surfaces.front().globalsymmetry;

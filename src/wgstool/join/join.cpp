@@ -115,10 +115,6 @@ bool sameline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>&
   return true;
 }
 
-const std::vector<wgs::point3>& endline(const wingsurface& s, int end) {
-  return end == 0 ? s.root : s.tip;
-}
-
 // How far apart the end lines of two panels at a crank may stand, as a fraction of the chord:
 // a section turned by a change of dihedral stands off the other by a fraction of its thickness
 // (the gap that weld closes).
@@ -340,7 +336,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
       continue;
     }
     for (int end = 0; end < 2; ++end) {
-      const std::string word = end == 0 ? "root" : "tip";
+      const std::string word = endword(end);
       endjudgement judged = judgeend(c, end, m.bodies);
       if (judged.reaches && judged.why.empty()) {
         const junction& j = judged.joined;

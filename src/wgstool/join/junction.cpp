@@ -14,8 +14,6 @@ namespace wgstool {
 
 namespace {
 
-const char* endword(int end) { return end == 0 ? "root" : "tip"; }
-
 // Whether `p` lies inside the body or outside within the reach of joining.
 bool reachesbody(const bodyshape& body, const wgs::point3& p) {
   const std::optional<ring> r = ringat(body, p.x);
@@ -32,7 +30,7 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
   for (std::size_t b = 0; b < bodies.size(); ++b) {
     std::size_t count = 0;
     for (const wingsurface& s : c.surfaces) {
-      for (const wgs::point3& p : end == 0 ? s.root : s.tip) count += reachesbody(bodies[b], p);
+      for (const wgs::point3& p : endline(s, end)) count += reachesbody(bodies[b], p);
     }
     if (count > bestcount) {
       best = b;
@@ -45,8 +43,8 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
   junction& j = result.joined;
   j.body = best;
   for (const wingsurface& s : c.surfaces) {
-    const std::vector<wgs::point3>& from = end == 0 ? s.root : s.tip;
-    const std::vector<wgs::point3>& to = end == 0 ? s.tip : s.root;
+    const std::vector<wgs::point3>& from = endline(s, end);
+    const std::vector<wgs::point3>& to = endline(s, 1 - end);
     for (std::size_t k = 0; k < from.size(); ++k) {
       const std::string which = "chordwise line " + std::to_string(k + 1) + " of network " +
                                 std::to_string(s.network);

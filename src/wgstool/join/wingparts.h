@@ -34,6 +34,13 @@ struct wingsurface {
   int globalsymmetry = 0;  // its header's code: the plane whose image closes what lies on it
 };
 
+// A component's end: 0 its root, 1 its tip. The surface's line there, and the end's name in
+// reports ("root", "tip").
+inline const std::vector<wgs::point3>& endline(const wingsurface& s, int end) {
+  return end == 0 ? s.root : s.tip;
+}
+inline const char* endword(int end) { return end == 0 ? "root" : "tip"; }
+
 // One closing network, as the model places it: what is needed to judge whether it closes its
 // end and to write it again in its place.
 struct wingcap {
