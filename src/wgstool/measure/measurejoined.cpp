@@ -123,10 +123,9 @@ void measurejoined(const measuring& m, modelmeasure& model) {
     for (std::size_t i : members) j.componentof[i] = c;
     j.candidate[c] = !model.components[c].volume && closesbutforothers(m, model, members);
   }
-  // Each candidate's smallest union; the smaller ones are taken first, a component in one only.
-  // Edges abut both ways, so a member of a union reaches that union again: it is not followed a
-  // second time, which keeps a model of many components joined in one whole from costing the
-  // square of their number.
+  // Each candidate's smallest union. Edges abut both ways, so a member of a union reaches that
+  // union again: it is not followed a second time, which keeps a model of many components
+  // joined in one whole from costing the square of their number, and leaves the unions apart.
   std::vector<std::vector<std::size_t>> unions;
   std::vector<bool> followed(m.order.size(), false);
   for (std::size_t c = 0; c < m.order.size(); ++c) {
@@ -135,11 +134,7 @@ void measurejoined(const measuring& m, modelmeasure& model) {
     for (std::size_t k : r.set) followed[k] = true;
     if (r.closes && r.set.size() >= 2) unions.push_back(std::move(r.set));
   }
-  std::stable_sort(unions.begin(), unions.end(),
-                   [](const auto& a, const auto& b) { return a.size() < b.size(); });
-  std::vector<bool> taken(m.order.size(), false);
   for (const std::vector<std::size_t>& set : unions) {
-    if (std::any_of(set.begin(), set.end(), [&](std::size_t c) { return taken[c]; })) continue;
     const std::vector<std::size_t> networks = networksof(m, set);
     if (!closedwhole(m, networks)) continue;
     joinedmeasure whole;
@@ -152,7 +147,6 @@ void measurejoined(const measuring& m, modelmeasure& model) {
     whole.volume = std::fabs(volume);
     model.joined.push_back(std::move(whole));
     for (std::size_t c : set) {
-      taken[c] = true;
       componentmeasure& member = model.components[c];
       member.joined = model.joined.size();
       model.joined.back().components.push_back(member.name);
