@@ -219,8 +219,8 @@ struct remade {
 // Reads `input` again and writes the joined model: each body's networks in place of the body
 // (after the parts that close its nose, when asked), its base closing the new last lines in
 // parts, the components' surfaces cut to their curves at the root, the tip or both, the caps at
-// those ends left out (they would lie inside the body), the caps of the other ends and the noses of other bodies as `mend` plans
-// them, every other network as it was. Returns the count.
+// those ends left out (they would lie inside the body), the caps of the other ends and the noses
+// of other bodies as `mend` plans them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
                         const std::vector<remade>& bodies, mending& mend) {
   wgs::linesource source(input);
