@@ -315,7 +315,8 @@ def readmeexample(work):
                    capture_output=True, check=True)
     printed = subprocess.run([WGSTOOL, "check", "gridloft.wgs"], cwd=out, capture_output=True,
                              text=True, check=False).stdout.splitlines()
-    date = re.compile(r"on \d\d:\d\d \d\d[A-Z][a-z][a-z]\d{4}'$")
+    # gridloft pads a one-digit day of the month with a blank (" on 20:05  4Jan2027").
+    date = re.compile(r"on [0-2]\d:[0-5]\d [ 1-3]\d[A-Z][a-z][a-z]\d{4}'$")
     at = 0
     for line in shown:
         if line.strip() == "...":
