@@ -77,8 +77,16 @@ def browser(width=WIDTH, height=HEIGHT):
         options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+    # A bound on waiting for the page, not a wait: software rendering on a loaded machine of two
+    # cores can take seconds a frame for the large models.
+    driver.set_script_timeout(600)
     resizeto(driver, width, height)
     return driver
+
+
+def settle(driver):
+    """Waits until the page says that every change made so far is drawn and on the screen."""
+    return driver.execute_async_script("gridloftView.drawn().then(arguments[0])")
 
 
 def resizeto(driver, width, height):
@@ -131,18 +139,17 @@ class browsertest(unittest.TestCase):
 
     def click(self, selector):
         self.driver.find_element(By.CSS_SELECTOR, selector).click()
+        settle(self.driver)
 
     def clickat(self, x, y):
         body = self.driver.find_element(By.TAG_NAME, "body")
         size = body.size
         ActionChains(self.driver).move_to_element_with_offset(
             body, int(round(x - size["width"] / 2)), int(round(y - size["height"] / 2))).click().perform()
+        settle(self.driver)
 
     def screenshot(self, name):
-        # The page draws on the next animation frame; two frames later it is on the screen.
-        self.driver.execute_async_script(
-            "requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(arguments[0])))")
-        time.sleep(0.1)
+        settle(self.driver)
         path = os.path.join(SHOTDIR or WORK, name + ".png")
         self.driver.save_screenshot(path)
         reader = vtk.vtkPNGReader()
@@ -156,6 +163,8 @@ class browsertest(unittest.TestCase):
         return pixels[int(c["top"]):int(c["top"] + c["height"]), int(c["left"]):int(c["left"] + c["width"])].astype(int)
 
     def screen(self, point):
+        # Where the point is in the picture on the screen, once what was asked before is drawn.
+        settle(self.driver)
         s = self.js("return gridloftView.toScreen(...arguments)", *map(float, point))
         return s["x"], s["y"]
 
@@ -402,8 +411,7 @@ class fitting(unittest.TestCase):
         return view(wgs, name + ".html"), points
 
     def assertinside(self, driver, points, what):
-        driver.execute_async_script(
-            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        settle(driver)
         c = driver.execute_script("return gridloftView.canvas()")
         s = driver.execute_script("return arguments[0].map(p => gridloftView.toScreen(...p))", points)
         xs, ys = [p["x"] for p in s], [p["y"] for p in s]
@@ -457,7 +465,7 @@ class large(unittest.TestCase):
             start = time.time()
             for name in ["top", "iso", "side"]:
                 driver.find_element(By.CSS_SELECTOR, f'button[data-view="{name}"]').click()
-                driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+                settle(driver)
             frames = (time.time() - start) / 3
             print(f"\nlarge: {size / n**2:.1f} bytes per point, opened in {opened:.1f} s, "
                   f"{frames:.2f} s per view change (software rendering)", file=sys.stderr)

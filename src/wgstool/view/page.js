@@ -38,11 +38,24 @@
   scene.add(camera, new THREE.AmbientLight(0xffffff, 0.4));
   const controls = new THREE.OrbitControls(camera, renderer.domElement);
   controls.screenSpacePanning = true;
+  // One render at the next animation frame, however many changes ask for it. `frames` counts
+  // the renders done; `whendrawn` holds the callers waiting for the picture to be up to date.
   let pending = false;
+  let frames = 0;
+  const whendrawn = [];
   function render() {
     if (pending) return;
     pending = true;
-    requestAnimationFrame(() => { pending = false; renderer.render(scene, camera); });
+    requestAnimationFrame(() => { pending = false; renderer.render(scene, camera); frames++; });
+  }
+  // Resolves once every change made before the call is on the screen: it waits a frame, so that
+  // the layout of that frame (and a resize it brings) has run, then another, by which the frame
+  // holding the last render has been painted, and starts again while a render is still pending.
+  function drawn() {
+    return new Promise(resolve => {
+      const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => (pending ? settle() : resolve(frames))));
+      settle();
+    });
   }
   controls.addEventListener('change', render);
   // While the view is turned, large networks are drawn coarse; once it rests, whole.
@@ -344,6 +357,9 @@
     camera.updateProjectionMatrix();
     controls.target.copy(centre);
     controls.update();
+    // The camera's matrices now, not at the next render: a pick or a point's place on the screen
+    // asked for before that frame is drawn uses the view just set.
+    camera.updateMatrixWorld();
     render();
   }
   function setview(name) {
@@ -494,6 +510,8 @@
       points: f.object ? (f.object.isPoints ? f.object : f.object.children[1]).geometry.attributes.position.count : 0 })),
     selected: () => selected && { network: nets[selected.network].number, name: nets[selected.network].name, image: selected.image },
     pickedText: () => pickedbox.textContent,
+    frames: () => frames,
+    drawn,
     measured: () => measure.result && Object.assign({}, measure.result),
     toScreen: (x, y, z) => {
       const v = new THREE.Vector3(x, y, z).project(camera);
