@@ -18,6 +18,18 @@ ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
 # the total of the closing line below.
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest.log)
 
+# The tests that read or write a title line's stamp, again with the clock set to a day of the
+# month of one digit (which gridloft pads with a blank) and to one of two, whatever today is.
+# faketime's preload upsets a closed console stream and the time zone that the local-time test
+# sets, so those two stay out; they ran above.
+stamped='^(dialogue|gridloftbytes|faults|mayreplace|join|weld|convertwgs|wgswriter|getdatetimestr|formatdatetime|examples|measure|convert)\.|^wgstool_(checkjson|panairdeck)$'
+upset='^(dialogue\.StampIsLocalTime|faults\.ClosedConsoleStreamsEndTheRunWithAReport)$'
+for day in "2027-01-04 08:00:00" "2027-11-21 14:05:00"; do
+  faketime -f "@$day" ctest --test-dir build --output-on-failure -j "$jobs" -R "$stamped" -E "$upset" \
+    | tee build/ctest-stamp.log
+  passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest-stamp.log)))
+done
+
 # The same suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks
 # included, but for the long exhaustive tests. Every report is fatal, and every report also goes
 # to a file, so that one made by the program inside a test that expects a failed run is still

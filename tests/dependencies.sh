@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-vtk9 python3-numpy admesh librsvg2-bin time
+  python3-vtk9 python3-numpy admesh librsvg2-bin time faketime
   libjs-three chromium chromium-driver python3-selenium
 )
 missing=()
