@@ -48,7 +48,7 @@ BODY
 SCRIPT
 }
 
-blanktime() { sed -E '1s/ on [0-9]{2}:[0-9]{2} [0-9]{2}[A-Za-z]{3}[0-9]{4}$/ on TIME/' "$1"; }
+blanktime() { sed -E '1s/ on [0-2][0-9]:[0-5][0-9] [ 1-3][0-9][A-Za-z]{3}[0-9]{4}$/ on TIME/' "$1"; }
 
 same() {
   local name=$1 file
