@@ -107,20 +107,31 @@ joinmodel readmodel(const std::string& input) {
   return m;
 }
 
-bool sameline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>& b, double tol) {
-  if (a.size() != b.size()) return false;
+// How far the end lines of two panels at a crank may differ where they should agree (the
+// leading edge, each point's x), as a fraction of the chord: the digits gridloft writes.
+constexpr double crankgap = 0.01;
+
+// Whether end lines `a` and `b` are one section at a crank. gridloft moves a section's points
+// off its chord line (along x, through the leading edge) in the plane across the span, along
+// the panel's normal; two panels of other dihedral turn that offset differently. So the
+// leading edges meet, each pair of points shares its x, and stands apart by no more than the
+// two offsets together, whatever the change of dihedral (`tol` what counts as one place).
+bool crankline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>& b, double tol) {
+  if (a.size() != b.size() || a.empty()) return false;
+  const auto byx = [](const wgs::point3& p, const wgs::point3& q) { return p.x < q.x; };
+  const wgs::point3 la = *std::min_element(a.begin(), a.end(), byx);
+  const wgs::point3 lb = *std::min_element(b.begin(), b.end(), byx);
+  if (wgs::distance(la, lb) > tol) return false;
   for (std::size_t k = 0; k < a.size(); ++k) {
-    if (wgs::distance(a[k], b[k]) > tol) return false;
+    const double offa = std::hypot(double{a[k].y} - la.y, double{a[k].z} - la.z);
+    const double offb = std::hypot(double{b[k].y} - lb.y, double{b[k].z} - lb.z);
+    if (std::fabs(double{a[k].x} - b[k].x) > tol) return false;
+    if (wgs::distance(a[k], b[k]) > offa + offb + tol) return false;
   }
   return true;
 }
 
-// How far apart the end lines of two panels at a crank may stand, as a fraction of the chord:
-// a section turned by a change of dihedral stands off the other by a fraction of its thickness
-// (the gap that weld closes).
-constexpr double crankgap = 0.01;
-
-// The component whose end line `c`'s end shares, within the crank's gap (a crank), or nothing.
+// The component whose end line `c`'s end is at a crank (crankline), or nothing.
 const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end) {
   if (c.surfaces.empty()) return nullptr;
   const std::vector<wgs::point3>& mine = endline(c.surfaces[0], end);
@@ -131,7 +142,7 @@ const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int e
     if (&d == &c) continue;
     for (const wingsurface& s : d.surfaces) {
       for (int e = 0; e < 2; ++e) {
-        if (sameline(endline(c.surfaces[0], end), endline(s, e), tol)) return &d;
+        if (crankline(mine, endline(s, e), tol)) return &d;
       }
     }
   }
@@ -162,6 +173,13 @@ const wingcomponent* meetswing(const joinmodel& m, const wingcomponent& c, int e
     }
   }
   return nullptr;
+}
+
+// The items joined by ", ".
+std::string joinedlist(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text.append(text.empty() ? "" : ", ").append(item);
+  return text;
 }
 
 std::string networks(const wingcomponent& c) {
@@ -326,6 +344,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   }
   std::size_t refused = 0;
   std::size_t atwings = 0;  // ends left as they are where they meet another wing
+  std::vector<std::string> openends;  // "WING root 2 off TUBE": ends written open
   std::vector<joined> junctions;
   mending mend;
   for (const wingcomponent& c : m.components) {
@@ -337,6 +356,11 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     }
     for (int end = 0; end < 2; ++end) {
       const std::string word = endword(end);
+      // An end at a crank continues the other panel, however near a body it stands.
+      if (const wingcomponent* d = continues(m, c, end)) {
+        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
+        continue;
+      }
       endjudgement judged = judgeend(c, end, m.bodies);
       if (judged.reaches && judged.why.empty()) {
         const junction& j = judged.joined;
@@ -346,28 +370,41 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                             shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                             shortreal(static_cast<float>(j.carried)));
         junctions.push_back({&c, end, std::move(judged.joined)});
-      } else if (const wingcomponent* d = judged.reaches ? meetswing(m, c, end, tol) : nullptr) {
-        // Within reach of a body but not joinable to it, and on another wing: the wing's (below).
-        ++atwings;
-        reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
-      } else if (judged.reaches) {
-        ++refused;
-        reportline(out, "    " + word + " not joined: " + judged.why);
-      } else if (const wingcomponent* d = continues(m, c, end)) {
-        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
       } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
         // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
         // written as it is, and the rest of the model joined.
         ++atwings;
         reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
+      } else if (judged.reaches) {
+        ++refused;
+        reportline(out, "    " + word + " not joined: " + judged.why);
       } else {
-        reportline(out, "    " + mend.record(judgecap(c, end), end));
+        const capjudgement cap = judgecap(c, end);
+        std::string words = mend.record(cap, end);
+        if (cap.verdict == capverdict::open && !cap.inplane) {
+          // Open by the script's choice or short of a body beyond the reach: written, and said,
+          // with how far it stands off the body it faces (nearer it than the other end is).
+          std::string what = c.name + " " + word;
+          const std::optional<standoff> near = nearestbody(c, end, m.bodies);
+          const std::optional<standoff> far = nearestbody(c, 1 - end, m.bodies);
+          if (near && (!far || near->distance < far->distance)) {
+            const std::string off = shortreal(static_cast<float>(near->distance)) + " off " +
+                                    m.bodies[near->body].name;
+            words.append(", " + off);
+            what.append(" " + off);
+          }
+          openends.push_back(std::move(what));
+        }
+        reportline(out, "    " + words);
       }
     }
   }
+  const std::string open =
+      openends.empty() ? "" : ", " + counted(openends.size(), "end", "ends") + " open (" + joinedlist(openends) + ")";
   const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
                             counted(refused, "end", "ends") + " not joined" +
-                            (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "");
+                            (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "") +
+                            open;
   if (refused > 0) {
     reportline(out, "join: " + found + ", so nothing is written");
     return 1;
@@ -375,7 +412,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   if (junctions.empty()) {
     if (options.closenoses) mend.closenoses(m.bodies, {}, tol, out);
     writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); });
-    reportline(out, std::string("join: nothing meets a body; the model is written ") +
+    reportline(out, "join: nothing meets a body" + open + "; the model is written " +
                         (mend.changes() ? "with its ends mended" : "as it was"));
     return 0;
   }
