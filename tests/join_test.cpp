@@ -485,6 +485,158 @@ TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   }
 }
 
+// The example transport as a user varies it: the example's script with each line of `from`
+// (the whole line) changed to `to`, or `to` put before it when `before` is set.
+struct edit {
+  const char* from;
+  const char* to;
+  bool before = false;
+};
+std::string transport(const std::vector<edit>& edits) {
+  std::string script = readfile(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/wingbody.dat");
+  for (const edit& e : edits) {
+    const std::size_t at = script.find(std::string("\n") + e.from + "\n");
+    EXPECT_NE(at, std::string::npos) << e.from;
+    if (at == std::string::npos) continue;
+    if (e.before) {
+      script.insert(at + 1, std::string(e.to) + "\n");
+    } else {
+      script.replace(at + 1, std::string(e.from).size(), e.to);
+    }
+  }
+  return script;
+}
+
+// An end that stands near a body but runs away from it past its end is a tip: the fin of the
+// report, 0.6 above a body of radius 0.5 (1.2 radii: within the reach of a root that stops
+// short), and a stub wing whose tip is 0.8 radii beside the body. Each is joined at its root, its
+// tip closed by its cap, and the model welded and checked closes.
+TEST(join, TakesAnEndThatRunsAwayFromABodyForATipHoweverNear) {
+  const std::string thin =
+      "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 0.5\nRBASE 0.5\nSHAPE 1\nNFS 21\n"
+      "NTHETA 12\nBASENET\nBODY\n";
+  struct row {
+    const char* what;
+    std::string script;
+    const char* tip;
+    int networks;  // the body's networks made
+  };
+  const row rows[] = {
+      {"fin on top", thin + "NAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 4\nCOLS 4\nROOTLE 4\n"
+                            "ROOTTE 6\nROOTY 0\nROOTZ 0.3\nTIPLE 5\nTIPTE 6.5\nTIPY 0\nTIPZ 1.1\n"
+                            "RIGHTTIP\nWING\n",
+       "    tip cap rebuilt: ", 3},
+      {"stub wing", tube + "NAME STUB\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 4\nCOLS 4\nROOTLE 3\n"
+                           "ROOTTE 6\nROOTY 0\nROOTZ 0\nTIPLE 4\nTIPTE 6\nTIPY 1.8\nTIPZ 0\nRIGHTTIP\n"
+                           "WING\n",
+       "    tip closed by its cap", 6},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("    root meets body TUBE: curve of "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.tip), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("join: 1 junction found, 0 ends not joined; TUBE re-made as " +
+                         std::to_string(c.networks) + " networks"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+  }
+}
+
+// A crank is never a junction: the transport with its crank at y 4.8 (1.4 radii off the body's
+// side) keeps its outboard panel's root where gridloft put it, text for text, rather than carrying
+// it through the inboard panel; with a cap asked for the inboard panel and the outboard one's
+// dihedral raised (tip z 2.2, the two sections 15 degrees apart), and with a winglet standing
+// upright on a wing's tip, the cap between the panels is left out rather than kept as a wall
+// inside the wing.
+TEST(join, TakesAnEndAtACrankForTheCrankHoweverNearABodyAndWhateverItsDihedral) {
+  struct row {
+    const char* what;
+    std::string script;
+    const char* inner;  // the panels at the crank
+    const char* outer;
+    const char* cap;  // the cap between them, which is not written
+    bool closes;      // welded, the model has no edge open
+  };
+  const row rows[] = {
+      {"crank near the body", transport({{"TIPY 7.0", "TIPY 4.8"}}), "WING-INBOARD",
+       "WING-OUTBOARD", "", false},
+      {"crank of 15 degrees", transport({{"NAME WING-INBOARD", "RIGHTTIP", true}, {"TIPZ 0.1", "TIPZ 2.2"}}),
+       "WING-INBOARD", "WING-OUTBOARD", "WING-INBOARD-TIP(R)", true},
+      {"winglet",
+       "NAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 6\nCOLS 4\nROOTLE 0\nROOTTE 2\nROOTY 0\n"
+       "ROOTZ 0\nTIPLE 1\nTIPTE 2\nTIPY 3\nTIPZ 0\nRIGHTTIP\nWING\nNAME WINGLET\nSHIFT\nTIPLE 1.5\n"
+       "TIPTE 2\nTIPY 3\nTIPZ 1\nWING\n",
+       "WING", "WINGLET", "WING-TIP(R)", false},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    const result r = wgstool("join " + in + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string inner = c.inner, outer = c.outer;
+    const std::string continues = std::string(c.cap).empty()
+                                      ? "    tip continues " + outer + "\n"
+                                      : "    tip cap left out: it continues " + outer +
+                                            ", where a cap would be a wall inside the wing\n";
+    EXPECT_NE(r.out.find("  component " + inner + " ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(continues), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("    root continues " + inner + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("not joined:"), std::string::npos) << r.out;
+    const wgsfields::file before = wgsfields::parse(readfile(in));
+    const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+    for (const wgsfields::network& old : before.networks) {
+      const auto kept = std::find_if(after.networks.begin(), after.networks.end(),
+                                     [&](const wgsfields::network& n) { return n.name == old.name; });
+      if (old.name == c.cap) {
+        EXPECT_EQ(kept, after.networks.end()) << old.name;
+        continue;
+      }
+      if (!old.name.starts_with(outer + "-") || old.name.ends_with(")")) continue;
+      ASSERT_NE(kept, after.networks.end()) << old.name;
+      EXPECT_EQ(kept->fields, old.fields) << old.name;  // its root where gridloft put it
+    }
+    if (!c.closes) continue;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+  }
+}
+
+// An end that meets nothing and has no cap is written open, and the summary counts it, with how
+// far a root stands off the body it faces: a thin wing beside a body of radius 1 with its root at
+// y 3, 2 off the cylinder (x 3 to 6 lies on it), its tip open beside; a thin fin lying in the
+// plane of symmetry, whose edges are on the plane, is not counted.
+TEST(join, CountsTheEndsItWritesOpen) {
+  struct row {
+    const char* what;
+    std::string script;
+    std::vector<std::string> says;
+  };
+  const row rows[] = {
+      {"wing off the body", tube + panel(3, 0, 6, 0),
+       {"    root open, 2 off TUBE\n", "    tip open\n",
+        "join: nothing meets a body, 2 ends open (PANEL root 2 off TUBE, PANEL tip); the model is "
+        "written as it was\n"}},
+      {"thin fin in the plane", tube + panel(0, 0.5, 0, 3),
+       {"    tip open\n", "join: 1 junction found, 0 ends not joined; TUBE re-made as "}},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(scratch() / "out.wgs");
+    const result r = wgstool("join " + grid(c.script) + " out.wgs");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const std::string& says : c.says) EXPECT_NE(r.out.find(says), std::string::npos) << says << r.out;
+    EXPECT_TRUE(std::filesystem::exists(scratch() / "out.wgs"));
+  }
+}
+
 // The tests' aircraft has its wing and tailplane at about one height (the tailplane's split lines
 // follow the wing's) and a fin over the tailplane: every root joins, and the model closes.
 TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {
