@@ -38,6 +38,8 @@ struct joinmodel {
   double size = 0;                        // the largest coordinate, for what counts as one point
   bool placed = false;                    // some network is placed by its header
   std::size_t nonfinite = 0;              // values that are not finite, once placed
+  // The input as it was read, so that the second reading, by name, reads that file or none.
+  std::optional<wgs::fileidentity> identity;
 };
 
 std::vector<wgs::point3> placedpoints(const wgs::network& net) {
@@ -82,6 +84,7 @@ joinmodel readmodel(const std::string& input) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   joinmodel m;
+  m.identity = source.identity();
   wgs::network net;
   while (reader.next(net)) {
     const std::vector<wgs::point3> points = placedpoints(net);
@@ -104,6 +107,7 @@ joinmodel readmodel(const std::string& input) {
       m.others.push_back(net.number);
     }
   }
+  wgs::expectsamefile(source, m.identity);
   return m;
 }
 
@@ -240,8 +244,10 @@ struct remade {
 // those ends left out (they would lie inside the body), the caps of the other ends and the noses
 // of other bodies as `mend` plans them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
-                        const std::vector<remade>& bodies, mending& mend) {
+                        const std::vector<remade>& bodies, mending& mend,
+                        const std::optional<wgs::fileidentity>& first) {
   wgs::linesource source(input);
+  wgs::expectsamefile(source, first);
   wgs::reader reader(source);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
@@ -313,6 +319,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
     writer.write(net.name, net.head,
                  std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
   }
+  wgs::expectsamefile(source, first);
   file.commit();
   return writer.written();
 }
@@ -411,7 +418,8 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   }
   if (junctions.empty()) {
     if (options.closenoses) mend.closenoses(m.bodies, {}, tol, out);
-    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); });
+    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); },
+                m.identity);
     reportline(out, "join: nothing meets a body" + open + "; the model is written " +
                         (mend.changes() ? "with its ends mended" : "as it was"));
     return 0;
@@ -456,7 +464,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     mend.closenoses(m.bodies, networks, tol, out);
     for (remade& r : bodies) r.closenose = r.body->rings.front().r > tol;
   }
-  const std::size_t written = writejoined(input, file, junctions, bodies, mend);
+  const std::size_t written = writejoined(input, file, junctions, bodies, mend, m.identity);
   reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }
