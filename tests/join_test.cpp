@@ -637,6 +637,79 @@ TEST(join, CountsTheEndsItWritesOpen) {
   }
 }
 
+// What join would write half joined it refuses, saying why, and writes nothing: a model that
+// convert --mirror wrote with its images as networks of their own (one side would be re-made,
+// the other left through it), and a wing given right through a full body from y -4 to 4, its
+// root and tip both outside it.
+TEST(join, RefusesAModelItWouldJoinOnlyInPart) {
+  struct row {
+    const char* what;
+    std::string script;  // or the tests' aircraft mirrored, when empty
+    std::vector<std::string> says;
+  };
+  const row rows[] = {
+      {"mirrored model", "",
+       {"join: network 2 'FUSELAGE (image y)' is an image that convert --mirror writes: join the half "
+        "model, then mirror what join writes; nothing is written\n"}},
+      {"wing through a full body",
+       "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nSHAPE 1\nNFS 21\nNTHETA 12\nASYM\n"
+       "BODY\n" + panel(-4, 0, 4, 0),
+       {"    not joined: it runs through the body TUBE, its root and its tip outside it; ",
+        "join: 0 junctions found, 0 ends not joined, 1 component runs through a body, so nothing is "
+        "written\n"}},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    std::string in;
+    if (c.script.empty()) {
+      ASSERT_EQ(wgstool("convert " + exampleaircraft() + " mirrored.wgs --mirror --force").status, 0);
+      in = "mirrored.wgs";
+    } else {
+      in = grid(c.script);
+    }
+    writefile("out.wgs", "kept");
+    const result r = wgstool("join " + in + " out.wgs --force");
+    EXPECT_EQ(r.status, 1) << r.out;
+    for (const std::string& says : c.says) EXPECT_NE(r.out.find(says), std::string::npos) << says << r.out;
+    EXPECT_EQ(readfile(scratch() / "out.wgs"), "kept");
+  }
+}
+
+// Two bodies whose names share their first 6 characters, each re-made around a fin on its top:
+// the second's pieces take the first 5 and a digit, so that every network's name stays apart
+// from every other in the 10 characters panel codes keep, and the model closes.
+TEST(join, NamesThePiecesOfBodiesWhoseNamesBeginAlikeApart) {
+  const auto body = [](const char* name, const char* x) {
+    return std::string("NAME ") + name + "\nXNOSE " + x +
+           "\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\nNTHETA 12\nBASENET\nBODY\n";
+  };
+  const auto fin = [](const char* name, double x) {
+    return std::string("NAME ") + name + "\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE " +
+           std::to_string(x + 4.5) + "\nROOTTE " + std::to_string(x + 7.5) + "\nROOTY 0\nROOTZ 0.5\nTIPLE " +
+           std::to_string(x + 6.5) + "\nTIPTE " + std::to_string(x + 7.9) + "\nTIPY 0\nTIPZ 3\nRIGHTTIP\nWING\n";
+  };
+  const std::string in =
+      grid(body("TUBEONE-A", "0") + body("TUBEONE-B", "20") + fin("FIN-A", 0) + fin("FIN-B", 20));
+  const result r = wgstool("join " + in + " out.wgs --force");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("join: 2 junctions found, 0 ends not joined; TUBEONE-A re-made as 3 networks "
+                       "around FIN-A; TUBEONE-B re-made as 3 networks around FIN-B"),
+            std::string::npos)
+      << r.out;
+  std::vector<std::string> names, kept;
+  for (const auto& n : wgsfields::parse(readfile(scratch() / "out.wgs")).networks) {
+    names.push_back(n.name);
+    kept.push_back(n.name.substr(0, 10));
+  }
+  for (const char* piece : {"TUBEON-1A", "TUBEON-2A", "TUBEON-3A", "TUBEO2-1A", "TUBEO2-2A", "TUBEO2-3A"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), piece), names.end()) << piece;
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());
+  const result checked = wgstool("check out.wgs");
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+}
+
 // The tests' aircraft has its wing and tailplane at about one height (the tailplane's split lines
 // follow the wing's) and a fin over the tailplane: every root joins, and the model closes.
 TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "wgs/linesource.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/reportline.h"
 #include "wgstool/export/formats.h"
@@ -23,6 +25,7 @@
 #include "wgstool/join/noseclose.h"
 #include "wgstool/join/mending.h"
 #include "wgstool/join/wingparts.h"
+#include "wgstool/measure/measurenames.h"
 #include "wgstool/weld/weldwrite.h"
 
 namespace wgstool {
@@ -38,6 +41,10 @@ struct joinmodel {
   double size = 0;                        // the largest coordinate, for what counts as one point
   bool placed = false;                    // some network is placed by its header
   std::size_t nonfinite = 0;              // values that are not finite, once placed
+  // The first network named as an image that convert --mirror writes ("WING (image y)"): its
+  // number and name; 0 when there is none.
+  std::size_t image = 0;
+  std::string imagename;
   // The input as it was read, so that the second reading, by name, reads that file or none.
   std::optional<wgs::fileidentity> identity;
 };
@@ -95,6 +102,10 @@ joinmodel readmodel(const std::string& input) {
         m.size = std::max({m.size, std::fabs(double{p.x}), std::fabs(double{p.y}),
                            std::fabs(double{p.z})});
       }
+    }
+    if (m.image == 0 && !componentof(net.name).imageof.empty()) {
+      m.image = net.number;
+      m.imagename = net.name;
     }
     const std::optional<wingname> w = wingpartof(net.name);
     if (w && net.lines() >= 2 && net.perline() >= 2) {
@@ -235,8 +246,31 @@ curvepair curvesof(const joined& j) {
 struct remade {
   const bodyshape* body;
   bodysplit split;
+  std::string stem;        // what its networks' names begin with (distinctstem)
   bool closenose = false;  // its open nose closed, in one part a band
 };
+
+// What the names of a re-made body's networks begin with: the body's first 6 characters
+// (madename), or, when another body re-made before took them or another body's name begins
+// with them, its first 5 and a digit, then its first 4 and two, so that no two networks share a
+// name within the 10 characters that panel codes keep. `taken` holds the stems in use.
+std::string distinctstem(const std::string& name, const std::vector<bodyshape>& bodies,
+                         const std::set<std::string>& taken) {
+  const std::string first = madename(name, "");
+  const auto free = [&](const std::string& stem) {
+    if (taken.contains(stem)) return false;
+    return stem == first || std::none_of(bodies.begin(), bodies.end(), [&](const bodyshape& b) {
+             return madename(b.name, "") == stem;
+           });
+  };
+  if (free(first)) return first;
+  for (int n = 2; n < 100; ++n) {
+    const std::string digits = std::to_string(n);
+    const std::string stem = first.substr(0, std::min(first.size(), 6 - digits.size())) + digits;
+    if (free(stem)) return stem;
+  }
+  return first;  // a hundred bodies of one stem: names as they come
+}
 
 // Reads `input` again and writes the joined model: each body's networks in place of the body
 // (after the parts that close its nose, when asked), its base closing the new last lines in
@@ -266,7 +300,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
           wgs::header head = net.head;
           head.lines = 2;
           head.points = static_cast<int>(firstlines[a].size());
-          writer.write(a == 0 ? nosename(net.name) : madename(body->body->name, "-N" + std::to_string(a + 1)),
+          writer.write(a == 0 ? nosename(net.name) : body->stem + "-N" + std::to_string(a + 1),
                        head, nosenetwork(firstlines[a], centre));
         }
       }
@@ -311,7 +345,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
         for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
         wgs::header head = net.head;
         head.points = static_cast<int>(lastlines[a].size());
-        std::string name = a == 0 ? net.name : madename(based->body->name, "-B" + std::to_string(a + 1));
+        std::string name = a == 0 ? net.name : based->stem + "-B" + std::to_string(a + 1);
         writer.write(name, head, xyz);
       }
       continue;
@@ -339,6 +373,13 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         " not finite, so nothing is written");
     return 1;
   }
+  if (m.image > 0) {
+    // The images stand apart as networks of their own, every symmetry code 0: joined, one side
+    // would be re-made and the other left crossing it.
+    reportline(out, "join: " + networklabel(m.image, m.imagename) + " is an image that convert --mirror writes: join the half model, then mirror "
+                        "what join writes; nothing is written");
+    return 1;
+  }
   const double tol = ringtolerance * std::max(m.size, 1.0);
   reportline(out, input + ": " + counted(m.bodies.size(), "body", "bodies") + ", " +
                       counted(m.components.size(), "wing component", "wing components"));
@@ -352,6 +393,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   std::size_t refused = 0;
   std::size_t atwings = 0;  // ends left as they are where they meet another wing
   std::vector<std::string> openends;  // "WING root 2 off TUBE": ends written open
+  std::size_t through = 0;            // components that run through a body, neither end in it
   std::vector<joined> junctions;
   mending mend;
   for (const wingcomponent& c : m.components) {
@@ -359,6 +401,13 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     if (c.surfaces.empty()) {
       reportline(out, "    not joined: it has closing networks but no surface");
       ++refused;
+      continue;
+    }
+    if (const std::optional<std::size_t> body = runsthrough(c, m.bodies)) {
+      reportline(out, "    not joined: it runs through the body " + m.bodies[*body].name +
+                          ", its root and its tip outside it; give it as a panel on either side, "
+                          "each with its root in the body");
+      ++through;
       continue;
     }
     for (int end = 0; end < 2; ++end) {
@@ -411,8 +460,10 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
                             counted(refused, "end", "ends") + " not joined" +
                             (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "") +
-                            open;
-  if (refused > 0) {
+                            open +
+                            (through > 0 ? ", " + counted(through, "component runs", "components run") +
+                                               " through a body" : "");
+  if (refused > 0 || through > 0) {
     reportline(out, "join: " + found + ", so nothing is written");
     return 1;
   }
@@ -431,6 +482,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   }
   // Each body re-made around the components on it.
   std::vector<remade> bodies;
+  std::set<std::string> stems;  // of the bodies re-made so far
   std::string made;
   for (std::size_t b = 0; b < m.bodies.size(); ++b) {
     std::vector<curvepair> curves;
@@ -456,7 +508,12 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         counted(split.lastlines.size(), "part", "parts") +
                         " of its base; its points stand off its original panels by up to " +
                         shortreal(static_cast<float>(split.offbody)));
-    bodies.push_back({&body, std::move(split)});
+    std::string stem = distinctstem(body.name, m.bodies, stems);
+    stems.insert(stem);
+    if (stem != madename(body.name, "")) {
+      for (madenetwork& n : split.networks) n.name = stem + n.name.substr(madename(body.name, "").size());
+    }
+    bodies.push_back({&body, std::move(split), std::move(stem)});
   }
   if (options.closenoses) {
     std::vector<std::size_t> networks;

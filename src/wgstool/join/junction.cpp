@@ -131,4 +131,17 @@ std::optional<standoff> nearestbody(const wingcomponent& c, int end,
   return nearest;
 }
 
+std::optional<std::size_t> runsthrough(const wingcomponent& c, const std::vector<bodyshape>& bodies) {
+  for (std::size_t b = 0; b < bodies.size(); ++b) {
+    if (pointsinside(c, 0, bodies[b]) > 0 || pointsinside(c, 1, bodies[b]) > 0) continue;
+    for (const wingsurface& s : c.surfaces) {
+      for (std::size_t k = 0; k < s.root.size() && k < s.tip.size(); ++k) {
+        const std::optional<double> leaves = leavesbody(bodies[b], s.root[k], s.tip[k], 0);
+        if (leaves && *leaves > 0 && *leaves < 1) return b;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace wgstool

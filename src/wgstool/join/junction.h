@@ -46,4 +46,9 @@ struct standoff {
 std::optional<standoff> nearestbody(const wingcomponent& c, int end,
                                     const std::vector<bodyshape>& bodies);
 
+// The first body that `c` runs right through, its root and its tip both outside it (a wing
+// given across a full body from one side to the other): a line from a root point to the tip
+// point of its column leaves the body between them. Nothing when there is none. Pure.
+std::optional<std::size_t> runsthrough(const wingcomponent& c, const std::vector<bodyshape>& bodies);
+
 }  // namespace wgstool
