@@ -190,6 +190,61 @@ const wingcomponent* meetswing(const joinmodel& m, const wingcomponent& c, int e
   return nullptr;
 }
 
+// gridloft writes the half of a central fin standing below a body's axis (its tip below its
+// root) on the -y side, which a body of half rings, on the +y side, does not reach; its image in
+// y = 0 is the same fin to the model, on the body's side. Whether `c` is such a half: one
+// surface, its image asked in y = 0, its end lines at y 0 or below, some below.
+bool belowplane(const wingcomponent& c, double tol) {
+  if (c.surfaces.size() != 1 || c.surfaces.front().globalsymmetry != wgs::mirrory) return false;
+  bool below = false;
+  for (const auto* line : {&c.surfaces.front().root, &c.surfaces.front().tip}) {
+    for (const wgs::point3& p : *line) {
+      if (p.y > tol) return false;
+      below = below || p.y < -tol;
+    }
+  }
+  return below;
+}
+
+// Points of `lines` lines of `perline` each, x y z or as points, mirrored in y = 0 and each line's
+// points in reverse, so that the image faces out as the original does.
+template <typename item>
+void mirrorlines(item* first, std::size_t lines, std::size_t perline, std::size_t width) {
+  for (std::size_t l = 0; l < lines; ++l) {
+    item* line = first + l * perline * width;
+    for (std::size_t k = 0; k < perline / 2; ++k) {
+      for (std::size_t a = 0; a < width; ++a) std::swap(line[k * width + a], line[(perline - 1 - k) * width + a]);
+    }
+  }
+}
+
+// 0 - y rather than -y: a point on the plane stays 0, never -0.
+wgs::point3 mirrored(wgs::point3 p) { return {p.x, 0.0f - p.y, p.z}; }
+
+// `c` as its image in y = 0 (belowplane): the surfaces' end lines and the caps.
+wingcomponent imageofcomponent(const wingcomponent& c) {
+  wingcomponent image = c;
+  for (wingsurface& s : image.surfaces) {
+    for (auto* line : {&s.root, &s.tip}) {
+      std::transform(line->begin(), line->end(), line->begin(), mirrored);
+      std::reverse(line->begin(), line->end());
+    }
+  }
+  for (auto& caps : image.closing) {
+    for (wingcap& cap : caps) {
+      std::transform(cap.points.begin(), cap.points.end(), cap.points.begin(), mirrored);
+      mirrorlines(cap.points.data(), cap.lines, cap.perline, 1);
+    }
+  }
+  return image;
+}
+
+// A network read, as its image in y = 0 (as imageofcomponent takes its component).
+void mirrornetwork(wgs::network& net) {
+  for (std::size_t k = 1; k < 3 * net.lines() * net.perline(); k += 3) net.xyz[k] = 0.0f - net.xyz[k];
+  mirrorlines(net.xyz.data(), net.lines(), net.perline(), 3);
+}
+
 // The items joined by ", ".
 std::string joinedlist(const std::vector<std::string>& items) {
   std::string text;
@@ -279,13 +334,14 @@ std::string distinctstem(const std::string& name, const std::vector<bodyshape>& 
 // of other bodies as `mend` plans them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
                         const std::vector<remade>& bodies, mending& mend,
-                        const std::optional<wgs::fileidentity>& first) {
+                        const std::optional<wgs::fileidentity>& first, const std::set<std::size_t>& imaged) {
   wgs::linesource source(input);
   wgs::expectsamefile(source, first);
   wgs::reader reader(source);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   while (reader.next(net)) {
+    if (imaged.contains(net.number)) mirrornetwork(net);
     const auto body = std::find_if(bodies.begin(), bodies.end(),
                                    [&](const remade& r) { return r.body->network == net.number; });
     if (body != bodies.end()) {
@@ -366,7 +422,7 @@ fileplan joinfiles(const std::vector<std::string>& files) {
 
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             outputsink& out) {
-  const joinmodel m = readmodel(input);
+  joinmodel m = readmodel(input);
   if (m.nonfinite > 0) {
     // No junction can be worked out on such a model, nor may it be copied as though sound.
     reportline(out, "join: " + input + " has " + counted(m.nonfinite, "point", "points") +
@@ -389,6 +445,25 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                                 b.full ? "rings" : "half rings") +
                         ", x " + shortreal(static_cast<float>(b.rings.front().x)) + " to " +
                         shortreal(static_cast<float>(b.rings.back().x)));
+  }
+  // Central fins below the body, which only their images meet: joined and written as those.
+  std::set<std::size_t> imaged;
+  if (std::any_of(m.bodies.begin(), m.bodies.end(), [](const bodyshape& b) { return !b.full; })) {
+    const auto meets = [&](const wingcomponent& c) {
+      for (int end = 0; end < 2; ++end) {
+        const endjudgement judged = judgeend(c, end, m.bodies);
+        if (judged.reaches && judged.why.empty()) return true;
+      }
+      return false;
+    };
+    for (wingcomponent& c : m.components) {
+      if (!belowplane(c, tol) || meets(c)) continue;
+      wingcomponent image = imageofcomponent(c);
+      if (!meets(image)) continue;
+      for (const wingsurface& s : c.surfaces) imaged.insert(s.network);
+      for (const auto& caps : c.caps) imaged.insert(caps.begin(), caps.end());
+      c = std::move(image);
+    }
   }
   std::size_t refused = 0;
   std::size_t atwings = 0;  // ends left as they are where they meet another wing
@@ -521,7 +596,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     mend.closenoses(m.bodies, networks, tol, out);
     for (remade& r : bodies) r.closenose = r.body->rings.front().r > tol;
   }
-  const std::size_t written = writejoined(input, file, junctions, bodies, mend, m.identity);
+  const std::size_t written = writejoined(input, file, junctions, bodies, mend, m.identity, imaged);
   reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }
