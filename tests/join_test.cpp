@@ -637,41 +637,63 @@ TEST(join, CountsTheEndsItWritesOpen) {
   }
 }
 
-// A thick central fin below a body of half rings (its tip below its root): gridloft writes its
-// half on the -y side, which the body does not reach, so join joins its image in y = 0 and
-// writes that, on the body's side: its tip line is gridloft's mirrored (x and z as written, y
+// A thick central fin, of which gridloft writes one half: below a body of half rings (its tip
+// below its root) that half lies on the -y side, which the body does not reach, so join joins
+// its image in y = 0 and writes that, as FIN-LOWER, on the body's side; on a body of whole rings
+// (ASYM), above or below it, nothing images the other half, so join makes it, FIN-UPPER, and
+// joins both. Either way the image's tip line is gridloft's mirrored (x and z as written, y
 // negated, the points in reverse so that it faces out), its root on the cylinder y^2 + z^2 = 1;
-// the body is re-made in one band above the fin in three slabs, and the model closes, nothing
-// facing inward. The same fin on top joins as it is (the first test of this file).
-TEST(join, JoinsAVentralFinBelowABodyOfHalfRings) {
-  const std::string in = grid(
-      "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\n"
-      "NTHETA 12\nBASENET\nBODY\nNAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\n"
-      "ROOTLE 4.5\nROOTTE 7.5\nROOTY 0\nROOTZ -0.5\nTIPLE 6.5\nTIPTE 7.9\nTIPY 0\nTIPZ -3\n"
-      "RIGHTTIP\nWING\n");
-  const result r = wgstool("join " + in + " out.wgs --force");
-  ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("    root meets body TUBE: curve of 9 points"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("TUBE re-made as 3 networks around FIN"), std::string::npos) << r.out;
-  ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
-  const result checked = wgstool("check welded.wgs");
-  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
-  EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
-  const auto fin = [](const wgsfields::file& f) {
-    return *std::find_if(f.networks.begin(), f.networks.end(),
-                         [](const wgsfields::network& n) { return n.name == "FIN-LOWER"; });
+// the body is re-made in one band in three slabs, and the model closes, nothing facing inward.
+// The same fin on top of a body of half rings joins as it is (the first test of this file).
+TEST(join, JoinsBothHalvesOfACentralFinWhereverItStands) {
+  const auto script = [](const char* full, const char* rootz, const char* tipz) {
+    return std::string("NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\n") + full +
+           "SHAPE 1\nNFS 21\nNTHETA 12\nBASENET\nBODY\nNAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\n"
+           "ROWS 8\nCOLS 6\nROOTLE 4.5\nROOTTE 7.5\nROOTY 0\nROOTZ " + rootz + "\nTIPLE 6.5\nTIPTE 7.9\n"
+           "TIPY 0\nTIPZ " + tipz + "\nRIGHTTIP\nWING\n";
   };
-  const wgsfields::network old = fin(wgsfields::parse(readfile(in)));
-  const wgsfields::network cut = fin(wgsfields::parse(readfile(scratch() / "out.wgs")));
-  ASSERT_EQ(cut.points, old.points);
-  ASSERT_EQ(cut.lines, old.lines);
-  const long tip = cut.lines - 1, last = cut.points - 1;
-  for (long p = 0; p < cut.points; ++p) {
-    EXPECT_EQ(cut.value(tip, p, 0), old.value(tip, last - p, 0)) << p;
-    EXPECT_EQ(cut.value(tip, p, 1), -old.value(tip, last - p, 1)) << p;
-    EXPECT_EQ(cut.value(tip, p, 2), old.value(tip, last - p, 2)) << p;
-    EXPECT_GE(cut.value(0, p, 1), 0) << p;
-    EXPECT_NEAR(std::hypot(cut.value(0, p, 1), cut.value(0, p, 2)), 1, 2e-6) << p;
+  struct row {
+    const char* what;
+    std::string script;
+    const char* image;  // the network written as the image of gridloft's FIN-LOWER
+    int written;        // networks written: the body's 3 and its base, the fin's
+  };
+  const row rows[] = {
+      {"below a body of half rings", script("", "-0.5", "-3"), "FIN-LOWER", 6},
+      {"on top of a body of whole rings", script("ASYM\n", "0.5", "3"), "FIN-UPPER", 7},
+      {"below a body of whole rings", script("ASYM\n", "-0.5", "-3"), "FIN-UPPER", 7},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    const result r = wgstool("join " + in + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("    root meets body TUBE: curve of "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TUBE re-made as 3 networks around FIN, " + std::to_string(c.written) +
+                         " networks written"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+    const auto find = [](const wgsfields::file& f, const std::string& name) {
+      const auto it = std::find_if(f.networks.begin(), f.networks.end(),
+                                   [&](const wgsfields::network& n) { return n.name == name; });
+      return it == f.networks.end() ? wgsfields::network{} : *it;
+    };
+    const wgsfields::network old = find(wgsfields::parse(readfile(in)), "FIN-LOWER");
+    const wgsfields::network image = find(wgsfields::parse(readfile(scratch() / "out.wgs")), c.image);
+    ASSERT_GT(old.points, 0);
+    ASSERT_EQ(image.points, old.points);
+    ASSERT_EQ(image.lines, old.lines);
+    const long tip = image.lines - 1, last = image.points - 1;
+    for (long p = 0; p < image.points; ++p) {
+      EXPECT_EQ(image.value(tip, p, 0), old.value(tip, last - p, 0)) << p;
+      EXPECT_EQ(image.value(tip, p, 1), -old.value(tip, last - p, 1)) << p;
+      EXPECT_EQ(image.value(tip, p, 2), old.value(tip, last - p, 2)) << p;
+      EXPECT_NEAR(std::hypot(image.value(0, p, 1), image.value(0, p, 2)), 1, 2e-6) << p;
+    }
   }
 }
 

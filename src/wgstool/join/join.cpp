@@ -239,6 +239,31 @@ wingcomponent imageofcomponent(const wingcomponent& c) {
   return image;
 }
 
+// Whether `c` is gridloft's half of a thick central fin: one surface, each end line beginning and
+// ending in y = 0 and lying on one side of it, not all in it.
+bool halffin(const wingcomponent& c, double tol) {
+  if (c.surfaces.size() != 1) return false;
+  bool above = false, below = false;
+  for (const auto* line : {&c.surfaces.front().root, &c.surfaces.front().tip}) {
+    if (line->empty() || std::fabs(line->front().y) > tol || std::fabs(line->back().y) > tol) return false;
+    for (const wgs::point3& p : *line) {
+      above = above || p.y > tol;
+      below = below || p.y < -tol;
+    }
+  }
+  return above != below;
+}
+
+// `c` with the image in y = 0 of its one surface as its first (imageofcomponent's way round):
+// the whole of a central fin, where a body of whole rings has no image to close it.
+wingcomponent withimage(const wingcomponent& c) {
+  wingsurface image = imageofcomponent(c).surfaces.front();
+  image.image = true;
+  wingcomponent whole = c;
+  whole.surfaces.insert(whole.surfaces.begin(), std::move(image));
+  return whole;
+}
+
 // A network read, as its image in y = 0 (as imageofcomponent takes its component).
 void mirrornetwork(wgs::network& net) {
   for (std::size_t k = 1; k < 3 * net.lines() * net.perline(); k += 3) net.xyz[k] = 0.0f - net.xyz[k];
@@ -255,7 +280,7 @@ std::string joinedlist(const std::vector<std::string>& items) {
 std::string networks(const wingcomponent& c) {
   std::string text;
   for (const wingsurface& s : c.surfaces) {
-    text.append(text.empty() ? "" : ", ").append(std::to_string(s.network));
+    if (!s.image) text.append(text.empty() ? "" : ", ").append(std::to_string(s.network));
   }
   for (const auto& caps : c.caps) {
     for (const std::size_t n : caps) text.append(", ").append(std::to_string(n));
@@ -370,20 +395,26 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       continue;
     }
     if (mend.write(net, writer)) continue;  // caps of free ends, noses
-    bool capped = false, cut = false;
-    std::vector<double> at[2];  // the column fractions of a root and a tip junction
+    bool capped = false, cut = false, imagecut = false;
+    std::vector<double> at[2];       // the column fractions of a root and a tip junction
+    std::vector<double> imageat[2];  // the same of the network's image, when join makes one
+    const wingcomponent* imaged = nullptr;
     for (const joined& j : junctions) {
       const auto& caps = j.component->caps[j.end];
       if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
       const auto& surfaces = j.component->surfaces;
-      const auto surface = std::find_if(surfaces.begin(), surfaces.end(),
-                                        [&](const wingsurface& s) { return s.network == net.number; });
-      if (surface != surfaces.end()) {
-        const auto first = j.where.rootat.begin() +
-                           static_cast<std::ptrdiff_t>(net.perline()) * (surface - surfaces.begin());
-        at[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
-        cut = true;
+      for (std::size_t i = 0; i < surfaces.size(); ++i) {
+        if (surfaces[i].network != net.number) continue;
+        const auto first = j.where.rootat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
+        (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+        (surfaces[i].image ? imagecut : cut) = true;
+        if (surfaces[i].image) imaged = j.component;
       }
+    }
+    if (imagecut) {
+      wgs::network image = net;
+      mirrornetwork(image);
+      writer.write(imaged->name + "-UPPER", net.head, cutwing(image, imageat[0], imageat[1]));
     }
     if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
     if (cut || capped) continue;
@@ -463,6 +494,17 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
       for (const wingsurface& s : c.surfaces) imaged.insert(s.network);
       for (const auto& caps : c.caps) imaged.insert(caps.begin(), caps.end());
       c = std::move(image);
+    }
+  }
+  // Central fins of one half on a body of whole rings: joined with their other half made.
+  for (wingcomponent& c : m.components) {
+    if (!halffin(c, tol)) continue;
+    for (int end = 0; end < 2; ++end) {
+      const endjudgement judged = judgeend(c, end, m.bodies);
+      if (judged.reaches && judged.why.empty() && m.bodies[judged.joined.body].full) {
+        c = withimage(c);
+        break;
+      }
     }
   }
   std::size_t refused = 0;
