@@ -1,7 +1,8 @@
 // The join as its steps: the model read once into bodies (their rings) and components (their end
-// lines), each component end judged against the bodies and the other components (an end that
-// meets neither, by its cap: capclose.h), the report, then the refusal, the joined model or the
-// copy with its caps mended, written from a second reading.
+// lines), the halves of central fins taken whole or as their images where a body needs it, each
+// component end judged against the other components (a crank) and the bodies (an end that meets
+// neither, by its cap: capclose.h), the report, then the refusal, the joined model or the copy
+// with its caps mended, written from a second reading of the same file.
 #include "wgstool/join/join.h"
 
 #include <algorithm>
