@@ -20,6 +20,8 @@
 #include "wgstool/export/formats.h"
 #include "wgstool/join/bodyshape.h"
 #include "wgstool/join/bodysplit.h"
+#include "wgstool/join/crank.h"
+#include "wgstool/join/finimage.h"
 #include "wgstool/join/wingcut.h"
 #include "wgstool/export/wgswriter.h"
 #include "wgstool/join/junction.h"
@@ -123,30 +125,6 @@ joinmodel readmodel(const std::string& input) {
   return m;
 }
 
-// How far the end lines of two panels at a crank may differ where they should agree (the
-// leading edge, each point's x), as a fraction of the chord: the digits gridloft writes.
-constexpr double crankgap = 0.01;
-
-// Whether end lines `a` and `b` are one section at a crank. gridloft moves a section's points
-// off its chord line (along x, through the leading edge) in the plane across the span, along
-// the panel's normal; two panels of other dihedral turn that offset differently. So the
-// leading edges meet, each pair of points shares its x, and stands apart by no more than the
-// two offsets together, whatever the change of dihedral (`tol` what counts as one place).
-bool crankline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>& b, double tol) {
-  if (a.size() != b.size() || a.empty()) return false;
-  const auto byx = [](const wgs::point3& p, const wgs::point3& q) { return p.x < q.x; };
-  const wgs::point3 la = *std::min_element(a.begin(), a.end(), byx);
-  const wgs::point3 lb = *std::min_element(b.begin(), b.end(), byx);
-  if (wgs::distance(la, lb) > tol) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    const double offa = std::hypot(double{a[k].y} - la.y, double{a[k].z} - la.z);
-    const double offb = std::hypot(double{b[k].y} - lb.y, double{b[k].z} - lb.z);
-    if (std::fabs(double{a[k].x} - b[k].x) > tol) return false;
-    if (wgs::distance(a[k], b[k]) > offa + offb + tol) return false;
-  }
-  return true;
-}
-
 // The component whose end line `c`'s end is at a crank (crankline), or nothing.
 const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end) {
   if (c.surfaces.empty()) return nullptr;
@@ -189,86 +167,6 @@ const wingcomponent* meetswing(const joinmodel& m, const wingcomponent& c, int e
     }
   }
   return nullptr;
-}
-
-// gridloft writes the half of a central fin standing below a body's axis (its tip below its
-// root) on the -y side, which a body of half rings, on the +y side, does not reach; its image in
-// y = 0 is the same fin to the model, on the body's side. Whether `c` is such a half: one
-// surface, its image asked in y = 0, its end lines at y 0 or below, some below.
-bool belowplane(const wingcomponent& c, double tol) {
-  if (c.surfaces.size() != 1 || c.surfaces.front().globalsymmetry != wgs::mirrory) return false;
-  bool below = false;
-  for (const auto* line : {&c.surfaces.front().root, &c.surfaces.front().tip}) {
-    for (const wgs::point3& p : *line) {
-      if (p.y > tol) return false;
-      below = below || p.y < -tol;
-    }
-  }
-  return below;
-}
-
-// Points of `lines` lines of `perline` each, x y z or as points, mirrored in y = 0 and each line's
-// points in reverse, so that the image faces out as the original does.
-template <typename item>
-void mirrorlines(item* first, std::size_t lines, std::size_t perline, std::size_t width) {
-  for (std::size_t l = 0; l < lines; ++l) {
-    item* line = first + l * perline * width;
-    for (std::size_t k = 0; k < perline / 2; ++k) {
-      for (std::size_t a = 0; a < width; ++a) std::swap(line[k * width + a], line[(perline - 1 - k) * width + a]);
-    }
-  }
-}
-
-// 0 - y rather than -y: a point on the plane stays 0, never -0.
-wgs::point3 mirrored(wgs::point3 p) { return {p.x, 0.0f - p.y, p.z}; }
-
-// `c` as its image in y = 0 (belowplane): the surfaces' end lines and the caps.
-wingcomponent imageofcomponent(const wingcomponent& c) {
-  wingcomponent image = c;
-  for (wingsurface& s : image.surfaces) {
-    for (auto* line : {&s.root, &s.tip}) {
-      std::transform(line->begin(), line->end(), line->begin(), mirrored);
-      std::reverse(line->begin(), line->end());
-    }
-  }
-  for (auto& caps : image.closing) {
-    for (wingcap& cap : caps) {
-      std::transform(cap.points.begin(), cap.points.end(), cap.points.begin(), mirrored);
-      mirrorlines(cap.points.data(), cap.lines, cap.perline, 1);
-    }
-  }
-  return image;
-}
-
-// Whether `c` is gridloft's half of a thick central fin: one surface, each end line beginning and
-// ending in y = 0 and lying on one side of it, not all in it.
-bool halffin(const wingcomponent& c, double tol) {
-  if (c.surfaces.size() != 1) return false;
-  bool above = false, below = false;
-  for (const auto* line : {&c.surfaces.front().root, &c.surfaces.front().tip}) {
-    if (line->empty() || std::fabs(line->front().y) > tol || std::fabs(line->back().y) > tol) return false;
-    for (const wgs::point3& p : *line) {
-      above = above || p.y > tol;
-      below = below || p.y < -tol;
-    }
-  }
-  return above != below;
-}
-
-// `c` with the image in y = 0 of its one surface as its first (imageofcomponent's way round):
-// the whole of a central fin, where a body of whole rings has no image to close it.
-wingcomponent withimage(const wingcomponent& c) {
-  wingsurface image = imageofcomponent(c).surfaces.front();
-  image.image = true;
-  wingcomponent whole = c;
-  whole.surfaces.insert(whole.surfaces.begin(), std::move(image));
-  return whole;
-}
-
-// A network read, as its image in y = 0 (as imageofcomponent takes its component).
-void mirrornetwork(wgs::network& net) {
-  for (std::size_t k = 1; k < 3 * net.lines() * net.perline(); k += 3) net.xyz[k] = 0.0f - net.xyz[k];
-  mirrorlines(net.xyz.data(), net.lines(), net.perline(), 3);
 }
 
 // The items joined by ", ".
