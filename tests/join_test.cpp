@@ -697,6 +697,46 @@ TEST(join, JoinsBothHalvesOfACentralFinWhereverItStands) {
   }
 }
 
+// Fins whose trailing edges end flush with a flat base (LTAIL 0, RBASE = RADIUS, the fins' root
+// and tip trailing edges at x 10, the body's last station): the split lines end on the trailing
+// edges at the base, so the body is re-made in two slabs (nose to leading edge, leading edge to
+// base): a fin on top of a body of half rings, one band; four fins around a body of whole rings,
+// four bands. The base closes in one part a band and the model closes.
+TEST(join, JoinsFinsFlushWithTheBase) {
+  const auto fin = [](int k, double y0, double z0, double y1, double z1) {
+    return "NAME FIN-" + std::to_string(k) + "\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 4\nROOTLE 8\n"
+           "ROOTTE 10\nROOTY " + std::to_string(y0) + "\nROOTZ " + std::to_string(z0) + "\nTIPLE 9\nTIPTE 10\n"
+           "TIPY " + std::to_string(y1) + "\nTIPZ " + std::to_string(z1) + "\nRIGHTTIP\nWING\n";
+  };
+  const std::string body = "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 0\nRADIUS 1\nRBASE 1\nSHAPE 1\n"
+                           "NFS 21\nNTHETA 16\nBASENET\n";
+  struct row {
+    const char* what;
+    std::string script;
+    const char* joined;
+  };
+  const row rows[] = {
+      {"fin on top of half rings", body + "BODY\n" + fin(1, 0, 0.5, 0, 2.5),
+       "join: 1 junction found, 0 ends not joined; TUBE re-made as 2 networks around FIN-1, "},
+      {"four fins around whole rings",
+       body + "ASYM\nBODY\n" + fin(1, 0.4, 0.4, 1.8, 1.8) + fin(2, -0.4, 0.4, -1.8, 1.8) +
+           fin(3, -0.4, -0.4, -1.8, -1.8) + fin(4, 0.4, -0.4, 1.8, -1.8),
+       "join: 4 junctions found, 0 ends not joined; TUBE re-made as 8 networks around FIN-1, FIN-2, "
+       "FIN-3, FIN-4, "},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(c.joined), std::string::npos) << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+  }
+}
+
 // What join would write half joined it refuses, saying why, and writes nothing: a model that
 // convert --mirror wrote with its images as networks of their own (one side would be re-made,
 // the other left through it), and a wing given right through a full body from y -4 to 4, its
