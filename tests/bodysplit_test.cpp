@@ -289,7 +289,9 @@ TEST(bodysplit, RefusesCurvesItCannotFollow) {
       // Back by 1 of its 3 along the body: more than the 5 % a carried root may turn.
       {"running forward", {{"C", {on(3, 1.5), on(2, 1.3), on(6, 1.45)}, lower}},
        "its component C: its curve does not run aft point after point"},
-      {"past the last station", {{"C", {on(3, 1.5), on(10, 1.45)}, {on(3, 1.5), on(10, 1.45)}}},
+      // A trailing edge may end on the last station (a fin flush with the base); a leading edge
+      // may not stand on the first.
+      {"on the first station", {{"C", {on(0, 1.5), on(6, 1.45)}, {on(0, 1.5), on(6, 1.45)}}},
        "its component C: its curve reaches the body's first or last station"},
       // The second's line ahead of its leading edge (x 5, ahead of the first's trailing edge,
       // so it cannot follow the first), at angle 1.05, runs through the first, whose lower curve

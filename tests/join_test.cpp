@@ -485,6 +485,331 @@ TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   }
 }
 
+// The example transport as a user varies it: the example's script with each line of `from`
+// (the whole line) changed to `to`, or `to` put before it when `before` is set.
+struct edit {
+  const char* from;
+  const char* to;
+  bool before = false;
+};
+std::string transport(const std::vector<edit>& edits) {
+  std::string script = readfile(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/wingbody.dat");
+  for (const edit& e : edits) {
+    const std::size_t at = script.find(std::string("\n") + e.from + "\n");
+    EXPECT_NE(at, std::string::npos) << e.from;
+    if (at == std::string::npos) continue;
+    if (e.before) {
+      script.insert(at + 1, std::string(e.to) + "\n");
+    } else {
+      script.replace(at + 1, std::string(e.from).size(), e.to);
+    }
+  }
+  return script;
+}
+
+// An end that stands near a body but runs away from it past its end is a tip: the fin of the
+// report, 0.6 above a body of radius 0.5 (1.2 radii: within the reach of a root that stops
+// short), and a stub wing whose tip is 0.8 radii beside the body. Each is joined at its root, its
+// tip closed by its cap, and the model welded and checked closes.
+TEST(join, TakesAnEndThatRunsAwayFromABodyForATipHoweverNear) {
+  const std::string thin =
+      "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 0.5\nRBASE 0.5\nSHAPE 1\nNFS 21\n"
+      "NTHETA 12\nBASENET\nBODY\n";
+  struct row {
+    const char* what;
+    std::string script;
+    const char* tip;
+    int networks;  // the body's networks made
+  };
+  const row rows[] = {
+      {"fin on top", thin + "NAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 4\nCOLS 4\nROOTLE 4\n"
+                            "ROOTTE 6\nROOTY 0\nROOTZ 0.3\nTIPLE 5\nTIPTE 6.5\nTIPY 0\nTIPZ 1.1\n"
+                            "RIGHTTIP\nWING\n",
+       "    tip cap rebuilt: ", 3},
+      {"stub wing", tube + "NAME STUB\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 4\nCOLS 4\nROOTLE 3\n"
+                           "ROOTTE 6\nROOTY 0\nROOTZ 0\nTIPLE 4\nTIPTE 6\nTIPY 1.8\nTIPZ 0\nRIGHTTIP\n"
+                           "WING\n",
+       "    tip closed by its cap", 6},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("    root meets body TUBE: curve of "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.tip), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("join: 1 junction found, 0 ends not joined; TUBE re-made as " +
+                         std::to_string(c.networks) + " networks"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+  }
+}
+
+// A crank is never a junction: the transport with its crank at y 4.8 (1.4 radii off the body's
+// side) keeps its outboard panel's root where gridloft put it, text for text, rather than carrying
+// it through the inboard panel; with a cap asked for the inboard panel and the outboard one's
+// dihedral raised (tip z 2.2, the two sections 15 degrees apart), and with a winglet standing
+// upright on a wing's tip, the cap between the panels is left out rather than kept as a wall
+// inside the wing.
+TEST(join, TakesAnEndAtACrankForTheCrankHoweverNearABodyAndWhateverItsDihedral) {
+  struct row {
+    const char* what;
+    std::string script;
+    const char* inner;  // the panels at the crank
+    const char* outer;
+    const char* cap;  // the cap between them, which is not written
+    bool closes;      // welded, the model has no edge open
+  };
+  const row rows[] = {
+      {"crank near the body", transport({{"TIPY 7.0", "TIPY 4.8"}}), "WING-INBOARD",
+       "WING-OUTBOARD", "", false},
+      {"crank of 15 degrees", transport({{"NAME WING-INBOARD", "RIGHTTIP", true}, {"TIPZ 0.1", "TIPZ 2.2"}}),
+       "WING-INBOARD", "WING-OUTBOARD", "WING-INBOARD-TIP(R)", true},
+      {"winglet",
+       "NAME WING\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 6\nCOLS 4\nROOTLE 0\nROOTTE 2\nROOTY 0\n"
+       "ROOTZ 0\nTIPLE 1\nTIPTE 2\nTIPY 3\nTIPZ 0\nRIGHTTIP\nWING\nNAME WINGLET\nSHIFT\nTIPLE 1.5\n"
+       "TIPTE 2\nTIPY 3\nTIPZ 1\nWING\n",
+       "WING", "WINGLET", "WING-TIP(R)", false},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    const result r = wgstool("join " + in + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string inner = c.inner, outer = c.outer;
+    const std::string continues = std::string(c.cap).empty()
+                                      ? "    tip continues " + outer + "\n"
+                                      : "    tip cap left out: it continues " + outer +
+                                            ", where a cap would be a wall inside the wing\n";
+    EXPECT_NE(r.out.find("  component " + inner + " ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(continues), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("    root continues " + inner + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("not joined:"), std::string::npos) << r.out;
+    const wgsfields::file before = wgsfields::parse(readfile(in));
+    const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+    for (const wgsfields::network& old : before.networks) {
+      const auto kept = std::find_if(after.networks.begin(), after.networks.end(),
+                                     [&](const wgsfields::network& n) { return n.name == old.name; });
+      if (old.name == c.cap) {
+        EXPECT_EQ(kept, after.networks.end()) << old.name;
+        continue;
+      }
+      if (!old.name.starts_with(outer + "-") || old.name.ends_with(")")) continue;
+      ASSERT_NE(kept, after.networks.end()) << old.name;
+      EXPECT_EQ(kept->fields, old.fields) << old.name;  // its root where gridloft put it
+    }
+    if (!c.closes) continue;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+  }
+}
+
+// An end that meets nothing and has no cap is written open, and the summary counts it, with how
+// far a root stands off the body it faces: a thin wing beside a body of radius 1 with its root at
+// y 3, 2 off the cylinder (x 3 to 6 lies on it), its tip open beside; a thin fin lying in the
+// plane of symmetry, whose edges are on the plane, is not counted.
+TEST(join, CountsTheEndsItWritesOpen) {
+  struct row {
+    const char* what;
+    std::string script;
+    std::vector<std::string> says;
+  };
+  const row rows[] = {
+      {"wing off the body", tube + panel(3, 0, 6, 0),
+       {"    root open, 2 off TUBE\n", "    tip open\n",
+        "join: nothing meets a body, 2 ends open (PANEL root 2 off TUBE, PANEL tip); the model is "
+        "written as it was\n"}},
+      {"thin fin in the plane", tube + panel(0, 0.5, 0, 3),
+       {"    tip open\n", "join: 1 junction found, 0 ends not joined; TUBE re-made as "}},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(scratch() / "out.wgs");
+    const result r = wgstool("join " + grid(c.script) + " out.wgs");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const std::string& says : c.says) EXPECT_NE(r.out.find(says), std::string::npos) << says << r.out;
+    EXPECT_TRUE(std::filesystem::exists(scratch() / "out.wgs"));
+  }
+}
+
+// A thick central fin, of which gridloft writes one half: below a body of half rings (its tip
+// below its root) that half lies on the -y side, which the body does not reach, so join joins
+// its image in y = 0 and writes that, as FIN-LOWER, on the body's side; on a body of whole rings
+// (ASYM), above or below it, nothing images the other half, so join makes it, FIN-UPPER, and
+// joins both. Either way the image's tip line is gridloft's mirrored (x and z as written, y
+// negated, the points in reverse so that it faces out), its root on the cylinder y^2 + z^2 = 1;
+// the body is re-made in one band in three slabs, and the model closes, nothing facing inward.
+// The same fin on top of a body of half rings joins as it is (the first test of this file).
+TEST(join, JoinsBothHalvesOfACentralFinWhereverItStands) {
+  const auto script = [](const char* full, const char* rootz, const char* tipz) {
+    return std::string("NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\n") + full +
+           "SHAPE 1\nNFS 21\nNTHETA 12\nBASENET\nBODY\nNAME FIN\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\n"
+           "ROWS 8\nCOLS 6\nROOTLE 4.5\nROOTTE 7.5\nROOTY 0\nROOTZ " + rootz + "\nTIPLE 6.5\nTIPTE 7.9\n"
+           "TIPY 0\nTIPZ " + tipz + "\nRIGHTTIP\nWING\n";
+  };
+  struct row {
+    const char* what;
+    std::string script;
+    const char* image;  // the network written as the image of gridloft's FIN-LOWER
+    int written;        // networks written: the body's 3 and its base, the fin's
+  };
+  const row rows[] = {
+      {"below a body of half rings", script("", "-0.5", "-3"), "FIN-LOWER", 6},
+      {"on top of a body of whole rings", script("ASYM\n", "0.5", "3"), "FIN-UPPER", 7},
+      {"below a body of whole rings", script("ASYM\n", "-0.5", "-3"), "FIN-UPPER", 7},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    const result r = wgstool("join " + in + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("    root meets body TUBE: curve of "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TUBE re-made as 3 networks around FIN, " + std::to_string(c.written) +
+                         " networks written"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+    const auto find = [](const wgsfields::file& f, const std::string& name) {
+      const auto it = std::find_if(f.networks.begin(), f.networks.end(),
+                                   [&](const wgsfields::network& n) { return n.name == name; });
+      return it == f.networks.end() ? wgsfields::network{} : *it;
+    };
+    const wgsfields::network old = find(wgsfields::parse(readfile(in)), "FIN-LOWER");
+    const wgsfields::network image = find(wgsfields::parse(readfile(scratch() / "out.wgs")), c.image);
+    ASSERT_GT(old.points, 0);
+    ASSERT_EQ(image.points, old.points);
+    ASSERT_EQ(image.lines, old.lines);
+    const long tip = image.lines - 1, last = image.points - 1;
+    for (long p = 0; p < image.points; ++p) {
+      EXPECT_EQ(image.value(tip, p, 0), old.value(tip, last - p, 0)) << p;
+      EXPECT_EQ(image.value(tip, p, 1), -old.value(tip, last - p, 1)) << p;
+      EXPECT_EQ(image.value(tip, p, 2), old.value(tip, last - p, 2)) << p;
+      EXPECT_NEAR(std::hypot(image.value(0, p, 1), image.value(0, p, 2)), 1, 2e-6) << p;
+    }
+  }
+}
+
+// Fins whose trailing edges end flush with a flat base (LTAIL 0, RBASE = RADIUS, the fins' root
+// and tip trailing edges at x 10, the body's last station): the split lines end on the trailing
+// edges at the base, so the body is re-made in two slabs (nose to leading edge, leading edge to
+// base): a fin on top of a body of half rings, one band; four fins around a body of whole rings,
+// four bands. The base closes in one part a band and the model closes.
+TEST(join, JoinsFinsFlushWithTheBase) {
+  const auto fin = [](int k, double y0, double z0, double y1, double z1) {
+    return "NAME FIN-" + std::to_string(k) + "\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 4\nROOTLE 8\n"
+           "ROOTTE 10\nROOTY " + std::to_string(y0) + "\nROOTZ " + std::to_string(z0) + "\nTIPLE 9\nTIPTE 10\n"
+           "TIPY " + std::to_string(y1) + "\nTIPZ " + std::to_string(z1) + "\nRIGHTTIP\nWING\n";
+  };
+  const std::string body = "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 0\nRADIUS 1\nRBASE 1\nSHAPE 1\n"
+                           "NFS 21\nNTHETA 16\nBASENET\n";
+  struct row {
+    const char* what;
+    std::string script;
+    const char* joined;
+  };
+  const row rows[] = {
+      {"fin on top of half rings", body + "BODY\n" + fin(1, 0, 0.5, 0, 2.5),
+       "join: 1 junction found, 0 ends not joined; TUBE re-made as 2 networks around FIN-1, "},
+      {"four fins around whole rings",
+       body + "ASYM\nBODY\n" + fin(1, 0.4, 0.4, 1.8, 1.8) + fin(2, -0.4, 0.4, -1.8, 1.8) +
+           fin(3, -0.4, -0.4, -1.8, -1.8) + fin(4, 0.4, -0.4, 1.8, -1.8),
+       "join: 4 junctions found, 0 ends not joined; TUBE re-made as 8 networks around FIN-1, FIN-2, "
+       "FIN-3, FIN-4, "},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(c.joined), std::string::npos) << r.out;
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+  }
+}
+
+// What join would write half joined it refuses, saying why, and writes nothing: a model that
+// convert --mirror wrote with its images as networks of their own (one side would be re-made,
+// the other left through it), and a wing given right through a full body from y -4 to 4, its
+// root and tip both outside it.
+TEST(join, RefusesAModelItWouldJoinOnlyInPart) {
+  struct row {
+    const char* what;
+    std::string script;  // or the tests' aircraft mirrored, when empty
+    std::vector<std::string> says;
+  };
+  const row rows[] = {
+      {"mirrored model", "",
+       {"join: network 2 'FUSELAGE (image y)' is an image that convert --mirror writes: join the half "
+        "model, then mirror what join writes; nothing is written\n"}},
+      {"wing through a full body",
+       "NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nSHAPE 1\nNFS 21\nNTHETA 12\nASYM\n"
+       "BODY\n" + panel(-4, 0, 4, 0),
+       {"    not joined: it runs through the body TUBE, its root and its tip outside it; ",
+        "join: 0 junctions found, 0 ends not joined, 1 component runs through a body, so nothing is "
+        "written\n"}},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    std::string in;
+    if (c.script.empty()) {
+      ASSERT_EQ(wgstool("convert " + exampleaircraft() + " mirrored.wgs --mirror --force").status, 0);
+      in = "mirrored.wgs";
+    } else {
+      in = grid(c.script);
+    }
+    writefile("out.wgs", "kept");
+    const result r = wgstool("join " + in + " out.wgs --force");
+    EXPECT_EQ(r.status, 1) << r.out;
+    for (const std::string& says : c.says) EXPECT_NE(r.out.find(says), std::string::npos) << says << r.out;
+    EXPECT_EQ(readfile(scratch() / "out.wgs"), "kept");
+  }
+}
+
+// Two bodies whose names share their first 6 characters, each re-made around a fin on its top:
+// the second's pieces take the first 5 and a digit, so that every network's name stays apart
+// from every other in the 10 characters panel codes keep, and the model closes.
+TEST(join, NamesThePiecesOfBodiesWhoseNamesBeginAlikeApart) {
+  const auto body = [](const char* name, const char* x) {
+    return std::string("NAME ") + name + "\nXNOSE " + x +
+           "\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\nNFS 21\nNTHETA 12\nBASENET\nBODY\n";
+  };
+  const auto fin = [](const char* name, double x) {
+    return std::string("NAME ") + name + "\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROWS 8\nCOLS 6\nROOTLE " +
+           std::to_string(x + 4.5) + "\nROOTTE " + std::to_string(x + 7.5) + "\nROOTY 0\nROOTZ 0.5\nTIPLE " +
+           std::to_string(x + 6.5) + "\nTIPTE " + std::to_string(x + 7.9) + "\nTIPY 0\nTIPZ 3\nRIGHTTIP\nWING\n";
+  };
+  const std::string in =
+      grid(body("TUBEONE-A", "0") + body("TUBEONE-B", "20") + fin("FIN-A", 0) + fin("FIN-B", 20));
+  const result r = wgstool("join " + in + " out.wgs --force");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("join: 2 junctions found, 0 ends not joined; TUBEONE-A re-made as 3 networks "
+                       "around FIN-A; TUBEONE-B re-made as 3 networks around FIN-B"),
+            std::string::npos)
+      << r.out;
+  std::vector<std::string> names, kept;
+  for (const auto& n : wgsfields::parse(readfile(scratch() / "out.wgs")).networks) {
+    names.push_back(n.name);
+    kept.push_back(n.name.substr(0, 10));
+  }
+  for (const char* piece : {"TUBEON-1A", "TUBEON-2A", "TUBEON-3A", "TUBEO2-1A", "TUBEO2-2A", "TUBEO2-3A"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), piece), names.end()) << piece;
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());
+  const result checked = wgstool("check out.wgs");
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+}
+
 // The tests' aircraft has its wing and tailplane at about one height (the tailplane's split lines
 // follow the wing's) and a fin over the tailplane: every root joins, and the model closes.
 TEST(join, SaysWhatEachEndOfTheExampleAircraftMeets) {

@@ -160,4 +160,40 @@ TEST(linesource, ALineLongerThanAskedIsRefusedAtItsNumber) {
   }
 }
 
+// A file read twice by name is the same file only while nothing is put in its place and it is
+// not changed: one renamed over it (another inode), the same file written again (another size
+// or time), are told apart; the file opened again as it was is not; a text in memory has none.
+TEST(linesource, TellsAFilePutInThePlaceOfTheOneReadFirst) {
+  testrun::tempfolder dir;
+  const std::string path = dir.write("model.wgs", "first\n");
+  const auto firstread = [&] { return wgs::linesource(path).identity(); };
+  const std::optional<wgs::fileidentity> first = firstread();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_NO_THROW(wgs::expectsamefile(wgs::linesource(path), first));
+  EXPECT_EQ(first->size, 6u);
+
+  wgs::linesource held(path);  // opened before the rename: it still reads the first file
+  dir.write("other.wgs", "other\n");
+  std::filesystem::rename(dir.in("other.wgs"), path);
+  EXPECT_NO_THROW(wgs::expectsamefile(held, first));
+  try {
+    wgs::expectsamefile(wgs::linesource(path), first);
+    ADD_FAILURE() << "a file renamed over the first was taken for it";
+  } catch (const wgs::readfailure& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              path + " is not the file read first (put in its place or changed while it was read)");
+  }
+
+  // Changed in place: the inode stays, its size does not.
+  const std::optional<wgs::fileidentity> again = firstread();
+  {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    ASSERT_NE(f, nullptr);
+    ASSERT_GE(std::fputs("more\n", f), 0);
+    ASSERT_EQ(std::fclose(f), 0);
+  }
+  EXPECT_THROW(wgs::expectsamefile(wgs::linesource(path), again), wgs::readfailure);
+  EXPECT_EQ(wgs::linesource("text", "a\n").identity(), std::nullopt);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #if defined(__unix__)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -220,6 +221,26 @@ void linesource::skip(std::size_t bytes, std::size_t lines) {
   begin_ += bytes;
   scanned_ = std::max(scanned_, begin_);
   number_ += lines;
+}
+
+std::optional<fileidentity> linesource::identity() const {
+#if defined(__unix__)
+  struct stat st {};
+  if (!file_ || fstat(fileno(file_.get()), &st) != 0) return std::nullopt;
+  return fileidentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                      static_cast<unsigned long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+                      static_cast<long long>(st.st_mtim.tv_nsec)};
+#else
+  return std::nullopt;
+#endif
+}
+
+void expectsamefile(const linesource& source, const std::optional<fileidentity>& first) {
+  const std::optional<fileidentity> now = source.identity();
+  if (first && now && *first != *now) {
+    throw readfailure(source.name() +
+                      " is not the file read first (put in its place or changed while it was read)");
+  }
 }
 
 }  // namespace wgs

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,14 @@
 #include "wgs/parallel.h"
 
 namespace wgs {
+
+// What tells one file from another, and a file from itself once changed: its device and inode,
+// its size and the time of its last change, to the nanosecond.
+struct fileidentity {
+  unsigned long long device = 0, inode = 0, size = 0;
+  long long seconds = 0, nanoseconds = 0;
+  bool operator==(const fileidentity&) const = default;
+};
 
 class linesource {
  public:
@@ -50,6 +59,10 @@ class linesource {
 
   // The text read but not handed out yet: after a line too long, its start, to say what it is.
   std::string_view inhand() const { return {buffer_.data() + begin_, end_ - begin_}; }
+
+  // The open file's identity as it stands now (fstat of the file read, whatever has since been
+  // put under its name); nothing for a text in memory or a file that cannot be told so.
+  std::optional<fileidentity> identity() const;
 
   // Number of the line last handed out, counted from 1.
   std::size_t number() const { return number_; }
@@ -101,5 +114,10 @@ class linesource {
   // Last, so that it is ended (waited for) before what it reads into goes.
   paralleljob reading_;
 };
+
+// Throws readfailure unless the file `source` reads is the one `first` was taken of and has
+// not changed since: "NAME is not the file read first (put in its place or changed while it
+// was read)". Nothing is checked when either identity cannot be told.
+void expectsamefile(const linesource& source, const std::optional<fileidentity>& first);
 
 }  // namespace wgs

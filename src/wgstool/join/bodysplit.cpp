@@ -697,7 +697,16 @@ class splitter {
     }
     std::stable_sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
     const double nose = body_.rings.front().x, base = body_.rings.back().x;
+    cut last{base, {}};
+    std::vector<std::size_t> flush;  // components whose trailing edge is the base's cut
     for (const auto& [edge, which] : edges) {
+      if (edge.trailing && edge.x == base && !placed_[which.first].blunt) {
+        // Flush with the base: its split lines end there, on its trailing edge's points.
+        last.own.insert(last.own.end(), edge.own.begin(), edge.own.end());
+        last.trailing = true;
+        flush.push_back(which.first);
+        continue;
+      }
       if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
         return "its component " + curves_[which.first].name + ": its curve reaches the body's first or last station";
       }
@@ -716,7 +725,8 @@ class splitter {
       }
       (which.second ? placed_[which.first].te : placed_[which.first].le) = cuts_.size() - 1;
     }
-    cuts_.push_back({base, {}});
+    cuts_.push_back(last);
+    for (const std::size_t c : flush) placed_[c].te = cuts_.size() - 1;
     for (band& b : bands_) {
       for (const placed& p : placed_) {
         if (p.blunt && b.low == p.low && b.high == p.high) b.from = p.te;
@@ -731,7 +741,9 @@ class splitter {
     if (!(c.upper.front() == c.lower.front())) return "its upper and lower surfaces part at the leading edge";
     for (const auto* curve : {&c.upper, &c.lower}) {
       for (const wgs::point3& p : *curve) {
-        if (!(p.x > body_.rings.front().x) || !(p.x < body_.rings.back().x)) {
+        // A trailing edge may end on the base (a fin flush with it), nothing else may reach it.
+        const bool flush = &p == &curve->back() && p.x == body_.rings.back().x;
+        if (!(p.x > body_.rings.front().x) || (!(p.x < body_.rings.back().x) && !flush)) {
           return "its curve reaches the body's first or last station";
         }
       }

@@ -66,10 +66,11 @@ struct bodysplit {
 };
 
 // The body re-made around the curves of its components. Refused (`why` says why, naming the
-// component) when a curve does not run aft, reaches the body's first or last station, meets a
-// body of half rings on its plane of symmetry (but for one surface standing in the plane at the
-// top or bottom), or when two components' split lines cross on the body; or when the networks
-// would be more than their names can tell apart.
+// component) when a curve does not run aft, reaches the body's first or last station (a sharp
+// trailing edge may end on the last: a fin flush with the base, whose split lines end there),
+// meets a body of half rings on its plane of symmetry (but for one surface standing in the plane
+// at the top or bottom), or when two components' split lines cross on the body; or when the
+// networks would be more than their names can tell apart.
 bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves);
 
 // One component's curves (as above): splitbodyaround with one curve pair.

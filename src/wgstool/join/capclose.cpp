@@ -200,6 +200,7 @@ capjudgement judgecap(const wingcomponent& c, int end) {
     otheronplane = otheronplane &&
                    std::all_of(endline(s, 1 - end).begin(), endline(s, 1 - end).end(), onplane);
   }
+  judged.inplane = endonplane && otheronplane;
   endonplane = endonplane && !otheronplane;
   if (caps.empty()) {
     judged.verdict = endonplane ? capverdict::onplane : capverdict::open;

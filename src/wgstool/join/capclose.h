@@ -45,6 +45,9 @@ struct capjudgement {
   // The closing networks not written: all of them when left out, the second and later ones
   // otherwise (an end has one cap).
   std::vector<std::size_t> leftout;
+  // The component lies in its plane of symmetry from end to end (a thin central fin): its open
+  // end is an edge in that plane, which a panel code takes as it is.
+  bool inplane = false;
 };
 
 // How near a cap's point must lie to an end line's point to be that point, as a fraction of

@@ -1,28 +1,34 @@
 // The join as its steps: the model read once into bodies (their rings) and components (their end
-// lines), each component end judged against the bodies and the other components (an end that
-// meets neither, by its cap: capclose.h), the report, then the refusal, the joined model or the
-// copy with its caps mended, written from a second reading.
+// lines), the halves of central fins taken whole or as their images where a body needs it, each
+// component end judged against the other components (a crank) and the bodies (an end that meets
+// neither, by its cap: capclose.h), the report, then the refusal, the joined model or the copy
+// with its caps mended, written from a second reading of the same file.
 #include "wgstool/join/join.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "wgs/linesource.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
+#include "wgstool/common/findingwords.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/reportline.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/join/bodyshape.h"
 #include "wgstool/join/bodysplit.h"
+#include "wgstool/join/crank.h"
+#include "wgstool/join/finimage.h"
 #include "wgstool/join/wingcut.h"
 #include "wgstool/export/wgswriter.h"
 #include "wgstool/join/junction.h"
 #include "wgstool/join/noseclose.h"
 #include "wgstool/join/mending.h"
 #include "wgstool/join/wingparts.h"
+#include "wgstool/measure/measurenames.h"
 #include "wgstool/weld/weldwrite.h"
 
 namespace wgstool {
@@ -38,6 +44,12 @@ struct joinmodel {
   double size = 0;                        // the largest coordinate, for what counts as one point
   bool placed = false;                    // some network is placed by its header
   std::size_t nonfinite = 0;              // values that are not finite, once placed
+  // The first network named as an image that convert --mirror writes ("WING (image y)"): its
+  // number and name; 0 when there is none.
+  std::size_t image = 0;
+  std::string imagename;
+  // The input as it was read, so that the second reading, by name, reads that file or none.
+  std::optional<wgs::fileidentity> identity;
 };
 
 std::vector<wgs::point3> placedpoints(const wgs::network& net) {
@@ -82,6 +94,7 @@ joinmodel readmodel(const std::string& input) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   joinmodel m;
+  m.identity = source.identity();
   wgs::network net;
   while (reader.next(net)) {
     const std::vector<wgs::point3> points = placedpoints(net);
@@ -92,6 +105,10 @@ joinmodel readmodel(const std::string& input) {
         m.size = std::max({m.size, std::fabs(double{p.x}), std::fabs(double{p.y}),
                            std::fabs(double{p.z})});
       }
+    }
+    if (m.image == 0 && !componentof(net.name).imageof.empty()) {
+      m.image = net.number;
+      m.imagename = net.name;
     }
     const std::optional<wingname> w = wingpartof(net.name);
     if (w && net.lines() >= 2 && net.perline() >= 2) {
@@ -104,23 +121,11 @@ joinmodel readmodel(const std::string& input) {
       m.others.push_back(net.number);
     }
   }
+  wgs::expectsamefile(source, m.identity);
   return m;
 }
 
-bool sameline(const std::vector<wgs::point3>& a, const std::vector<wgs::point3>& b, double tol) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (wgs::distance(a[k], b[k]) > tol) return false;
-  }
-  return true;
-}
-
-// How far apart the end lines of two panels at a crank may stand, as a fraction of the chord:
-// a section turned by a change of dihedral stands off the other by a fraction of its thickness
-// (the gap that weld closes).
-constexpr double crankgap = 0.01;
-
-// The component whose end line `c`'s end shares, within the crank's gap (a crank), or nothing.
+// The component whose end line `c`'s end is at a crank (crankline), or nothing.
 const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int end) {
   if (c.surfaces.empty()) return nullptr;
   const std::vector<wgs::point3>& mine = endline(c.surfaces[0], end);
@@ -131,7 +136,7 @@ const wingcomponent* continues(const joinmodel& m, const wingcomponent& c, int e
     if (&d == &c) continue;
     for (const wingsurface& s : d.surfaces) {
       for (int e = 0; e < 2; ++e) {
-        if (sameline(endline(c.surfaces[0], end), endline(s, e), tol)) return &d;
+        if (crankline(mine, endline(s, e), tol)) return &d;
       }
     }
   }
@@ -164,10 +169,17 @@ const wingcomponent* meetswing(const joinmodel& m, const wingcomponent& c, int e
   return nullptr;
 }
 
+// The items joined by ", ".
+std::string joinedlist(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text.append(text.empty() ? "" : ", ").append(item);
+  return text;
+}
+
 std::string networks(const wingcomponent& c) {
   std::string text;
   for (const wingsurface& s : c.surfaces) {
-    text.append(text.empty() ? "" : ", ").append(std::to_string(s.network));
+    if (!s.image) text.append(text.empty() ? "" : ", ").append(std::to_string(s.network));
   }
   for (const auto& caps : c.caps) {
     for (const std::size_t n : caps) text.append(", ").append(std::to_string(n));
@@ -213,8 +225,31 @@ curvepair curvesof(const joined& j) {
 struct remade {
   const bodyshape* body;
   bodysplit split;
+  std::string stem;        // what its networks' names begin with (distinctstem)
   bool closenose = false;  // its open nose closed, in one part a band
 };
+
+// What the names of a re-made body's networks begin with: the body's first 6 characters
+// (madename), or, when another body re-made before took them or another body's name begins
+// with them, its first 5 and a digit, then its first 4 and two, so that no two networks share a
+// name within the 10 characters that panel codes keep. `taken` holds the stems in use.
+std::string distinctstem(const std::string& name, const std::vector<bodyshape>& bodies,
+                         const std::set<std::string>& taken) {
+  const std::string first = madename(name, "");
+  const auto free = [&](const std::string& stem) {
+    if (taken.contains(stem)) return false;
+    return stem == first || std::none_of(bodies.begin(), bodies.end(), [&](const bodyshape& b) {
+             return madename(b.name, "") == stem;
+           });
+  };
+  if (free(first)) return first;
+  for (int n = 2; n < 100; ++n) {
+    const std::string digits = std::to_string(n);
+    const std::string stem = first.substr(0, std::min(first.size(), 6 - digits.size())) + digits;
+    if (free(stem)) return stem;
+  }
+  return first;  // a hundred bodies of one stem: names as they come
+}
 
 // Reads `input` again and writes the joined model: each body's networks in place of the body
 // (after the parts that close its nose, when asked), its base closing the new last lines in
@@ -222,12 +257,15 @@ struct remade {
 // those ends left out (they would lie inside the body), the caps of the other ends and the noses
 // of other bodies as `mend` plans them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
-                        const std::vector<remade>& bodies, mending& mend) {
+                        const std::vector<remade>& bodies, mending& mend,
+                        const std::optional<wgs::fileidentity>& first, const std::set<std::size_t>& imaged) {
   wgs::linesource source(input);
+  wgs::expectsamefile(source, first);
   wgs::reader reader(source);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
   while (reader.next(net)) {
+    if (imaged.contains(net.number)) mirrornetwork(net);
     const auto body = std::find_if(bodies.begin(), bodies.end(),
                                    [&](const remade& r) { return r.body->network == net.number; });
     if (body != bodies.end()) {
@@ -242,7 +280,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
           wgs::header head = net.head;
           head.lines = 2;
           head.points = static_cast<int>(firstlines[a].size());
-          writer.write(a == 0 ? nosename(net.name) : madename(body->body->name, "-N" + std::to_string(a + 1)),
+          writer.write(a == 0 ? nosename(net.name) : body->stem + "-N" + std::to_string(a + 1),
                        head, nosenetwork(firstlines[a], centre));
         }
       }
@@ -256,20 +294,26 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       continue;
     }
     if (mend.write(net, writer)) continue;  // caps of free ends, noses
-    bool capped = false, cut = false;
-    std::vector<double> at[2];  // the column fractions of a root and a tip junction
+    bool capped = false, cut = false, imagecut = false;
+    std::vector<double> at[2];       // the column fractions of a root and a tip junction
+    std::vector<double> imageat[2];  // the same of the network's image, when join makes one
+    const wingcomponent* imaged = nullptr;
     for (const joined& j : junctions) {
       const auto& caps = j.component->caps[j.end];
       if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
       const auto& surfaces = j.component->surfaces;
-      const auto surface = std::find_if(surfaces.begin(), surfaces.end(),
-                                        [&](const wingsurface& s) { return s.network == net.number; });
-      if (surface != surfaces.end()) {
-        const auto first = j.where.rootat.begin() +
-                           static_cast<std::ptrdiff_t>(net.perline()) * (surface - surfaces.begin());
-        at[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
-        cut = true;
+      for (std::size_t i = 0; i < surfaces.size(); ++i) {
+        if (surfaces[i].network != net.number) continue;
+        const auto first = j.where.rootat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
+        (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+        (surfaces[i].image ? imagecut : cut) = true;
+        if (surfaces[i].image) imaged = j.component;
       }
+    }
+    if (imagecut) {
+      wgs::network image = net;
+      mirrornetwork(image);
+      writer.write(imaged->name + "-UPPER", net.head, cutwing(image, imageat[0], imageat[1]));
     }
     if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
     if (cut || capped) continue;
@@ -287,7 +331,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
         for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
         wgs::header head = net.head;
         head.points = static_cast<int>(lastlines[a].size());
-        std::string name = a == 0 ? net.name : madename(based->body->name, "-B" + std::to_string(a + 1));
+        std::string name = a == 0 ? net.name : based->stem + "-B" + std::to_string(a + 1);
         writer.write(name, head, xyz);
       }
       continue;
@@ -295,6 +339,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
     writer.write(net.name, net.head,
                  std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
   }
+  wgs::expectsamefile(source, first);
   file.commit();
   return writer.written();
 }
@@ -307,11 +352,18 @@ fileplan joinfiles(const std::vector<std::string>& files) {
 
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             outputsink& out) {
-  const joinmodel m = readmodel(input);
+  joinmodel m = readmodel(input);
   if (m.nonfinite > 0) {
     // No junction can be worked out on such a model, nor may it be copied as though sound.
     reportline(out, "join: " + input + " has " + counted(m.nonfinite, "point", "points") +
                         " not finite, so nothing is written");
+    return 1;
+  }
+  if (m.image > 0) {
+    // The images stand apart as networks of their own, every symmetry code 0: joined, one side
+    // would be re-made and the other left crossing it.
+    reportline(out, "join: " + networklabel(m.image, m.imagename) + " is an image that convert --mirror writes: join the half model, then mirror "
+                        "what join writes; nothing is written");
     return 1;
   }
   const double tol = ringtolerance * std::max(m.size, 1.0);
@@ -324,8 +376,40 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         ", x " + shortreal(static_cast<float>(b.rings.front().x)) + " to " +
                         shortreal(static_cast<float>(b.rings.back().x)));
   }
+  // Central fins below the body, which only their images meet: joined and written as those.
+  std::set<std::size_t> imaged;
+  if (std::any_of(m.bodies.begin(), m.bodies.end(), [](const bodyshape& b) { return !b.full; })) {
+    const auto meets = [&](const wingcomponent& c) {
+      for (int end = 0; end < 2; ++end) {
+        const endjudgement judged = judgeend(c, end, m.bodies);
+        if (judged.reaches && judged.why.empty()) return true;
+      }
+      return false;
+    };
+    for (wingcomponent& c : m.components) {
+      if (!belowplane(c, tol) || meets(c)) continue;
+      wingcomponent image = imageofcomponent(c);
+      if (!meets(image)) continue;
+      for (const wingsurface& s : c.surfaces) imaged.insert(s.network);
+      for (const auto& caps : c.caps) imaged.insert(caps.begin(), caps.end());
+      c = std::move(image);
+    }
+  }
+  // Central fins of one half on a body of whole rings: joined with their other half made.
+  for (wingcomponent& c : m.components) {
+    if (!halffin(c, tol)) continue;
+    for (int end = 0; end < 2; ++end) {
+      const endjudgement judged = judgeend(c, end, m.bodies);
+      if (judged.reaches && judged.why.empty() && m.bodies[judged.joined.body].full) {
+        c = withimage(c);
+        break;
+      }
+    }
+  }
   std::size_t refused = 0;
   std::size_t atwings = 0;  // ends left as they are where they meet another wing
+  std::vector<std::string> openends;  // "WING root 2 off TUBE": ends written open
+  std::size_t through = 0;            // components that run through a body, neither end in it
   std::vector<joined> junctions;
   mending mend;
   for (const wingcomponent& c : m.components) {
@@ -335,8 +419,20 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
       ++refused;
       continue;
     }
+    if (const std::optional<std::size_t> body = runsthrough(c, m.bodies)) {
+      reportline(out, "    not joined: it runs through the body " + m.bodies[*body].name +
+                          ", its root and its tip outside it; give it as a panel on either side, "
+                          "each with its root in the body");
+      ++through;
+      continue;
+    }
     for (int end = 0; end < 2; ++end) {
       const std::string word = endword(end);
+      // An end at a crank continues the other panel, however near a body it stands.
+      if (const wingcomponent* d = continues(m, c, end)) {
+        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
+        continue;
+      }
       endjudgement judged = judgeend(c, end, m.bodies);
       if (judged.reaches && judged.why.empty()) {
         const junction& j = judged.joined;
@@ -346,36 +442,52 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                             shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                             shortreal(static_cast<float>(j.carried)));
         junctions.push_back({&c, end, std::move(judged.joined)});
-      } else if (const wingcomponent* d = judged.reaches ? meetswing(m, c, end, tol) : nullptr) {
-        // Within reach of a body but not joinable to it, and on another wing: the wing's (below).
-        ++atwings;
-        reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
-      } else if (judged.reaches) {
-        ++refused;
-        reportline(out, "    " + word + " not joined: " + judged.why);
-      } else if (const wingcomponent* d = continues(m, c, end)) {
-        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
       } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
         // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
         // written as it is, and the rest of the model joined.
         ++atwings;
         reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
+      } else if (judged.reaches) {
+        ++refused;
+        reportline(out, "    " + word + " not joined: " + judged.why);
       } else {
-        reportline(out, "    " + mend.record(judgecap(c, end), end));
+        const capjudgement cap = judgecap(c, end);
+        std::string words = mend.record(cap, end);
+        if (cap.verdict == capverdict::open && !cap.inplane) {
+          // Open by the script's choice or short of a body beyond the reach: written, and said,
+          // with how far it stands off the body it faces (nearer it than the other end is).
+          std::string what = c.name + " " + word;
+          const std::optional<standoff> near = nearestbody(c, end, m.bodies);
+          const std::optional<standoff> far = nearestbody(c, 1 - end, m.bodies);
+          if (near && (!far || near->distance < far->distance)) {
+            const std::string off = shortreal(static_cast<float>(near->distance)) + " off " +
+                                    m.bodies[near->body].name;
+            words.append(", " + off);
+            what.append(" " + off);
+          }
+          openends.push_back(std::move(what));
+        }
+        reportline(out, "    " + words);
       }
     }
   }
+  const std::string open =
+      openends.empty() ? "" : ", " + counted(openends.size(), "end", "ends") + " open (" + joinedlist(openends) + ")";
   const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
                             counted(refused, "end", "ends") + " not joined" +
-                            (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "");
-  if (refused > 0) {
+                            (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "") +
+                            open +
+                            (through > 0 ? ", " + counted(through, "component runs", "components run") +
+                                               " through a body" : "");
+  if (refused > 0 || through > 0) {
     reportline(out, "join: " + found + ", so nothing is written");
     return 1;
   }
   if (junctions.empty()) {
     if (options.closenoses) mend.closenoses(m.bodies, {}, tol, out);
-    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); });
-    reportline(out, std::string("join: nothing meets a body; the model is written ") +
+    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); },
+                m.identity);
+    reportline(out, "join: nothing meets a body" + open + "; the model is written " +
                         (mend.changes() ? "with its ends mended" : "as it was"));
     return 0;
   }
@@ -386,6 +498,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   }
   // Each body re-made around the components on it.
   std::vector<remade> bodies;
+  std::set<std::string> stems;  // of the bodies re-made so far
   std::string made;
   for (std::size_t b = 0; b < m.bodies.size(); ++b) {
     std::vector<curvepair> curves;
@@ -411,7 +524,12 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         counted(split.lastlines.size(), "part", "parts") +
                         " of its base; its points stand off its original panels by up to " +
                         shortreal(static_cast<float>(split.offbody)));
-    bodies.push_back({&body, std::move(split)});
+    std::string stem = distinctstem(body.name, m.bodies, stems);
+    stems.insert(stem);
+    if (stem != madename(body.name, "")) {
+      for (madenetwork& n : split.networks) n.name = stem + n.name.substr(madename(body.name, "").size());
+    }
+    bodies.push_back({&body, std::move(split), std::move(stem)});
   }
   if (options.closenoses) {
     std::vector<std::size_t> networks;
@@ -419,7 +537,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     mend.closenoses(m.bodies, networks, tol, out);
     for (remade& r : bodies) r.closenose = r.body->rings.front().r > tol;
   }
-  const std::size_t written = writejoined(input, file, junctions, bodies, mend);
+  const std::size_t written = writejoined(input, file, junctions, bodies, mend, m.identity, imaged);
   reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }

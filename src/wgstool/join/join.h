@@ -33,11 +33,14 @@ constexpr double joinreach = 1.5;
 fileplan joinfiles(const std::vector<std::string>& files);
 
 // Reads `input`, prints the bodies, the components and for each component end what it meets to
-// `out`. Returns 1 when an end is not joined or the junctions are more than it joins as yet
-// (nothing is written: `file` is left uncommitted, so the earlier file stays as it was), and
-// otherwise writes `file` whole, joined or as it was, its caps mended, commits it and returns 0.
-// An end that meets another wing is reported and written as it is. Throws what the reader and
-// the output throw.
+// `out`. Returns 1 when an end is not joined, a component runs through a body with neither end
+// in it, the model holds the images convert --mirror writes, or the junctions are more than it
+// joins as yet (nothing is written: `file` is left uncommitted, so the earlier file stays as it
+// was), and otherwise writes `file` whole, joined or as it was, its caps mended, commits it and
+// returns 0; the ends written open are counted in the last line. An end at a crank continues
+// its panel and is never joined to a body; an end that meets another wing is reported and
+// written as it is. Throws what the reader and the output throw, and readfailure when the
+// second reading finds another file than the first, or the file changed.
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             gridloftutilities::outputsink& out);
 

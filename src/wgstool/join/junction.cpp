@@ -22,20 +22,47 @@ bool reachesbody(const bodyshape& body, const wgs::point3& p) {
   return std::hypot(p.y - r->yc, p.z - r->zc) <= r->r * (1 + joinreach);
 }
 
+// How many of the end's points lie inside `body` or on it.
+std::size_t pointsinside(const wingcomponent& c, int end, const bodyshape& body) {
+  std::size_t count = 0;
+  for (const wingsurface& s : c.surfaces) {
+    for (const wgs::point3& p : endline(s, end)) count += insidebody(body, p);
+  }
+  return count;
+}
+
+// How many of the end's chordwise lines stop short of `body` within the reach: the end point
+// outside but near, and the line, carried on past it, running into the body. A line that runs
+// away from the body past its end (the tip of a fin standing on it) does not count.
+std::size_t linesshort(const wingcomponent& c, int end, const bodyshape& body) {
+  std::size_t count = 0;
+  for (const wingsurface& s : c.surfaces) {
+    const std::vector<wgs::point3>& from = endline(s, end);
+    const std::vector<wgs::point3>& to = endline(s, 1 - end);
+    for (std::size_t k = 0; k < from.size(); ++k) {
+      if (!reachesbody(body, from[k])) continue;
+      const std::optional<double> leaves = leavesbody(body, from[k], to[k], -1);
+      count += leaves && *leaves < 0;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies) {
   endjudgement result;
+  // The body the end lies in, with the most points; failing any, the one it stops short of.
   std::size_t best = 0, bestcount = 0;
-  for (std::size_t b = 0; b < bodies.size(); ++b) {
-    std::size_t count = 0;
-    for (const wingsurface& s : c.surfaces) {
-      for (const wgs::point3& p : endline(s, end)) count += reachesbody(bodies[b], p);
+  for (const auto count : {pointsinside, linesshort}) {
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+      const std::size_t n = count(c, end, bodies[b]);
+      if (n > bestcount) {
+        best = b;
+        bestcount = n;
+      }
     }
-    if (count > bestcount) {
-      best = b;
-      bestcount = count;
-    }
+    if (bestcount > 0) break;
   }
   if (bestcount == 0) return result;
   result.reaches = true;
@@ -86,6 +113,35 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
     }
   }
   return result;
+}
+
+std::optional<standoff> nearestbody(const wingcomponent& c, int end,
+                                    const std::vector<bodyshape>& bodies) {
+  std::optional<standoff> nearest;
+  for (std::size_t b = 0; b < bodies.size(); ++b) {
+    for (const wingsurface& s : c.surfaces) {
+      for (const wgs::point3& p : endline(s, end)) {
+        const std::optional<ring> r = ringat(bodies[b], p.x);
+        if (!r) continue;
+        const double off = std::max(0.0, std::hypot(p.y - r->yc, p.z - r->zc) - r->r);
+        if (!nearest || off < nearest->distance) nearest = standoff{b, off};
+      }
+    }
+  }
+  return nearest;
+}
+
+std::optional<std::size_t> runsthrough(const wingcomponent& c, const std::vector<bodyshape>& bodies) {
+  for (std::size_t b = 0; b < bodies.size(); ++b) {
+    if (pointsinside(c, 0, bodies[b]) > 0 || pointsinside(c, 1, bodies[b]) > 0) continue;
+    for (const wingsurface& s : c.surfaces) {
+      for (std::size_t k = 0; k < s.root.size() && k < s.tip.size(); ++k) {
+        const std::optional<double> leaves = leavesbody(bodies[b], s.root[k], s.tip[k], 0);
+        if (leaves && *leaves > 0 && *leaves < 1) return b;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace wgstool

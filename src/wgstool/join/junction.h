@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,26 @@ struct endjudgement {
   std::string why;  // why it is not joined
 };
 
-// Judges end `end` (0 the root, 1 the tip) of `c` against `bodies`.
+// Judges end `end` (0 the root, 1 the tip) of `c` against `bodies`. The end reaches a body only
+// where it meets it: some of its points inside the body or on it, or, failing that, its points
+// outside within the reach (join.h) with their chordwise lines, carried on past the end, running
+// into the body. An end whose lines run away from a body past it (a fin's tip above the body it
+// stands on) does not reach it, however near. Pure.
 endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies);
+
+// The body an end stands nearest, and how far: the least distance of an end point from that
+// body's surface, across the axis at the point's x (0 for a point inside). Nothing when no end
+// point lies within the x range of a body. Pure.
+struct standoff {
+  std::size_t body = 0;   // index into the bodies given
+  double distance = 0;
+};
+std::optional<standoff> nearestbody(const wingcomponent& c, int end,
+                                    const std::vector<bodyshape>& bodies);
+
+// The first body that `c` runs right through, its root and its tip both outside it (a wing
+// given across a full body from one side to the other): a line from a root point to the tip
+// point of its column leaves the body between them. Nothing when there is none. Pure.
+std::optional<std::size_t> runsthrough(const wingcomponent& c, const std::vector<bodyshape>& bodies);
 
 }  // namespace wgstool

@@ -32,6 +32,9 @@ struct wingsurface {
   std::vector<wgs::point3> root;
   std::vector<wgs::point3> tip;
   int globalsymmetry = 0;  // its header's code: the plane whose image closes what lies on it
+  // Made by join, not read: the image in y = 0 of network `network` (the other half of a central
+  // fin on a body of whole rings), written just before it as NAME-UPPER.
+  bool image = false;
 };
 
 // A component's end: 0 its root, 1 its tip. The surface's line there, and the end's name in

@@ -104,10 +104,12 @@ void writepoints(gridloftutilities::outputsink& out, const wgs::network& net, bo
 }  // namespace
 
 weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves,
-                        const networkeditor& edit) {
+                        const networkeditor& edit, const std::optional<wgs::fileidentity>& first) {
   wgs::linesource source(input);
   wgs::reader reader(source);
   wgs::linesource textsource(input);
+  wgs::expectsamefile(source, first);
+  wgs::expectsamefile(textsource, first);
   pointtexts texts(textsource);
   wgswriter writer(file.sink(), wgstooltitle(input));
   wgs::network net;
@@ -139,6 +141,8 @@ weldwritten writewelded(const std::string& input, atomicoutput& file, const weld
     writer.begin(net.name, net.head);
     writepoints(file.sink(), net, placed, texts, next, moves.to.cend(), textsource);
   }
+  wgs::expectsamefile(source, first);
+  wgs::expectsamefile(textsource, first);
   file.commit();
   return written;
 }

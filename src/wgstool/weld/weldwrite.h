@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/nonfinite.h"
+#include "wgs/linesource.h"
 #include "wgs/network.h"
 #include "wgs/point.h"
 #include "wgs/weldplan.h"
@@ -59,8 +61,10 @@ using networkeditor = std::function<networkedit(const wgs::network& asread)>;
 // Throws what the reader and the output throw, and malformed when the input is no longer what
 // the first reading found; `output` is then as it was. `edit`, when given, is asked about every
 // network as read (before its placement) and what it says is written (a network it replaces
-// takes no moves).
+// takes no moves). `first`, when given, is the input's identity at the first reading: a file
+// that is not that one, at the start of this reading or at its end, throws readfailure.
 weldwritten writewelded(const std::string& input, atomicoutput& file, const weldmoves& moves,
-                        const networkeditor& edit = {});
+                        const networkeditor& edit = {},
+                        const std::optional<wgs::fileidentity>& first = std::nullopt);
 
 }  // namespace wgstool
