@@ -10,6 +10,7 @@
 
 #include "wgstool/panair/deckedges.h"
 #include "wgstool/panair/decknames.h"
+#include "wgstool/panair/wakerows.h"
 
 namespace wgstool::panair {
 
@@ -454,7 +455,7 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   std::vector<std::string> gridnames;
   std::vector<bool> unnamed;
   classify(model, plan, wakes, gridnames, unnamed);
-  const std::vector<bool> bodies =
+  std::vector<bool> bodies =
       bodiesof(plan, gridnames, classifybyshape(model, plan, wakes, unnamed));
   const extent reach = extentof(model);
   const std::vector<pendingwake> pending =
@@ -470,11 +471,13 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
     }
     if (!strip) continue;
     d.networks.push_back(*strip);
+    bodies.push_back(false);  // one entry for every network, the strips too
     gridnames.push_back(w.stem + "-CARRY");
   }
   for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
   name(plan, pending, gridnames);
   findwakecrossings(model, plan, pending, gridnames, xend);
+  for (std::string& note : layoutwakes(d)) plan.notes.push_back(std::move(note));
   return plan;
 }
 

@@ -120,7 +120,10 @@ std::string pointname(const decknetwork& net, std::size_t index) {
 void writepoints(const decknetwork& net, std::size_t number, outputsink& out) {
   group(out, "$points - network " + std::to_string(number) + " " + net.name);
   card().count(1).writeto(out);
-  card().field(static_cast<int>(net.kt), "kt").writeto(out);
+  card kt;
+  kt.field(static_cast<int>(net.kt), "kt");
+  if (net.kt == boundary::wake) kt.field(net.matching, "matcw");
+  kt.writeto(out);
   card().count(net.rows).count(net.columns).name(net.name).writeto(out);
   // Two points to a card, and every column on cards of its own.
   for (std::size_t column = 0; column < net.columns; ++column) {
