@@ -2,8 +2,10 @@
 // expected plans are worked out by hand in the comments.
 #include "wgstool/panair/deckplan.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,44 @@ TEST(deckplan, ACarryOverWakeFillsTheStripBetweenABodysLineAndTheWingsWake) {
   EXPECT_EQ(plan({wing, apart}).d.networks.size(), 2u);
 }
 
+TEST(deckplan, StripsForSeveralWingsWhenTheNetworksFillWholeWordsOfTheBodyTable) {
+  // The wing and body above twice, the second 10 higher, among 60 caps far off: 64 networks
+  // before the strips, so the table of which networks are bodies fills whole words and the
+  // second wing's search for its body's line meets the first strip beyond them. Each wing gets
+  // its strip, the second's the first's points 10 higher.
+  std::vector<modelnetwork> networks;
+  for (const auto& [wing, body, z] : {std::tuple{"W1-LOWER", "BODY1", 0.0f},
+                                      std::tuple{"W2-LOWER", "BODY2", 10.0f}}) {
+    networks.push_back(grid(wing, 3, 2, [z](std::size_t l, std::size_t p) {
+      return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, z};
+    }));
+    networks.push_back(grid(body, 3, 3, [z](std::size_t l, std::size_t p) {
+      return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, z - 0.5f * p};
+    }));
+  }
+  for (int c = 0; c < 60; ++c) {
+    std::string cap = "C";
+    cap += std::to_string(c);
+    cap += "-TIP(L)";
+    networks.push_back(grid(cap, 2, 2, [c](std::size_t l, std::size_t p) {
+      return wgs::point3{static_cast<float>(p), 100.0f + 2 * c + l, -50.0f - p * l};
+    }));
+  }
+  ASSERT_EQ(networks.size(), 64u);
+  const deckplan p = plan(networks);
+  std::vector<const wgstool::panair::decknetwork*> strips;
+  for (const auto& n : p.d.networks) {
+    if (n.kt == boundary::carryover) strips.push_back(&n);
+  }
+  ASSERT_EQ(strips.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const float z = k == 0 ? 0.0f : 10.0f;
+    const std::vector<wgs::point3> expected{{1, 1, z}, {2, 0.75f, z}, {3, 0.5f, z}, {13, 0.5f, z},
+                                            {1, 1, z}, {2, 1, z},     {3, 1, z},    {13, 1, z}};
+    EXPECT_EQ(strips[k]->points, expected) << "strip " << k + 1;
+  }
+}
+
 TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
   // The thin panel above (trailing edge x = 1 from y = 1 to 2 at z = 0) on a body cut into
   // pieces along x: each piece's first row is a stretch of the line behind the trailing edge
@@ -371,6 +411,30 @@ TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
   EXPECT_EQ(axisangle({8, 0, 4}), 4);
   EXPECT_EQ(axisangle({0, 4}), 2);
   EXPECT_EQ(axisangle({-2, 10, 0, 4}), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A pod of revolution, the y >= 0 half: 5 stations x = 0 .. 4, radius 0 at both ends (points)
+// and 0.5 between, 7 points around from the top to the bottom. Its four corners all lie on its
+// axis, so by its corners it is flat; its edges close (the ends collapsed, the first and last
+// points of every station in the plane y = 0): it encloses volume and is thick, with no wake.
+// The same network with an edge left open (as check would judge a sheet) is a thin sheet.
+TEST(deckplan, ThickOrThinFromWhetherTheSurfaceEnclosesVolume) {
+  modelnetwork pod = grid("POD", 5, 7, [](std::size_t l, std::size_t p) {
+    const float r = (l == 0 || l == 4) ? 0.0f : 0.5f;
+    const float a = static_cast<float>(p) * 3.14159265f / 6;
+    return wgs::point3{static_cast<float>(l), r * std::sin(a), r * std::cos(a)};
+  });
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    pod.closed = closed;
+    const deckplan p = plan({pod});
+    ASSERT_EQ(p.d.networks.size(), 1u);
+    EXPECT_EQ(p.d.networks[0].kt, closed ? boundary::thick : boundary::thin);
+  }
 }
 
 }  // namespace

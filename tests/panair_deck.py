@@ -274,13 +274,16 @@ def transport(folder):
         expect(crossing in report, "no error for " + crossing)
     status, report, _ = wgstool(folder, "panair", "welded.wgs", "wb.inp", "--mach", "0.2",
                                 "--alpha", "4", "--allow-open")
-    expect(status == 0, "--allow-open: status " + str(status))
-    deck = panairdeck.parse(os.path.join(folder, "wb.inp"))
-    expect(len(deck.networks) == 11 and len(deck.wakes) == 4, "11 networks and 4 wakes")
-    names = [n["name"] for n in deck.networks]
-    expect(len(set(names)) == len(names) and all(len(n) <= 10 for n in names), "names")
-    base = [w for w in deck.wakes if w["matcw"] == 1]
-    expect([(w["parent"], w["edge"]) for w in base] == [("FUSELAGE", 2)], "the base wake")
+    # --allow-open lets the open edges through as warnings and nothing else: the crossings stay
+    # errors, and the refusal does not offer the option again. The plan is reported all the
+    # same: the base's wake off the body's rim, the flat fin cap left out.
+    expect(status == 1 and not os.path.exists(os.path.join(folder, "wb.inp")),
+           "--allow-open wrote a deck for crossing components: status " + str(status))
+    expect(report.count("  warning: ") == 6 and report.count("  error: ") == 2 and
+           all("crosses" in l for l in report.splitlines() if l.startswith("  error: ")),
+           "--allow-open: six open edges as warnings, two crossings as errors:\n" + report)
+    expect("--allow-open" not in report.splitlines()[-1], "the refusal offers --allow-open")
+    expect("'FUSELAGE-W': wake from 'FUSELAGE' edge 2" in report, "the base wake")
     expect("left out: network 12 'FIN-TIP(R)'" in report, "the flat fin cap left out")
 
 
@@ -316,8 +319,8 @@ def refusals(folder):
 
 def facinginward(folder):
     """The cruciform tail of the check fixtures, whose second and fourth tip caps face into their
-    fins: the panel code would solve it wrongly without a word, so no deck, naming both caps;
-    with --allow-open they are warnings."""
+    fins: the panel code would solve it wrongly without a word, so no deck, naming both caps,
+    with --allow-open too."""
     cruciform = os.path.join(TESTS, "data", "check", "cruciform.wgs")
     given = ["--mach", "0.2", "--alpha", "2", "--sref", "1", "--bref", "1", "--cref", "1",
              "--xref", "0", "--yref", "0", "--zref", "0"]
@@ -327,8 +330,11 @@ def facinginward(folder):
            all(line.startswith("  error: ") for line in inward), "the caps facing in:\n" + report)
     expect(status == 1 and not os.path.exists(os.path.join(folder, "c.inp")),
            "a deck for caps facing in")
+    # The caps' roots and the fins' roots are open: that much --allow-open lets through, not
+    # the caps facing in.
     status, report, _ = wgstool(folder, "panair", cruciform, "c.inp", *given, "--allow-open")
-    expect(status == 0 and report.count("  warning: ") == 10, "--allow-open:\n" + report)
+    expect(status == 1 and report.count("  warning: ") == 8 and report.count("  error: ") == 2 and
+           not os.path.exists(os.path.join(folder, "c.inp")), "--allow-open:\n" + report)
 
 
 MIDWING = ("NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\n"
@@ -365,7 +371,7 @@ def joinedwing(folder):
     chord = deck.references[5]
     # The wakes end 10 reference chords behind the base at x = 10.
     expect(all(abs(w["xwake"] - (10 + 10 * chord)) < 1e-4 for w in deck.wakes), "wake ends")
-    expect([w for w in deck.wakes if w["matcw"] == 0] == [], "the wing's wake is generated")
+    expect([w for w in deck.wakes if w["matcw"] == 0] == [], "the wing's wake is given with its points")
     # The body's line runs along the wing wake's inner side from the trailing edge to x = 8,
     # where the strip takes over: the wake is given with its points, a row at x = 8 on that side
     # and at the same fraction of every column's length (10 + 10 chords from each trailing-edge

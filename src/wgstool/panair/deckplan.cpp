@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "wgstool/common/numbertext.h"
 #include "wgstool/panair/deckedges.h"
 #include "wgstool/panair/decknames.h"
 #include "wgstool/panair/wakerows.h"
@@ -161,7 +162,9 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
     if (r.what == role::basepart) r = flat(m.net) ? namedrole{role::base, r.stem} : namedrole{};
     if (r.what == role::other) r.stem = m.net.name;
     boundary kt = boundary::thick;
-    if (r.what == role::lower && !thick.contains(r.stem) && flat(m.net)) kt = boundary::thin;
+    if (r.what == role::lower && !thick.contains(r.stem) && !m.closed && flat(m.net)) {
+      kt = boundary::thin;
+    }
     if (r.what == role::base) kt = boundary::base;
     const std::size_t index = plan.d.networks.size();
     plan.place.push_back(static_cast<long>(index));
@@ -221,7 +224,7 @@ std::vector<bool> classifybyshape(const deckmodel& model, deckplan& plan,
     const std::optional<deckedge> aft = aftedge(networks[i]);
     const std::size_t gridindex = static_cast<std::size_t>(
         std::find(plan.place.begin(), plan.place.end(), static_cast<long>(i)) - plan.place.begin());
-    if (!aft || !flat(model.networks[gridindex].net)) continue;
+    if (!aft || model.networks[gridindex].closed || !flat(model.networks[gridindex].net)) continue;
     networks[i].kt = boundary::thin;
     wings[i] = true;
     wakes.push_back({networks[i].name, i, *aft, 0});
@@ -445,6 +448,47 @@ void findwakecrossings(const deckmodel& model, deckplan& plan,
   }
 }
 
+// The root side of a wing's wake, the side that leaves a body's edge, must have an edge along
+// it all the way (the body's line, a carry-over strip, a base's wake, a neighbouring wake) or lie
+// in the plane of symmetry: left open, the panel code loses the lift at the root without a word
+// but a warning. Its tip side is open by design.
+void findopenroots(const deckmodel& model, deckplan& plan, const std::vector<bool>& bodies) {
+  const deck& d = plan.d;
+  const auto onbody = [&](const wgs::point3& p) -> long {
+    for (std::size_t n = 0; n < bodies.size() && n < d.networks.size(); ++n) {
+      if (!bodies[n]) continue;
+      for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                               deckedge::firstcolumn}) {
+        for (const wgs::point3& q : edgepoints(d.networks[n], e)) {
+          if (wgs::distance(p, q) <= model.tolerance) return static_cast<long>(n);
+        }
+      }
+    }
+    return -1;
+  };
+  const auto fromtrailingedge = [&](const std::string& wake) {
+    for (const deckwake& w : d.wakes) {
+      if (w.name == wake) return w.matching == 0;
+    }
+    for (const decknetwork& n : d.networks) {
+      if (n.name == wake) return n.kt == boundary::wake && n.matching == 0;
+    }
+    return false;
+  };
+  for (const wakeside& s : wakesides(d)) {
+    if (!s.open() || !fromtrailingedge(s.wake)) continue;
+    const long body = onbody(s.start);
+    if (body < 0) continue;
+    plan.open.push_back("the wake '" + s.wake + "' leaves '" +
+                        d.networks[static_cast<std::size_t>(body)].name + "' at its root, and its side (edge " +
+                        std::to_string(static_cast<int>(s.side)) + ") has no edge along it from x = " +
+                        shortreal(static_cast<float>(s.openfrom)) + " to " +
+                        shortreal(static_cast<float>(s.opento)) +
+                        ": the panel code leaves it unabutted and loses the lift at the root (join the "
+                        "wing to its body, so that a carry-over strip can run beside the wake)");
+  }
+}
+
 }  // namespace
 
 deckplan plandeck(const deckmodel& model, const deckoptions& options) {
@@ -478,6 +522,7 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   name(plan, pending, gridnames);
   findwakecrossings(model, plan, pending, gridnames, xend);
   for (std::string& note : layoutwakes(d)) plan.notes.push_back(std::move(note));
+  findopenroots(model, plan, bodies);
   return plan;
 }
 

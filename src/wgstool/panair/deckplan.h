@@ -14,12 +14,16 @@
 //   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
 //     meet point for point at an acute angle at an edge that is the aft end of both make a
 //     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
-//     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge.
+//     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge,
+//     unless it encloses volume (every edge of it closes: a body of revolution whose ends are
+//     points looks flat by its four corners, all on its axis).
 // Where the body has a line that runs aft from a wing's trailing edge (a body split there), a
 // carry-over wake (class 20) fills the strip between it and the wake's inner side. The line is
 // one edge of a body network, or, on a body cut into pieces along x, the edges of several end to
 // end, each beginning where the one before it ends.
-// A wake that would pass through another network is an error, naming both.
+// A wake that would pass through another network is an error, naming both. Wakes are laid out
+// so that the panel code accepts every contact along their sides (wakerows.h), and a wing
+// wake's side at a body root with no edge along it all the way is an open edge (`open`).
 // A network that lies wholly in the plane of symmetry of a half model is left out: it closes
 // nothing, and a wake from it would be fully detached.
 //
@@ -50,6 +54,9 @@ struct deckoptions {
 struct modelnetwork {
   wgs::network net;      // placed: its header's rotation, translation and scale applied
   bool inplane = false;  // lies wholly in the plane of symmetry of a half model
+  // Every edge of it closes (abuts, lies in the plane of symmetry or is collapsed): a part of a
+  // surface that encloses volume, which is thick however flat it looks.
+  bool closed = false;
 };
 
 struct deckmodel {
@@ -68,6 +75,9 @@ struct deckplan {
   std::vector<std::pair<std::string, std::string>> renamed;    // grid name, deck name
   std::vector<std::string> notes;                              // about wakes and classes
   std::vector<std::string> errors;  // what the panel code would stop on: no deck
+  // Edges the panel code would leave open where the model needs them closed (a wing wake's side
+  // at its root): no deck, unless open edges are allowed.
+  std::vector<std::string> open;
   // For each network of the model, its place in the deck's networks; -1 when left out.
   std::vector<long> place;
 };

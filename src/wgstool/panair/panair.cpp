@@ -129,10 +129,17 @@ symmetrychoice choosesymmetry(const checkreport& c) {
 }
 
 // What the preflight finds in the check's judgement that the code would reject or solve
-// wrongly, for the networks the deck keeps. A thin sheet's free edges (its leading edge and
-// tip) are expected: its doublet strength is meant to vanish there.
-std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
-  std::vector<std::string> found;
+// wrongly, for the networks the deck keeps: faults, and edges left open (which --allow-open
+// may let through). A thin sheet's free edges (its leading edge and tip) are expected: its
+// doublet strength is meant to vanish there.
+struct preflightfindings {
+  std::vector<std::string> faults;
+  std::vector<std::string> open;
+};
+
+preflightfindings preflight(const checkreport& c, const deckplan& plan) {
+  preflightfindings result;
+  std::vector<std::string>& found = result.faults;
   // A part running on inside another leaves the other's skin across it and itself wetted inside:
   // the code solves that without a word.
   for (const componentcrossing& x : c.crossings.found) {
@@ -164,21 +171,22 @@ std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
                         " is collapsed in part, which the panel code refuses");
       }
       if (status == wgs::edgestate::partial) {
-        found.push_back(edgeof(n.survey, where) +
-                        " abuts other edges over part of its length only: weld it, or join a "
-                        "wing root to its body");
+        result.open.push_back(edgeof(n.survey, where) +
+                              " abuts other edges over part of its length only: weld it, or join "
+                              "a wing root to its body");
       } else if (!sheet && status == wgs::edgestate::gap) {
-        found.push_back(edgeof(n.survey, where) +
-                        " stands off the edge beside it by a gap, which the panel code leaves "
-                        "open: weld it");
+        result.open.push_back(edgeof(n.survey, where) +
+                              " stands off the edge beside it by a gap, which the panel code "
+                              "leaves open: weld it");
       } else if (!sheet && status == wgs::edgestate::free) {
-        found.push_back(edgeof(n.survey, where) +
-                        " is free on a thick surface, which the panel code leaves open: join a "
-                        "root to its body, close an open end");
+        result.open.push_back(edgeof(n.survey, where) +
+                              " is free on a thick surface, which the panel code leaves open: "
+                              "join a root to its body, close an open end");
       }
     }
   }
-  return found;
+  result.open.insert(result.open.end(), plan.open.begin(), plan.open.end());
+  return result;
 }
 
 // The networks as the deck takes them: placed by their headers, at most as many points as the
@@ -200,7 +208,10 @@ readmodel readnetworks(const std::string& input, const checkreport& c, bool half
     bool local = false;
     const checkednetwork& n = c.networks[net.number - 1];
     const bool inplane = half && wgs::ownplane(n.survey, c.tolerance.value, local) == 1 && !local;
-    m.networks.push_back({net, inplane});
+    const auto& edges = c.edges.edges[net.number - 1];
+    const bool closed = std::all_of(edges.begin(), edges.end(),
+                                    [](const auto& e) { return wgs::closes(e.status); });
+    m.networks.push_back({net, inplane, closed});
   }
   return m;
 }
@@ -402,18 +413,19 @@ int runpanair(const std::string& input, atomicoutput& file, const panairoptions&
 
   const deckplan plan = planof(input, g, options);
   reportplan(plan, g.symmetry, g.reference, out);
-  std::vector<std::string> limits = panair::limitfindings(plan.d);
-  limits.insert(limits.end(), plan.errors.begin(), plan.errors.end());
-  const std::vector<std::string> faults = preflight(g.check, plan);
-  // --allow-open makes the faults warnings; the code's limits stay errors.
-  std::vector<std::string> errors = limits;
+  std::vector<std::string> errors = panair::limitfindings(plan.d);
+  errors.insert(errors.end(), plan.errors.begin(), plan.errors.end());
+  const preflightfindings found = preflight(g.check, plan);
+  errors.insert(errors.end(), found.faults.begin(), found.faults.end());
+  // --allow-open makes the open edges warnings, and nothing else.
   if (options.allowopen) {
-    for (const std::string& e : faults) reportline(out, "  warning: " + e);
-  } else {
-    errors.insert(errors.end(), faults.begin(), faults.end());
+    for (const std::string& e : found.open) reportline(out, "  warning: " + e);
   }
-  if (!errors.empty()) {
-    return refuse(errors, limits.empty() ? " (--allow-open writes it anyway)" : "", out);
+  if (!errors.empty() || (!options.allowopen && !found.open.empty())) {
+    const bool onlyopen = errors.empty();
+    if (!options.allowopen) errors.insert(errors.end(), found.open.begin(), found.open.end());
+    return refuse(errors, onlyopen ? " (--allow-open writes it with the open edges as warnings)" : "",
+                  out);
   }
   try {
     panair::writedeck(plan.d, file.sink());
@@ -422,7 +434,7 @@ int runpanair(const std::string& input, atomicoutput& file, const panairoptions&
   }
   file.commit();
   const std::string warnings =
-      faults.empty() ? "" : ", " + counted(faults.size(), "warning", "warnings");
+      found.open.empty() ? "" : ", " + counted(found.open.size(), "warning", "warnings");
   reportline(out, "wrote " + file.path() + ": " +
                       counted(plan.d.networks.size(), "network", "networks") + " and " +
                       counted(plan.d.wakes.size(), "wake", "wakes") + ", " +

@@ -143,12 +143,12 @@ bool addcut(layout& l, std::size_t column, double x, double tolerance) {
   return true;
 }
 
-// The x where a contact along `side` begins or ends away from its points: the ends of the runs
-// of consecutive panel sides of `other` that lie on it (their two ends and the points a third
-// and two thirds along within the tolerance).
-std::vector<double> contactends(const std::vector<wgs::point3>& side, const edgeline& other,
-                                double tolerance) {
-  std::vector<double> ends;
+// The runs of consecutive panel sides of `other` that lie on `side` (their two ends and the
+// points a third and two thirds along within the tolerance), each as the points where it begins
+// and ends, projected onto the side.
+std::vector<std::pair<nearest, nearest>> contactruns(const std::vector<wgs::point3>& side,
+                                                     const edgeline& other, double tolerance) {
+  std::vector<std::pair<nearest, nearest>> runs;
   const std::vector<wgs::point3>& e = other.points;
   const auto lies = [&](std::size_t k) {
     const wgs::point3& a = e[k];
@@ -161,12 +161,6 @@ std::vector<double> contactends(const std::vector<wgs::point3>& side, const edge
     }
     return true;
   };
-  const auto awayfrompoints = [&](const wgs::point3& p) {
-    const nearest n = ontoline(p, side);
-    const wgs::point3 q{static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)};
-    return std::none_of(side.begin(), side.end(),
-                        [&](const wgs::point3& s) { return wgs::distance(q, s) <= tolerance; });
-  };
   std::size_t k = 0;
   while (k + 1 < e.size()) {
     if (!lies(k)) {
@@ -175,8 +169,23 @@ std::vector<double> contactends(const std::vector<wgs::point3>& side, const edge
     }
     const std::size_t first = k;
     while (k + 1 < e.size() && lies(k)) ++k;
-    for (const wgs::point3& p : {e[first], e[k]}) {
-      if (awayfrompoints(p)) ends.push_back(ontoline(p, side).x);
+    runs.emplace_back(ontoline(e[first], side), ontoline(e[k], side));
+  }
+  return runs;
+}
+
+// The x where a contact along `side` begins or ends away from its points.
+std::vector<double> contactends(const std::vector<wgs::point3>& side, const edgeline& other,
+                                double tolerance) {
+  const auto awayfrompoints = [&](const nearest& n) {
+    const wgs::point3 q{static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)};
+    return std::none_of(side.begin(), side.end(),
+                        [&](const wgs::point3& s) { return wgs::distance(q, s) <= tolerance; });
+  };
+  std::vector<double> ends;
+  for (const auto& [first, last] : contactruns(side, other, tolerance)) {
+    for (const nearest& n : {first, last}) {
+      if (awayfrompoints(n)) ends.push_back(n.x);
     }
   }
   return ends;
@@ -282,6 +291,62 @@ std::vector<std::string> layoutwakes(deck& d) {
   }
   d.wakes = std::move(generated);
   return notes;
+}
+
+std::vector<wakeside> wakesides(const deck& d) {
+  const double tolerance = abutmenttolerance(d.networks);
+  std::vector<decknetwork> all = d.networks;
+  for (const deckwake& w : d.wakes) {
+    const auto parent = std::find_if(d.networks.begin(), d.networks.end(),
+                                     [&](const decknetwork& n) { return n.name == w.parent; });
+    if (parent != d.networks.end()) all.push_back(generatedwake(*parent, w));
+  }
+  const std::vector<std::pair<long, edgeline>> lines = alllines(all, {}, tolerance);
+  std::vector<wakeside> sides;
+  for (std::size_t n = 0; n < all.size(); ++n) {
+    const decknetwork& wake = all[n];
+    if (wake.kt != boundary::wake || wake.columns < 2 || wake.rows < 2) continue;
+    for (const std::size_t column : {std::size_t{0}, wake.columns - 1}) {
+      const std::vector<wgs::point3> side(
+          wake.points.begin() + static_cast<long>(column * wake.rows),
+          wake.points.begin() + static_cast<long>((column + 1) * wake.rows));
+      wakeside s;
+      s.wake = wake.name;
+      s.side = column == 0 ? deckedge::firstcolumn : deckedge::lastcolumn;
+      s.start = side.front();
+      s.onplane = d.halfmodel && std::all_of(side.begin(), side.end(), [&](const wgs::point3& p) {
+                    return std::fabs(p.y) <= tolerance;
+                  });
+      std::vector<std::pair<double, double>> covered;
+      const box bounds(side, tolerance);
+      for (const auto& [owner, line] : lines) {
+        if (owner == static_cast<long>(n) || bounds.apart(line.bounds)) continue;
+        for (const auto& [first, last] : contactruns(side, line, tolerance)) {
+          covered.emplace_back(std::fmin(first.x, last.x), std::fmax(first.x, last.x));
+        }
+      }
+      std::sort(covered.begin(), covered.end());
+      double reach = side.front().x;
+      const double end = side.back().x;
+      s.openfrom = s.opento = end;
+      for (const auto& [from, to] : covered) {
+        if (from > reach + tolerance) break;
+        reach = std::fmax(reach, to);
+      }
+      if (reach < end - tolerance) {
+        s.openfrom = reach;
+        s.opento = end;
+        for (const auto& [from, to] : covered) {
+          if (from > reach + tolerance) {
+            s.opento = from;
+            break;
+          }
+        }
+      }
+      sides.push_back(s);
+    }
+  }
+  return sides;
 }
 
 }  // namespace wgstool::panair

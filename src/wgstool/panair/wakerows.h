@@ -34,4 +34,19 @@ decknetwork generatedwake(const decknetwork& parent, const deckwake& w);
 // it and the x of its added rows.
 std::vector<std::string> layoutwakes(deck& d);
 
+// A side of a wake of the deck (its first or last column) and how far other edges run along it.
+struct wakeside {
+  std::string wake;                      // the wake's name
+  deckedge side = deckedge::firstcolumn;  // firstcolumn (edge 4) or lastcolumn (edge 2)
+  wgs::point3 start;                     // its point on the trailing edge
+  bool onplane = false;  // in the plane of symmetry y = 0 of a half model, which closes it
+  // The first stretch along it, in x, that no edge runs along; empty (from == to) when none.
+  double openfrom = 0, opento = 0;
+  bool open() const { return !onplane && openfrom < opento; }
+};
+
+// Both sides of every wake of the deck, those given with their points and those generated, in
+// deck order.
+std::vector<wakeside> wakesides(const deck& d);
+
 }  // namespace wgstool::panair
