@@ -438,3 +438,50 @@ TEST(deckplan, ThickOrThinFromWhetherTheSurfaceEnclosesVolume) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thin panel of the carry-over test (y = 1 to 2, chord 0 to 1 at z = 0)
+// beside three bodies: one whose line runs aft from the root's trailing edge (a strip closes the
+// wake's inner side), one whose edge only reaches the trailing edge from ahead (nothing runs
+// along the wake's side: open at the root from x = 1 to the wakes' end, 10 chords behind the
+// model's last point x = 1: 11), and one far off (no root there).
+TEST(deckplan, AWingWakesSideAtABodyRootMustHaveAnEdgeAlongIt) {
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  struct rootcase {
+    const char* what;
+    std::function<wgs::point3(std::size_t, std::size_t)> body;
+    bool open;
+  };
+  const std::vector<rootcase> cases = {
+      {"a body's line aft, with its strip",
+       [](std::size_t l, std::size_t p) {
+         return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, -0.5f * p};
+       },
+       false},
+      {"a body ending at the trailing edge",
+       [](std::size_t l, std::size_t p) {
+         return wgs::point3{-1.0f + l, 1.0f - 0.1f * p * p, -0.5f * p};
+       },
+       true},
+      {"a body far off",
+       [](std::size_t l, std::size_t p) {
+         return wgs::point3{1.0f + l, -5.0f - 0.1f * p * p, -0.5f * p};
+       },
+       false},
+  };
+  for (const rootcase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const deckplan p = plan({wing, grid("BODY", 3, 3, c.body)});
+    ASSERT_EQ(p.open.size(), c.open ? 1u : 0u);
+    if (c.open) {
+      EXPECT_NE(p.open[0].find("the wake 'W-WAKE' leaves 'BODY' at its root"), std::string::npos)
+          << p.open[0];
+      EXPECT_NE(p.open[0].find("from x = 1 to 11"), std::string::npos) << p.open[0];
+    }
+  }
+}
+
+}  // namespace
