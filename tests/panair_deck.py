@@ -296,6 +296,12 @@ def refusals(folder):
         (["--alpha", "1,2", "--beta", "2"], 2, "a sideslip for one case of two"),
         (["--alpha", "1", "--mach", "1.2"], 2, "a supersonic Mach number"),
         (["--alpha", "1", "--sref", "inf"], 2, "an infinite reference area"),
+        # Values as the deck would hold them: 0.99999999 is written "1.", sonic.
+        (["--alpha", "1", "--mach", "0.99999999"], 2, "a Mach number written as 1"),
+        (["--alpha", "1", "--cref", "0"], 2, "a reference chord of 0"),
+        (["--alpha", "1", "--cref", "-5"], 2, "a negative reference chord"),
+        (["--alpha", "1", "--sref", "-1"], 2, "a negative reference area"),
+        (["--alpha", "1", "--bref", "0"], 2, "a reference span of 0"),
     ]
     for extra, want, what in cases:
         arguments = ["panair", "gridloft.wgs", "bad.inp", "--mach", "0.3"] + extra

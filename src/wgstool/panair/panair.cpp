@@ -19,6 +19,7 @@
 #include "wgstool/common/reportline.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/measure/measurenames.h"
+#include "wgstool/panair/deckfield.h"
 #include "wgstool/panair/decklimits.h"
 #include "wgstool/panair/deckwriter.h"
 
@@ -34,6 +35,16 @@ using panair::deckplan;
 
 constexpr std::string_view decktitle = "wgstool panair deck from ";
 
+// A value as the deck holds it: the number its field's text reads as (the panel code reads what
+// is written, not what was meant).
+double aswritten(double value) {
+  const std::optional<std::string> text = panair::fieldtextof(value);
+  return text ? std::stod(*text) : value;
+}
+
+// A reference length or area, as written: positive (the code takes one at or below 0 as 1).
+bool positivewritten(double value) { return aswritten(value) > 0; }
+
 // The settings that need no file to be refused.
 void checksettings(const panairoptions& o) {
   const std::size_t cases = o.deck.alpha.size();
@@ -48,6 +59,17 @@ void checksettings(const panairoptions& o) {
   if (!o.mach) throw usageerror("panair needs --mach M, the free-stream Mach number");
   if (!(*o.mach >= 0 && *o.mach < 1)) {
     throw usageerror("--mach needs a subsonic Mach number, 0 or more and below 1");
+  }
+  if (!(aswritten(*o.mach) < 1)) {
+    throw usageerror("--mach " + *panair::fieldtextof(*o.mach) +
+                     " is how the deck would hold it: a Mach number below 1 as written is at "
+                     "most 0.9999999");
+  }
+  for (const auto& [given, option] : {std::pair{o.sref, "--sref"}, {o.bref, "--bref"}, {o.cref, "--cref"}}) {
+    if (given && !positivewritten(*given)) {
+      throw usageerror(std::string(option) + " needs a positive reference length or area, not " +
+                       *panair::fieldtextof(*given) + " as the deck would hold it");
+    }
   }
 }
 
@@ -373,6 +395,16 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
   if (!g.reference.found) {
     g.errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
                        "--xref, --yref and --zref");
+  } else {
+    const panair::references& v = g.reference.values;
+    for (const auto& [value, what] : {std::pair{v.area, "area (--sref)"}, {v.span, "span (--bref)"},
+                                      {v.chord, "chord (--cref)"}}) {
+      if (!positivewritten(value)) {
+        g.errors.push_back(std::string("the reference ") + what + " from " + g.reference.from +
+                           " is " + shortreal(static_cast<float>(value)) +
+                           " as the deck would hold it: it must be positive (give it)");
+      }
+    }
   }
   return g;
 }

@@ -25,7 +25,7 @@ struct panairoptions {
   // References given on the command line, each in place of the measured one.
   std::optional<double> sref, cref, bref, xref, yref, zref;
   std::optional<double> mach;  // needed: there is no sensible default
-  bool allowopen = false;  // write the deck although the preflight finds faults, as warnings
+  bool allowopen = false;  // write the deck although edges are left open, as warnings
 };
 
 // What the frame checks before the deck is written (subcommand.h): a deck of wgstool's own, and
