@@ -485,3 +485,41 @@ TEST(deckplan, AWingWakesSideAtABodyRootMustHaveAnEdgeAlongIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same rule in both planes of symmetry: a thin sheet lying in the plane is left out, and a
+// sheet whose trailing edge lies in it sheds no wake, whether the plane is y = 0 of a half model
+// or z = 0 of a model imaged there. The sheets are the fin above turned into the plane asked.
+TEST(deckplan, BothPlanesOfSymmetryAlike) {
+  for (const int axis : {1, 2}) {
+    SCOPED_TRACE(axis == 1 ? "y = 0" : "z = 0");
+    // In the plane: x along the chord, the other of y and z along the span.
+    const auto inplane = [axis](std::size_t l, std::size_t p) {
+      const float span = 1.0f + l;
+      return axis == 1 ? wgs::point3{p / 4.0f, 0, span} : wgs::point3{p / 4.0f, span, 0};
+    };
+    modelnetwork sheet = grid("S-LOWER", 3, 5, inplane, true);
+    sheet.planeaxis = axis;
+    const modelnetwork upright = grid("V-LOWER", 3, 5, inplane);
+    deckmodel model;
+    model.networks = {sheet, upright};
+    model.networks[1].net.number = 2;
+    model.halfmodel = axis == 1;
+    model.zimage = axis == 2;
+    model.reference.chord = 1;
+    model.tolerance = 1e-5f;
+    deckoptions options;
+    options.alpha = {4};
+    const deckplan p = plandeck(model, options);
+    ASSERT_EQ(p.leftout.size(), 1u);
+    EXPECT_NE(p.leftout[0].find(axis == 1 ? "plane of symmetry y = 0" : "plane of symmetry z = 0"),
+              std::string::npos) << p.leftout[0];
+    ASSERT_EQ(p.d.networks.size(), 1u);
+    EXPECT_TRUE(p.d.wakes.empty());
+    ASSERT_EQ(p.notes.size(), 1u);
+    EXPECT_NE(p.notes[0].find(axis == 1 ? "y = 0" : "z = 0"), std::string::npos) << p.notes[0];
+  }
+}
+
+}  // namespace

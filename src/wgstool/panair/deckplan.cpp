@@ -116,14 +116,16 @@ bool flat(const wgs::network& net) {
   return true;
 }
 
-// On the plane y = 0 within a millionth of the model's size: a wake from such an edge of a half
-// model would lie in the plane of symmetry.
-bool onplane(const std::vector<wgs::point3>& points, double size) {
+// On the plane y = 0 (axis 1) or z = 0 (axis 2) within a millionth of the model's size: a wake
+// from such an edge of a model imaged in that plane would lie in the plane of symmetry.
+bool onplane(const std::vector<wgs::point3>& points, double size, int axis) {
   for (const wgs::point3& p : points) {
-    if (std::fabs(p.y) > 1e-6 * size) return false;
+    if (std::fabs(p[axis]) > 1e-6 * size) return false;
   }
   return true;
 }
+
+const char* planename(int axis) { return axis == 2 ? "z = 0" : "y = 0"; }
 
 // The stems of the components that have an upper surface: their LOWER is not a thin panel.
 std::set<std::string> stemswithupper(const deckmodel& model) {
@@ -155,7 +157,8 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
     if (m.inplane) {
       plan.place.push_back(-1);
       plan.leftout.push_back("network " + std::to_string(m.net.number) + " '" + m.net.name +
-                             "' lies in the plane of symmetry y = 0: it closes nothing there");
+                             "' lies in the plane of symmetry " + planename(m.planeaxis) +
+                             ": it closes nothing there");
       continue;
     }
     namedrole r = roleof(m.net.name);
@@ -410,15 +413,21 @@ void setcontrols(const deckmodel& model, const deckoptions& options, deck& d) {
   d.reference = model.reference;
 }
 
-// The wakes but those from an edge lying in the plane of symmetry of a half model.
+// The wakes but those from an edge lying in a plane of symmetry of the model (y = 0 of a half
+// model, z = 0 of a model imaged in z = 0): the same rule for both planes.
 std::vector<pendingwake> keptwakes(const deckmodel& model, deckplan& plan,
                                    const std::vector<pendingwake>& wakes,
                                    const std::vector<std::string>& gridnames, double size) {
   std::vector<pendingwake> kept;
   for (const pendingwake& w : wakes) {
-    if (model.halfmodel && onplane(edgepoints(plan.d.networks[w.parent], w.edge), size)) {
+    const std::vector<wgs::point3> edge = edgepoints(plan.d.networks[w.parent], w.edge);
+    int plane = 0;
+    if (model.halfmodel && onplane(edge, size, 1)) plane = 1;
+    if (model.zimage && onplane(edge, size, 2)) plane = 2;
+    if (plane != 0) {
       plan.notes.push_back("no wake from '" + gridnames[w.parent] +
-                           "': its trailing edge lies in the plane of symmetry y = 0");
+                           "': its trailing edge lies in the plane of symmetry " +
+                           planename(plane));
       continue;
     }
     kept.push_back(w);

@@ -24,8 +24,9 @@
 // A wake that would pass through another network is an error, naming both. Wakes are laid out
 // so that the panel code accepts every contact along their sides (wakerows.h), and a wing
 // wake's side at a body root with no edge along it all the way is an open edge (`open`).
-// A network that lies wholly in the plane of symmetry of a half model is left out: it closes
-// nothing, and a wake from it would be fully detached.
+// A network that lies wholly in a plane of symmetry of the model (y = 0 of a half model, z = 0
+// of one imaged in z = 0) is left out: it closes nothing, and a wake from it would be fully
+// detached; nor does a wake leave an edge in such a plane.
 //
 // Nothing here reads a file or throws, but std::bad_alloc.
 #pragma once
@@ -53,7 +54,10 @@ struct deckoptions {
 
 struct modelnetwork {
   wgs::network net;      // placed: its header's rotation, translation and scale applied
-  bool inplane = false;  // lies wholly in the plane of symmetry of a half model
+  // Lies wholly in a plane of symmetry the model is imaged in: y = 0 of a half model (axis 1)
+  // or z = 0 (axis 2).
+  bool inplane = false;
+  int planeaxis = 1;
   // Every edge of it closes (abuts, lies in the plane of symmetry or is collapsed): a part of a
   // surface that encloses volume, which is thick however flat it looks.
   bool closed = false;

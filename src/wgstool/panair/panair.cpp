@@ -218,7 +218,7 @@ struct readmodel {
   std::size_t points = 0;
 };
 
-readmodel readnetworks(const std::string& input, const checkreport& c, bool half) {
+readmodel readnetworks(const std::string& input, const checkreport& c, bool half, bool zimage) {
   readmodel m;
   wgs::linesource source(input);
   wgs::reader reader(source);
@@ -229,11 +229,12 @@ readmodel readnetworks(const std::string& input, const checkreport& c, bool half
     wgs::applyplacement(net);
     bool local = false;
     const checkednetwork& n = c.networks[net.number - 1];
-    const bool inplane = half && wgs::ownplane(n.survey, c.tolerance.value, local) == 1 && !local;
+    const int plane = wgs::ownplane(n.survey, c.tolerance.value, local);
+    const bool inplane = !local && ((half && plane == 1) || (zimage && plane == 2));
     const auto& edges = c.edges.edges[net.number - 1];
     const bool closed = std::all_of(edges.begin(), edges.end(),
                                     [](const auto& e) { return wgs::closes(e.status); });
-    m.networks.push_back({net, inplane, closed});
+    m.networks.push_back({net, inplane, plane == 2 ? 2 : 1, closed});
   }
   return m;
 }
@@ -385,7 +386,7 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
     g.errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
                        "prints the side force of a half model as zero)");
   }
-  g.grid = readnetworks(input, g.check, g.symmetry.half);
+  g.grid = readnetworks(input, g.check, g.symmetry.half, g.symmetry.zimage);
   if (g.grid.points > panair::mostpoints) {
     g.errors.push_back(std::to_string(g.grid.points) + " points in the grid, more than the " +
                        std::to_string(panair::mostpoints) +
