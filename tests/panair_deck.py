@@ -323,6 +323,30 @@ def refusals(folder):
         expect(status == 2 and f.read() == "my own notes\n", "a file wgstool did not write")
 
 
+def titles(folder):
+    """The two title cards hold the file's name and its title line, each one card: a blank title
+    line and a name with a line break in it (which would end the card and shift every card
+    after it) make cards the reader takes, the break a blank."""
+    gridloft(folder, os.path.join(DATA, "plate"))
+    with open(os.path.join(folder, "gridloft.wgs")) as f:
+        lines = f.read().split("\n")
+    name = "two\nlines.wgs"
+    with open(os.path.join(folder, name), "w") as f:
+        f.write("\n".join(["   "] + lines[1:]))
+    status, report, _ = wgstool(folder, "panair", name, "t.inp", "--mach", "0.3", "--alpha", "4")
+    expect(status == 0, "blank title: status " + str(status) + "\n" + report)
+    if status != 0:
+        return
+    try:
+        deck = panairdeck.parse(os.path.join(folder, "t.inp"))
+    except panairdeck.DeckError as e:
+        FAILURES.append("the titled deck: " + str(e))
+        return
+    expect([t.rstrip() for t in deck.title] == ["wgstool panair deck from two lines.wgs", "(no title)"],
+           "the title cards " + str(deck.title))
+    expect(deck.groups[1] == "$dat", "the card after the title " + str(deck.groups))
+
+
 def facinginward(folder):
     """The cruciform tail of the check fixtures, whose second and fourth tip caps face into their
     fins: the panel code would solve it wrongly without a word, so no deck, naming both caps,
@@ -602,7 +626,7 @@ def main():
     samples()
     readerrefuses()
     abutmentroute()
-    for test in (rectangularwing, plate, transport, refusals, facinginward, joinedwing,
+    for test in (rectangularwing, plate, transport, refusals, titles, facinginward, joinedwing,
                  piecedbody, exampledecks):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)

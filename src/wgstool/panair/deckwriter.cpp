@@ -58,14 +58,23 @@ void setting(outputsink& out, double value, const std::string& what) {
   card().field(value, what).writeto(out);
 }
 
+// A title line as one card: control characters (a line break in a file name would end the card
+// and shift every card after it) become blanks, and a card that would be blank (which the code
+// may take for the end of a group) says that there is no title.
+std::string titlecard(const std::string& line) {
+  std::string text = line;
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  if (text.find_first_not_of(' ') == std::string::npos) text = "(no title)";
+  // Nor may it begin as a comment card does.
+  if (text[0] == '=' || text[0] == '!') text = std::string(" ") + text;
+  return text;
+}
+
 void writetitle(const deck& d, outputsink& out) {
   group(out, "$title");
-  for (const std::string& line : d.title) {
-    // A title card must not begin as a comment card does, nor be read past column 80.
-    std::string text = line;
-    if (!text.empty() && (text[0] == '=' || text[0] == '!')) text = std::string(" ") + text;
-    card().text(text).writeto(out);
-  }
+  for (const std::string& line : d.title) card().text(titlecard(line)).writeto(out);
 }
 
 void writecontrols(const deck& d, outputsink& out) {
