@@ -523,3 +523,39 @@ TEST(deckplan, BothPlanesOfSymmetryAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two bodies of one name, each with its base (NAME holds in a script until changed): the
+// cylinder above from x = 0 to 2 and the same from x = 5 to 7, 3 higher (so that neither's wake
+// runs along the other's edges). Each base's wake leaves its own body's rim, found by position,
+// and neither body is taken for a thin sheet.
+TEST(deckplan, TwoBodiesOfOneNameEachWithItsBase) {
+  const auto ring = [](float x, std::size_t p, float r) {
+    const float a = 3.14159265f * p / 4.0f;
+    return wgs::point3{x, r * std::sin(a), r * std::cos(a) + (x > 4 ? 3.0f : 0.0f)};
+  };
+  std::vector<modelnetwork> networks;
+  for (const float start : {0.0f, 5.0f}) {
+    networks.push_back(grid("B", 2, 5, [&](std::size_t l, std::size_t q) {
+      return ring(start + 2.0f * l, q, 1);
+    }));
+    networks.push_back(grid("B-BASE", 2, 5, [&](std::size_t l, std::size_t q) {
+      return l == 0 ? ring(start + 2, q, 1) : wgs::point3{start + 2, 0, start > 0 ? 3.0f : 0.0f};
+    }));
+  }
+  const deckplan p = plan(networks);
+  ASSERT_EQ(p.d.networks.size(), 4u);
+  EXPECT_EQ(p.d.networks[0].kt, boundary::thick);
+  EXPECT_EQ(p.d.networks[2].kt, boundary::thick);
+  ASSERT_EQ(p.d.wakes.size(), 2u);
+  EXPECT_EQ(p.d.wakes[0].parent, p.d.networks[0].name);
+  EXPECT_EQ(p.d.wakes[1].parent, p.d.networks[2].name);
+  EXPECT_NE(p.d.networks[0].name, p.d.networks[2].name);
+  for (const auto& w : p.d.wakes) {
+    EXPECT_EQ(w.edge, deckedge::lastcolumn);
+    EXPECT_EQ(w.matching, 1);
+  }
+}
+
+}  // namespace

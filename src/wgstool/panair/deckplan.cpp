@@ -150,7 +150,9 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
               std::vector<std::string>& gridnames, std::vector<bool>& unnamed) {
   // `unnamed`: the networks gridloft's names say nothing of (a body among them).
   const std::set<std::string> thick = stemswithupper(model);
-  std::map<std::string, std::size_t> others;  // name of a kept network -> its deck index
+  // Name of a kept network -> its deck indices (NAME holds in a script until changed, so two
+  // bodies may share one).
+  std::multimap<std::string, std::size_t> others;
   std::map<std::string, std::size_t> lowers;  // stem -> the deck index of its LOWER
   std::vector<std::pair<std::string, std::size_t>> bases;
   for (const modelnetwork& m : model.networks) {
@@ -191,8 +193,18 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
   std::string bodiless;  // the bases without a body of their name, quoted, for one note
   std::size_t count = 0;
   for (const auto& [stem, index] : bases) {
-    const auto body = others.find(stem);
-    if (body != others.end()) {
+    // The body of the base's name whose last line is the base's rim, point for point.
+    const std::vector<wgs::point3> rim = edgepoints(plan.d.networks[index], deckedge::firstcolumn);
+    const auto [first, last] = others.equal_range(stem);
+    const auto body = std::find_if(first, last, [&](const auto& named) {
+      const std::vector<wgs::point3> end =
+          edgepoints(plan.d.networks[named.second], deckedge::lastcolumn);
+      return end.size() == rim.size() &&
+             std::equal(end.begin(), end.end(), rim.begin(), [&](const auto& a, const auto& b) {
+               return wgs::distance(a, b) <= model.tolerance;
+             });
+    });
+    if (body != last) {
       wakes.push_back({stem, body->second, deckedge::lastcolumn, 1, static_cast<long>(index)});
       unnamed[body->second] = false;  // a body, not a wing without gridloft's names
     } else {

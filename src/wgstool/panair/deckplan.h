@@ -8,7 +8,8 @@
 //     last row (the lower surface runs forward to aft);
 //   NAME-TIP(L), NAME-TIP(R): caps, class 1;
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
-//     body's last WGS line), or behind its own first line (the rim) when there is no such body;
+//     body's last WGS line; of two bodies of one name, the one whose last line is the rim), or
+//     behind its own first line (the rim) when there is no such body;
 //   STEM-B2, STEM-B3, ... (and STEM-BL, STEM-BM), when flat: the other parts of a base that
 //     wgstool join closes in one part per band of the body around, each a base as NAME-BASE is;
 //   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
