@@ -212,8 +212,9 @@ TEST(deckplan, StripsForSeveralWingsWhenTheNetworksFillWholeWordsOfTheBodyTable)
   // second wing's search for its body's line meets the first strip beyond them. Each wing gets
   // its strip, the second's the first's points 10 higher.
   std::vector<modelnetwork> networks;
-  for (const auto& [wing, body, z] : {std::tuple{"W1-LOWER", "BODY1", 0.0f},
-                                      std::tuple{"W2-LOWER", "BODY2", 10.0f}}) {
+  for (const auto& [wing, body, height] : {std::tuple{"W1-LOWER", "BODY1", 0.0f},
+                                           std::tuple{"W2-LOWER", "BODY2", 10.0f}}) {
+    const float z = height;  // a copy the lambdas can capture
     networks.push_back(grid(wing, 3, 2, [z](std::size_t l, std::size_t p) {
       return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, z};
     }));
@@ -262,8 +263,13 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
     // edge's end (1, 1, 0) and leans aft across the body, 0.5 down for 0.2 aft: not the line.
     bool across = false;
     // Behind the pieces, a thick surface of another component (a tailplane's root) whose edge
-    // has the first piece's last point: the line runs into it, and there is no strip.
+    // has the first piece's last point: the line runs into it and on along its root line that
+    // runs aft, x = 2 to 3 at y = 0.75, z = 0.1 x (2 - x) up on its upper surface, -0.1 down on
+    // its lower, the two as near the wake's side: the first in the grid, the upper, is taken.
+    // (Its surface lies in the wake's plane, so the wake passing through it may be an error.)
     bool blocked = false;
+    // That component's lines run forward from the point instead: no root line runs aft, no strip.
+    bool forward = false;
   };
   const chaincase cases[] = {
       {"two pieces, parting at the trailing edge",
@@ -278,8 +284,11 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
       {"a line across the body that leans aft is passed over",
        {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
        {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.625f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}, true},
-      {"a line that runs into another component's root gives no strip",
-       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}}, {}, false, true},
+      {"a line that runs into another component's root goes on along it",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.75f, 0.1f}, {3, 0.75f, 0}, {13, 0.75f, 0}}, false, true},
+      {"a line that runs into a component with no root line aft gives no strip",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}}, {}, false, true, true},
   };
   const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
     return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
@@ -302,11 +311,12 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
                            }));
     }
     if (c.blocked) {
-      model.push_back(grid("T-UPPER", 2, 3, [](std::size_t l, std::size_t p) {
-        return wgs::point3{2.0f + 0.5f * p, 0.75f + 2.0f * l, 0.1f * p * (2.0f - p)};
+      const float along = c.forward ? -0.5f : 0.5f;
+      model.push_back(grid("T-UPPER", 2, 3, [along](std::size_t l, std::size_t p) {
+        return wgs::point3{2.0f + along * p, 0.75f + 2.0f * l, 0.1f * p * (2.0f - p)};
       }));
-      model.push_back(grid("T-LOWER", 2, 3, [](std::size_t l, std::size_t p) {
-        return wgs::point3{2.0f + 0.5f * p, 0.75f + 2.0f * l, -0.1f * p * (2.0f - p)};
+      model.push_back(grid("T-LOWER", 2, 3, [along](std::size_t l, std::size_t p) {
+        return wgs::point3{2.0f + along * p, 0.75f + 2.0f * l, -0.1f * p * (2.0f - p)};
       }));
     }
     const deckplan p = plan(model);
@@ -315,7 +325,7 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
     for (const auto& n : p.d.networks) {
       if (n.kt == boundary::carryover) strips.push_back(n);
     }
-    if (c.blocked) {
+    if (c.forward) {
       // None beside W's wake, whose inner side runs at y = 1 (T's own trailing edge, gridloft's
       // first point of its upper lines, is at its front and may have one).
       EXPECT_TRUE(std::none_of(strips.begin(), strips.end(), [](const auto& n) {
@@ -327,11 +337,18 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
       })) << c.what;
       continue;
     }
-    ASSERT_EQ(strips.size(), 1u) << c.what;
-    ASSERT_EQ(strips[0].rows, c.column.size()) << c.what;
+    // W's strip: the one whose second column runs at y = 1, z = 0.
+    const auto beside = std::find_if(strips.begin(), strips.end(), [](const auto& n) {
+      return n.points[n.rows].y == 1 && n.points[n.rows].z == 0;
+    });
+    ASSERT_NE(beside, strips.end()) << c.what;
+    if (!c.blocked) {
+      EXPECT_EQ(strips.size(), 1u) << c.what;
+    }
+    ASSERT_EQ(beside->rows, c.column.size()) << c.what;
     std::vector<wgs::point3> expected = c.column;
     for (const wgs::point3& q : c.column) expected.push_back({q.x, 1, 0});
-    EXPECT_EQ(strips[0].points, expected) << c.what;
+    EXPECT_EQ(beside->points, expected) << c.what;
   }
 }
 

@@ -320,6 +320,41 @@ long onothernetwork(const std::vector<decknetwork>& networks, const pendingwake&
   return -1;
 }
 
+// The root line of another component that the body's line runs into at `from`: of the edges of
+// that component's surfaces (no body's) that start at `from` and run aft, the one nearest at its
+// middle to the wake's side (the line along x through `side`): the root's surface that faces the
+// wake, rather than the other surface or a swept leading edge.
+std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
+                                  const std::vector<bool>& bodies, const pendingwake& w,
+                                  const wgs::point3& from, const wgs::point3& side,
+                                  float tolerance) {
+  std::optional<aftrun> best;
+  double bestdistance = HUGE_VAL;
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    if ((n < bodies.size() && bodies[n]) || n == w.parent || static_cast<long>(n) == w.partner ||
+        networks[n].kt != boundary::thick) {
+      continue;
+    }
+    for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                             deckedge::firstcolumn}) {
+      std::vector<wgs::point3> line = edgepoints(networks[n], e);
+      if (line.size() < 2) continue;
+      if (wgs::distance(line.back(), from) <= tolerance) std::reverse(line.begin(), line.end());
+      if (wgs::distance(line.front(), from) > tolerance) continue;
+      bool aft = true;
+      for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
+      if (!aft) continue;
+      const wgs::point3& middle = line[line.size() / 2];
+      const double off = std::hypot(double{middle.y} - side.y, double{middle.z} - side.z);
+      if (off < bestdistance) {
+        bestdistance = off;
+        best = aftrun{n, std::move(line)};
+      }
+    }
+  }
+  return best;
+}
+
 std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
                                   const std::vector<bool>& bodies, const wgs::point3& end,
                                   float tolerance, long& meets) {
@@ -333,10 +368,16 @@ std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, cons
     // Where one edge ends and the next begins is one point, written once.
     line.insert(line.end(), next->points.begin() + (line.empty() ? 0 : 1), next->points.end());
     from = line.back();
-    // A line that runs on into another component's root (one behind the wing at its angle,
-    // whose split lines join follows from the wing's) ends there.
+    // A line that runs on into another component's root (one behind the wing, whose split
+    // lines join follows from the wing's) goes on along that root, on the side facing the wake,
+    // and on along the body behind it; it ends there when no root line runs aft.
     meets = onothernetwork(networks, w, bodies, from, tolerance);
-    if (meets >= 0) break;
+    if (meets < 0) continue;
+    const std::optional<aftrun> root = rootaftfrom(networks, bodies, w, from, end, tolerance);
+    if (!root) break;
+    line.insert(line.end(), root->points.begin() + 1, root->points.end());
+    from = line.back();
+    meets = -1;
   }
   return line;
 }

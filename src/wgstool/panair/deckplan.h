@@ -21,7 +21,9 @@
 // Where the body has a line that runs aft from a wing's trailing edge (a body split there), a
 // carry-over wake (class 20) fills the strip between it and the wake's inner side. The line is
 // one edge of a body network, or, on a body cut into pieces along x, the edges of several end to
-// end, each beginning where the one before it ends.
+// end, each beginning where the one before it ends; where it runs into the root of another
+// component behind the wing (a tailplane), it goes on along that root's line on the side facing
+// the wake and along the body behind it.
 // A wake that would pass through another network is an error, naming both. Wakes are laid out
 // so that the panel code accepts every contact along their sides (wakerows.h), and a wing
 // wake's side at a body root with no edge along it all the way is an open edge (`open`).
