@@ -576,3 +576,28 @@ TEST(deckplan, TwoBodiesOfOneNameEachWithItsBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The body's line of the carry-over test starting 1e-7 below the trailing edge's end, within the
+// tolerance (1e-5) of it: one point all the same. The strip's two columns begin at the one
+// point of the body's line, so its first row is collapsed whole and its first panel is a
+// triangle, not a sliver whose sides fold.
+TEST(deckplan, TheCarryOverStripBeginsAtOnePoint) {
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  const modelnetwork body = grid("BODY", 3, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, -0.5f * p - (l == 0 ? 1e-7f : 0)};
+  });
+  const deckplan p = plan({wing, body});
+  ASSERT_EQ(p.d.networks.size(), 3u);
+  const wgstool::panair::decknetwork& strip = p.d.networks[2];
+  ASSERT_EQ(strip.kt, boundary::carryover);
+  ASSERT_EQ(strip.rows, 4u);
+  EXPECT_EQ(strip.points[0], (wgs::point3{1, 1, -1e-7f}));
+  EXPECT_EQ(strip.points[4], strip.points[0]);
+  EXPECT_EQ(strip.points[5], (wgs::point3{2, 1, 0}));  // the wake's side from there on
+}
+
+}  // namespace

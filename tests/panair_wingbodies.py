@@ -14,6 +14,7 @@ side, no crossed panel.
 
     panair_wingbodies.py GRIDLOFT WGSTOOL TESTSDIR
 """
+import math
 import os
 import random
 import re
@@ -123,15 +124,74 @@ def named():
             expect(f.read() == text, name + ": the deck differs from " + fixture)
 
 
+def finned(rng):
+    """A body to a flat base with 2 to 4 fins around it, in the y >= 0 half or all round (a full
+    model), their trailing edges a little ahead of the base or on it."""
+    R = rng.uniform(0.5, 1.2)
+    L = rng.uniform(6, 12)
+    full = rng.random() < 0.5
+    count = rng.choice([2, 3, 4]) if full else rng.choice([1, 2])
+    te = L - rng.choice([0, 0.01, 0.05, rng.uniform(0.1, 1.0)])
+    chord = rng.uniform(0.6, 1.5)
+    script = body(L=round(L, 3), lnose=round(rng.uniform(1, 2), 3), ltail=0, R=round(R, 3),
+                  rbase=round(R, 3), asym=full)
+    for k in range(count):
+        # Angles from the top around; a half model's fins away from its plane of symmetry.
+        if full:
+            angle = math.pi / 4 + 2 * math.pi * k / count + rng.uniform(-0.2, 0.2)
+        else:
+            angle = math.pi * (k + 1) / (count + 1) + rng.uniform(-0.3, 0.3)
+        y, z = math.sin(angle), math.cos(angle)
+        reach = rng.uniform(2.8, 4) * R  # beyond the reach at which join takes a tip for a root
+        script += wing(name=f"FIN-{k + 1}", le=round(te - chord, 3), te=round(te, 3),
+                       y=round(0.7 * R * y, 4), z=round(0.7 * R * z, 4),
+                       tle=round(te - chord * rng.uniform(0.3, 0.8), 3), tte=round(te, 3),
+                       ty=round(reach * y, 4), tz=round(reach * z, 4), tc=0.06, rows=4, cols=2)
+    return script
+
+
+def examine(k, script, counts, reasons):
+    """One generated model the whole way: a deck must pass the check, a refusal name its
+    reasons; both counted."""
+    with tempfile.TemporaryDirectory() as folder:
+        step, status, report = thewholeway(folder, script)
+        counts[step + " refused"] = counts.get(step + " refused", 0) + (status != 0)
+        if step != "panair":
+            said = [l for l in report.splitlines() if "error" in l] or report.splitlines()[-1:]
+            reason = step + ": " + re.sub(r"'[^']*'|[-0-9.]+", "#", said[0].strip())[:70]
+            reasons[reason] = reasons.get(reason, 0) + 1
+            expect(status in (1, 2) and report.strip(),
+                   f"case {k}: {step} stopped with status {status} and no word:\n{script}")
+            return
+        if status == 0:
+            counts["decks"] += 1
+            bad, crossed = soundness(os.path.join(folder, "deck.inp"))
+            expect(bad == [] and crossed == [],
+                   f"case {k}: the panel code would stop on {bad} {crossed}:\n{script}")
+            counts["sound"] += 1 if bad == [] and crossed == [] else 0
+            return
+        errors = [l for l in report.splitlines() if l.startswith("  error: ")]
+        closing = re.search(r"no deck written: (\d+) errors?", report)
+        expect(status == 1 and closing and int(closing.group(1)) == len(errors) and errors,
+               f"case {k}: a refusal that does not name its reasons:\n{report}")
+        expect(not os.path.exists(os.path.join(folder, "deck.inp")), f"case {k}: a deck left")
+        for e in errors:
+            reason = re.sub(r"'[^']*'|[-0-9.]+", "#", e[len("  error: "):])[:70]
+            reasons[reason] = reasons.get(reason, 0) + 1
+
+
 def generated(count):
     """Random wing-bodies within what gridloft can express: a body with a nose, a cylinder and a
     tail cone to a base or to a point, or a cylinder to a flat base; a wing at a random height
     inside the body (its root at y = 0 or outside the body), span, sweep, taper and twist of its
-    tip's height; sometimes a tailplane."""
+    tip's height; sometimes a tailplane; and one in four a finned body (finned above)."""
     rng = random.Random(20270104)
     counts = {"decks": 0, "sound": 0}
     reasons = {}
     for k in range(count):
+        if rng.random() < 0.25:
+            examine(k, finned(rng), counts, reasons)
+            continue
         R = rng.uniform(0.6, 1.4)
         L = rng.uniform(8, 14)
         lnose = rng.uniform(1.0, 2.5)
@@ -161,32 +221,10 @@ def generated(count):
                            z=round(rng.uniform(-0.5, 0.5) * R, 3), tle=round(tle_ + 0.5, 3),
                            tte=round(tle_ + 0.5 + 0.6 * tchord, 3), ty=round(2.5 * R, 3),
                            tz=round(rng.uniform(-0.5, 0.5) * R, 3), cols=3)
-        with tempfile.TemporaryDirectory() as folder:
-            step, status, report = thewholeway(folder, script)
-            if step != "panair":
-                said = [l for l in report.splitlines() if "error" in l] or report.splitlines()[-1:]
-                reason = step + ": " + re.sub(r"'[^']*'|[-0-9.]+", "#", said[0].strip())[:70]
-                reasons[reason] = reasons.get(reason, 0) + 1
-                expect(status in (1, 2) and report.strip(),
-                       f"case {k}: {step} stopped with status {status} and no word:\n{script}")
-                continue
-            if status == 0:
-                counts["decks"] += 1
-                bad, crossed = soundness(os.path.join(folder, "deck.inp"))
-                expect(bad == [] and crossed == [],
-                       f"case {k}: the panel code would stop on {bad} {crossed}:\n{script}")
-                counts["sound"] += 1 if bad == [] and crossed == [] else 0
-                continue
-            errors = [l for l in report.splitlines() if l.startswith("  error: ")]
-            closing = re.search(r"no deck written: (\d+) errors?", report)
-            expect(status == 1 and closing and int(closing.group(1)) == len(errors) and errors,
-                   f"case {k}: a refusal that does not name its reasons:\n{report}")
-            expect(not os.path.exists(os.path.join(folder, "deck.inp")), f"case {k}: a deck left")
-            for e in errors:
-                reason = re.sub(r"'[^']*'|[-0-9.]+", "#", e[len("  error: "):])[:70]
-                reasons[reason] = reasons.get(reason, 0) + 1
+        examine(k, script, counts, reasons)
     print(f"generated wing-bodies: {count}, decks written {counts['decks']}, passing the "
-          f"abutment check {counts['sound']}, refused {count - counts['decks']}")
+          f"abutment check {counts['sound']}; refused by join {counts.get('join refused', 0)}, "
+          f"by panair {counts.get('panair refused', 0)} (their error lines below)")
     for reason, n in sorted(reasons.items(), key=lambda r: -r[1]):
         print(f"  {n} x {reason}")
 

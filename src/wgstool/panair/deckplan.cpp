@@ -418,6 +418,9 @@ std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
     strip.columns = 2;
     strip.points = line;
     for (const wgs::point3& p : line) strip.points.push_back({p.x, end.y, end.z});
+    // Where the two columns begin they are one point: the same one, so that the first row is
+    // collapsed whole and the first panel a true triangle, not a sliver that folds.
+    strip.points[line.size()] = line.front();
     return strip;
   }
   return std::nullopt;
