@@ -347,6 +347,25 @@ def titles(folder):
     expect(deck.groups[1] == "$dat", "the card after the title " + str(deck.groups))
 
 
+def zplane(folder):
+    """The plate (a thin sheet in z = 0) with its header asking for the image in z = 0: it lies
+    in that plane of symmetry, so it is left out as a sheet in y = 0 of a half model is, and with
+    no network left there is no deck."""
+    gridloft(folder, os.path.join(DATA, "plate"))
+    with open(os.path.join(folder, "gridloft.wgs")) as f:
+        lines = f.read().split("\n")
+    expect(lines[2].endswith("    1"), "the plate's header asks for the image in y = 0: " + lines[2])
+    lines[2] = lines[2][:-1] + "2"
+    with open(os.path.join(folder, "z.wgs"), "w") as f:
+        f.write("\n".join(lines))
+    status, report, _ = wgstool(folder, "panair", "z.wgs", "z.inp", "--mach", "0.3", "--alpha", "4")
+    expect("imaged about z = 0" in report and
+           "left out: network 1 'PLATE-LOWER' lies in the plane of symmetry z = 0" in report,
+           "the plate in z = 0:\n" + report)
+    expect(status == 1 and "error: no network is left" in report and
+           not os.path.exists(os.path.join(folder, "z.inp")), "a deck of no network:\n" + report)
+
+
 def facinginward(folder):
     """The cruciform tail of the check fixtures, whose second and fourth tip caps face into their
     fins: the panel code would solve it wrongly without a word, so no deck, naming both caps,
@@ -626,7 +645,7 @@ def main():
     samples()
     readerrefuses()
     abutmentroute()
-    for test in (rectangularwing, plate, transport, refusals, titles, facinginward, joinedwing,
+    for test in (rectangularwing, plate, transport, refusals, titles, zplane, facinginward, joinedwing,
                  piecedbody, exampledecks):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
