@@ -65,7 +65,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLOFT_FUZZ=ON -DBUILD_TESTING=OFF \
   -DGRIDLOFT_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$jobs"
-mkdir -p build-fuzz/corpus/script build-fuzz/corpus/value build-fuzz/corpus/wgs build-fuzz/artifacts
+mkdir -p build-fuzz/corpus/script build-fuzz/corpus/value build-fuzz/corpus/wgs \
+  build-fuzz/corpus/joinpanair build-fuzz/artifacts
 fuzz() {
   local target=$1
   shift
@@ -80,11 +81,14 @@ fuzz value build-fuzz/corpus/value fuzz/seeds/value &
 valuefuzzer=$!
 fuzz wgs -max_len=16384 build-fuzz/corpus/wgs fuzz/seeds/wgs &
 wgsfuzzer=$!
+fuzz joinpanair -max_len=16384 build-fuzz/corpus/joinpanair fuzz/seeds/joinpanair fuzz/seeds/wgs &
+joinpanairfuzzer=$!
 status=0
-for target in script value wgs; do
+for target in script value wgs joinpanair; do
   pid=$scriptfuzzer
   [ "$target" = value ] && pid=$valuefuzzer
   [ "$target" = wgs ] && pid=$wgsfuzzer
+  [ "$target" = joinpanair ] && pid=$joinpanairfuzzer
   if wait "$pid"; then
     sed -n "s/^#[0-9]*[[:space:]]*DONE[[:space:]]*/fuzz_$target: /p" "build-fuzz/$target.log"
   else
@@ -95,5 +99,5 @@ for target in script value wgs; do
 done
 [ "$status" -eq 0 ] || exit "$status"
 echo "fuzzing: $((SECONDS - started)) s"
-passed=$((passed + 3))
+passed=$((passed + 4))
 echo "tests: $passed passed, 0 failed"

@@ -71,6 +71,8 @@ TEST(decklimits, NetworksWithTheirWakes) {
   EXPECT_TRUE(limitfindings(d).empty());
   d.wakes.push_back({"W", "0", deckedge::firstrow, 10, 0});
   EXPECT_TRUE(mentions(limitfindings(d), "151 networks"));
+  // And none at all, which the code refuses too (every network left out, say).
+  EXPECT_TRUE(mentions(limitfindings(deck{}), "no network"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // expected plans are worked out by hand in the comments.
 #include "wgstool/panair/deckplan.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,45 @@ TEST(deckplan, ACarryOverWakeFillsTheStripBetweenABodysLineAndTheWingsWake) {
   EXPECT_EQ(plan({wing, apart}).d.networks.size(), 2u);
 }
 
+TEST(deckplan, StripsForSeveralWingsWhenTheNetworksFillWholeWordsOfTheBodyTable) {
+  // The wing and body above twice, the second 10 higher, among 60 caps far off: 64 networks
+  // before the strips, so the table of which networks are bodies fills whole words and the
+  // second wing's search for its body's line meets the first strip beyond them. Each wing gets
+  // its strip, the second's the first's points 10 higher.
+  std::vector<modelnetwork> networks;
+  for (const auto& [wing, body, height] : {std::tuple{"W1-LOWER", "BODY1", 0.0f},
+                                           std::tuple{"W2-LOWER", "BODY2", 10.0f}}) {
+    const float z = height;  // a copy the lambdas can capture
+    networks.push_back(grid(wing, 3, 2, [z](std::size_t l, std::size_t p) {
+      return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, z};
+    }));
+    networks.push_back(grid(body, 3, 3, [z](std::size_t l, std::size_t p) {
+      return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, z - 0.5f * p};
+    }));
+  }
+  for (int c = 0; c < 60; ++c) {
+    std::string cap = "C";
+    cap += std::to_string(c);
+    cap += "-TIP(L)";
+    networks.push_back(grid(cap, 2, 2, [c](std::size_t l, std::size_t p) {
+      return wgs::point3{static_cast<float>(p), 100.0f + 2 * c + l, -50.0f - p * l};
+    }));
+  }
+  ASSERT_EQ(networks.size(), 64u);
+  const deckplan p = plan(networks);
+  std::vector<const wgstool::panair::decknetwork*> strips;
+  for (const auto& n : p.d.networks) {
+    if (n.kt == boundary::carryover) strips.push_back(&n);
+  }
+  ASSERT_EQ(strips.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const float z = k == 0 ? 0.0f : 10.0f;
+    const std::vector<wgs::point3> expected{{1, 1, z}, {2, 0.75f, z}, {3, 0.5f, z}, {13, 0.5f, z},
+                                            {1, 1, z}, {2, 1, z},     {3, 1, z},    {13, 1, z}};
+    EXPECT_EQ(strips[k]->points, expected) << "strip " << k + 1;
+  }
+}
+
 TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
   // The thin panel above (trailing edge x = 1 from y = 1 to 2 at z = 0) on a body cut into
   // pieces along x: each piece's first row is a stretch of the line behind the trailing edge
@@ -222,8 +263,13 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
     // edge's end (1, 1, 0) and leans aft across the body, 0.5 down for 0.2 aft: not the line.
     bool across = false;
     // Behind the pieces, a thick surface of another component (a tailplane's root) whose edge
-    // has the first piece's last point: the line runs into it, and there is no strip.
+    // has the first piece's last point: the line runs into it and on along its root line that
+    // runs aft, x = 2 to 3 at y = 0.75, z = 0.1 x (2 - x) up on its upper surface, -0.1 down on
+    // its lower, the two as near the wake's side: the first in the grid, the upper, is taken.
+    // (Its surface lies in the wake's plane, so the wake passing through it may be an error.)
     bool blocked = false;
+    // That component's lines run forward from the point instead: no root line runs aft, no strip.
+    bool forward = false;
   };
   const chaincase cases[] = {
       {"two pieces, parting at the trailing edge",
@@ -238,8 +284,11 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
       {"a line across the body that leans aft is passed over",
        {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
        {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.625f, 0}, {3, 0.5f, 0}, {13, 0.5f, 0}}, true},
-      {"a line that runs into another component's root gives no strip",
-       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}}, {}, false, true},
+      {"a line that runs into another component's root goes on along it",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}},
+       {{1, 1, 0}, {2, 0.75f, 0}, {2.5f, 0.75f, 0.1f}, {3, 0.75f, 0}, {13, 0.75f, 0}}, false, true},
+      {"a line that runs into a component with no root line aft gives no strip",
+       {{{1, 2}, {1, 0.75f}}, {{2, 2.5f, 3}, {0.75f, 0.625f, 0.5f}}}, {}, false, true, true},
   };
   const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
     return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
@@ -262,11 +311,12 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
                            }));
     }
     if (c.blocked) {
-      model.push_back(grid("T-UPPER", 2, 3, [](std::size_t l, std::size_t p) {
-        return wgs::point3{2.0f + 0.5f * p, 0.75f + 2.0f * l, 0.1f * p * (2.0f - p)};
+      const float along = c.forward ? -0.5f : 0.5f;
+      model.push_back(grid("T-UPPER", 2, 3, [along](std::size_t l, std::size_t p) {
+        return wgs::point3{2.0f + along * p, 0.75f + 2.0f * l, 0.1f * p * (2.0f - p)};
       }));
-      model.push_back(grid("T-LOWER", 2, 3, [](std::size_t l, std::size_t p) {
-        return wgs::point3{2.0f + 0.5f * p, 0.75f + 2.0f * l, -0.1f * p * (2.0f - p)};
+      model.push_back(grid("T-LOWER", 2, 3, [along](std::size_t l, std::size_t p) {
+        return wgs::point3{2.0f + along * p, 0.75f + 2.0f * l, -0.1f * p * (2.0f - p)};
       }));
     }
     const deckplan p = plan(model);
@@ -275,7 +325,7 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
     for (const auto& n : p.d.networks) {
       if (n.kt == boundary::carryover) strips.push_back(n);
     }
-    if (c.blocked) {
+    if (c.forward) {
       // None beside W's wake, whose inner side runs at y = 1 (T's own trailing edge, gridloft's
       // first point of its upper lines, is at its front and may have one).
       EXPECT_TRUE(std::none_of(strips.begin(), strips.end(), [](const auto& n) {
@@ -287,11 +337,18 @@ TEST(deckplan, TheCarryOverStripFollowsABodysLineThroughSeveralPiecesEndToEnd) {
       })) << c.what;
       continue;
     }
-    ASSERT_EQ(strips.size(), 1u) << c.what;
-    ASSERT_EQ(strips[0].rows, c.column.size()) << c.what;
+    // W's strip: the one whose second column runs at y = 1, z = 0.
+    const auto beside = std::find_if(strips.begin(), strips.end(), [](const auto& n) {
+      return n.points[n.rows].y == 1 && n.points[n.rows].z == 0;
+    });
+    ASSERT_NE(beside, strips.end()) << c.what;
+    if (!c.blocked) {
+      EXPECT_EQ(strips.size(), 1u) << c.what;
+    }
+    ASSERT_EQ(beside->rows, c.column.size()) << c.what;
     std::vector<wgs::point3> expected = c.column;
     for (const wgs::point3& q : c.column) expected.push_back({q.x, 1, 0});
-    EXPECT_EQ(strips[0].points, expected) << c.what;
+    EXPECT_EQ(beside->points, expected) << c.what;
   }
 }
 
@@ -371,6 +428,176 @@ TEST(deckplan, TheCompressibilityAxisIsTheMiddleAngle) {
   EXPECT_EQ(axisangle({8, 0, 4}), 4);
   EXPECT_EQ(axisangle({0, 4}), 2);
   EXPECT_EQ(axisangle({-2, 10, 0, 4}), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A pod of revolution, the y >= 0 half: 5 stations x = 0 .. 4, radius 0 at both ends (points)
+// and 0.5 between, 7 points around from the top to the bottom. Its four corners all lie on its
+// axis, so by its corners it is flat; its edges close (the ends collapsed, the first and last
+// points of every station in the plane y = 0): it encloses volume and is thick, with no wake.
+// The same network with an edge left open (as check would judge a sheet) is a thin sheet.
+TEST(deckplan, ThickOrThinFromWhetherTheSurfaceEnclosesVolume) {
+  modelnetwork pod = grid("POD", 5, 7, [](std::size_t l, std::size_t p) {
+    const float r = (l == 0 || l == 4) ? 0.0f : 0.5f;
+    const float a = static_cast<float>(p) * 3.14159265f / 6;
+    return wgs::point3{static_cast<float>(l), r * std::sin(a), r * std::cos(a)};
+  });
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    pod.closed = closed;
+    const deckplan p = plan({pod});
+    ASSERT_EQ(p.d.networks.size(), 1u);
+    EXPECT_EQ(p.d.networks[0].kt, closed ? boundary::thick : boundary::thin);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The thin panel of the carry-over test (y = 1 to 2, chord 0 to 1 at z = 0)
+// beside three bodies: one whose line runs aft from the root's trailing edge (a strip closes the
+// wake's inner side), one whose edge only reaches the trailing edge from ahead (nothing runs
+// along the wake's side: open at the root from x = 1 to the wakes' end, 10 chords behind the
+// model's last point x = 1: 11), and one far off (no root there).
+TEST(deckplan, AWingWakesSideAtABodyRootMustHaveAnEdgeAlongIt) {
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  struct rootcase {
+    const char* what;
+    std::function<wgs::point3(std::size_t, std::size_t)> body;
+    bool open;
+  };
+  const std::vector<rootcase> cases = {
+      {"a body's line aft, with its strip",
+       [](std::size_t l, std::size_t p) {
+         return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, -0.5f * p};
+       },
+       false},
+      {"a body ending at the trailing edge",
+       [](std::size_t l, std::size_t p) {
+         return wgs::point3{-1.0f + l, 1.0f - 0.1f * p * p, -0.5f * p};
+       },
+       true},
+      {"a body far off",
+       [](std::size_t l, std::size_t p) {
+         return wgs::point3{1.0f + l, -5.0f - 0.1f * p * p, -0.5f * p};
+       },
+       false},
+  };
+  for (const rootcase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const deckplan p = plan({wing, grid("BODY", 3, 3, c.body)});
+    ASSERT_EQ(p.open.size(), c.open ? 1u : 0u);
+    if (c.open) {
+      EXPECT_NE(p.open[0].find("the wake 'W-WAKE' leaves 'BODY' at its root"), std::string::npos)
+          << p.open[0];
+      EXPECT_NE(p.open[0].find("from x = 1 to 11"), std::string::npos) << p.open[0];
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The same rule in both planes of symmetry: a thin sheet lying in the plane is left out, and a
+// sheet whose trailing edge lies in it sheds no wake, whether the plane is y = 0 of a half model
+// or z = 0 of a model imaged there. The sheets are the fin above turned into the plane asked.
+TEST(deckplan, BothPlanesOfSymmetryAlike) {
+  for (const int axis : {1, 2}) {
+    SCOPED_TRACE(axis == 1 ? "y = 0" : "z = 0");
+    // In the plane: x along the chord, the other of y and z along the span.
+    const auto inplane = [axis](std::size_t l, std::size_t p) {
+      const float span = 1.0f + l;
+      return axis == 1 ? wgs::point3{p / 4.0f, 0, span} : wgs::point3{p / 4.0f, span, 0};
+    };
+    modelnetwork sheet = grid("S-LOWER", 3, 5, inplane, true);
+    sheet.planeaxis = axis;
+    const modelnetwork upright = grid("V-LOWER", 3, 5, inplane);
+    deckmodel model;
+    model.networks = {sheet, upright};
+    model.networks[1].net.number = 2;
+    model.halfmodel = axis == 1;
+    model.zimage = axis == 2;
+    model.reference.chord = 1;
+    model.tolerance = 1e-5f;
+    deckoptions options;
+    options.alpha = {4};
+    const deckplan p = plandeck(model, options);
+    ASSERT_EQ(p.leftout.size(), 1u);
+    EXPECT_NE(p.leftout[0].find(axis == 1 ? "plane of symmetry y = 0" : "plane of symmetry z = 0"),
+              std::string::npos) << p.leftout[0];
+    ASSERT_EQ(p.d.networks.size(), 1u);
+    EXPECT_TRUE(p.d.wakes.empty());
+    ASSERT_EQ(p.notes.size(), 1u);
+    EXPECT_NE(p.notes[0].find(axis == 1 ? "y = 0" : "z = 0"), std::string::npos) << p.notes[0];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two bodies of one name, each with its base (NAME holds in a script until changed): the
+// cylinder above from x = 0 to 2 and the same from x = 5 to 7, 3 higher (so that neither's wake
+// runs along the other's edges). Each base's wake leaves its own body's rim, found by position,
+// and neither body is taken for a thin sheet.
+TEST(deckplan, TwoBodiesOfOneNameEachWithItsBase) {
+  const auto ring = [](float x, std::size_t p, float r) {
+    const float a = 3.14159265f * p / 4.0f;
+    return wgs::point3{x, r * std::sin(a), r * std::cos(a) + (x > 4 ? 3.0f : 0.0f)};
+  };
+  std::vector<modelnetwork> networks;
+  for (const float start : {0.0f, 5.0f}) {
+    networks.push_back(grid("B", 2, 5, [&](std::size_t l, std::size_t q) {
+      return ring(start + 2.0f * l, q, 1);
+    }));
+    networks.push_back(grid("B-BASE", 2, 5, [&](std::size_t l, std::size_t q) {
+      return l == 0 ? ring(start + 2, q, 1) : wgs::point3{start + 2, 0, start > 0 ? 3.0f : 0.0f};
+    }));
+  }
+  const deckplan p = plan(networks);
+  ASSERT_EQ(p.d.networks.size(), 4u);
+  EXPECT_EQ(p.d.networks[0].kt, boundary::thick);
+  EXPECT_EQ(p.d.networks[2].kt, boundary::thick);
+  ASSERT_EQ(p.d.wakes.size(), 2u);
+  EXPECT_EQ(p.d.wakes[0].parent, p.d.networks[0].name);
+  EXPECT_EQ(p.d.wakes[1].parent, p.d.networks[2].name);
+  EXPECT_NE(p.d.networks[0].name, p.d.networks[2].name);
+  for (const auto& w : p.d.wakes) {
+    EXPECT_EQ(w.edge, deckedge::lastcolumn);
+    EXPECT_EQ(w.matching, 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The body's line of the carry-over test starting 1e-7 below the trailing edge's end, within the
+// tolerance (1e-5) of it: one point all the same. The strip's two columns begin at the one
+// point of the body's line, so its first row is collapsed whole and its first panel is a
+// triangle, not a sliver whose sides fold.
+TEST(deckplan, TheCarryOverStripBeginsAtOnePoint) {
+  const modelnetwork wing = grid("W-LOWER", 3, 2, [](std::size_t l, std::size_t p) {
+    return wgs::point3{static_cast<float>(p), 1.0f + l / 2.0f, 0};
+  });
+  const modelnetwork body = grid("BODY", 3, 3, [](std::size_t l, std::size_t p) {
+    return wgs::point3{1.0f + l, 1.0f - l / 4.0f - 0.1f * p * p, -0.5f * p - (l == 0 ? 1e-7f : 0)};
+  });
+  const deckplan p = plan({wing, body});
+  ASSERT_EQ(p.d.networks.size(), 3u);
+  const wgstool::panair::decknetwork& strip = p.d.networks[2];
+  ASSERT_EQ(strip.kt, boundary::carryover);
+  ASSERT_EQ(strip.rows, 4u);
+  EXPECT_EQ(strip.points[0], (wgs::point3{1, 1, -1e-7f}));
+  EXPECT_EQ(strip.points[4], strip.points[0]);
+  EXPECT_EQ(strip.points[5], (wgs::point3{2, 1, 0}));  // the wake's side from there on
 }
 
 }  // namespace

@@ -16,11 +16,14 @@ import subprocess
 import sys
 import tempfile
 
+import panairabutment
 import panairdeck
 from wgsnetworks import readnetworks
 
 GRIDLOFT, WGSTOOL, TESTS = sys.argv[1:4]
 DATA = os.path.join(TESTS, "data", "panair")
+# What was measured by running the panel code, beside the checkout (never copied into it).
+SHARED = os.path.join(TESTS, "..", "..", "shared", "panair")
 EXAMPLES = os.path.join(TESTS, "..", "examples")
 FAILURES = []
 
@@ -44,13 +47,13 @@ def wgstool(folder, *arguments):
 
 def samples():
     """The reader on the code's own decks: what their cards say, read by eye."""
-    ppbc = panairdeck.parse(os.path.join(DATA, "ppbc.inp"))
+    ppbc = panairdeck.parse(os.path.join(SHARED, "ppbc.inp"))
     expect([(n["name"], n["kt"], n["nm"], n["nn"]) for n in ppbc.networks] ==
            [("kt5", 5, 4, 4), ("kt21", 21, 4, 4)], "ppbc networks")
     expect(ppbc.symmetry == (1.0, 0.0) and ppbc.mach == 0.6 and ppbc.cases == 2, "ppbc controls")
     expect(ppbc.alpha == [4.0, 0.0], "ppbc angles")
     expect(ppbc.networks[1]["points"][4] == (0.0, 1.0, 210.0), "ppbc second column's first point")
-    swb = panairdeck.parse(os.path.join(DATA, "swb.inp"))
+    swb = panairdeck.parse(os.path.join(SHARED, "swb.inp"))
     expect([n["name"] for n in swb.networks] == ["winga", "wingta", "bodyl", "bodyu", "bodyb",
                                                  "awbw"], "swb networks")
     expect([(w["parent"], w["edge"], w["matcw"], w["name"]) for w in swb.wakes] ==
@@ -59,6 +62,71 @@ def samples():
     expect(swb.references == (46.0, 0.0, 0.0, 2400.0, 60.0, 40.0, 90.0), "swb references")
     expect(swb.networks[0]["points"][1] == (63.7818, 9.5807, 0.7831), "swb winga point 2")
     expect(swb.networks[1]["points"][6] == (83.333, 30.0, 0.0), "swb wingta second column")
+
+
+def stoppedmessages(path):
+    """The abutment messages the panel code printed: (pass, subject network, side, first point,
+    last point, object network, side, first point, last point)."""
+    with open(path) as f:
+        lines = f.read().splitlines()
+    found = []
+    segment = re.compile(r"nw +(\d+) +side +(\d+) +1-st point +(\d+) +last point +(\d+)")
+    for k, line in enumerate(lines):
+        m = re.match(r" abtmsg +(abt...): bad object edge segment found", line)
+        if not m:
+            continue
+        subject = [int(n) for n in segment.search(lines[k + 1]).groups()]
+        obj = [int(n) for n in segment.search(lines[k + 2]).groups()]
+        found.append((m.group(1), *subject, *obj))
+    return found
+
+
+def abutmentroute():
+    """The tests' own abutment check against what the panel code printed: on the two decks it
+    stopped on, each message of both passes (network, side, points of subject and object) and
+    no other, and the crossed panel of the joined transport; on the decks it solved (the two
+    changed by hand, its own samples, the kept fighter and plate), nothing."""
+    for example, messages in (("wingbody", 3), ("missile", 16)):
+        deck = panairdeck.parse(os.path.join(DATA, example + "-panair-stops.inp"))
+        printed = stoppedmessages(os.path.join(SHARED, "stopped", example + ".panair.out"))
+        found = sorted(panairabutment.findings(deck))
+        for check in ("abtfsd", "abtdab"):
+            said = sorted(tuple(m[1:]) for m in printed if m[0] == check)
+            expect(len(said) == messages and found == said,
+                   f"{example}: {check}: the panel code said {said}, the check finds {found}")
+        built = panairabutment.networks(deck)
+        expect(abs(panairabutment.tolerance(built) - {"wingbody": 1.7425e-5,
+                                                      "missile": 1.7522e-5}[example]) < 5e-10,
+               example + ": the tolerance the code printed")
+    stopped = panairdeck.parse(os.path.join(DATA, "wingbody-panair-stops.inp"))
+    expect(panairabutment.nonconvex(stopped) == [(6, 1, 1)], "the crossed panel FUSELA-2C 1 1: " +
+           str(panairabutment.nonconvex(stopped)))
+    for path in (os.path.join(SHARED, "solved", "wingbody.inp"),
+                 os.path.join(SHARED, "solved", "missile.inp"), os.path.join(SHARED, "swb.inp"),
+                 os.path.join(SHARED, "ppbc.inp"), os.path.join(DATA, "fighter.inp"),
+                 os.path.join(DATA, "plate.inp")):
+        deck = panairdeck.parse(path)
+        expect(panairabutment.findings(deck) == [] and panairabutment.nonconvex(deck) == [],
+               path + ": the code solved it, the check finds " +
+               str(panairabutment.findings(deck) + panairabutment.nonconvex(deck)))
+
+
+# Panels of join's making that the panel code stops on as crossed (the transport's body panel
+# where the wing's lower root line's second point stands ahead of the body ring): join's to mend;
+# allowed here, never required.
+JOINCROSSED = {("wingbody", "FUSELA-2C", 1, 1)}
+
+
+def soundlayout(deckpath, label, example=""):
+    """A deck the panel code's abutment analysis accepts: no contact that starts or stops inside
+    a panel side, and no crossed panel but those of join's making listed above."""
+    deck = panairdeck.parse(deckpath)
+    expect(panairabutment.findings(deck) == [],
+           label + ": the panel code would stop on " + str(panairabutment.findings(deck)))
+    built = panairabutment.networks(deck)
+    crossed = [(example, built[n - 1][0], r, c) for n, r, c in panairabutment.nonconvex(deck)]
+    expect(all(c in JOINCROSSED for c in crossed), label + ": crossed panels " + str(crossed))
+    return deck
 
 
 def rejects(text, what):
@@ -206,13 +274,16 @@ def transport(folder):
         expect(crossing in report, "no error for " + crossing)
     status, report, _ = wgstool(folder, "panair", "welded.wgs", "wb.inp", "--mach", "0.2",
                                 "--alpha", "4", "--allow-open")
-    expect(status == 0, "--allow-open: status " + str(status))
-    deck = panairdeck.parse(os.path.join(folder, "wb.inp"))
-    expect(len(deck.networks) == 11 and len(deck.wakes) == 4, "11 networks and 4 wakes")
-    names = [n["name"] for n in deck.networks]
-    expect(len(set(names)) == len(names) and all(len(n) <= 10 for n in names), "names")
-    base = [w for w in deck.wakes if w["matcw"] == 1]
-    expect([(w["parent"], w["edge"]) for w in base] == [("FUSELAGE", 2)], "the base wake")
+    # --allow-open lets the open edges through as warnings and nothing else: the crossings stay
+    # errors, and the refusal does not offer the option again. The plan is reported all the
+    # same: the base's wake off the body's rim, the flat fin cap left out.
+    expect(status == 1 and not os.path.exists(os.path.join(folder, "wb.inp")),
+           "--allow-open wrote a deck for crossing components: status " + str(status))
+    expect(report.count("  warning: ") == 6 and report.count("  error: ") == 2 and
+           all("crosses" in l for l in report.splitlines() if l.startswith("  error: ")),
+           "--allow-open: six open edges as warnings, two crossings as errors:\n" + report)
+    expect("--allow-open" not in report.splitlines()[-1], "the refusal offers --allow-open")
+    expect("'FUSELAGE-W': wake from 'FUSELAGE' edge 2" in report, "the base wake")
     expect("left out: network 12 'FIN-TIP(R)'" in report, "the flat fin cap left out")
 
 
@@ -225,6 +296,12 @@ def refusals(folder):
         (["--alpha", "1,2", "--beta", "2"], 2, "a sideslip for one case of two"),
         (["--alpha", "1", "--mach", "1.2"], 2, "a supersonic Mach number"),
         (["--alpha", "1", "--sref", "inf"], 2, "an infinite reference area"),
+        # Values as the deck would hold them: 0.99999999 is written "1.", sonic.
+        (["--alpha", "1", "--mach", "0.99999999"], 2, "a Mach number written as 1"),
+        (["--alpha", "1", "--cref", "0"], 2, "a reference chord of 0"),
+        (["--alpha", "1", "--cref", "-5"], 2, "a negative reference chord"),
+        (["--alpha", "1", "--sref", "-1"], 2, "a negative reference area"),
+        (["--alpha", "1", "--bref", "0"], 2, "a reference span of 0"),
     ]
     for extra, want, what in cases:
         arguments = ["panair", "gridloft.wgs", "bad.inp", "--mach", "0.3"] + extra
@@ -246,10 +323,53 @@ def refusals(folder):
         expect(status == 2 and f.read() == "my own notes\n", "a file wgstool did not write")
 
 
+def titles(folder):
+    """The two title cards hold the file's name and its title line, each one card: a blank title
+    line and a name with a line break in it (which would end the card and shift every card
+    after it) make cards the reader takes, the break a blank."""
+    gridloft(folder, os.path.join(DATA, "plate"))
+    with open(os.path.join(folder, "gridloft.wgs")) as f:
+        lines = f.read().split("\n")
+    name = "two\nlines.wgs"
+    with open(os.path.join(folder, name), "w") as f:
+        f.write("\n".join(["   "] + lines[1:]))
+    status, report, _ = wgstool(folder, "panair", name, "t.inp", "--mach", "0.3", "--alpha", "4")
+    expect(status == 0, "blank title: status " + str(status) + "\n" + report)
+    if status != 0:
+        return
+    try:
+        deck = panairdeck.parse(os.path.join(folder, "t.inp"))
+    except panairdeck.DeckError as e:
+        FAILURES.append("the titled deck: " + str(e))
+        return
+    expect([t.rstrip() for t in deck.title] == ["wgstool panair deck from two lines.wgs", "(no title)"],
+           "the title cards " + str(deck.title))
+    expect(deck.groups[1] == "$dat", "the card after the title " + str(deck.groups))
+
+
+def zplane(folder):
+    """The plate (a thin sheet in z = 0) with its header asking for the image in z = 0: it lies
+    in that plane of symmetry, so it is left out as a sheet in y = 0 of a half model is, and with
+    no network left there is no deck."""
+    gridloft(folder, os.path.join(DATA, "plate"))
+    with open(os.path.join(folder, "gridloft.wgs")) as f:
+        lines = f.read().split("\n")
+    expect(lines[2].endswith("    1"), "the plate's header asks for the image in y = 0: " + lines[2])
+    lines[2] = lines[2][:-1] + "2"
+    with open(os.path.join(folder, "z.wgs"), "w") as f:
+        f.write("\n".join(lines))
+    status, report, _ = wgstool(folder, "panair", "z.wgs", "z.inp", "--mach", "0.3", "--alpha", "4")
+    expect("imaged about z = 0" in report and
+           "left out: network 1 'PLATE-LOWER' lies in the plane of symmetry z = 0" in report,
+           "the plate in z = 0:\n" + report)
+    expect(status == 1 and "error: no network is left" in report and
+           not os.path.exists(os.path.join(folder, "z.inp")), "a deck of no network:\n" + report)
+
+
 def facinginward(folder):
     """The cruciform tail of the check fixtures, whose second and fourth tip caps face into their
-    fins: the panel code would solve it wrongly without a word, so no deck, naming both caps;
-    with --allow-open they are warnings."""
+    fins: the panel code would solve it wrongly without a word, so no deck, naming both caps,
+    with --allow-open too."""
     cruciform = os.path.join(TESTS, "data", "check", "cruciform.wgs")
     given = ["--mach", "0.2", "--alpha", "2", "--sref", "1", "--bref", "1", "--cref", "1",
              "--xref", "0", "--yref", "0", "--zref", "0"]
@@ -259,8 +379,11 @@ def facinginward(folder):
            all(line.startswith("  error: ") for line in inward), "the caps facing in:\n" + report)
     expect(status == 1 and not os.path.exists(os.path.join(folder, "c.inp")),
            "a deck for caps facing in")
+    # The caps' roots and the fins' roots are open: that much --allow-open lets through, not
+    # the caps facing in.
     status, report, _ = wgstool(folder, "panair", cruciform, "c.inp", *given, "--allow-open")
-    expect(status == 0 and report.count("  warning: ") == 10, "--allow-open:\n" + report)
+    expect(status == 1 and report.count("  warning: ") == 8 and report.count("  error: ") == 2 and
+           not os.path.exists(os.path.join(folder, "c.inp")), "--allow-open:\n" + report)
 
 
 MIDWING = ("NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\nSHAPE 1\n"
@@ -290,15 +413,32 @@ def joinedwing(folder):
     deckpath = os.path.join(folder, "wing.inp")
     fieldsareclean(deckpath)
     deck = panairdeck.parse(deckpath)
+    soundlayout(deckpath, "the joined wing")
     kinds = sorted(n["kt"] for n in deck.networks)
-    expect(kinds.count(5) == 2 and kinds.count(20) == 1 and kinds.count(1) == len(kinds) - 3,
-           "classes " + str(kinds))
+    expect(kinds.count(5) == 2 and kinds.count(20) == 1 and kinds.count(18) == 1 and
+           kinds.count(1) == len(kinds) - 4, "classes " + str(kinds))
     chord = deck.references[5]
     # The wakes end 10 reference chords behind the base at x = 10.
     expect(all(abs(w["xwake"] - (10 + 10 * chord)) < 1e-4 for w in deck.wakes), "wake ends")
-    wing = [w for w in deck.wakes if w["matcw"] == 0]
-    expect([(w["parent"], w["edge"]) for w in wing] == [("WING-UPPER", 1)], "the wing's wake")
+    expect([w for w in deck.wakes if w["matcw"] == 0] == [], "the wing's wake is given with its points")
+    # The body's line runs along the wing wake's inner side from the trailing edge to x = 8,
+    # where the strip takes over: the wake is given with its points, a row at x = 8 on that side
+    # and at the same fraction of every column's length (10 + 10 chords from each trailing-edge
+    # point), the trailing edge its first row (the upper surface's first row, column for column).
     named = {n["name"]: n for n in deck.networks}
+    wake = [n for n in deck.networks if n["kt"] == 18][0]
+    upper = named["WING-UPPER"]
+    edge = upper["points"][::upper["nm"]]
+    expect((wake["nm"], wake["nn"], wake["matcw"]) == (3, len(edge), 0), "the wake's size")
+    end = 10 + 10 * chord
+    inner = wake["points"][:3]
+    fraction = (8 - edge[0][0]) / (end - edge[0][0])
+    for c, p in enumerate(edge):
+        column = wake["points"][3 * c:3 * c + 3]
+        want = [p, (p[0] + fraction * (end - p[0]), p[1], p[2]), (end, p[1], p[2])]
+        expect(all(abs(q[a] - w[a]) <= printedprecision(w[a]) + 2e-5 for q, w in zip(column, want)
+                   for a in range(3)), f"the wake's column {c + 1}: {column} against {want}")
+    expect(abs(inner[1][0] - 8) < 1e-5, "the row at x = 8 on the inner side " + str(inner))
     for w in (w for w in deck.wakes if w["matcw"] == 1):
         base = named[w["parent"]]
         rim = base["points"][:base["nm"]]  # edge 4: its first column
@@ -451,7 +591,8 @@ def exampledecks(folder):
         grid = readnetworks(os.path.join(where, "welded.wgs"))
         leftout = [int(n) for n in re.findall(r"left out: network (\d+) ", report)]
         kept = [g for k, g in enumerate(grid) if k + 1 not in leftout]
-        surfaces = [n for n in deck.networks if n["kt"] != 20]
+        soundlayout(deckpath, example, example)
+        surfaces = [n for n in deck.networks if n["kt"] not in (18, 20)]
         expect(len(surfaces) == len(kept), example + ": one deck network a kept grid network")
         renamed = dict(re.findall(r"name: '([^']*)' is '([^']*)' in the deck", report))
         for net, (name, header, values) in zip(surfaces, kept):
@@ -468,8 +609,18 @@ def exampledecks(folder):
         bases = [n["name"] for n in deck.networks if n["kt"] == 5]
         expect(bases and sorted(w["parent"] for w in deck.wakes if w["matcw"] == 1) == sorted(bases),
                example + ": a wake behind every base")
+        # A wake from every upper surface's trailing edge: generated, or given with its points
+        # (its first row the upper surface's first, column for column) where a contact along
+        # its side needs a row of its own.
         uppers = [renamed.get(g[0], g[0]) for g in kept if g[0].endswith("-UPPER")]
         wingwakes = [(w["parent"], w["edge"]) for w in deck.wakes if w["matcw"] == 0]
+        named = {n["name"]: n for n in deck.networks}
+        for wake in (n for n in deck.networks if n["kt"] == 18):
+            first = wake["points"][::wake["nm"]]
+            parents = [u for u in uppers if named[u]["points"][::named[u]["nm"]] == first]
+            expect(wake["matcw"] == 0 and len(parents) == 1, example + ": the wake " +
+                   wake["name"] + " leaves no upper surface's trailing edge")
+            wingwakes += [(p, 1) for p in parents]
         expect(sorted(wingwakes) == sorted((u, 1) for u in uppers),
                example + ": a wake from every upper surface's trailing edge " + str(wingwakes))
         expect(sum(1 for n in deck.networks if n["kt"] == 20) == strips,
@@ -493,7 +644,8 @@ def exampledecks(folder):
 def main():
     samples()
     readerrefuses()
-    for test in (rectangularwing, plate, transport, refusals, facinginward, joinedwing,
+    abutmentroute()
+    for test in (rectangularwing, plate, transport, refusals, titles, zplane, facinginward, joinedwing,
                  piecedbody, exampledecks):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)

@@ -141,6 +141,7 @@ def readpoints(r, deck):
     kn = int(number(r.data(), 0, implied=True))
     ktcard = r.data()
     kt = int(number(ktcard, 0, implied=True))
+    matcw = int(number(ktcard, 1, implied=True)) if kt == 18 else None
     for _ in range(kn):
         size = r.data()
         nm, nn = int(number(size, 0)), int(number(size, 1))
@@ -155,7 +156,7 @@ def readpoints(r, deck):
                     points.append(tuple(number(card, 3 * k + a) for a in range(3)))
                 left -= 2
         deck.networks.append({"name": size.name(), "kt": kt, "nm": nm, "nn": nn,
-                              "points": points, "line": size.line})
+                              "points": points, "line": size.line, "matcw": matcw})
 
 
 def readwakes(r, deck):

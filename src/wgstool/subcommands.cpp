@@ -465,7 +465,7 @@ constexpr option<panairoptions> panairflags[] = {
     {{.name = "--datacheck", .help = "the code stops after its geometry and abutment analysis"},
      [](panairoptions& s, const std::string&) { s.deck.datacheck = true; }},
     {{.name = "--allow-open",
-      .help = "write the deck although the preflight finds faults, as warnings"},
+      .help = "write the deck although edges are left open, as warnings"},
      turnon<panairoptions, &panairoptions::allowopen>},
 };
 

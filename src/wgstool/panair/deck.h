@@ -1,7 +1,8 @@
 // A panel-code input deck as wgstool writes it, group by group: what the deck says, before any
 // of it is put into cards (deckwriter.h does that). Networks are numbered in deck order from 1:
-// first the networks given with their points, then the wakes the panel code generates from
-// their edges, in the order of `wakes`.
+// first the networks given with their points (wakes among them, where a wake needs more rows
+// than the two the code generates), then the wakes the panel code generates from their edges,
+// in the order of `wakes`.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,7 @@ enum class deckedge : int { firstrow = 1, lastcolumn = 2, lastrow = 3, firstcolu
 struct decknetwork {
   std::string name;  // at most 10 characters, no blanks, unique in the deck
   boundary kt = boundary::thick;
+  int matching = 0;  // of a wake given with its points (class 18): as a generated wake's
   std::size_t rows = 0;     // points per WGS line
   std::size_t columns = 0;  // WGS lines
   std::vector<wgs::point3> points;  // column after column, the row running fastest

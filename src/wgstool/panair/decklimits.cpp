@@ -60,6 +60,10 @@ std::vector<std::string> limitfindings(const deck& d) {
     panels += p / 2 > 0 ? p / 2 - 1 : 0;
   }
   const std::size_t networks = d.networks.size() + d.wakes.size();
+  if (networks == 0) {
+    found.push_back("no network is left for the deck (each lies in a plane of symmetry, which "
+                    "closes nothing): the panel code needs at least one");
+  }
   if (networks > mostnetworks) {
     found.push_back(std::to_string(networks) + " networks with the wakes, more than the " +
                     std::to_string(mostnetworks) + " the panel code takes");

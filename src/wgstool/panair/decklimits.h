@@ -1,5 +1,5 @@
-// What the panel code refuses in a deck, found before it is written: too many networks, points
-// or panels, too many points on an edge, too few rows or columns. The code stops on each of these
+// What the panel code refuses in a deck, found before it is written: no network or too many,
+// too many points or panels, too many points on an edge, too few rows or columns. The code stops on each of these
 // (and crashes on more than four cases, which the command line refuses before this).
 #pragma once
 

@@ -8,8 +8,10 @@
 #include <set>
 #include <string_view>
 
+#include "wgstool/common/numbertext.h"
 #include "wgstool/panair/deckedges.h"
 #include "wgstool/panair/decknames.h"
+#include "wgstool/panair/wakerows.h"
 
 namespace wgstool::panair {
 
@@ -114,14 +116,16 @@ bool flat(const wgs::network& net) {
   return true;
 }
 
-// On the plane y = 0 within a millionth of the model's size: a wake from such an edge of a half
-// model would lie in the plane of symmetry.
-bool onplane(const std::vector<wgs::point3>& points, double size) {
+// On the plane y = 0 (axis 1) or z = 0 (axis 2) within a millionth of the model's size: a wake
+// from such an edge of a model imaged in that plane would lie in the plane of symmetry.
+bool onplane(const std::vector<wgs::point3>& points, double size, int axis) {
   for (const wgs::point3& p : points) {
-    if (std::fabs(p.y) > 1e-6 * size) return false;
+    if (std::fabs(p[axis]) > 1e-6 * size) return false;
   }
   return true;
 }
+
+const char* planename(int axis) { return axis == 2 ? "z = 0" : "y = 0"; }
 
 // The stems of the components that have an upper surface: their LOWER is not a thin panel.
 std::set<std::string> stemswithupper(const deckmodel& model) {
@@ -146,21 +150,26 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
               std::vector<std::string>& gridnames, std::vector<bool>& unnamed) {
   // `unnamed`: the networks gridloft's names say nothing of (a body among them).
   const std::set<std::string> thick = stemswithupper(model);
-  std::map<std::string, std::size_t> others;  // name of a kept network -> its deck index
+  // Name of a kept network -> its deck indices (NAME holds in a script until changed, so two
+  // bodies may share one).
+  std::multimap<std::string, std::size_t> others;
   std::map<std::string, std::size_t> lowers;  // stem -> the deck index of its LOWER
   std::vector<std::pair<std::string, std::size_t>> bases;
   for (const modelnetwork& m : model.networks) {
     if (m.inplane) {
       plan.place.push_back(-1);
       plan.leftout.push_back("network " + std::to_string(m.net.number) + " '" + m.net.name +
-                             "' lies in the plane of symmetry y = 0: it closes nothing there");
+                             "' lies in the plane of symmetry " + planename(m.planeaxis) +
+                             ": it closes nothing there");
       continue;
     }
     namedrole r = roleof(m.net.name);
     if (r.what == role::basepart) r = flat(m.net) ? namedrole{role::base, r.stem} : namedrole{};
     if (r.what == role::other) r.stem = m.net.name;
     boundary kt = boundary::thick;
-    if (r.what == role::lower && !thick.contains(r.stem) && flat(m.net)) kt = boundary::thin;
+    if (r.what == role::lower && !thick.contains(r.stem) && !m.closed && flat(m.net)) {
+      kt = boundary::thin;
+    }
     if (r.what == role::base) kt = boundary::base;
     const std::size_t index = plan.d.networks.size();
     plan.place.push_back(static_cast<long>(index));
@@ -184,8 +193,18 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
   std::string bodiless;  // the bases without a body of their name, quoted, for one note
   std::size_t count = 0;
   for (const auto& [stem, index] : bases) {
-    const auto body = others.find(stem);
-    if (body != others.end()) {
+    // The body of the base's name whose last line is the base's rim, point for point.
+    const std::vector<wgs::point3> rim = edgepoints(plan.d.networks[index], deckedge::firstcolumn);
+    const auto [first, last] = others.equal_range(stem);
+    const auto body = std::find_if(first, last, [&](const auto& named) {
+      const std::vector<wgs::point3> end =
+          edgepoints(plan.d.networks[named.second], deckedge::lastcolumn);
+      return end.size() == rim.size() &&
+             std::equal(end.begin(), end.end(), rim.begin(), [&](const auto& a, const auto& b) {
+               return wgs::distance(a, b) <= model.tolerance;
+             });
+    });
+    if (body != last) {
       wakes.push_back({stem, body->second, deckedge::lastcolumn, 1, static_cast<long>(index)});
       unnamed[body->second] = false;  // a body, not a wing without gridloft's names
     } else {
@@ -220,7 +239,7 @@ std::vector<bool> classifybyshape(const deckmodel& model, deckplan& plan,
     const std::optional<deckedge> aft = aftedge(networks[i]);
     const std::size_t gridindex = static_cast<std::size_t>(
         std::find(plan.place.begin(), plan.place.end(), static_cast<long>(i)) - plan.place.begin());
-    if (!aft || !flat(model.networks[gridindex].net)) continue;
+    if (!aft || model.networks[gridindex].closed || !flat(model.networks[gridindex].net)) continue;
     networks[i].kt = boundary::thin;
     wings[i] = true;
     wakes.push_back({networks[i].name, i, *aft, 0});
@@ -301,6 +320,41 @@ long onothernetwork(const std::vector<decknetwork>& networks, const pendingwake&
   return -1;
 }
 
+// The root line of another component that the body's line runs into at `from`: of the edges of
+// that component's surfaces (no body's) that start at `from` and run aft, the one nearest at its
+// middle to the wake's side (the line along x through `side`): the root's surface that faces the
+// wake, rather than the other surface or a swept leading edge.
+std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
+                                  const std::vector<bool>& bodies, const pendingwake& w,
+                                  const wgs::point3& from, const wgs::point3& side,
+                                  float tolerance) {
+  std::optional<aftrun> best;
+  double bestdistance = HUGE_VAL;
+  for (std::size_t n = 0; n < networks.size(); ++n) {
+    if ((n < bodies.size() && bodies[n]) || n == w.parent || static_cast<long>(n) == w.partner ||
+        networks[n].kt != boundary::thick) {
+      continue;
+    }
+    for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                             deckedge::firstcolumn}) {
+      std::vector<wgs::point3> line = edgepoints(networks[n], e);
+      if (line.size() < 2) continue;
+      if (wgs::distance(line.back(), from) <= tolerance) std::reverse(line.begin(), line.end());
+      if (wgs::distance(line.front(), from) > tolerance) continue;
+      bool aft = true;
+      for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
+      if (!aft) continue;
+      const wgs::point3& middle = line[line.size() / 2];
+      const double off = std::hypot(double{middle.y} - side.y, double{middle.z} - side.z);
+      if (off < bestdistance) {
+        bestdistance = off;
+        best = aftrun{n, std::move(line)};
+      }
+    }
+  }
+  return best;
+}
+
 std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
                                   const std::vector<bool>& bodies, const wgs::point3& end,
                                   float tolerance, long& meets) {
@@ -314,10 +368,16 @@ std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, cons
     // Where one edge ends and the next begins is one point, written once.
     line.insert(line.end(), next->points.begin() + (line.empty() ? 0 : 1), next->points.end());
     from = line.back();
-    // A line that runs on into another component's root (one behind the wing at its angle,
-    // whose split lines join follows from the wing's) ends there.
+    // A line that runs on into another component's root (one behind the wing, whose split
+    // lines join follows from the wing's) goes on along that root, on the side facing the wake,
+    // and on along the body behind it; it ends there when no root line runs aft.
     meets = onothernetwork(networks, w, bodies, from, tolerance);
-    if (meets >= 0) break;
+    if (meets < 0) continue;
+    const std::optional<aftrun> root = rootaftfrom(networks, bodies, w, from, end, tolerance);
+    if (!root) break;
+    line.insert(line.end(), root->points.begin() + 1, root->points.end());
+    from = line.back();
+    meets = -1;
   }
   return line;
 }
@@ -358,6 +418,9 @@ std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
     strip.columns = 2;
     strip.points = line;
     for (const wgs::point3& p : line) strip.points.push_back({p.x, end.y, end.z});
+    // Where the two columns begin they are one point: the same one, so that the first row is
+    // collapsed whole and the first panel a true triangle, not a sliver that folds.
+    strip.points[line.size()] = line.front();
     return strip;
   }
   return std::nullopt;
@@ -406,15 +469,21 @@ void setcontrols(const deckmodel& model, const deckoptions& options, deck& d) {
   d.reference = model.reference;
 }
 
-// The wakes but those from an edge lying in the plane of symmetry of a half model.
+// The wakes but those from an edge lying in a plane of symmetry of the model (y = 0 of a half
+// model, z = 0 of a model imaged in z = 0): the same rule for both planes.
 std::vector<pendingwake> keptwakes(const deckmodel& model, deckplan& plan,
                                    const std::vector<pendingwake>& wakes,
                                    const std::vector<std::string>& gridnames, double size) {
   std::vector<pendingwake> kept;
   for (const pendingwake& w : wakes) {
-    if (model.halfmodel && onplane(edgepoints(plan.d.networks[w.parent], w.edge), size)) {
+    const std::vector<wgs::point3> edge = edgepoints(plan.d.networks[w.parent], w.edge);
+    int plane = 0;
+    if (model.halfmodel && onplane(edge, size, 1)) plane = 1;
+    if (model.zimage && onplane(edge, size, 2)) plane = 2;
+    if (plane != 0) {
       plan.notes.push_back("no wake from '" + gridnames[w.parent] +
-                           "': its trailing edge lies in the plane of symmetry y = 0");
+                           "': its trailing edge lies in the plane of symmetry " +
+                           planename(plane));
       continue;
     }
     kept.push_back(w);
@@ -444,6 +513,47 @@ void findwakecrossings(const deckmodel& model, deckplan& plan,
   }
 }
 
+// The root side of a wing's wake, the side that leaves a body's edge, must have an edge along
+// it all the way (the body's line, a carry-over strip, a base's wake, a neighbouring wake) or lie
+// in the plane of symmetry: left open, the panel code loses the lift at the root without a word
+// but a warning. Its tip side is open by design.
+void findopenroots(const deckmodel& model, deckplan& plan, const std::vector<bool>& bodies) {
+  const deck& d = plan.d;
+  const auto onbody = [&](const wgs::point3& p) -> long {
+    for (std::size_t n = 0; n < bodies.size() && n < d.networks.size(); ++n) {
+      if (!bodies[n]) continue;
+      for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
+                               deckedge::firstcolumn}) {
+        for (const wgs::point3& q : edgepoints(d.networks[n], e)) {
+          if (wgs::distance(p, q) <= model.tolerance) return static_cast<long>(n);
+        }
+      }
+    }
+    return -1;
+  };
+  const auto fromtrailingedge = [&](const std::string& wake) {
+    for (const deckwake& w : d.wakes) {
+      if (w.name == wake) return w.matching == 0;
+    }
+    for (const decknetwork& n : d.networks) {
+      if (n.name == wake) return n.kt == boundary::wake && n.matching == 0;
+    }
+    return false;
+  };
+  for (const wakeside& s : wakesides(d)) {
+    if (!s.open() || !fromtrailingedge(s.wake)) continue;
+    const long body = onbody(s.start);
+    if (body < 0) continue;
+    plan.open.push_back("the wake '" + s.wake + "' leaves '" +
+                        d.networks[static_cast<std::size_t>(body)].name + "' at its root, and its side (edge " +
+                        std::to_string(static_cast<int>(s.side)) + ") has no edge along it from x = " +
+                        shortreal(static_cast<float>(s.openfrom)) + " to " +
+                        shortreal(static_cast<float>(s.opento)) +
+                        ": the panel code leaves it unabutted and loses the lift at the root (join the "
+                        "wing to its body, so that a carry-over strip can run beside the wake)");
+  }
+}
+
 }  // namespace
 
 deckplan plandeck(const deckmodel& model, const deckoptions& options) {
@@ -454,7 +564,7 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
   std::vector<std::string> gridnames;
   std::vector<bool> unnamed;
   classify(model, plan, wakes, gridnames, unnamed);
-  const std::vector<bool> bodies =
+  std::vector<bool> bodies =
       bodiesof(plan, gridnames, classifybyshape(model, plan, wakes, unnamed));
   const extent reach = extentof(model);
   const std::vector<pendingwake> pending =
@@ -470,11 +580,14 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
     }
     if (!strip) continue;
     d.networks.push_back(*strip);
+    bodies.push_back(false);  // one entry for every network, the strips too
     gridnames.push_back(w.stem + "-CARRY");
   }
   for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
   name(plan, pending, gridnames);
   findwakecrossings(model, plan, pending, gridnames, xend);
+  for (std::string& note : layoutwakes(d)) plan.notes.push_back(std::move(note));
+  findopenroots(model, plan, bodies);
   return plan;
 }
 

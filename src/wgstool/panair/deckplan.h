@@ -8,20 +8,28 @@
 //     last row (the lower surface runs forward to aft);
 //   NAME-TIP(L), NAME-TIP(R): caps, class 1;
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
-//     body's last WGS line), or behind its own first line (the rim) when there is no such body;
+//     body's last WGS line; of two bodies of one name, the one whose last line is the rim), or
+//     behind its own first line (the rim) when there is no such body;
 //   STEM-B2, STEM-B3, ... (and STEM-BL, STEM-BM), when flat: the other parts of a base that
 //     wgstool join closes in one part per band of the body around, each a base as NAME-BASE is;
 //   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
 //     meet point for point at an acute angle at an edge that is the aft end of both make a
 //     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
-//     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge.
+//     point inside it lies ahead of it) is a thin panel, class 2, with a wake from that edge,
+//     unless it encloses volume (every edge of it closes: a body of revolution whose ends are
+//     points looks flat by its four corners, all on its axis).
 // Where the body has a line that runs aft from a wing's trailing edge (a body split there), a
 // carry-over wake (class 20) fills the strip between it and the wake's inner side. The line is
 // one edge of a body network, or, on a body cut into pieces along x, the edges of several end to
-// end, each beginning where the one before it ends.
-// A wake that would pass through another network is an error, naming both.
-// A network that lies wholly in the plane of symmetry of a half model is left out: it closes
-// nothing, and a wake from it would be fully detached.
+// end, each beginning where the one before it ends; where it runs into the root of another
+// component behind the wing (a tailplane), it goes on along that root's line on the side facing
+// the wake and along the body behind it.
+// A wake that would pass through another network is an error, naming both. Wakes are laid out
+// so that the panel code accepts every contact along their sides (wakerows.h), and a wing
+// wake's side at a body root with no edge along it all the way is an open edge (`open`).
+// A network that lies wholly in a plane of symmetry of the model (y = 0 of a half model, z = 0
+// of one imaged in z = 0) is left out: it closes nothing, and a wake from it would be fully
+// detached; nor does a wake leave an edge in such a plane.
 //
 // Nothing here reads a file or throws, but std::bad_alloc.
 #pragma once
@@ -49,7 +57,13 @@ struct deckoptions {
 
 struct modelnetwork {
   wgs::network net;      // placed: its header's rotation, translation and scale applied
-  bool inplane = false;  // lies wholly in the plane of symmetry of a half model
+  // Lies wholly in a plane of symmetry the model is imaged in: y = 0 of a half model (axis 1)
+  // or z = 0 (axis 2).
+  bool inplane = false;
+  int planeaxis = 1;
+  // Every edge of it closes (abuts, lies in the plane of symmetry or is collapsed): a part of a
+  // surface that encloses volume, which is thick however flat it looks.
+  bool closed = false;
 };
 
 struct deckmodel {
@@ -68,6 +82,9 @@ struct deckplan {
   std::vector<std::pair<std::string, std::string>> renamed;    // grid name, deck name
   std::vector<std::string> notes;                              // about wakes and classes
   std::vector<std::string> errors;  // what the panel code would stop on: no deck
+  // Edges the panel code would leave open where the model needs them closed (a wing wake's side
+  // at its root): no deck, unless open edges are allowed.
+  std::vector<std::string> open;
   // For each network of the model, its place in the deck's networks; -1 when left out.
   std::vector<long> place;
 };

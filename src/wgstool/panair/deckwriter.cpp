@@ -58,14 +58,23 @@ void setting(outputsink& out, double value, const std::string& what) {
   card().field(value, what).writeto(out);
 }
 
+// A title line as one card: control characters (a line break in a file name would end the card
+// and shift every card after it) become blanks, and a card that would be blank (which the code
+// may take for the end of a group) says that there is no title.
+std::string titlecard(const std::string& line) {
+  std::string text = line;
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  if (text.find_first_not_of(' ') == std::string::npos) text = "(no title)";
+  // Nor may it begin as a comment card does.
+  if (text[0] == '=' || text[0] == '!') text = std::string(" ") + text;
+  return text;
+}
+
 void writetitle(const deck& d, outputsink& out) {
   group(out, "$title");
-  for (const std::string& line : d.title) {
-    // A title card must not begin as a comment card does, nor be read past column 80.
-    std::string text = line;
-    if (!text.empty() && (text[0] == '=' || text[0] == '!')) text = std::string(" ") + text;
-    card().text(text).writeto(out);
-  }
+  for (const std::string& line : d.title) card().text(titlecard(line)).writeto(out);
 }
 
 void writecontrols(const deck& d, outputsink& out) {
@@ -120,7 +129,10 @@ std::string pointname(const decknetwork& net, std::size_t index) {
 void writepoints(const decknetwork& net, std::size_t number, outputsink& out) {
   group(out, "$points - network " + std::to_string(number) + " " + net.name);
   card().count(1).writeto(out);
-  card().field(static_cast<int>(net.kt), "kt").writeto(out);
+  card kt;
+  kt.field(static_cast<int>(net.kt), "kt");
+  if (net.kt == boundary::wake) kt.field(net.matching, "matcw");
+  kt.writeto(out);
   card().count(net.rows).count(net.columns).name(net.name).writeto(out);
   // Two points to a card, and every column on cards of its own.
   for (std::size_t column = 0; column < net.columns; ++column) {

@@ -19,6 +19,7 @@
 #include "wgstool/common/reportline.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/measure/measurenames.h"
+#include "wgstool/panair/deckfield.h"
 #include "wgstool/panair/decklimits.h"
 #include "wgstool/panair/deckwriter.h"
 
@@ -34,6 +35,16 @@ using panair::deckplan;
 
 constexpr std::string_view decktitle = "wgstool panair deck from ";
 
+// A value as the deck holds it: the number its field's text reads as (the panel code reads what
+// is written, not what was meant).
+double aswritten(double value) {
+  const std::optional<std::string> text = panair::fieldtextof(value);
+  return text ? std::stod(*text) : value;
+}
+
+// A reference length or area, as written: positive (the code takes one at or below 0 as 1).
+bool positivewritten(double value) { return aswritten(value) > 0; }
+
 // The settings that need no file to be refused.
 void checksettings(const panairoptions& o) {
   const std::size_t cases = o.deck.alpha.size();
@@ -48,6 +59,17 @@ void checksettings(const panairoptions& o) {
   if (!o.mach) throw usageerror("panair needs --mach M, the free-stream Mach number");
   if (!(*o.mach >= 0 && *o.mach < 1)) {
     throw usageerror("--mach needs a subsonic Mach number, 0 or more and below 1");
+  }
+  if (!(aswritten(*o.mach) < 1)) {
+    throw usageerror("--mach " + *panair::fieldtextof(*o.mach) +
+                     " is how the deck would hold it: a Mach number below 1 as written is at "
+                     "most 0.9999999");
+  }
+  for (const auto& [given, option] : {std::pair{o.sref, "--sref"}, {o.bref, "--bref"}, {o.cref, "--cref"}}) {
+    if (given && !positivewritten(*given)) {
+      throw usageerror(std::string(option) + " needs a positive reference length or area, not " +
+                       *panair::fieldtextof(*given) + " as the deck would hold it");
+    }
   }
 }
 
@@ -129,10 +151,17 @@ symmetrychoice choosesymmetry(const checkreport& c) {
 }
 
 // What the preflight finds in the check's judgement that the code would reject or solve
-// wrongly, for the networks the deck keeps. A thin sheet's free edges (its leading edge and
-// tip) are expected: its doublet strength is meant to vanish there.
-std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
-  std::vector<std::string> found;
+// wrongly, for the networks the deck keeps: faults, and edges left open (which --allow-open
+// may let through). A thin sheet's free edges (its leading edge and tip) are expected: its
+// doublet strength is meant to vanish there.
+struct preflightfindings {
+  std::vector<std::string> faults;
+  std::vector<std::string> open;
+};
+
+preflightfindings preflight(const checkreport& c, const deckplan& plan) {
+  preflightfindings result;
+  std::vector<std::string>& found = result.faults;
   // A part running on inside another leaves the other's skin across it and itself wetted inside:
   // the code solves that without a word.
   for (const componentcrossing& x : c.crossings.found) {
@@ -164,21 +193,22 @@ std::vector<std::string> preflight(const checkreport& c, const deckplan& plan) {
                         " is collapsed in part, which the panel code refuses");
       }
       if (status == wgs::edgestate::partial) {
-        found.push_back(edgeof(n.survey, where) +
-                        " abuts other edges over part of its length only: weld it, or join a "
-                        "wing root to its body");
+        result.open.push_back(edgeof(n.survey, where) +
+                              " abuts other edges over part of its length only: weld it, or join "
+                              "a wing root to its body");
       } else if (!sheet && status == wgs::edgestate::gap) {
-        found.push_back(edgeof(n.survey, where) +
-                        " stands off the edge beside it by a gap, which the panel code leaves "
-                        "open: weld it");
+        result.open.push_back(edgeof(n.survey, where) +
+                              " stands off the edge beside it by a gap, which the panel code "
+                              "leaves open: weld it");
       } else if (!sheet && status == wgs::edgestate::free) {
-        found.push_back(edgeof(n.survey, where) +
-                        " is free on a thick surface, which the panel code leaves open: join a "
-                        "root to its body, close an open end");
+        result.open.push_back(edgeof(n.survey, where) +
+                              " is free on a thick surface, which the panel code leaves open: "
+                              "join a root to its body, close an open end");
       }
     }
   }
-  return found;
+  result.open.insert(result.open.end(), plan.open.begin(), plan.open.end());
+  return result;
 }
 
 // The networks as the deck takes them: placed by their headers, at most as many points as the
@@ -188,7 +218,7 @@ struct readmodel {
   std::size_t points = 0;
 };
 
-readmodel readnetworks(const std::string& input, const checkreport& c, bool half) {
+readmodel readnetworks(const std::string& input, const checkreport& c, bool half, bool zimage) {
   readmodel m;
   wgs::linesource source(input);
   wgs::reader reader(source);
@@ -199,8 +229,12 @@ readmodel readnetworks(const std::string& input, const checkreport& c, bool half
     wgs::applyplacement(net);
     bool local = false;
     const checkednetwork& n = c.networks[net.number - 1];
-    const bool inplane = half && wgs::ownplane(n.survey, c.tolerance.value, local) == 1 && !local;
-    m.networks.push_back({net, inplane});
+    const int plane = wgs::ownplane(n.survey, c.tolerance.value, local);
+    const bool inplane = !local && ((half && plane == 1) || (zimage && plane == 2));
+    const auto& edges = c.edges.edges[net.number - 1];
+    const bool closed = std::all_of(edges.begin(), edges.end(),
+                                    [](const auto& e) { return wgs::closes(e.status); });
+    m.networks.push_back({net, inplane, plane == 2 ? 2 : 1, closed});
   }
   return m;
 }
@@ -352,7 +386,7 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
     g.errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
                        "prints the side force of a half model as zero)");
   }
-  g.grid = readnetworks(input, g.check, g.symmetry.half);
+  g.grid = readnetworks(input, g.check, g.symmetry.half, g.symmetry.zimage);
   if (g.grid.points > panair::mostpoints) {
     g.errors.push_back(std::to_string(g.grid.points) + " points in the grid, more than the " +
                        std::to_string(panair::mostpoints) +
@@ -362,6 +396,16 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
   if (!g.reference.found) {
     g.errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
                        "--xref, --yref and --zref");
+  } else {
+    const panair::references& v = g.reference.values;
+    for (const auto& [value, what] : {std::pair{v.area, "area (--sref)"}, {v.span, "span (--bref)"},
+                                      {v.chord, "chord (--cref)"}}) {
+      if (!positivewritten(value)) {
+        g.errors.push_back(std::string("the reference ") + what + " from " + g.reference.from +
+                           " is " + shortreal(static_cast<float>(value)) +
+                           " as the deck would hold it: it must be positive (give it)");
+      }
+    }
   }
   return g;
 }
@@ -402,18 +446,19 @@ int runpanair(const std::string& input, atomicoutput& file, const panairoptions&
 
   const deckplan plan = planof(input, g, options);
   reportplan(plan, g.symmetry, g.reference, out);
-  std::vector<std::string> limits = panair::limitfindings(plan.d);
-  limits.insert(limits.end(), plan.errors.begin(), plan.errors.end());
-  const std::vector<std::string> faults = preflight(g.check, plan);
-  // --allow-open makes the faults warnings; the code's limits stay errors.
-  std::vector<std::string> errors = limits;
+  std::vector<std::string> errors = panair::limitfindings(plan.d);
+  errors.insert(errors.end(), plan.errors.begin(), plan.errors.end());
+  const preflightfindings found = preflight(g.check, plan);
+  errors.insert(errors.end(), found.faults.begin(), found.faults.end());
+  // --allow-open makes the open edges warnings, and nothing else.
   if (options.allowopen) {
-    for (const std::string& e : faults) reportline(out, "  warning: " + e);
-  } else {
-    errors.insert(errors.end(), faults.begin(), faults.end());
+    for (const std::string& e : found.open) reportline(out, "  warning: " + e);
   }
-  if (!errors.empty()) {
-    return refuse(errors, limits.empty() ? " (--allow-open writes it anyway)" : "", out);
+  if (!errors.empty() || (!options.allowopen && !found.open.empty())) {
+    const bool onlyopen = errors.empty();
+    if (!options.allowopen) errors.insert(errors.end(), found.open.begin(), found.open.end());
+    return refuse(errors, onlyopen ? " (--allow-open writes it with the open edges as warnings)" : "",
+                  out);
   }
   try {
     panair::writedeck(plan.d, file.sink());
@@ -422,7 +467,7 @@ int runpanair(const std::string& input, atomicoutput& file, const panairoptions&
   }
   file.commit();
   const std::string warnings =
-      faults.empty() ? "" : ", " + counted(faults.size(), "warning", "warnings");
+      found.open.empty() ? "" : ", " + counted(found.open.size(), "warning", "warnings");
   reportline(out, "wrote " + file.path() + ": " +
                       counted(plan.d.networks.size(), "network", "networks") + " and " +
                       counted(plan.d.wakes.size(), "wake", "wakes") + ", " +

@@ -25,7 +25,7 @@ struct panairoptions {
   // References given on the command line, each in place of the measured one.
   std::optional<double> sref, cref, bref, xref, yref, zref;
   std::optional<double> mach;  // needed: there is no sensible default
-  bool allowopen = false;  // write the deck although the preflight finds faults, as warnings
+  bool allowopen = false;  // write the deck although edges are left open, as warnings
 };
 
 // What the frame checks before the deck is written (subcommand.h): a deck of wgstool's own, and
@@ -36,12 +36,13 @@ fileplan panairfiles(const std::vector<std::string>& files);
 bool ownpanairdeck(std::string_view head);
 
 // Checks, plans and writes the deck into `file` and commits it; prints the report to `out`.
-// Returns 0, or 1 when the grid cannot make a deck (a finding of the preflight without
-// --allow-open, a limit of the code, sideslip on a half model, a symmetry the code has no image
-// for, values that are not finite); `file` is then not committed, and the earlier file of its
-// name stays as it was. Throws usageerror for settings it cannot take (no Mach number, more than
-// 4 cases, a sideslip list of another length) before reading, and what the reader and the output
-// throw. Whether the file may be replaced is the frame's check (panairfiles), made before.
+// Returns 0, or 1 when the grid cannot make a deck (an edge left open, without --allow-open; any
+// other finding of the preflight, with it too; a limit of the code, sideslip on a half model, a
+// symmetry the code has no image for, values that are not finite, a reference length measured
+// as 0 or less); `file` is then not committed, and the earlier file of its name stays as it
+// was. Throws usageerror for settings it cannot take (no Mach number, more than 4 cases, a
+// sideslip list of another length, a Mach number of 1 as written, a reference length or area of
+// 0 or less given) before reading, and what the reader and the output throw. Whether the file may be replaced is the frame's check (panairfiles), made before.
 int runpanair(const std::string& input, atomicoutput& file, const panairoptions& options,
               gridloftutilities::outputsink& out);
 
