@@ -295,6 +295,20 @@ TEST_F(faults, FailedWriteBehindTheFormattingEndsTheRunInItsComponent) {
   EXPECT_EQ(readfile("gridloft.dbg").find("LATER"), std::string::npos);
 }
 
+TEST_F(faults, AFileSizeLimitEndsTheRunWithAReportNotTheSignal) {
+  // No trap in the shell: the signal that a write beyond the limit raises is gridloft's own to
+  // ignore. Each file in turn is the one that reaches the limit of 16 blocks of 512 bytes.
+  for (const fullcase& c : {fullcase{"gridloft.wgs", largewing}, fullcase{"gridloft.dbg", largebody}}) {
+    SCOPED_TRACE(c.file);
+    const outcome r = runscript(c.script, {.setup = "ulimit -f 16", .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gridloft: cannot write " + std::string(c.file) + ": File too large\n");
+    EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("LATER"), std::string::npos) << r.out;
+    EXPECT_EQ(readfile(std::string(c.file)).size(), 16u * 512u);
+  }
+}
+
 TEST_F(faults, GridBeyondTheMachinesMemoryIsRefusedBeforeItsStorageIsTaken) {
 #ifdef GRIDLOFT_SANITIZED
   GTEST_SKIP() << "the sanitizer runtime cannot run under the address-space limit kept as a "

@@ -3,6 +3,7 @@
 // it; --help and --version answer at once.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -55,6 +56,10 @@ int run(const gridloft::commandline& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file-size limit (ulimit -f) a write beyond it would raise SIGXFSZ and kill the run
+  // without a word; ignored, the write fails with EFBIG and the run ends with its report and
+  // exit status 2, as for a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return run(gridloft::readcommandline(arguments));

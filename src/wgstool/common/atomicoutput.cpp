@@ -59,7 +59,11 @@ void removefolder(const char* path) {
   rmdir(path);
 }
 
-const int cleanedsignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+// Every signal whose default ends the program and that a user, a shell or a pipe sends: a
+// terminal's interrupt and quit, a kill, a closed terminal or reader, an alarm or a user signal
+// from a script. (SIGXFSZ is ignored by the program's entry; left at its default elsewhere, it is
+// cleaned as well.)
+const int cleanedsignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ};
 
 extern "C" void removependingandstop(int signal) {
   for (pending& p : pendingoutputs) {
