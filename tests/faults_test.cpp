@@ -1,6 +1,6 @@
 // The built program under faults and hostile input, end to end: output files that cannot be
 // written or created, the end of standard input, scripts with odd bytes, counts that ask for more
-// memory than there is, and values beyond the float range. Each test runs the program in a
+// memory than there is, and values that are not finite floats. Each test runs the program in a
 // directory of its own and looks at its exit status, its console, its report and its files.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -350,7 +351,7 @@ TEST_F(faults, GridBeyondTheMachinesMemoryIsRefusedBeforeItsStorageIsTaken) {
 #endif
 }
 
-TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {
+TEST_F(faults, ValuesThatAreNotFiniteFloatsAreErrorsAndNeverReachTheFile) {
   // Every real parameter that reaches the geometry file, with the value it goes back to.
   const std::vector<std::pair<std::string_view, std::string_view>> reals = {
       {"ROOTLE", "0"}, {"ROOTTE", "1"}, {"ROOTY", "0"},  {"ROOTZ", "0"},  {"TIPLE", "0"},
@@ -358,35 +359,50 @@ TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {
       {"XNOSE", "0"},  {"LBODY", "2"},  {"LNOSE", "1"},  {"LTAIL", "0.5"}, {"RADIUS", "1"},
       {"RNOSE", "0"},  {"RBASE", "0.2"}, {"YAXIS", "0"}, {"ZAXIS", "0"},  {"YNOSE", "0.1"},
       {"ZNOSE", "0.1"}, {"YBASE", "0.1"}, {"ZBASE", "0.1"}};
-  struct extremecase {
-    std::string_view value;
-    // What the points show once the value has reached them; nothing to look for after an
-    // underflow, whose zero or subnormal looks like any other number.
-    std::string_view shown;
-  };
-  for (const extremecase& c : {extremecase{"1e39", "  Infinity"}, extremecase{"-1e39", "-Infinity"},
-                               extremecase{"1e-50", ""}, extremecase{"inf", "  Infinity"},
-                               extremecase{"-Infinity", "-Infinity"}, extremecase{"nan", "NaN"}}) {
-    SCOPED_TRACE(c.value);
-    const std::string value(c.value);
+  // The script with each parameter set to the value in turn, and the same script without those
+  // lines: a value that cannot be read leaves the parameter as it was, so the two write the same
+  // networks.
+  const auto scriptwith = [&reals](std::optional<std::string_view> value) {
     std::string script = "LEFTTIP\nRIGHTTIP\nBASENET\n";
     for (const auto& [keyword, initial] : reals) {
       script += std::string(keyword) + " " + std::string(initial) + "\n";
     }
+    const auto set = [&](std::string_view keyword) {
+      if (value) script += std::string(keyword) + " " + std::string(*value) + "\n";
+    };
     for (const auto& [keyword, initial] : reals) {
-      script += "NAME " + std::string(keyword) + "\n" + std::string(keyword) + " " + value +
-                "\nWING\nBODY\n" + std::string(keyword) + " " + std::string(initial) + "\n";
+      script += "NAME " + std::string(keyword) + "\n";
+      set(keyword);
+      script += "WING\nBODY\n" + std::string(keyword) + " " + std::string(initial) + "\n";
     }
-    script += "ASYM\nYNOSE " + value + "\nRADIUS " + value + "\nBODY\n";
-    const outcome r = runscript(script);
+    script += "ASYM\n";
+    set("YNOSE");
+    set("RADIUS");
+    return script + "BODY\n";
+  };
+  const auto networks = [this] {
+    const std::string wgs = records();
+    EXPECT_EQ(wgs.find("NaN"), std::string::npos);
+    EXPECT_EQ(wgs.find("Infinity"), std::string::npos);
+    return wgs;
+  };
+  const outcome plain = runscript(scriptwith(std::nullopt));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::string expected = networks();
+  for (const std::string_view value : {"1e39", "-1e39", "1e308", "3.5e38", "inf", "-Infinity",
+                                       "nan", "-NaN", "3*inf"}) {
+    SCOPED_TRACE(value);
+    const outcome r = runscript(scriptwith(value));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.ends_with(std::string(closingmessage) + "\n"));
-    const std::string wgs = records();
-    // A value read without "Error" reaches the points, an overflow as an infinity.
-    if (r.out.find(" Error\n") == std::string::npos) {
-      EXPECT_NE(wgs.find(c.shown), std::string::npos) << c.shown;
-    }
+    EXPECT_EQ(countof(r.out, " Error\n"), reals.size() + 2);
+    EXPECT_EQ(networks(), expected);
   }
+  // Below the smallest float a value reads as the nearest zero, which is finite: no report.
+  const outcome r = runscript(scriptwith("1e-50"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(countof(r.out, " Error\n"), 0u);
+  networks();
 }
 
 }  // namespace
