@@ -296,6 +296,46 @@ TEST_F(faults, FailedWriteBehindTheFormattingEndsTheRunInItsComponent) {
   EXPECT_EQ(readfile("gridloft.dbg").find("LATER"), std::string::npos);
 }
 
+TEST_F(faults, AScriptThatIsOneOfTheOutputsIsRefusedAndNothingTouched) {
+  const outcome first = runscript(smallscript);
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string wgs = readfile("gridloft.wgs");
+  const std::string dbg = readfile("gridloft.dbg");
+  fs::create_symlink("gridloft.wgs", in("linked.dat"));
+  fs::create_hard_link(in("gridloft.dbg"), in("hard"));
+  fs::create_directory(in("sub"));
+  struct owncase {
+    std::string answer;   // at the prompt
+    std::string script;   // the name it opens under
+    std::string output;   // the output it is
+  };
+  for (const owncase& c : {owncase{"gridloft.wgs", "gridloft.wgs", "gridloft.wgs"},
+                           owncase{"gridloft.dbg", "gridloft.dbg", "gridloft.dbg"},
+                           owncase{"linked", "linked.dat", "gridloft.wgs"},
+                           owncase{"hard", "hard", "gridloft.dbg"},
+                           owncase{"sub/../gridloft.wgs", "sub/../gridloft.wgs", "gridloft.wgs"}}) {
+    SCOPED_TRACE(c.answer);
+    const outcome r = run(c.answer + "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gridloft: the script " + c.script + " is " + c.output +
+                         ", which the run would empty before reading it; nothing was written\n");
+    EXPECT_TRUE(r.out.ends_with(" Reading from " + c.script + "\n")) << r.out;
+    EXPECT_EQ(readfile("gridloft.wgs"), wgs);
+    EXPECT_EQ(readfile("gridloft.dbg"), dbg);
+  }
+  // Named on the command line, as the first answer.
+  const outcome named = dir_.run(GRIDLOFT_BINARY, "gridloft.wgs");
+  EXPECT_EQ(named.status, 2);
+  EXPECT_NE(named.err.find("is gridloft.wgs, which the run would empty"), std::string::npos)
+      << named.err;
+  EXPECT_EQ(readfile("gridloft.wgs"), wgs);
+  // The same script read from another folder is not this run's output: it is read.
+  const outcome elsewhere = dir_.rungridloft("../gridloft.wgs\n", {.setup = "cd sub"});
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(readfile("gridloft.wgs"), wgs);
+  EXPECT_TRUE(fs::exists(in("sub/gridloft.wgs")));
+}
+
 TEST_F(faults, AFileSizeLimitEndsTheRunWithAReportNotTheSignal) {
   // No trap in the shell: the signal that a write beyond the limit raises is gridloft's own to
   // ignore. Each file in turn is the one that reaches the limit of 16 blocks of 512 bytes.

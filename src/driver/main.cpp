@@ -12,6 +12,7 @@
 
 #include "driver/arguments.h"
 #include "driver/machinememory.h"
+#include "driver/scriptisoutput.h"
 #include "driver/welcome.h"
 #include "geometry/workingstorage.h"
 #include "io/iofailure.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   } catch (const gridloftutilities::iofailure& failure) {
     return fail(failure.what());
   } catch (const gridloftutilities::gridtoolarge& refusal) {
+    return fail(refusal.what());
+  } catch (const gridloft::scriptisoutput& refusal) {
     return fail(refusal.what());
   } catch (const std::bad_alloc&) {
     return fail("out of memory: the grid asked for is too large");
