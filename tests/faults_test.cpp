@@ -243,7 +243,8 @@ TEST_F(faults, CountsNearTheIntegerLimitEndWithAReport) {
     std::string_view setting;
     std::string_view command;
     // Counts of points along a network line ask for memory at once; counts of lines are made
-    // one at a time and run into the limit on the file's size instead.
+    // one at a time, and are refused for the room of the file system or run into the limit on
+    // the file's size instead.
     bool memory;
   };
   for (const countcase& c : {countcase{"ROWS 2147483647", "WING", true},
@@ -347,6 +348,37 @@ TEST_F(faults, AFileSizeLimitEndsTheRunWithAReportNotTheSignal) {
     EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("LATER"), std::string::npos) << r.out;
     EXPECT_EQ(readfile(std::string(c.file)).size(), 16u * 512u);
+  }
+}
+
+TEST_F(faults, OutputBeyondTheFreeSpaceIsRefusedBeforeItIsWritten) {
+  struct roomcase {
+    std::string_view setting;
+    std::string_view command;
+    std::string_view needs;
+    double bytes;
+  };
+  // 2^31 rings of 6 points, 237 bytes each; 2^31 + 1 lines of 5 points, 198 bytes each.
+  for (const roomcase& c :
+       {roomcase{"NFS 2147483647", "BODY", "body HUGE would write 474.0 GiB to gridloft.wgs and 330 bytes to gridloft.dbg", 237.0 * 2147483647},
+        roomcase{"COLS 2147483647", "WING", "wing HUGE would write 396.0 GiB to gridloft.wgs", 198.0 * 2147483648.0}}) {
+    SCOPED_TRACE(c.setting);
+    if (static_cast<double>(fs::space(in(".")).available) > c.bytes) {
+      GTEST_SKIP() << "the file system of the test's folder has room for " << c.setting;
+    }
+    const std::string script = "NAME FIRST\nWING\nBODY\nNAME HUGE\n" + std::string(c.setting) +
+                               "\n" + std::string(c.command) + "\nNAME AFTER\nWING\n";
+    // Should the refusal not come, the limit on the file's size ends the run instead, with a
+    // report that fails the test.
+    const outcome r = runscript(script, {.setup = "ulimit -f 65536", .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    const std::regex report("gridloft: no room: " + std::regex_replace(std::string(c.needs), std::regex("\\."), "\\.") +
+                            ", more than the [0-9]+\\.[0-9] GiB free on their file system\n");
+    EXPECT_TRUE(std::regex_match(r.err, report)) << r.err;
+    EXPECT_TRUE(r.out.ends_with(" network named HUGE\n")) << r.out;
+    const std::string wgs = records();
+    EXPECT_NE(wgs.find("\n'FIRST'\n"), std::string::npos);
+    EXPECT_EQ(wgs.find("HUGE"), std::string::npos);
   }
 }
 

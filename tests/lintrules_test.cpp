@@ -424,6 +424,28 @@ const lintcase large = {
      "11: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs",
      "13: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs"}};
 
+// Output without bound: counts that would write gigabytes, and bodies of no station whose ring
+// alone fills gridloft.dbg. 2^31 - 1 rings of 6 points take 237 bytes each, after a name line of
+// 3 and a header of 56: 508953624398 bytes. A ring of n points gives four tables of 51 n + 24
+// bytes: 5100000024 for n = 10^8, 40800075 for 800001 (just over the bound), 35700075 for
+// 700001 (under it, built and not told).
+const lintcase unbounded = {
+    "output without bound",
+    "NAME A\nNFS 2147483647\nBODY\nNAME B\nNFS 0\nNTHETA 99999999\nBODY\nNAME C\nNTHETA "
+    "800000\nBODY\nNAME D\nNTHETA 700000\nBODY\n",
+    {"3: warning: this component makes 12884901882 points, about 508954 MB of gridloft.wgs",
+     "3: note: gridloft refuses the component, before it writes it, where its file system has "
+     "less free space than that",
+     "7: warning: this component writes about 5100 MB of gridloft.dbg (four tables of NTHETA + 1 "
+     "numbers)",
+     "7: note: gridloft refuses the component, before it writes it, where its file system has "
+     "less free space than that",
+     "7: warning: NFS is 0: the body network has no station: gridloft writes a network of no "
+     "lines, which wgstool cannot read and panel codes refuse",
+     "5: note: NFS set here",
+     "10: warning: this component writes about 41 MB of gridloft.dbg (four tables of NTHETA + 1 "
+     "numbers)"}};
+
 std::vector<std::string> rendered(const wgstool::lintresult& result) {
   std::vector<std::string> lines;
   for (const wgstool::finding& f : result.findings) {
@@ -439,6 +461,7 @@ TEST(lintrules, EveryCaseGivesExactlyItsFindings) {
     EXPECT_EQ(rendered(wgstool::lintscript(c.script)), c.findings) << c.what;
   }
   EXPECT_EQ(rendered(wgstool::lintscript(large.script)), large.findings) << large.what;
+  EXPECT_EQ(rendered(wgstool::lintscript(unbounded.script)), unbounded.findings) << unbounded.what;
 }
 
 std::string readfile(const std::filesystem::path& path) {

@@ -12,8 +12,10 @@
 
 #include "driver/arguments.h"
 #include "driver/machinememory.h"
+#include "driver/outputroom.h"
 #include "driver/scriptisoutput.h"
 #include "driver/welcome.h"
+#include "geometry/outputsize.h"
 #include "geometry/workingstorage.h"
 #include "io/iofailure.h"
 #include "io/outputsink.h"
@@ -51,6 +53,8 @@ int run(const gridloft::commandline& line) {
   // A component that needs more than the machine can give is refused before its storage is
   // taken (geometry/workingstorage.h).
   gridloftutilities::budget = gridloft::choosebudget(gridloft::readmemorysources());
+  // And one whose output would not fit the free space of its file system, before it writes.
+  gridloftutilities::roomsource = gridloft::currentoutputroom;
   return gridloft::rungridloft(STDIN_FILENO, stdout, line.script);
 }
 

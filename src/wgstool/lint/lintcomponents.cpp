@@ -10,6 +10,7 @@
 
 #include "geometry/fillarray.h"
 #include "geometry/freeformat.h"
+#include "geometry/outputsize.h"
 #include "wgstool/lint/capclosure.h"
 #include "wgstool/lint/crankgap.h"
 
@@ -30,16 +31,43 @@ std::int64_t pointsof(int keyword, const geometryparameters& p) {
   return std::int64_t{p.nfs} * (std::int64_t{p.ntheta} + 1);
 }
 
+namespace {
+
+gridloftutilities::outputbytes outputof(int keyword, const geometryparameters& p) {
+  return keyword == 2 ? gridloftutilities::wingoutput(p) : gridloftutilities::bodyoutput(p);
+}
+
+}  // namespace
+
+bool worthbuilding(int keyword, const geometryparameters& p) {
+  return pointsof(keyword, p) <= largestbuilt && outputof(keyword, p).dbg <= largestlisting;
+}
+
 struct componentchecks::state {
   state(lintlog& log, const scriptlines& lines) : log_(log), lines_(lines) {}
 
   void large(std::size_t line, int keyword, const geometryparameters& p) {
+    if (worthbuilding(keyword, p)) return;
     const std::int64_t points = pointsof(keyword, p);
-    if (points <= largestbuilt) return;
-    // Three numbers of 13 columns a point, six numbers to a text line.
-    const double megabytes = static_cast<double>(points) * (39.0 + 1.0 / 2.0) / 1e6;
-    log_.report(line, "this component makes " + std::to_string(points) + " points, about " +
-                          shown(megabytes, "%.0f") + " MB of gridloft.wgs");
+    const gridloftutilities::outputbytes bytes = outputof(keyword, p);
+    const auto megabytes = [](std::uint64_t b) {
+      return shown(static_cast<double>(b) / 1e6, "%.0f") + " MB";
+    };
+    std::string text;
+    if (points > largestbuilt) {
+      text = "this component makes " + std::to_string(points) + " points, about " +
+             megabytes(bytes.wgs) + " of gridloft.wgs";
+    }
+    if (bytes.dbg > largestlisting) {
+      text += text.empty() ? "this component writes about " : ", and ";
+      text += megabytes(bytes.dbg) + " of gridloft.dbg (four tables of NTHETA + 1 numbers)";
+    }
+    finding& f = log_.report(line, text);
+    // Where the output meets the size of a disk, the disk decides.
+    if (bytes.wgs + bytes.dbg > 1'000'000'000) {
+      f.notes.push_back({line, "gridloft refuses the component, before it writes it, where its file "
+                               "system has less free space than that"});
+    }
   }
 
   void wing(std::size_t line, const geometryparameters& p) {

@@ -115,7 +115,7 @@ class linter final : public gridloft::scriptobserver {
   lintresult result;
 
   bool build(int keyword, const geometryparameters& p) override {
-    return pointsof(keyword, p) <= largestbuilt;
+    return worthbuilding(keyword, p);
   }
 
   void interpreted(const interpretedline& line, const geometryparameters& p) override {
