@@ -45,6 +45,8 @@ class componentchecks {
   // The findings of a WING or BODY line, in the order of the script.
   void wing(std::size_t line, const gridloftutilities::geometryparameters& p);
   void body(std::size_t line, const gridloftutilities::geometryparameters& p);
+  // The findings that need the whole script, at its end.
+  void finish();
 
  private:
   struct state;

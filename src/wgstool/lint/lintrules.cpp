@@ -134,6 +134,7 @@ class linter final : public gridloft::scriptobserver {
 
   // What only the end of the script shows: values set after the last component.
   void finish() {
+    components_.finish();
     if (unused_.first == 0) return;
     const std::size_t later = unused_.count - 1;
     finding& f = log_.report(
