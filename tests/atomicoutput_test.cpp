@@ -80,6 +80,30 @@ TEST(atomicoutput, JoinUnderAFileSizeLimitReportsTheFailedWrite) {
   EXPECT_EQ(entries(), before) << "joined.wgs or a temporary was left";
 }
 
+TEST(atomicoutput, ALinkAsTheOutputIsFollowedToTheFileItNamesWhetherThereOrNot) {
+  writefile("plate.wgs", plate);
+  ASSERT_EQ(wgstool("weld plate.wgs plain.wgs").status, 0);
+  const std::string welded = readfile(scratch() / "plain.wgs");
+  fs::create_directory(scratch() / "sub");
+  // A link to nothing yet, a link to that link, and an absolute link to a file that exists.
+  fs::create_symlink("sub/target.wgs", scratch() / "dangling.wgs");
+  fs::create_symlink("dangling.wgs", scratch() / "chain.wgs");
+  writefile("sub/made.wgs", welded);
+  fs::create_symlink(scratch() / "sub" / "made.wgs", scratch() / "absolute.wgs");
+  for (const auto& [link, target] : {std::pair{"dangling.wgs", "sub/target.wgs"},
+                                     std::pair{"chain.wgs", "sub/target.wgs"},
+                                     std::pair{"absolute.wgs", "sub/made.wgs"}}) {
+    SCOPED_TRACE(link);
+    const auto r = wgstool(std::string("weld plate.wgs ") + link);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(scratch() / link))) << "the link stays";
+    EXPECT_EQ(readfile(scratch() / target), welded);
+    fs::remove(scratch() / "sub" / "target.wgs");
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"absolute.wgs", "chain.wgs", "dangling.wgs",
+                                                 "plain.wgs", "plate.wgs", "sub"}));
+}
+
 TEST(atomicoutput, AnOutputWithANameOfTheLongestLengthGetsATemporaryToo) {
   // 255 bytes is the most a file name may have; the temporary's name must fit as well.
   writefile("plate.wgs", plate);

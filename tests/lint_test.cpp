@@ -145,7 +145,7 @@ TEST(lint, UsageErrorsExitWithTwo) {
     const testrun::programresult run = lint(dir, arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
-    EXPECT_NE(run.err.find("Try 'wgstool --help'"), std::string::npos) << arguments;
+    EXPECT_NE(run.err.find("Try 'wgstool lint --help'"), std::string::npos) << arguments;
   }
 }
 
