@@ -126,7 +126,7 @@ const std::vector<lintcase> cases = {
       "6: note: a line whose first word is a keyword is carried out; begin a comment with a mark "
       "such as '!'"}},
     {"values that are not finite floats",
-     "ROOTLE -1e39\nTIPY nan\nTIPZ 2*Inf\nRADIUS 1d308\nLBODY 3.4028235e38\n",
+     "ROOTLE -1e39\nTIPY nan\nTIPZ 2*Inf\nRADIUS 1d308\nLBODY 3.4028235e38\nLNOSE 1.5+39\n",
      {"1: warning: '-1e39' is not a finite number that a float holds (at most 3.40282E+38 in "
       "size): gridloft prints \" Error\" and ROOTLE keeps its value 0",
       "2: warning: 'nan' is not a finite number that a float holds (at most 3.40282E+38 in size): "
@@ -135,6 +135,8 @@ const std::vector<lintcase> cases = {
       "size): gridloft prints \" Error\" and TIPZ keeps its value 0",
       "4: warning: '1d308' is not a finite number that a float holds (at most 3.40282E+38 in "
       "size): gridloft prints \" Error\" and RADIUS keeps its value 1",
+      "6: warning: '1.5+39' is not a finite number that a float holds (at most 3.40282E+38 in "
+      "size): gridloft prints \" Error\" and LNOSE keeps its value 1",
       // The lines that cannot be read set nothing.
       "5: warning: no WING or BODY follows: this line sets values that build nothing",
       "5: note: the script makes no component: gridloft writes a gridloft.wgs holding its title "

@@ -69,6 +69,13 @@ bool beyondfloat(std::string_view text) {
   for (char& c : word) {
     if (c == 'd' || c == 'q') c = 'e';
   }
+  // An exponent written as a sign and digits without a letter (1.5+39).
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if ((word[i] == '+' || word[i] == '-') && word[i - 1] != 'e') {
+      word.insert(i, 1, 'e');
+      break;
+    }
+  }
   char* end = nullptr;
   const double value = std::strtod(word.c_str(), &end);
   return end == word.c_str() + word.size() && std::isinf(static_cast<float>(value));
