@@ -6,7 +6,9 @@
 //
 // Contract: the sizes are pure and exact for the parameters as they stand (the networks the
 // generator writes once its own guards have passed); takeroom() reads the free space through
-// roomsource, set by the driver, and throws gridtoolarge over it. Single thread, as the run.
+// roomsource, set by the driver, and throws gridtoolarge over it. Bytes of earlier components
+// still in the sinks' buffers are not counted: within that margin the writes themselves fail and
+// report, as on a full disk. Single thread, as the run.
 #pragma once
 
 #include <cstdint>
