@@ -1,9 +1,10 @@
 // Fuzzing the value reader alone: arbitrary bytes as a value text, read as an integer and as a
 // real. Besides running clean under the sanitizers, every read must keep the rules that hold for
 // any text: a failed read leaves the parameter as it was; the number ends at a blank, so blanks
-// and anything after them change nothing; and an integer that reads is read by the real reader
-// too, as the float nearest to it.
+// and anything after them change nothing; a real that reads is finite; and an integer that reads
+// is read by the real reader too, as the float nearest to it.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (o.realstatus != gridloft::readok && o.realbits != realsentinel) {
     fail("a failed real read changed the value", text);
+  }
+  if (o.realbits != realsentinel && !std::isfinite(std::bit_cast<float>(o.realbits))) {
+    fail("a real read as a value that is not finite", text);
   }
   if (o.integer != integersentinel &&
       (o.realbits == realsentinel ||

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -51,7 +52,7 @@ TEST(atomicoutput, AWriteBeyondTheFileSizeLimitLeavesTheEarlierOutputAsItWas) {
     const char* setup;
     int status;
   } limits[] = {{"trap '' XFSZ && ulimit -f 4", 2},  // the write fails: EFBIG
-                {"ulimit -f 4", 128 + SIGXFSZ}};     // the signal ends the program
+                {"ulimit -f 4", 2}};                 // the same: wgstool ignores the signal
   for (const std::string out : {"model.tec", "model.stl", "model.vtm", "model.xyz", "model.svg"}) {
     ASSERT_EQ(wgstool(command(out) + "plate.wgs " + out).status, 0) << out;
     const std::vector<std::string> earlier = outputbytes(out);
@@ -60,14 +61,47 @@ TEST(atomicoutput, AWriteBeyondTheFileSizeLimitLeavesTheEarlierOutputAsItWas) {
       const auto r = testrun::testfolder().run(WGSTOOL_BINARY, command(out) + aircraft + " " + out + " --mirror",
                                                {.setup = limit.setup});
       EXPECT_EQ(r.status, limit.status) << out << " " << limit.setup << ": " << r.err;
-      if (limit.status == 2) {
-        EXPECT_NE(r.err.find(": File too large"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("wgstool: cannot write model"), std::string::npos) << r.err;
-      }
+      EXPECT_NE(r.err.find(": File too large"), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("wgstool: cannot write model"), std::string::npos) << r.err;
       EXPECT_EQ(outputbytes(out), earlier) << out << " " << limit.setup;
       EXPECT_EQ(entries(), before) << out << " " << limit.setup << ": a temporary was left";
     }
   }
+}
+
+TEST(atomicoutput, JoinUnderAFileSizeLimitReportsTheFailedWrite) {
+  const std::string aircraft = exampleaircraft();
+  const std::vector<std::string> before = entries();
+  const auto r = testrun::testfolder().run(WGSTOOL_BINARY, "join " + aircraft + " joined.wgs",
+                                           {.setup = "ulimit -f 4"});
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("wgstool: cannot write joined.wgs"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(": File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(entries(), before) << "joined.wgs or a temporary was left";
+}
+
+TEST(atomicoutput, ALinkAsTheOutputIsFollowedToTheFileItNamesWhetherThereOrNot) {
+  writefile("plate.wgs", plate);
+  ASSERT_EQ(wgstool("weld plate.wgs plain.wgs").status, 0);
+  const std::string welded = readfile(scratch() / "plain.wgs");
+  fs::create_directory(scratch() / "sub");
+  // A link to nothing yet, a link to that link, and an absolute link to a file that exists.
+  fs::create_symlink("sub/target.wgs", scratch() / "dangling.wgs");
+  fs::create_symlink("dangling.wgs", scratch() / "chain.wgs");
+  writefile("sub/made.wgs", welded);
+  fs::create_symlink(scratch() / "sub" / "made.wgs", scratch() / "absolute.wgs");
+  for (const auto& [link, target] : {std::pair{"dangling.wgs", "sub/target.wgs"},
+                                     std::pair{"chain.wgs", "sub/target.wgs"},
+                                     std::pair{"absolute.wgs", "sub/made.wgs"}}) {
+    SCOPED_TRACE(link);
+    const auto r = wgstool(std::string("weld plate.wgs ") + link);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(scratch() / link))) << "the link stays";
+    EXPECT_EQ(readfile(scratch() / target), welded);
+    fs::remove(scratch() / "sub" / "target.wgs");
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"absolute.wgs", "chain.wgs", "dangling.wgs",
+                                                 "plain.wgs", "plate.wgs", "sub"}));
 }
 
 TEST(atomicoutput, AnOutputWithANameOfTheLongestLengthGetsATemporaryToo) {
@@ -89,14 +123,21 @@ bool temporarypresent() {
   return false;
 }
 
-TEST(atomicoutput, AnInterruptLeavesTheEarlierOutputAndNoTemporary) {
+TEST(atomicoutput, ASignalThatEndsTheRunLeavesTheEarlierOutputAndNoTemporary) {
   // A wing of 600 x 600 intervals: 28 MB of WGS text, long enough in the converting to be
   // interrupted once its temporary output is there.
   writefile("big.dat", "NAME BIG\nROWS 600\nCOLS 600\nTCROOT 0.1\nTCTIP 0.1\nWING\n");
   ASSERT_EQ(testrun::testfolder().rungridloft("big\n").status, 0);
   const std::string big = (scratch() / "gridloft.wgs").string();
   writefile("plate.wgs", plate);
-  for (const std::string out : {"model.vtk", "model.vtm"}) {
+  // Every signal a terminal, a shell, a closed pipe or a script may send to end a run.
+  const struct {
+    std::string out;
+    int signal;
+  } cases[] = {{"model.vtk", SIGINT},  {"model.vtm", SIGINT},  {"model.vtk", SIGQUIT},
+               {"model.vtk", SIGUSR1}, {"model.vtk", SIGALRM}, {"model.vtm", SIGPIPE}};
+  for (const auto& [out, signal] : cases) {
+    SCOPED_TRACE(strsignal(signal));
     ASSERT_EQ(wgstool("convert plate.wgs " + out).status, 0) << out;
     const std::vector<std::string> earlier = outputbytes(out);
     const std::vector<std::string> before = entries();
@@ -111,14 +152,14 @@ TEST(atomicoutput, AnInterruptLeavesTheEarlierOutputAndNoTemporary) {
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (!ended) {
-      kill(pid, seen ? SIGINT : SIGKILL);
+      kill(pid, seen ? signal : SIGKILL);
       waitpid(pid, &status, 0);
     }
     ASSERT_TRUE(seen) << out << ": no temporary output was seen while the run lasted";
     EXPECT_EQ(entries(), before) << out << ": a temporary was left";
     const std::vector<std::string> left = outputbytes(out);
     if (left == earlier) {
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << out << ": status " << status;
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << out << ": status " << status;
     } else {
       // On a loaded machine this test may be held up between seeing the temporary and sending
       // the signal long enough for the run to reach its rename, over which the signal waits:

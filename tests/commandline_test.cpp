@@ -69,7 +69,7 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "file, failed check or lint warnings, 2 usage error or failed read or write.\n"
             "An output is written under a temporary name and put in place when complete. It is\n"
             "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
-            "--force.\n");
+            "--force. 'wgstool --version' gives the version.\n");
   EXPECT_EQ(wgstool("help").out, overview.out);
   for (const wgstool::subcommand& c : wgstool::subcommands()) {
     const auto help = wgstool(std::string(c.name) + " --help");
@@ -109,8 +109,8 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
     for (const std::string& option : every) {
       // --help first: a command that takes the option shows its help (or asks for its value).
       const auto r = wgstool(command + " --help " + option);
-      const std::string refusal =
-          "wgstool: wgstool " + command + " has no option " + option + "\nTry 'wgstool --help'.\n";
+      const std::string refusal = "wgstool: wgstool " + command + " has no option " + option +
+                                  "\nTry 'wgstool " + command + " --help'.\n";
       if (options.contains(option)) {
         EXPECT_EQ(r.err.find("has no option"), std::string::npos) << command << " " << option;
         EXPECT_TRUE(r.status == 0 || r.err.find(option + " needs ") != std::string::npos)
@@ -203,46 +203,106 @@ TEST(commandline, UsageErrorsExitWithTwo) {
     const auto r = wgstool(arguments);
     EXPECT_EQ(r.status, 2) << arguments;
     EXPECT_EQ(r.err.rfind("wgstool: ", 0), 0u) << arguments << ": " << r.err;
-    EXPECT_NE(r.err.find("Try 'wgstool --help'."), std::string::npos) << arguments;
+    // The help of the command named.
+    const std::string command = arguments.substr(0, arguments.find(' '));
+    bool named = false;
+    for (const wgstool::subcommand& c : wgstool::subcommands()) named = named || c.name == command;
+    EXPECT_TRUE(r.err.ends_with("\nTry 'wgstool " + (named ? command + " " : "") + "--help'.\n"))
+        << arguments << ": " << r.err;
   }
 }
 
 // The message of each kind of usage error, after "wgstool: " (messages written by hand).
 TEST(commandline, UsageErrorsSayWhatIsWrong) {
   const std::string file = exampleaircraft();
-  const std::pair<std::string, std::string> cases[] = {
-      {"check", "wgstool check takes one file, not 0"},
-      {"view FILE", "wgstool view takes an input and an output file, not 1"},
-      {"lint --quiet", "wgstool lint takes one or more scripts"},
-      {"convert FILE out.wgs --symmetry", "--symmetry needs a value"},
-      {"convert FILE out.wgs --symmetry 4", "--symmetry needs a code 0, 1, 2 or 3, not '4'"},
-      {"convert FILE out.wgs --symmetry --help", "--symmetry needs a code 0, 1, 2 or 3, not '--help'"},
-      {"measure FILE --wing ''", "--wing needs a wing"},
-      {"measure FILE --reference", "--reference needs a wing"},
-      {"check FILE --tolerance=abc", "--tolerance needs a positive number, not 'abc'"},
-      {"check FILE --tolerance-relative=", "--tolerance-relative needs a positive number, not ''"},
-      // Only the tolerances take --NAME=VALUE.
-      {"weld FILE out.wgs --distance=1", "wgstool weld has no option --distance=1"},
-      {"weld FILE out.wgs --distance -1", "--distance needs a number of 0 or more, not '-1'"},
-      // In the order of the arguments.
-      {"check FILE --tolerance 0 --bogus", "--tolerance needs a positive number, not '0'"},
-      {"check FILE --bogus --tolerance 0", "wgstool check has no option --bogus"},
-      {"help check draw", "help takes at most one command"},
-      {"help frobnicate", "no command frobnicate"},
-      {"", "no command given"},
-      // A misspelt command names the nearest one, if one is that near.
-      {"mesure FILE", "no command mesure; did you mean 'measure'?"},
-      {"wled FILE out.wgs", "no command wled; did you mean 'weld'?"},
-      {"Check FILE", "no command Check; did you mean 'check'?"},
-      {"help conver", "no command conver; did you mean 'convert'?"},
-      {"vw FILE", "no command vw"},
-      {"list", "no command list; did you mean 'lint'?"},
+  // The help a usage error points to: the command's when it names one.
+  struct usagecase {
+    std::string arguments, message, help;
   };
-  for (auto [arguments, message] : cases) {
+  const usagecase cases[] = {
+      {"check", "wgstool check takes one file, not 0", "wgstool check --help"},
+      {"view FILE", "wgstool view takes an input and an output file, not 1", "wgstool view --help"},
+      {"lint --quiet", "wgstool lint takes one or more scripts", "wgstool lint --help"},
+      {"convert FILE out.wgs --symmetry", "--symmetry needs a value", "wgstool convert --help"},
+      {"convert FILE out.wgs --symmetry 4", "--symmetry needs a code 0, 1, 2 or 3, not '4'", "wgstool convert --help"},
+      {"convert FILE out.wgs --symmetry --help", "--symmetry needs a code 0, 1, 2 or 3, not '--help'", "wgstool convert --help"},
+      {"measure FILE --wing ''", "--wing needs a wing", "wgstool measure --help"},
+      {"measure FILE --reference", "--reference needs a wing", "wgstool measure --help"},
+      {"check FILE --tolerance=abc", "--tolerance needs a positive number, not 'abc'", "wgstool check --help"},
+      {"check FILE --tolerance-relative=", "--tolerance-relative needs a positive number, not ''", "wgstool check --help"},
+      // Only the tolerances take --NAME=VALUE.
+      {"weld FILE out.wgs --distance=1", "wgstool weld has no option --distance=1; did you mean '--distance'?", "wgstool weld --help"},
+      {"weld FILE out.wgs --distance -1", "--distance needs a number of 0 or more, not '-1'", "wgstool weld --help"},
+      // In the order of the arguments.
+      {"check FILE --tolerance 0 --bogus", "--tolerance needs a positive number, not '0'", "wgstool check --help"},
+      {"check FILE --bogus --tolerance 0", "wgstool check has no option --bogus", "wgstool check --help"},
+      {"help check draw", "help takes at most one command", "wgstool --help"},
+      {"help frobnicate", "no command frobnicate", "wgstool --help"},
+      {"", "no command given", "wgstool --help"},
+      // A misspelt command names the nearest one, if one is that near.
+      {"mesure FILE", "no command mesure; did you mean 'measure'?", "wgstool --help"},
+      {"wled FILE out.wgs", "no command wled; did you mean 'weld'?", "wgstool --help"},
+      {"Check FILE", "no command Check; did you mean 'check'?", "wgstool --help"},
+      {"help conver", "no command conver; did you mean 'convert'?", "wgstool --help"},
+      {"vw FILE", "no command vw", "wgstool --help"},
+      {"list", "no command list; did you mean 'lint'?", "wgstool --help"},
+      // A misspelt option names the nearest of its command's, as a misspelt command does.
+      {"check FILE --tolerence 1", "wgstool check has no option --tolerence; did you mean '--tolerance'?", "wgstool check --help"},
+      {"check FILE --tolerence=1", "wgstool check has no option --tolerence=1; did you mean '--tolerance'?", "wgstool check --help"},
+      {"draw FILE out.svg --mirorr", "wgstool draw has no option --mirorr; did you mean '--mirror'?", "wgstool draw --help"},
+      {"lint FILE --hlep", "wgstool lint has no option --hlep; did you mean '--help'?", "wgstool lint --help"},
+      {"check FILE --mirror", "wgstool check has no option --mirror", "wgstool check --help"},
+      // An option given twice, unless it may be repeated (measure's --wing).
+      {"check FILE --json --json", "wgstool check takes --json once, and --json gives it again", "wgstool check --help"},
+      {"check FILE --tolerance 1 --tolerance=2", "wgstool check takes --tolerance once, and --tolerance=2 gives it again", "wgstool check --help"},
+      {"weld FILE out.wgs --distance 1 --distance 2", "wgstool weld takes --distance once, and --distance 2 gives it again", "wgstool weld --help"},
+      {"measure FILE --wing WING --wing FIN --reference WING --reference FIN", "wgstool measure takes --reference once, and --reference FIN gives it again", "wgstool measure --help"},
+      // An empty name for a file, refused before the work.
+      {"join FILE ''", "wgstool join was given an empty file name", "wgstool join --help"},
+      {"check ''", "wgstool check was given an empty file name", "wgstool check --help"},
+      {"--version check", "--version takes nothing after it", "wgstool --help"},
+  };
+  for (auto [arguments, message, help] : cases) {
     if (const auto at = arguments.find("FILE"); at != std::string::npos) arguments.replace(at, 4, file);
     const auto r = wgstool(arguments);
     EXPECT_EQ(r.status, 2) << arguments;
-    EXPECT_EQ(r.err, "wgstool: " + message + "\nTry 'wgstool --help'.\n") << arguments;
+    EXPECT_EQ(r.err, "wgstool: " + message + "\nTry '" + help + "'.\n") << arguments;
+  }
+}
+
+TEST(commandline, VersionAndTheExitStatusesOfEveryCommandsHelp) {
+  const auto version = wgstool("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "wgstool 1.0\n");
+  EXPECT_EQ(version.err, "");
+  // Every command that reads a file says what its exit statuses mean.
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    if (c.name == "convert") continue;  // its help ends with its formats
+    const auto help = wgstool(std::string(c.name) + " --help");
+    EXPECT_NE(help.out.find("\nExit status: 0 "), std::string::npos) << c.name;
+  }
+  EXPECT_TRUE(wgstool("measure --help").out.ends_with(
+      "Exit status: 0 measured, 1 malformed file or values not finite (the panels they are\n"
+      "corners of left out of every sum), 2 usage error or failed read or write.\n"));
+  EXPECT_TRUE(wgstool("draw --help").out.ends_with(
+      "Exit status: 0 drawn, 1 malformed file or values not finite (OUT.svg drawn without\n"
+      "them), 2 usage error or failed read or write (OUT.svg then left as it was).\n"));
+}
+
+TEST(commandline, AScriptGivenToACommandThatReadsAGridIsToldAsSuch) {
+  writefile("wing.dat", "NAME W\nROOTY 3\nTIPY 5\nWING\n");
+  const std::string note =
+      "wing.dat: note: the file looks like a gridloft script, not a WGS grid: 'wgstool lint' "
+      "checks a script, and gridloft makes its grid\n";
+  for (const std::string arguments :
+       {"check wing.dat", "measure wing.dat", "measure wing.dat --json", "weld wing.dat out.wgs",
+        "join wing.dat out.wgs", "draw wing.dat out.svg", "convert wing.dat out.stl",
+        "view wing.dat out.html", "panair wing.dat out.inp --mach 0.5 --alpha 0"}) {
+    const auto r = wgstool(arguments);
+    EXPECT_EQ(r.status, 1) << arguments;
+    // Once, under the reader's message.
+    EXPECT_TRUE(r.err.ends_with(note)) << arguments << ": " << r.err;
+    EXPECT_EQ(r.err.find(note), r.err.size() - note.size()) << arguments << ": " << r.err;
   }
 }
 

@@ -1,6 +1,6 @@
 // The built program under faults and hostile input, end to end: output files that cannot be
 // written or created, the end of standard input, scripts with odd bytes, counts that ask for more
-// memory than there is, and values beyond the float range. Each test runs the program in a
+// memory than there is, and values that are not finite floats. Each test runs the program in a
 // directory of its own and looks at its exit status, its console, its report and its files.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -242,7 +243,8 @@ TEST_F(faults, CountsNearTheIntegerLimitEndWithAReport) {
     std::string_view setting;
     std::string_view command;
     // Counts of points along a network line ask for memory at once; counts of lines are made
-    // one at a time and run into the limit on the file's size instead.
+    // one at a time, and are refused for the room of the file system or run into the limit on
+    // the file's size instead.
     bool memory;
   };
   for (const countcase& c : {countcase{"ROWS 2147483647", "WING", true},
@@ -295,6 +297,91 @@ TEST_F(faults, FailedWriteBehindTheFormattingEndsTheRunInItsComponent) {
   EXPECT_EQ(readfile("gridloft.dbg").find("LATER"), std::string::npos);
 }
 
+TEST_F(faults, AScriptThatIsOneOfTheOutputsIsRefusedAndNothingTouched) {
+  const outcome first = runscript(smallscript);
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string wgs = readfile("gridloft.wgs");
+  const std::string dbg = readfile("gridloft.dbg");
+  fs::create_symlink("gridloft.wgs", in("linked.dat"));
+  fs::create_hard_link(in("gridloft.dbg"), in("hard"));
+  fs::create_directory(in("sub"));
+  struct owncase {
+    std::string answer;   // at the prompt
+    std::string script;   // the name it opens under
+    std::string output;   // the output it is
+  };
+  for (const owncase& c : {owncase{"gridloft.wgs", "gridloft.wgs", "gridloft.wgs"},
+                           owncase{"gridloft.dbg", "gridloft.dbg", "gridloft.dbg"},
+                           owncase{"linked", "linked.dat", "gridloft.wgs"},
+                           owncase{"hard", "hard", "gridloft.dbg"},
+                           owncase{"sub/../gridloft.wgs", "sub/../gridloft.wgs", "gridloft.wgs"}}) {
+    SCOPED_TRACE(c.answer);
+    const outcome r = run(c.answer + "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gridloft: the script " + c.script + " is " + c.output +
+                         ", which the run would empty before reading it; nothing was written\n");
+    EXPECT_TRUE(r.out.ends_with(" Reading from " + c.script + "\n")) << r.out;
+    EXPECT_EQ(readfile("gridloft.wgs"), wgs);
+    EXPECT_EQ(readfile("gridloft.dbg"), dbg);
+  }
+  // Named on the command line, as the first answer.
+  const outcome named = dir_.run(GRIDLOFT_BINARY, "gridloft.wgs");
+  EXPECT_EQ(named.status, 2);
+  EXPECT_NE(named.err.find("is gridloft.wgs, which the run would empty"), std::string::npos)
+      << named.err;
+  EXPECT_EQ(readfile("gridloft.wgs"), wgs);
+  // The same script read from another folder is not this run's output: it is read.
+  const outcome elsewhere = dir_.rungridloft("../gridloft.wgs\n", {.setup = "cd sub"});
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(readfile("gridloft.wgs"), wgs);
+  EXPECT_TRUE(fs::exists(in("sub/gridloft.wgs")));
+}
+
+TEST_F(faults, AFileSizeLimitEndsTheRunWithAReportNotTheSignal) {
+  // No trap in the shell: the signal that a write beyond the limit raises is gridloft's own to
+  // ignore. Each file in turn is the one that reaches the limit of 16 blocks of 512 bytes.
+  for (const fullcase& c : {fullcase{"gridloft.wgs", largewing}, fullcase{"gridloft.dbg", largebody}}) {
+    SCOPED_TRACE(c.file);
+    const outcome r = runscript(c.script, {.setup = "ulimit -f 16", .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gridloft: cannot write " + std::string(c.file) + ": File too large\n");
+    EXPECT_EQ(r.out.find(closingmessage), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("LATER"), std::string::npos) << r.out;
+    EXPECT_EQ(readfile(std::string(c.file)).size(), 16u * 512u);
+  }
+}
+
+TEST_F(faults, OutputBeyondTheFreeSpaceIsRefusedBeforeItIsWritten) {
+  struct roomcase {
+    std::string_view setting;
+    std::string_view command;
+    std::string_view needs;
+    double bytes;
+  };
+  // 2^31 rings of 6 points, 237 bytes each; 2^31 + 1 lines of 5 points, 198 bytes each.
+  for (const roomcase& c :
+       {roomcase{"NFS 2147483647", "BODY", "body HUGE would write 474.0 GiB to gridloft.wgs and 330 bytes to gridloft.dbg", 237.0 * 2147483647},
+        roomcase{"COLS 2147483647", "WING", "wing HUGE would write 396.0 GiB to gridloft.wgs", 198.0 * 2147483648.0}}) {
+    SCOPED_TRACE(c.setting);
+    if (static_cast<double>(fs::space(in(".")).available) > c.bytes) {
+      GTEST_SKIP() << "the file system of the test's folder has room for " << c.setting;
+    }
+    const std::string script = "NAME FIRST\nWING\nBODY\nNAME HUGE\n" + std::string(c.setting) +
+                               "\n" + std::string(c.command) + "\nNAME AFTER\nWING\n";
+    // Should the refusal not come, the limit on the file's size ends the run instead, with a
+    // report that fails the test.
+    const outcome r = runscript(script, {.setup = "ulimit -f 65536", .stdoutpath = ""});
+    EXPECT_EQ(r.status, 2);
+    const std::regex report("gridloft: no room: " + std::regex_replace(std::string(c.needs), std::regex("\\."), "\\.") +
+                            ", more than the [0-9]+\\.[0-9] GiB free on their file system\n");
+    EXPECT_TRUE(std::regex_match(r.err, report)) << r.err;
+    EXPECT_TRUE(r.out.ends_with(" network named HUGE\n")) << r.out;
+    const std::string wgs = records();
+    EXPECT_NE(wgs.find("\n'FIRST'\n"), std::string::npos);
+    EXPECT_EQ(wgs.find("HUGE"), std::string::npos);
+  }
+}
+
 TEST_F(faults, GridBeyondTheMachinesMemoryIsRefusedBeforeItsStorageIsTaken) {
 #ifdef GRIDLOFT_SANITIZED
   GTEST_SKIP() << "the sanitizer runtime cannot run under the address-space limit kept as a "
@@ -336,7 +423,7 @@ TEST_F(faults, GridBeyondTheMachinesMemoryIsRefusedBeforeItsStorageIsTaken) {
 #endif
 }
 
-TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {
+TEST_F(faults, ValuesThatAreNotFiniteFloatsAreErrorsAndNeverReachTheFile) {
   // Every real parameter that reaches the geometry file, with the value it goes back to.
   const std::vector<std::pair<std::string_view, std::string_view>> reals = {
       {"ROOTLE", "0"}, {"ROOTTE", "1"}, {"ROOTY", "0"},  {"ROOTZ", "0"},  {"TIPLE", "0"},
@@ -344,35 +431,50 @@ TEST_F(faults, ValuesBeyondTheFloatRangeKeepTheFileWellFormed) {
       {"XNOSE", "0"},  {"LBODY", "2"},  {"LNOSE", "1"},  {"LTAIL", "0.5"}, {"RADIUS", "1"},
       {"RNOSE", "0"},  {"RBASE", "0.2"}, {"YAXIS", "0"}, {"ZAXIS", "0"},  {"YNOSE", "0.1"},
       {"ZNOSE", "0.1"}, {"YBASE", "0.1"}, {"ZBASE", "0.1"}};
-  struct extremecase {
-    std::string_view value;
-    // What the points show once the value has reached them; nothing to look for after an
-    // underflow, whose zero or subnormal looks like any other number.
-    std::string_view shown;
-  };
-  for (const extremecase& c : {extremecase{"1e39", "  Infinity"}, extremecase{"-1e39", "-Infinity"},
-                               extremecase{"1e-50", ""}, extremecase{"inf", "  Infinity"},
-                               extremecase{"-Infinity", "-Infinity"}, extremecase{"nan", "NaN"}}) {
-    SCOPED_TRACE(c.value);
-    const std::string value(c.value);
+  // The script with each parameter set to the value in turn, and the same script without those
+  // lines: a value that cannot be read leaves the parameter as it was, so the two write the same
+  // networks.
+  const auto scriptwith = [&reals](std::optional<std::string_view> value) {
     std::string script = "LEFTTIP\nRIGHTTIP\nBASENET\n";
     for (const auto& [keyword, initial] : reals) {
       script += std::string(keyword) + " " + std::string(initial) + "\n";
     }
+    const auto set = [&](std::string_view keyword) {
+      if (value) script += std::string(keyword) + " " + std::string(*value) + "\n";
+    };
     for (const auto& [keyword, initial] : reals) {
-      script += "NAME " + std::string(keyword) + "\n" + std::string(keyword) + " " + value +
-                "\nWING\nBODY\n" + std::string(keyword) + " " + std::string(initial) + "\n";
+      script += "NAME " + std::string(keyword) + "\n";
+      set(keyword);
+      script += "WING\nBODY\n" + std::string(keyword) + " " + std::string(initial) + "\n";
     }
-    script += "ASYM\nYNOSE " + value + "\nRADIUS " + value + "\nBODY\n";
-    const outcome r = runscript(script);
+    script += "ASYM\n";
+    set("YNOSE");
+    set("RADIUS");
+    return script + "BODY\n";
+  };
+  const auto networks = [this] {
+    const std::string wgs = records();
+    EXPECT_EQ(wgs.find("NaN"), std::string::npos);
+    EXPECT_EQ(wgs.find("Infinity"), std::string::npos);
+    return wgs;
+  };
+  const outcome plain = runscript(scriptwith(std::nullopt));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::string expected = networks();
+  for (const std::string_view value : {"1e39", "-1e39", "1e308", "3.5e38", "inf", "-Infinity",
+                                       "nan", "-NaN", "3*inf"}) {
+    SCOPED_TRACE(value);
+    const outcome r = runscript(scriptwith(value));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.ends_with(std::string(closingmessage) + "\n"));
-    const std::string wgs = records();
-    // A value read without "Error" reaches the points, an overflow as an infinity.
-    if (r.out.find(" Error\n") == std::string::npos) {
-      EXPECT_NE(wgs.find(c.shown), std::string::npos) << c.shown;
-    }
+    EXPECT_EQ(countof(r.out, " Error\n"), reals.size() + 2);
+    EXPECT_EQ(networks(), expected);
   }
+  // Below the smallest float a value reads as the nearest zero, which is finite: no report.
+  const outcome r = runscript(scriptwith("1e-50"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(countof(r.out, " Error\n"), 0u);
+  networks();
 }
 
 }  // namespace

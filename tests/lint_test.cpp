@@ -119,6 +119,25 @@ TEST(lint, AScriptThatCannotBeReadFailsTheRunAndTheOthersAreStillLinted) {
   EXPECT_EQ(run.out, "0 warnings: good.dat 0\n");
 }
 
+TEST(lint, ALineLongerThan64MiBEndsTheReadingOfItsScript) {
+  const tempfolder dir;
+  dir.write("good.dat", good);
+  constexpr std::size_t mib64 = std::size_t{64} << 20;
+  // "! " and the letters: a comment line of exactly 64 MiB is read, one more character is not.
+  dir.write("exact.dat", "WING\n! " + std::string(mib64 - 2, 'A') + "\n");
+  dir.write("over.dat", "WING\n! " + std::string(mib64 - 1, 'A') + "\nBODY\n");
+  const auto refusal = [](const std::string& given, const std::string& name, int line) {
+    return given + ": error: line " + std::to_string(line) + " of " + name +
+           " is longer than 64 MiB, which no script needs (gridloft keeps 255 characters of a "
+           "line): lint reads no further\n";
+  };
+  const testrun::programresult run = lint(dir, "over exact /dev/zero good");
+  EXPECT_EQ(run.status, 2);
+  // A file without a line feed is one line, however much of it there is.
+  EXPECT_EQ(run.err, refusal("over", "over.dat", 2) + refusal("/dev/zero", "/dev/zero", 1));
+  EXPECT_EQ(run.out, "0 warnings: exact.dat 0, good.dat 0\n");
+}
+
 TEST(lint, UsageErrorsExitWithTwo) {
   const tempfolder dir;
   dir.write("good.dat", good);
@@ -126,7 +145,7 @@ TEST(lint, UsageErrorsExitWithTwo) {
     const testrun::programresult run = lint(dir, arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
-    EXPECT_NE(run.err.find("Try 'wgstool --help'"), std::string::npos) << arguments;
+    EXPECT_NE(run.err.find("Try 'wgstool lint --help'"), std::string::npos) << arguments;
   }
 }
 

@@ -125,6 +125,58 @@ const std::vector<lintcase> cases = {
       "6: warning: 'of' is not a number: gridloft prints \" Error\" and SHAPE keeps its value 1",
       "6: note: a line whose first word is a keyword is carried out; begin a comment with a mark "
       "such as '!'"}},
+    {"values that are not finite floats",
+     "ROOTLE -1e39\nTIPY nan\nTIPZ 2*Inf\nRADIUS 1d308\nLBODY 3.4028235e38\nLNOSE 1.5+39\n",
+     {"1: warning: '-1e39' is not a finite number that a float holds (at most 3.40282E+38 in "
+      "size): gridloft prints \" Error\" and ROOTLE keeps its value 0",
+      "2: warning: 'nan' is not a finite number that a float holds (at most 3.40282E+38 in size): "
+      "gridloft prints \" Error\" and TIPY keeps its value 1",
+      "3: warning: '2*Inf' is not a finite number that a float holds (at most 3.40282E+38 in "
+      "size): gridloft prints \" Error\" and TIPZ keeps its value 0",
+      "4: warning: '1d308' is not a finite number that a float holds (at most 3.40282E+38 in "
+      "size): gridloft prints \" Error\" and RADIUS keeps its value 1",
+      "6: warning: '1.5+39' is not a finite number that a float holds (at most 3.40282E+38 in "
+      "size): gridloft prints \" Error\" and LNOSE keeps its value 1",
+      // The lines that cannot be read set nothing.
+      "5: warning: no WING or BODY follows: this line sets values that build nothing",
+      "5: note: the script makes no component: gridloft writes a gridloft.wgs holding its title "
+      "line alone"}},
+    // (1.7 + 7.77) - 1.7 in float is 7.77000046, one unit in the last place above 7.77 (worked
+    // in Python, a float sum in double rounded to float): beyond the length, the last ring takes
+    // RBASE; with RBASE equal to RADIUS it is the same ring.
+    {"a last station that rounds past the body's length",
+     "XNOSE 1.7\nLBODY 7.77\nLTAIL 0\nNAME F\nBODY\nRBASE 1\nNAME G\nBODY\nXNOSE 0\nRBASE "
+     "0\nNAME H\nBODY\n",
+     {"5: warning: the last station, XNOSE + LBODY = 9.47, lies 7.77000046 from the nose in "
+      "float, past LBODY 7.77: its ring takes RBASE 0 instead of the radius 1 at LBODY, so the "
+      "body's end shrinks to a point",
+      "5: note: RBASE equal to the radius at LBODY (RADIUS, with LTAIL 0) keeps the base as it is "
+      "meant",
+      "1: note: XNOSE set here"}},
+    // A tail down to RBASE 0 ends in a point, which a base network closes with more points.
+    {"a base network of one point",
+     "BASENET\nLTAIL 0.5\nNAME F\nBODY\nRBASE 0.2\nNAME G\nBODY\n",
+     {"4: warning: BASENET closes a last ring of radius 0: the base network is all one point, a "
+      "network without panels, which panel codes refuse"}},
+    // The default body: radius 1 from x 1 to 2. W's root at y 3 stands 2 off it, beyond 2.5 from
+    // the axis; NEAR's at (2.4, 0.5) is 2.45 from it and reaches. OUTER continues W (a crank),
+    // TAIL stands on FIN's tip, and AFT lies aft of the body, which is made after them all.
+    {"wing roots that stand off every body",
+     "NAME W\nROOTY 3\nTIPY 5\nROOTLE 0.5\nROOTTE 1.5\nTIPLE 1\nTIPTE 1.5\nWING\n"
+     "NAME OUTER\nSHIFT\nTIPY 6\nWING\n"
+     "NAME NEAR\nROOTY 2.4\nTIPY 5\nROOTZ 0.5\nTIPZ 0.5\nWING\n"
+     "NAME AFT\nROOTY 1\nROOTLE 3\nROOTTE 4\nTIPLE 3.5\nTIPTE 4\nWING\n"
+     "NAME F\nBODY\n"
+     "NAME FIN\nTCROOT 0.1\nTCTIP 0.1\nROOTY 0\nTIPY 0\nROOTZ 1\nTIPZ 3\nROOTLE 1\nROOTTE 2\n"
+     "TIPLE 1.5\nTIPTE 2\nWING\n"
+     "NAME TAIL\nROOTY 0.04\nROOTZ 3\nTIPY 1\nROOTLE 1.6\nWING\n",
+     {"8: warning: the root of this panel (y 3, z 0) stands 2 off the surface of 'F', whose "
+      "radius there is 1: 'wgstool join' leaves it open",
+      "8: note: join meets a root with a body within 1.5 times the body's radius of its surface",
+      "25: warning: the root of this panel (y 1, z 0.5) lies beyond the length of every body: "
+      "'wgstool join' leaves it open",
+      "25: note: join meets a root with a body within 1.5 times the body's radius of its "
+      "surface"}},
     {"a value that keeps the old one on purpose, and values that end at a comma",
      "ROWS ,8\nCOLS 6,7\nTIPY 2;x\n",
      {buildsnothing("and 2 later ones set values"), nocomponent}},
@@ -410,6 +462,28 @@ const lintcase large = {
      "11: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs",
      "13: warning: this component makes 10100000 points, about 399 MB of gridloft.wgs"}};
 
+// Output without bound: counts that would write gigabytes, and bodies of no station whose ring
+// alone fills gridloft.dbg. 2^31 - 1 rings of 6 points take 237 bytes each, after a name line of
+// 3 and a header of 56: 508953624398 bytes. A ring of n points gives four tables of 51 n + 24
+// bytes: 5100000024 for n = 10^8, 40800075 for 800001 (just over the bound), 35700075 for
+// 700001 (under it, built and not told).
+const lintcase unbounded = {
+    "output without bound",
+    "NAME A\nNFS 2147483647\nBODY\nNAME B\nNFS 0\nNTHETA 99999999\nBODY\nNAME C\nNTHETA "
+    "800000\nBODY\nNAME D\nNTHETA 700000\nBODY\n",
+    {"3: warning: this component makes 12884901882 points, about 508954 MB of gridloft.wgs",
+     "3: note: gridloft refuses the component, before it writes it, where its file system has "
+     "less free space than that",
+     "7: warning: this component writes about 5100 MB of gridloft.dbg (four tables of NTHETA + 1 "
+     "numbers)",
+     "7: note: gridloft refuses the component, before it writes it, where its file system has "
+     "less free space than that",
+     "7: warning: NFS is 0: the body network has no station: gridloft writes a network of no "
+     "lines, which wgstool cannot read and panel codes refuse",
+     "5: note: NFS set here",
+     "10: warning: this component writes about 41 MB of gridloft.dbg (four tables of NTHETA + 1 "
+     "numbers)"}};
+
 std::vector<std::string> rendered(const wgstool::lintresult& result) {
   std::vector<std::string> lines;
   for (const wgstool::finding& f : result.findings) {
@@ -425,6 +499,7 @@ TEST(lintrules, EveryCaseGivesExactlyItsFindings) {
     EXPECT_EQ(rendered(wgstool::lintscript(c.script)), c.findings) << c.what;
   }
   EXPECT_EQ(rendered(wgstool::lintscript(large.script)), large.findings) << large.what;
+  EXPECT_EQ(rendered(wgstool::lintscript(unbounded.script)), unbounded.findings) << unbounded.what;
 }
 
 std::string readfile(const std::filesystem::path& path) {

@@ -77,8 +77,9 @@ TEST(mayreplace, FilesThatWgstoolDidNotWriteNeedForce) {
     const auto before = entries();
     const auto refused = wgstool(command(c.name) + input + " " + c.name);
     EXPECT_EQ(refused.status, 2) << c.name;
-    EXPECT_NE(refused.err.find("wgstool: " + c.name + " exists and was not written by wgstool; "
-                               "give --force to replace it"),
+    EXPECT_NE(refused.err.find("wgstool: " + c.name + " exists and was not written by wgstool " +
+                               command(c.name).substr(0, command(c.name).size() - 1) +
+                               "; give --force to replace it"),
               std::string::npos)
         << refused.err;
     EXPECT_EQ(readfile(scratch() / c.name), c.bytes) << c.name;
@@ -88,6 +89,17 @@ TEST(mayreplace, FilesThatWgstoolDidNotWriteNeedForce) {
     EXPECT_EQ(forced.status, 0) << c.name << forced.err;
     EXPECT_EQ(readfile(scratch() / c.name).rfind(c.forcedstart, 0), 0u) << c.name;
   }
+}
+
+TEST(mayreplace, AnOutputOfAnotherCommandIsNotThisCommandsToReplace) {
+  const std::string input = writefile("plate.wgs", plate);
+  ASSERT_EQ(wgstool("draw plate.wgs jet.svg").status, 0);
+  const std::string drawing = readfile(scratch() / "jet.svg");
+  const auto refused = wgstool("panair plate.wgs jet.svg --mach 0.5 --alpha 0");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "wgstool: jet.svg exists and was not written by wgstool panair; give "
+                         "--force to replace it\nTry 'wgstool panair --help'.\n");
+  EXPECT_EQ(readfile(scratch() / "jet.svg"), drawing);
 }
 
 TEST(mayreplace, EarlierOutputsOfWgstoolAreReplacedWhole) {
@@ -176,8 +188,9 @@ TEST(mayreplace, GridloftsOwnGeometryFileNeedsForce) {
   for (const char* command : {"convert", "weld"}) {
     const auto refused = wgstool(std::string(command) + " plate.wgs aircraft/gridloft.wgs");
     EXPECT_EQ(refused.status, 2) << command;
-    EXPECT_EQ(refused.err, "wgstool: aircraft/gridloft.wgs exists and was not written by wgstool; "
-                           "give --force to replace it\nTry 'wgstool --help'.\n")
+    EXPECT_EQ(refused.err, "wgstool: aircraft/gridloft.wgs exists and was not written by wgstool " +
+                               std::string(command) + "; give --force to replace it\nTry 'wgstool " +
+                               command + " --help'.\n")
         << command;
     EXPECT_EQ(readfile(made), original) << command;
     EXPECT_EQ(listing(), before) << command << ": no temporary left";

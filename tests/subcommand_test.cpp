@@ -64,7 +64,8 @@ TEST(subcommand, ACommandThatReadsTwiceRefusesAFifoAtOnce) {
     EXPECT_EQ(r.status, 2) << arguments;
     EXPECT_EQ(r.err, "wgstool: wgstool " + std::string(commands[i]) +
                          " reads its input twice, so fifo must be a regular file, not a pipe, "
-                         "FIFO or device; save it to a file first\nTry 'wgstool --help'.\n")
+                         "FIFO or device; save it to a file first\nTry 'wgstool " +
+                         std::string(commands[i]) + " --help'.\n")
         << arguments;
     EXPECT_FALSE(std::filesystem::exists(scratch() / outputs[i])) << arguments;
   }

@@ -109,7 +109,6 @@ TEST(readinteger, FollowsTheFreeFormatGrammar) {
 }
 
 constexpr float untouchedreal = -4242.5f;
-constexpr float infinity = std::numeric_limits<float>::infinity();
 
 struct realcase {
   std::string_view text;
@@ -157,20 +156,26 @@ constexpr realcase realcases[] = {
     {"2*/", readfailed, untouchedreal},
     {"1.5*2", readfailed, untouchedreal},
     {"*1.5", readfailed, untouchedreal},
-    // special words
-    {"inf", readok, infinity},
-    {"+INF", readok, infinity},
-    {"-Infinity", readok, -infinity},
+    // the words for values that are not finite floats
+    {"inf", readfailed, untouchedreal},
+    {"+INF", readfailed, untouchedreal},
+    {"-Infinity", readfailed, untouchedreal},
+    {"nan", readfailed, untouchedreal},
+    {"NaN", readfailed, untouchedreal},
+    {"-nan", readfailed, untouchedreal},
+    {"2*inf", readfailed, untouchedreal},
     {"infin", readfailed, untouchedreal},
     {"infinityx", readfailed, untouchedreal},
     {"nan()", readfailed, untouchedreal},
     {"nan(1)", readfailed, untouchedreal},
     {"i", readfailed, untouchedreal},
-    // beyond the float range: nearest in IEEE terms, no failure
-    {"1e39", readok, infinity},
-    {"-1e39", readok, -infinity},
-    {"1e999999999999", readok, infinity},
-    {"1e99999999999999999999999999999999999999", readok, infinity},
+    // beyond the largest float: a value no parameter can hold, so a failure
+    {"1e39", readfailed, untouchedreal},
+    {"-1e39", readfailed, untouchedreal},
+    {"1e308", readfailed, untouchedreal},
+    {"1e999999999999", readfailed, untouchedreal},
+    {"1e99999999999999999999999999999999999999", readfailed, untouchedreal},
+    // below the smallest: the nearest zero, which is finite
     {"1e-50", readok, 0.0f},
     {"-1e-50", readok, -0.0f},
     {"1e-999999999999", readok, 0.0f},
@@ -221,16 +226,6 @@ TEST(readreal, FollowsTheFreeFormatGrammar) {
   }
 }
 
-TEST(readreal, ReadsNanInAnyCaseWithItsSign) {
-  for (const auto& [text, negative] :
-       {std::pair{"nan"sv, false}, {"NaN"sv, false}, {"+NAN"sv, false}, {"-nan"sv, true}}) {
-    float value = 0;
-    ASSERT_EQ(gridloft::readreal(text, value), readok) << text;
-    EXPECT_TRUE(std::isnan(value)) << text;
-    EXPECT_EQ(std::signbit(value), negative) << text;
-  }
-}
-
 // Texts converted to the float nearest them, rounding halfway cases to the even neighbour.
 struct roundingcase {
   std::string text;
@@ -247,6 +242,15 @@ void expectall(const std::initializer_list<roundingcase> cases) {
   for (const roundingcase& c : cases)
     EXPECT_EQ(std::bit_cast<std::uint32_t>(readsas(c.text)), std::bit_cast<std::uint32_t>(c.value))
         << c.text << " expected " << std::hexfloat << c.value;
+}
+
+// Texts whose nearest float is an infinity: failures that leave the parameter as it was.
+void expectoverflow(const std::initializer_list<std::string> texts) {
+  for (const std::string& text : texts) {
+    float value = untouchedreal;
+    EXPECT_EQ(gridloft::readreal(text, value), readfailed) << text.substr(0, 60);
+    EXPECT_EQ(value, untouchedreal) << text.substr(0, 60);
+  }
 }
 
 TEST(readreal, RoundsHalfwayDecimalsToEven) {
@@ -292,16 +296,16 @@ TEST(readreal, RoundsToSubnormalsAndToZero) {
 }
 
 TEST(readreal, RoundsNearTheLargestFloat) {
-  // 2^128 - 2^103 lies halfway between FLT_MAX and 2^128; a tie goes to infinity (even)
+  // 2^128 - 2^103 lies halfway between FLT_MAX and 2^128; a tie goes to infinity (even), which
+  // no parameter can hold
   expectall({
       {"3.4028235e38", FLT_MAX},
       {"340282356779733661637539395458142568447", FLT_MAX},
       {"340282356779733661637539395458142568447.999999999999999999", FLT_MAX},
       {"-340282356779733661637539395458142568447", -FLT_MAX},
-      {"340282356779733661637539395458142568448", infinity},
-      {"340282356779733661637539395458142568449", infinity},
-      {"-3.4028236e38", -infinity},
   });
+  expectoverflow({"340282356779733661637539395458142568448",
+                  "340282356779733661637539395458142568449", "-3.4028236e38"});
 }
 
 TEST(readvalue, LongTextsAreReadWholeAndSafely) {
@@ -313,9 +317,9 @@ TEST(readvalue, LongTextsAreReadWholeAndSafely) {
 
   // a million zeros after the point, shifted back by the exponent: exactly one
   expectall({{"0." + std::string(1 << 20, '0') + "1e1048577", 1.0f},
-             {std::string(1 << 20, '1'), infinity},
              {std::string(1 << 20, '0') + "7", 7.0f},
              {blanks + "2.5" + blanks, 2.5f}});
+  expectoverflow({std::string(1 << 20, '1')});
 
   const std::string zeroint = std::string(1 << 20, '0') + "42";
   EXPECT_EQ(gridloft::readinteger(zeroint, integer), readok);

@@ -91,8 +91,7 @@ inline pid_t startwgstool(const std::vector<std::string>& arguments) {
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGTERM);
+  for (const int s : {SIGINT, SIGTERM, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1}) sigaddset(&defaults, s);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   sigset_t none;
   sigemptyset(&none);

@@ -3,6 +3,7 @@
 // it; --help and --version answer at once.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -11,7 +12,10 @@
 
 #include "driver/arguments.h"
 #include "driver/machinememory.h"
+#include "driver/outputroom.h"
+#include "driver/scriptisoutput.h"
 #include "driver/welcome.h"
+#include "geometry/outputsize.h"
 #include "geometry/workingstorage.h"
 #include "io/iofailure.h"
 #include "io/outputsink.h"
@@ -49,18 +53,26 @@ int run(const gridloft::commandline& line) {
   // A component that needs more than the machine can give is refused before its storage is
   // taken (geometry/workingstorage.h).
   gridloftutilities::budget = gridloft::choosebudget(gridloft::readmemorysources());
+  // And one whose output would not fit the free space of its file system, before it writes.
+  gridloftutilities::roomsource = gridloft::currentoutputroom;
   return gridloft::rungridloft(STDIN_FILENO, stdout, line.script);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file-size limit (ulimit -f) a write beyond it would raise SIGXFSZ and kill the run
+  // without a word; ignored, the write fails with EFBIG and the run ends with its report and
+  // exit status 2, as for a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return run(gridloft::readcommandline(arguments));
   } catch (const gridloftutilities::iofailure& failure) {
     return fail(failure.what());
   } catch (const gridloftutilities::gridtoolarge& refusal) {
+    return fail(refusal.what());
+  } catch (const gridloft::scriptisoutput& refusal) {
     return fail(refusal.what());
   } catch (const std::bad_alloc&) {
     return fail("out of memory: the grid asked for is too large");

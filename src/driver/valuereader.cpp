@@ -11,9 +11,13 @@
 //   most one point" allows.
 // - The repeat count is any run of digits, however long, zero included; a sign, a second star
 //   or nothing before the star is a failure.
-// - Only the words inf, infinity and nan name special values; "nan(...)", hexadecimal forms and
-//   anything else that from_chars alone would take are failures.
-// - "-nan" is a NaN with its sign bit set, "-0" a negative zero.
+// - A value a parameter cannot hold as a finite float is a value that cannot be read: a decimal
+//   whose nearest float is an infinity (1e39, -1e39, 1e308), and the words inf, infinity and
+//   nan, are failures, as letters are; the geometry would otherwise carry NaN and Infinity into
+//   the file's points. A decimal too small for a float reads as the zero or subnormal nearest to
+//   it, which is finite. Hexadecimal forms and anything else that from_chars alone would take
+//   are failures too.
+// - "-0" is a negative zero.
 #include "driver/valuereader.h"
 
 #include <array>
@@ -37,13 +41,6 @@ char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' +
 bool alldigits(std::string_view text) {
   for (const char c : text)
     if (!isdigit(c)) return false;
-  return true;
-}
-
-bool equalsword(std::string_view text, std::string_view lowerword) {
-  if (text.size() != lowerword.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (lowered(text[i]) != lowerword[i]) return false;
   return true;
 }
 
@@ -220,19 +217,9 @@ readstatus readreal(std::string_view text, float& value) {
   parsed.negative = body.front() == '-';
   if (issign(body.front())) body.remove_prefix(1);
 
-  constexpr float infinity = std::numeric_limits<float>::infinity();
-  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-  if (equalsword(body, "inf") || equalsword(body, "infinity")) {
-    value = parsed.negative ? -infinity : infinity;
-    return readok;
-  }
-  if (equalsword(body, "nan")) {
-    value = std::copysign(nan, parsed.negative ? -1.0f : 1.0f);
-    return readok;
-  }
-
   float result = 0;
   if (!scandecimal(body, parsed) || !nearestfloat(parsed, result)) return readfailed;
+  if (!std::isfinite(result)) return readfailed;
   value = result;
   return readok;
 }

@@ -10,6 +10,7 @@
 #include "driver/getdatetimestr.h"
 #include "driver/linereader.h"
 #include "driver/processscript.h"
+#include "driver/scriptisoutput.h"
 #include "geometry/freeformat.h"
 #include "io/iofailure.h"
 #include "geometry/outputfiles.h"
@@ -85,6 +86,10 @@ int rungridloft(int in, std::FILE* out, const std::optional<std::string>& named)
   if (!opened) return exitnormal;
   setfixedtext(parameters.filename, filenamelength, opened->name);
   consoleline(console, "Reading from " + std::string(trimmed(parameters.filename)));
+  if (const auto output = outputthatisscript(opened->stream.get(), {wgsname, dbgname})) {
+    throw scriptisoutput("the script " + opened->name + " is " + std::string(*output) +
+                         ", which the run would empty before reading it; nothing was written");
+  }
 
   // The geometry file is formatted into one buffer while the one before is written.
   std::FILE* wgsstream = std::fopen(wgsname, "w+");

@@ -16,7 +16,8 @@ enum exitstatus : int { exitnormal = 0, exitoutputunopened = 1, exitiofailure = 
 // beyond its line ending, so a script handed over on the same input (answered /dev/stdin), or
 // the next program reading it, gets the rest. A script named on the command line is the first
 // answer, and the prompt is shown only if it does not open. Returns the exit status; a failed
-// read or write throws iofailure.
+// read or write throws iofailure; a script that is gridloft.wgs or gridloft.dbg throws
+// scriptisoutput (driver/scriptisoutput.h) before either is opened.
 int rungridloft(int in, std::FILE* out, const std::optional<std::string>& script = std::nullopt);
 
 }  // namespace gridloft

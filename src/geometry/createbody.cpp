@@ -12,6 +12,7 @@
 #include "geometry/networkwriter.h"
 #include "geometry/outputfiles.h"
 #include "geometry/parameters.h"
+#include "geometry/outputsize.h"
 #include "geometry/workingstorage.h"
 
 namespace gridloftutilities {
@@ -100,6 +101,7 @@ void createbody() {
   }
   consoleline(*files.console, "Creating body network named " + std::string(name));
   takestorage("body", name, "NTHETA " + std::to_string(p.ntheta), bodystorage(p.ntheta));
+  takeroom("body", name, bodyoutput(p));
 
   const std::size_t nstations = static_cast<std::size_t>(p.nfs);
   const std::size_t npoints = static_cast<std::size_t>(p.ntheta) + 1;

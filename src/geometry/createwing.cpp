@@ -12,6 +12,7 @@
 #include "geometry/outputfiles.h"
 #include "geometry/parameters.h"
 #include "geometry/wingthickness.h"
+#include "geometry/outputsize.h"
 #include "geometry/workingstorage.h"
 
 namespace gridloftutilities {
@@ -115,6 +116,7 @@ void createwing() {
   }
   consoleline(*files.console, "Creating wing network named " + std::string(name));
   takestorage("wing", name, "ROWS " + std::to_string(p.rows), wingstorage(p.rows));
+  takeroom("wing", name, wingoutput(p));
 
   const std::size_t npoints = static_cast<std::size_t>(p.rows) + 1;
   const std::size_t nstations = static_cast<std::size_t>(p.cols) + 1;

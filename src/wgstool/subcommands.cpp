@@ -254,6 +254,10 @@ constexpr std::string_view drawabout =
     "the names and the axes marked in the length unit of the file. Very fine grids are drawn\n"
     "with every few lines and points only. FILE is read twice, so it must be a regular file.\n";
 
+constexpr std::string_view drawexits =
+    "Exit status: 0 drawn, 1 malformed file or values not finite (OUT.svg drawn without\n"
+    "them), 2 usage error or failed read or write (OUT.svg then left as it was).\n";
+
 struct drawsettings {
   bool mirror = false;
 };
@@ -298,6 +302,10 @@ int lint(const files& f, const lintsettings& s, commandio& io) {
 }
 
 // ---- measure ----------------------------------------------------------------------------------
+
+constexpr std::string_view measureexits =
+    "Exit status: 0 measured, 1 malformed file or values not finite (the panels they are\n"
+    "corners of left out of every sum), 2 usage error or failed read or write.\n";
 
 constexpr std::string_view measureabout =
     "Measures the model, with the symmetry images that the headers ask for, placed as they\n"
@@ -507,14 +515,14 @@ const std::vector<subcommand>& subcommands() {
           join),
       makesubcommand<drawsettings>(
           "draw", "FILE OUT.svg", "draw top, side, front and isometric views",
-          fixedtext<drawabout>, {}, drawflags, inputoutput,
+          fixedtext<drawabout>, drawexits, drawflags, inputoutput,
           writing<drawsettings>("replace OUT.svg even when wgstool did not draw it", drawfiles),
           draw),
       makesubcommand<lintsettings>("lint", "SCRIPT...",
                                    "report probable mistakes in gridloft scripts",
                                    fixedtext<lintabout>, lintexits, lintflags, scripts, {}, lint),
       makesubcommand<measureoptions>("measure", "FILE", "wetted areas, volumes, wing and body sizes",
-                                     fixedtext<measureabout>, {}, measureflags, one, {}, measure),
+                                     fixedtext<measureabout>, measureexits, measureflags, one, {}, measure),
       makesubcommand<viewsettings>(
           "view", "FILE OUT.html", "write a 3D page of the model and its check",
           fixedtext<viewabout>, viewexits, noflags, inputoutput,

@@ -59,7 +59,11 @@ void removefolder(const char* path) {
   rmdir(path);
 }
 
-const int cleanedsignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+// Every signal whose default ends the program and that a user, a shell or a pipe sends: a
+// terminal's interrupt and quit, a kill, a closed terminal or reader, an alarm or a user signal
+// from a script. (SIGXFSZ is ignored by the program's entry; left at its default elsewhere, it is
+// cleaned as well.)
+const int cleanedsignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ};
 
 extern "C" void removependingandstop(int signal) {
   for (pending& p : pendingoutputs) {
@@ -129,13 +133,20 @@ void droppending(int& slot) {
   slot = -1;
 }
 
-// What a path names once a symbolic link at its end is followed; the path itself for anything
-// else, a link that leads nowhere included.
+// What a path names once a symbolic link at its end is followed, link after link: the file it
+// leads to, which is made there when it does not exist yet (a link that leads nowhere names the
+// file to make); the path itself for anything else. A chain that loops is left to the open,
+// which fails on it.
 std::string followlink(const std::string& path) {
   std::error_code error;
-  if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-  const fs::path resolved = fs::canonical(path, error);
-  return error ? path : resolved.string();
+  fs::path at = path;
+  // As many links as the system follows in one path.
+  for (int link = 0; link < 40 && fs::is_symlink(fs::symlink_status(at, error)); ++link) {
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) return path;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return at.string();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/arguments.h"
 #include "io/iofailure.h"
 #include "wgs/failures.h"
 #include "wgstool/common/commandhelp.h"
@@ -36,7 +37,7 @@ constexpr std::string_view overviewend =
     "file, failed check or lint warnings, 2 usage error or failed read or write.\n"
     "An output is written under a temporary name and put in place when complete. It is\n"
     "never the input, and an existing file is replaced only when wgstool wrote it, or with\n"
-    "--force.\n";
+    "--force. 'wgstool --version' gives the version.\n";
 
 std::string overview() {
   std::string text(overviewstart);
@@ -68,6 +69,12 @@ int carryout(std::span<const std::string> arguments, outputsink& out) {
     printtext(out, overview());
     return exitsuccess;
   }
+  if (command == "--version") {
+    if (arguments.size() > 1) throw usageerror("--version takes nothing after it");
+    // The version of the project, gridloft's and wgstool's alike.
+    printtext(out, "wgstool " + std::string(gridloft::version) + "\n");
+    return exitsuccess;
+  }
   if (command == "help") {
     if (arguments.size() > 2) throw usageerror("help takes at most one command");
     if (arguments.size() == 1 || arguments[1].empty()) {
@@ -87,6 +94,16 @@ void flushquietly(outputsink& out) {
     out.flush();
   } catch (const gridloftutilities::iofailure&) {
   }
+}
+
+// Where a usage error points: the help of the command named, or the overview when none is.
+std::string helpfor(std::span<const std::string> arguments) {
+  if (!arguments.empty()) {
+    for (const subcommand& c : subcommands()) {
+      if (c.name == arguments[0]) return "wgstool " + arguments[0] + " --help";
+    }
+  }
+  return "wgstool --help";
 }
 
 }  // namespace
@@ -121,7 +138,7 @@ int run(std::span<const std::string> arguments, outputsink& out) {
     std::fprintf(stderr, "wgstool: %s\n", failure.what());
   } catch (const usageerror& failure) {
     flushquietly(out);
-    std::fprintf(stderr, "wgstool: %s\nTry 'wgstool --help'.\n", failure.what());
+    std::fprintf(stderr, "wgstool: %s\nTry '%s'.\n", failure.what(), helpfor(arguments).c_str());
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "wgstool: out of memory\n");
   } catch (const std::exception& failure) {

@@ -17,7 +17,8 @@ constexpr int exitmalformed = 1;
 // A usage error, a refused output, or a failed open, read or write (standard output's too).
 constexpr int exitfailure = 2;
 
-// A command line that wgstool cannot carry out; run() reports it with a pointer to --help.
+// A command line that wgstool cannot carry out; run() reports it with a pointer to the --help
+// of the command named ("Try 'wgstool weld --help'."), or to the overview's.
 class usageerror : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -80,6 +80,8 @@ void rethrowmalformed(const std::string& path, const wgs::malformed& failure) {
   if (std::ferror(file.get()) || lookslike(head) != filekind::script) throw failure;
   // The message as the reader gave it, after its "FILE:LINE: ".
   std::string message = failure.what();
+  // Told once, however many callers pass it on.
+  if (message.find(": note: the file looks like a gridloft script") != std::string::npos) throw failure;
   const std::string prefix = path + ":" + std::to_string(failure.line()) + ": ";
   if (message.starts_with(prefix)) message.erase(0, prefix.size());
   throw wgs::malformed(path, failure.line(),

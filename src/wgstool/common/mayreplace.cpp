@@ -30,8 +30,9 @@ bool recognised(const fs::path& file, ownheader own) {
   return readable && own(head);
 }
 
-[[noreturn]] void refusenotours(const std::string& what) {
-  throw usageerror(what + " exists and was not written by wgstool; give --force to replace it");
+[[noreturn]] void refusenotours(const std::string& what, std::string_view writer = "wgstool") {
+  throw usageerror(what + " exists and was not written by " + std::string(writer) +
+                   "; give --force to replace it");
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ std::string_view headline(std::string_view head, std::size_t index) {
 }
 
 void mayreplace(const std::string& output, std::span<const std::string> inputs, ownheader own,
-                bool force) {
+                bool force, std::string_view writer) {
   struct stat out {};
   if (stat(output.c_str(), &out) != 0) return;  // nothing there to lose
   for (const std::string& input : inputs) {
@@ -57,7 +58,7 @@ void mayreplace(const std::string& output, std::span<const std::string> inputs, 
     }
   }
   if (!S_ISREG(out.st_mode)) throw usageerror(output + " exists and is not a regular file");
-  if (!force && !recognised(output, own)) refusenotours(output);
+  if (!force && !recognised(output, own)) refusenotours(output, writer);
 }
 
 void mayreplacefolder(const std::string& folder, std::span<const std::string> inputs,

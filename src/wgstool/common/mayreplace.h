@@ -26,13 +26,15 @@ constexpr std::size_t headlength = 4096;
 
 // Refuses `output` when it is the same file (same device and inode) as one of `inputs`, when it
 // exists and is not a regular file, and, unless `force`, when it exists and `own` does not
-// recognise its start (or it cannot be read to tell).
+// recognise its start (or it cannot be read to tell). `writer` is the command whose outputs
+// `own` recognises ("wgstool panair"), which the refusal names: a file another wgstool command
+// wrote (a drawing given as a deck's output) is no more this command's than a stranger's.
 void mayreplace(const std::string& output, std::span<const std::string> inputs, ownheader own,
-                bool force);
+                bool force, std::string_view writer = "wgstool");
 // The same for a command of one input.
 inline void mayreplace(const std::string& output, const std::string& input, ownheader own,
-                       bool force) {
-  mayreplace(output, std::span(&input, 1), own, force);
+                       bool force, std::string_view writer = "wgstool") {
+  mayreplace(output, std::span(&input, 1), own, force, writer);
 }
 
 // The same for a folder of pieces, which is replaced as a whole: refused when one of `inputs`

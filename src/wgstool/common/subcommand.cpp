@@ -20,7 +20,7 @@ optionshape forceoption(std::string_view help) {
 
 void checkfiles(std::string_view command, const fileplan& plan, const std::string& input,
                 bool force) {
-  mayreplace(plan.output, input, plan.own, force);
+  mayreplace(plan.output, input, plan.own, force, "wgstool " + std::string(command));
   if (!plan.folder.empty()) mayreplacefolder(plan.folder, std::span(&input, 1), plan.ownpiece, force);
   struct stat in {};
   // A missing input is the command's own "cannot open", at its first reading.
@@ -53,6 +53,15 @@ bool readarguments(std::string_view command, std::span<const std::string> argume
                    std::span<const optionshape> options, std::vector<std::string>& files,
                    const std::function<void(std::size_t, const std::string&)>& given) {
   bool help = false;
+  std::vector<bool> seen(options.size(), false);
+  const auto take = [&](std::size_t k, const std::string& written, const std::string& value) {
+    if (seen[k] && !options[k].repeats) {
+      throw usageerror("wgstool " + std::string(command) + " takes " + std::string(options[k].name) +
+                       " once, and " + written + " gives it again");
+    }
+    seen[k] = true;
+    given(k, value);
+  };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     if (ishelp(a)) {
@@ -65,21 +74,29 @@ bool readarguments(std::string_view command, std::span<const std::string> argume
       if (a == o.name) {
         known = true;
         if (o.value.empty()) {
-          given(k, std::string());
+          take(k, a, std::string());
         } else {
           if (i + 1 == arguments.size()) throw usageerror(a + " needs " + std::string(o.needs));
-          given(k, arguments[++i]);
+          ++i;
+          take(k, a + " " + arguments[i], arguments[i]);
         }
       } else if (o.joined && a.size() > o.name.size() && a.starts_with(o.name) &&
                  a[o.name.size()] == '=') {
         known = true;
-        given(k, a.substr(o.name.size() + 1));
+        take(k, a, a.substr(o.name.size() + 1));
       }
     }
     if (known) continue;
     if (a.size() > 1 && a[0] == '-') {
-      throw usageerror("wgstool " + std::string(command) + " has no option " + a);
+      // A misspelt option is told its nearest one, as a misspelt command is.
+      std::vector<std::string_view> names{"--help"};
+      for (const optionshape& o : options) names.push_back(o.name);
+      const std::string nearest = nearestname(a.substr(0, a.find('=')), names);
+      throw usageerror("wgstool " + std::string(command) + " has no option " + a +
+                       (nearest.empty() ? std::string() : "; did you mean '" + nearest + "'?"));
     }
+    // No file has an empty name; refused here, before any work, rather than at the end of it.
+    if (a.empty()) throw usageerror("wgstool " + std::string(command) + " was given an empty file name");
     files.push_back(a);
   }
   return help;

@@ -24,7 +24,9 @@
 
 #include "io/outputsink.h"
 #include "wgstool/common/atomicoutput.h"
+#include "wgs/failures.h"
 #include "wgstool/common/commandline.h"
+#include "wgstool/common/filekind.h"
 #include "wgstool/common/mayreplace.h"
 
 namespace wgstool {
@@ -109,10 +111,11 @@ void checkfiles(std::string_view command, const fileplan& plan, const std::strin
                 bool force);
 
 // Reads the arguments after a command's name, in order: --help or -h anywhere asks for the
-// command's help; an option of `options` calls given(its index, its value, "" for a flag); any
-// other word of two characters or more that begins with '-' is a usageerror; the rest are the
-// files, returned in order. Returns whether help was asked for. Errors come in the order of the
-// arguments (a bad value before an unknown option after it).
+// command's help; an option of `options` calls given(its index, its value, "" for a flag); an
+// option given a second time that does not repeat, any other word of two characters or more
+// that begins with '-' (told the nearest option's name when one is near) and an empty word are
+// usageerrors; the rest are the files, returned in order. Returns whether help was asked for.
+// Errors come in the order of the arguments (a bad value before an unknown option after it).
 bool readarguments(std::string_view command, std::span<const std::string> arguments,
                    std::span<const optionshape> options, std::vector<std::string>& files,
                    const std::function<void(std::size_t, const std::string&)>& given);
@@ -191,7 +194,13 @@ subcommand makesubcommand(std::string_view name, std::string_view operands,
       checkfiles(row.name, plan, given[0], force);
       if (!plan.opensitself) io.output = &file.emplace(plan.output);
     }
-    return run(given, settings, io);
+    // A script given by mistake to a command that reads a grid is told as such (filekind.h).
+    if (row.files == filecount::scripts) return run(given, settings, io);
+    try {
+      return run(given, settings, io);
+    } catch (const wgs::malformed& failure) {
+      rethrowmalformed(given[0], failure);
+    }
   };
   return row;
 }

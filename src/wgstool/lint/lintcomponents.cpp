@@ -10,8 +10,12 @@
 
 #include "geometry/fillarray.h"
 #include "geometry/freeformat.h"
+#include "geometry/outputsize.h"
+#include "wgstool/lint/bodyend.h"
 #include "wgstool/lint/capclosure.h"
 #include "wgstool/lint/crankgap.h"
+#include "wgstool/join/join.h"
+#include "wgstool/lint/rootstandoff.h"
 
 namespace wgstool {
 
@@ -30,16 +34,43 @@ std::int64_t pointsof(int keyword, const geometryparameters& p) {
   return std::int64_t{p.nfs} * (std::int64_t{p.ntheta} + 1);
 }
 
+namespace {
+
+gridloftutilities::outputbytes outputof(int keyword, const geometryparameters& p) {
+  return keyword == 2 ? gridloftutilities::wingoutput(p) : gridloftutilities::bodyoutput(p);
+}
+
+}  // namespace
+
+bool worthbuilding(int keyword, const geometryparameters& p) {
+  return pointsof(keyword, p) <= largestbuilt && outputof(keyword, p).dbg <= largestlisting;
+}
+
 struct componentchecks::state {
   state(lintlog& log, const scriptlines& lines) : log_(log), lines_(lines) {}
 
   void large(std::size_t line, int keyword, const geometryparameters& p) {
+    if (worthbuilding(keyword, p)) return;
     const std::int64_t points = pointsof(keyword, p);
-    if (points <= largestbuilt) return;
-    // Three numbers of 13 columns a point, six numbers to a text line.
-    const double megabytes = static_cast<double>(points) * (39.0 + 1.0 / 2.0) / 1e6;
-    log_.report(line, "this component makes " + std::to_string(points) + " points, about " +
-                          shown(megabytes, "%.0f") + " MB of gridloft.wgs");
+    const gridloftutilities::outputbytes bytes = outputof(keyword, p);
+    const auto megabytes = [](std::uint64_t b) {
+      return shown(static_cast<double>(b) / 1e6, "%.0f") + " MB";
+    };
+    std::string text;
+    if (points > largestbuilt) {
+      text = "this component makes " + std::to_string(points) + " points, about " +
+             megabytes(bytes.wgs) + " of gridloft.wgs";
+    }
+    if (bytes.dbg > largestlisting) {
+      text += text.empty() ? "this component writes about " : ", and ";
+      text += megabytes(bytes.dbg) + " of gridloft.dbg (four tables of NTHETA + 1 numbers)";
+    }
+    finding& f = log_.report(line, text);
+    // Where the output meets the size of a disk, the disk decides.
+    if (bytes.wgs + bytes.dbg > 1'000'000'000) {
+      f.notes.push_back({line, "gridloft refuses the component, before it writes it, where its file "
+                               "system has less free space than that"});
+    }
   }
 
   void wing(std::size_t line, const geometryparameters& p) {
@@ -55,6 +86,8 @@ struct componentchecks::state {
                             ": the panel has no span and gridloft does not create it");
       return;
     }
+    panellines_.push_back(line);
+    panelparameters_.push_back(p);
     const bool thick = !(p.tcroot == 0.0f && p.tctip == 0.0f);
     chord(line, p, &gp::rootle, &gp::rootte, "root", "ROOT", "-TIP(L)");
     chord(line, p, &gp::tiple, &gp::tipte, "tip", "TIP", "-TIP(R)");
@@ -258,7 +291,59 @@ struct componentchecks::state {
       log_.notesetat(f, &gp::rbase, "RBASE");
       log_.forgetrepeat();
     }
+    bodyend(line, p);
+    bodies_.push_back(outlineof(p));
     component(line, p, p.makebase && p.nfs > 0 ? 5 : 0, false);
+  }
+
+  // The last ring: past LBODY in float, and a base network closing a ring of no radius.
+  void bodyend(std::size_t line, const geometryparameters& p) {
+    const std::optional<lastring> last = lastringof(p);
+    if (!last) return;
+    if (last->pastlength()) {
+      finding& f = log_.report(
+          line, "the last station, XNOSE + LBODY = " + shown(last->station) + ", lies " +
+                    shown(static_cast<double>(last->distance), "%.9g") +
+                    " from the nose in float, past LBODY " + shown(p.lbody) +
+                    ": its ring takes RBASE " + shown(p.rbase) + " instead of the radius " +
+                    shown(last->meant) + " at LBODY, so the body's end shrinks to " +
+                    (last->radius == 0.0f ? "a point" : "RBASE"));
+      f.notes.push_back({line, "RBASE equal to the radius at LBODY (RADIUS, with LTAIL 0) keeps "
+                               "the base as it is meant"});
+      log_.notesetat(f, &gp::xnose, "XNOSE");
+      log_.forgetrepeat();
+    }
+    if (p.makebase && last->radius == 0.0f) {
+      finding& f = log_.report(line, "BASENET closes a last ring of radius 0: the base network "
+                                     "is all one point, a network without panels, which panel "
+                                     "codes refuse");
+      log_.notesetat(f, &gp::rbase, "RBASE");
+      log_.forgetrepeat();
+    }
+  }
+
+  // What only the whole script shows: roots that reach no body, bodies made after them included.
+  void finish() {
+    for (std::size_t i = 0; i < panellines_.size(); ++i) {
+      const std::size_t line = panellines_[i];
+      const geometryparameters& p = panelparameters_[i];
+      const std::optional<rootgap> gap = rootstandoff(p, panelparameters_, bodies_);
+      if (!gap) continue;
+      std::string text = "the root of this panel (y " + shown(p.rooty) + ", z " + shown(p.rootz) +
+                         ") ";
+      if (gap->nearest == nullptr) {
+        text += "lies beyond the length of every body";
+      } else {
+        text += "stands " + shown(gap->gap, "%.3g") + " off the surface of " +
+                (gap->nearest->name.empty() ? std::string("the body")
+                                            : quoted(gap->nearest->name)) +
+                ", whose radius there is " + shown(gap->radius, "%.3g");
+      }
+      finding& f = log_.report(line, text + ": 'wgstool join' leaves it open");
+      f.notes.push_back({line, "join meets a root with a body within " +
+                                   shown(joinreach, "%.3g") +
+                                   " times the body's radius of its surface"});
+    }
   }
 
   // A section whose leading edge is not ahead of its trailing edge: no thickness and no cap.
@@ -339,6 +424,10 @@ struct componentchecks::state {
 
   lintlog& log_;
   const scriptlines& lines_;
+  std::vector<bodyoutline> bodies_;
+  // The panels made, and their lines.
+  std::vector<std::size_t> panellines_;
+  std::vector<geometryparameters> panelparameters_;
   std::optional<panel> previous_;  // the latest panel made
   std::map<std::string, named> names_;
   std::set<std::string> warnednames_;
@@ -350,5 +439,6 @@ componentchecks::~componentchecks() = default;
 
 void componentchecks::wing(std::size_t line, const geometryparameters& p) { state_->wing(line, p); }
 void componentchecks::body(std::size_t line, const geometryparameters& p) { state_->body(line, p); }
+void componentchecks::finish() { state_->finish(); }
 
 }  // namespace wgstool

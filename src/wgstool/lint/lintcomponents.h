@@ -26,6 +26,14 @@ inline constexpr std::int64_t largestbuilt = 1'000'000;
 // The points of the surface networks that a WING (keyword 2) or BODY line makes.
 std::int64_t pointsof(int keyword, const gridloftutilities::geometryparameters& p);
 
+// A body's angle tables in gridloft.dbg beyond this many bytes (a ring of about 800,000 points)
+// are as much a mistake as a grid beyond largestbuilt, and as little worth building.
+inline constexpr std::uint64_t largestlisting = 40'000'000;
+
+// Whether lint builds the component a WING (keyword 2) or BODY line makes: its points at most
+// largestbuilt and its lines of gridloft.dbg at most largestlisting.
+bool worthbuilding(int keyword, const gridloftutilities::geometryparameters& p);
+
 class componentchecks {
  public:
   // Reports into log; lines must be kept up to date by the caller as the script is read.
@@ -37,6 +45,8 @@ class componentchecks {
   // The findings of a WING or BODY line, in the order of the script.
   void wing(std::size_t line, const gridloftutilities::geometryparameters& p);
   void body(std::size_t line, const gridloftutilities::geometryparameters& p);
+  // The findings that need the whole script, at its end.
+  void finish();
 
  private:
   struct state;

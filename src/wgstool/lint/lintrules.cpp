@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -55,8 +56,36 @@ bool withouteffect(const gridloft::command& c) {
          c.real == &gp::cpfract;
 }
 
+// Whether a value text's number is one that no float holds: the words inf, infinity and nan, or
+// a decimal beyond the largest float. Worked out in double, apart from the value reader.
+bool beyondfloat(std::string_view text) {
+  std::string number(text.substr(0, text.find_first_of(" \t,/;")));
+  if (const std::size_t star = number.find('*'); star != std::string::npos) number.erase(0, star + 1);
+  std::string word;
+  for (const char c : number) word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.erase(0, 1);
+  if (word == "inf" || word == "infinity" || word == "nan") return true;
+  if (word.empty() || word.find_first_not_of("0123456789.edq+-") != std::string::npos) return false;
+  for (char& c : word) {
+    if (c == 'd' || c == 'q') c = 'e';
+  }
+  // An exponent written as a sign and digits without a letter (1.5+39).
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if ((word[i] == '+' || word[i] == '-') && word[i - 1] != 'e') {
+      word.insert(i, 1, 'e');
+      break;
+    }
+  }
+  char* end = nullptr;
+  const double value = std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size() && std::isinf(static_cast<float>(value));
+}
+
 // Why a value text that the value reader refused cannot be read.
 std::string whyunread(std::string_view text, bool integer, std::string_view parameter) {
+  if (!integer && beyondfloat(text)) {
+    return "is not a finite number that a float holds (at most 3.40282E+38 in size)";
+  }
   float real = 0;
   if (integer && gridloft::readreal(text, real) == gridloft::readok && std::isfinite(real)) {
     std::string_view digits = text.substr(0, text.find_first_of(" \t,/;"));
@@ -93,7 +122,7 @@ class linter final : public gridloft::scriptobserver {
   lintresult result;
 
   bool build(int keyword, const geometryparameters& p) override {
-    return pointsof(keyword, p) <= largestbuilt;
+    return worthbuilding(keyword, p);
   }
 
   void interpreted(const interpretedline& line, const geometryparameters& p) override {
@@ -112,6 +141,7 @@ class linter final : public gridloft::scriptobserver {
 
   // What only the end of the script shows: values set after the last component.
   void finish() {
+    components_.finish();
     if (unused_.first == 0) return;
     const std::size_t later = unused_.count - 1;
     finding& f = log_.report(
@@ -232,7 +262,8 @@ class linter final : public gridloft::scriptobserver {
             log_.report(line.number, quoted(line.valuetext) + " " +
                                          whyunread(line.valuetext, integer, name) + ": " + kept);
         // A word for a value: the line is most likely prose that begins with a keyword.
-        if (std::all_of(line.valuetext.begin(), line.valuetext.end(),
+        if (!beyondfloat(line.valuetext) &&
+            std::all_of(line.valuetext.begin(), line.valuetext.end(),
                         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); })) {
           f.notes.push_back({line.number,
                              "a line whose first word is a keyword is carried out; "
