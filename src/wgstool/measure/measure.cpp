@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "wgs/reader.h"
+#include "wgstool/common/commandline.h"
 #include "wgstool/measure/measuresteps.h"
 
 namespace wgstool {
@@ -53,6 +54,10 @@ const char* kindname(componentkind kind) {
   return "other";
 }
 
+const char* referenceareaname(referencearea area) {
+  return area == referencearea::gross ? "gross" : "exposed";
+}
+
 std::string referenceline(const componentmeasure& wing) {
   const wingmeasures& m = *wing.wing;
   return "SREF " + shortnumber(m.planformarea) + " CREF " + shortnumber(m.mac) + " BREF " +
@@ -61,6 +66,9 @@ std::string referenceline(const componentmeasure& wing) {
 }
 
 modelmeasure measuremodel(const std::string& path, const measureoptions& options) {
+  if (options.area && options.reference.empty()) {
+    throw usageerror("--reference-area needs --reference, the wing whose area it is");
+  }
   wgs::linesource source(path);
   wgs::reader reader(source);
   modelmeasure model;
@@ -76,7 +84,11 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
   measurecomponents(m, model);
   measurejoined(m, model);
   for (const std::string& wing : options.wings) model.wings.push_back(wingof(m, model, wing, "--wing"));
-  if (!options.reference.empty()) model.reference = wingof(m, model, options.reference, "--reference");
+  model.referenceof = options.area.value_or(referencearea::exposed);
+  if (!options.reference.empty()) {
+    model.reference = wingof(m, model, options.reference, "--reference",
+                             model.referenceof == referencearea::gross);
+  }
   return model;
 }
 

@@ -42,7 +42,9 @@ std::vector<std::string> wallsinside(const measuring& m, const std::string& name
 // Each component of the set is one straight panel; its lower surface, or its only one, gives
 // the stations at its ends. A panel is mirrored in y = 0 when its image there is counted, or
 // when the file holds that image as a network of its own.
-wingmeasures measurewingset(const measuring& m, const std::vector<std::size_t>& set) {
+// With `gross`, the panels carried to y = 0 first; nullopt when they cannot be.
+std::optional<wingmeasures> measurewingset(const measuring& m, const std::vector<std::size_t>& set,
+                                           bool gross) {
   std::vector<wingpanel> panels;
   std::map<std::string, std::size_t> chosen;
   for (std::size_t i : set) {
@@ -59,6 +61,10 @@ wingmeasures measurewingset(const measuring& m, const std::vector<std::size_t>& 
       const auto at = chosen.find(p.component);
       if (at != chosen.end()) panels[at->second].mirrored = true;
     }
+  }
+  if (gross) {
+    panels = carriedtosymmetry(std::move(panels));
+    if (panels.empty()) return std::nullopt;
   }
   return measurewing(panels);
 }
@@ -92,7 +98,7 @@ std::optional<bodymeasures> measurebody(const measuring& m, const std::vector<st
 
 // Measures a set of networks as one component.
 componentmeasure measureset(const measuring& m, const modelmeasure& model, const std::string& name,
-                            const std::vector<std::size_t>& set) {
+                            const std::vector<std::size_t>& set, bool gross = false) {
   componentmeasure c;
   c.name = name;
   std::vector<bool> inset(m.networks.size());
@@ -115,7 +121,7 @@ componentmeasure measureset(const measuring& m, const modelmeasure& model, const
   });
   if (wing) {
     c.kind = componentkind::wing;
-    c.wing = measurewingset(m, set);
+    c.wing = measurewingset(m, set, gross);
   } else if ((c.body = measurebody(m, set))) {
     c.kind = componentkind::body;
   }
@@ -135,7 +141,7 @@ void measurecomponents(const measuring& m, modelmeasure& model) {
 
 // A wing of several components, by stem or by list.
 componentmeasure wingof(const measuring& m, const modelmeasure& model, const std::string& wing,
-                        const char* option) {
+                        const char* option, bool gross) {
   std::vector<std::size_t> set;
   std::vector<std::string> panels;
   for (const componentmeasure& c : model.components) {
@@ -146,7 +152,11 @@ componentmeasure wingof(const measuring& m, const modelmeasure& model, const std
   }
   if (set.empty()) throw usageerror(std::string(option) + " " + wing + " names no wing component");
   std::sort(set.begin(), set.end());
-  componentmeasure w = measureset(m, model, wing, set);
+  componentmeasure w = measureset(m, model, wing, set, gross);
+  if (!w.wing) {
+    throw usageerror(std::string(option) + " " + wing +
+                     ": a wing without extent in y has no gross area carried to y = 0");
+  }
   w.panels = panels;
   return w;
 }
