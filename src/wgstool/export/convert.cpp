@@ -8,6 +8,7 @@
 #include "wgstool/common/commandline.h"
 #include "wgstool/common/nonfinite.h"
 #include "wgstool/export/copies.h"
+#include "wgstool/export/seamplan.h"
 
 namespace wgstool {
 
@@ -26,7 +27,7 @@ fileplan convertfiles(const std::vector<std::string>& files) {
           .own = format.own,
           .folder = format.ownpiece != nullptr ? piecefolder(files[1]) : std::string(),
           .ownpiece = format.ownpiece,
-          .rereadsinput = format.countsfirst,
+          .rereadsinput = format.countsfirst || format.triangles,
           .opensitself = true};
 }
 
@@ -40,21 +41,29 @@ int runconvert(const std::string& input, const std::string& output, const wgsopt
                      output);
   }
   const mirrorplan plan = planimages(input, options.mirror);
+  const seamplan seams = format.triangles ? seamplan::of(input, plan) : seamplan();
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::unique_ptr<modelwriter> writer = format.make(output, reader.title());
   nonfinitelog log(input, writtenasread);
+  // Each reading gives the copies in the same order, so the k-th is the plan's k-th.
+  std::size_t k = 0;
   writewhole(*writer, [&] {
     if (format.countsfirst) {
       std::vector<block> shapes;
-      eachcopy(input, plan, [&](const block& b, const wgs::network&) { shapes.push_back(b); });
+      eachcopy(input, plan, [&](const block& b, const wgs::network&) {
+        shapes.push_back(seams.place(k++, b));
+      });
       writer->shapes(shapes);
     }
-    eachcopy(reader, plan, [&](const block& b, const wgs::network& grid) { writer->write(b, grid); },
-             &log);
+    k = 0;
+    eachcopy(reader, plan, [&](const block& b, const wgs::network& grid) {
+      writer->write(seams.place(k++, b), grid);
+    }, &log);
     if (format.countsfirst) {
+      k = 0;
       eachcopy(input, plan, [&](const block& b, const wgs::network& grid) {
-        writer->writefaces(b, grid);
+        writer->writefaces(seams.place(k++, b), grid);
       });
     }
   });
