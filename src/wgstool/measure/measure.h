@@ -50,6 +50,12 @@ struct bodymeasures {
   double maxsectionarea = 0;
   double maxsectionx = 0;
   double fineness = 0;  // length over the diameter of a circle of the largest section's area
+  // A body that join re-made of several networks around the components that meet it.
+  bool remade = false;
+  // Such a body's own volume, when it is a member of a joined whole: the whole's less what the
+  // components meeting it enclose outside it, each junction closed by the flat fan from the
+  // middle of its junction points.
+  std::optional<double> volume;
 };
 
 // What a component is: a wing has -UPPER or -LOWER surfaces; a body is one network of stations

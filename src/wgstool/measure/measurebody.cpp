@@ -17,6 +17,24 @@ double sectionarea(const wgs::network& net, std::size_t line) {
   return std::fabs(twice) / 2;
 }
 
+linearc arcof(const wgs::network& net, std::size_t line) {
+  linearc a;
+  const std::size_t n = net.perline();
+  if (n == 0) return a;
+  const wgs::point3 first = net.at(line, 0), last = net.at(line, n - 1);
+  a = {first.x, 0, 0, first.y, first.z, last.y, last.z};
+  const bool next = line + 1 < net.lines();
+  for (std::size_t p = 0; p + 1 < n; ++p) {
+    const wgs::point3 u = net.at(line, p), v = net.at(line, p + 1);
+    a.own += double(u.y) * v.z - double(v.y) * u.z;
+    if (next) {
+      const wgs::point3 s = net.at(line + 1, p), t = net.at(line + 1, p + 1);
+      a.cross += double(u.y) * t.z - double(v.y) * s.z + double(s.y) * v.z - double(t.y) * u.z;
+    }
+  }
+  return a;
+}
+
 float xspread(const wgs::network& net, std::size_t line) {
   const std::size_t n = net.perline();
   const float* v = net.xyz.data() + 3 * line * n;

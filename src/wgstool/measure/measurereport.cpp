@@ -126,7 +126,10 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
     reportline(out, "  length " + shortnumber(b.length) + ", largest section " +
                   shortnumber(b.maxsectionarea) + " at x " + shortnumber(b.maxsectionx) +
                   ", fineness ratio " +
-                  (std::isfinite(b.fineness) ? shortnumber(b.fineness) : "none"));
+                  (std::isfinite(b.fineness) ? shortnumber(b.fineness) : "none") +
+                  (b.volume ? ", volume " + shortnumber(*b.volume) +
+                                  " of its own (re-made by join; its junctions closed flat)"
+                            : std::string()));
   }
 }
 
@@ -216,6 +219,7 @@ std::string jsoncomponent(const componentmeasure& c) {
   field("max_section_area", body(&bodymeasures::maxsectionarea));
   field("max_section_x", body(&bodymeasures::maxsectionx));
   field("fineness", body(&bodymeasures::fineness));
+  field("body_volume", c.body ? c.body->volume : std::nullopt);
   return t + "}";
 }
 
