@@ -312,7 +312,8 @@ constexpr std::string_view measureabout =
     "edge of the component within a thousandth of the smallest panel diameter, or lies\n"
     "in a plane the headers image. Components that close only together, as join leaves a\n"
     "wing and the pieces of its body, are measured as one joined whole: its wetted area and\n"
-    "the volume it encloses, counted in the model's.\n"
+    "the volume it encloses, counted in the model's. A body that join re-made (its pieces\n"
+    "STEM-1A, STEM-2B, ..., STEM-B2) is measured as its body, with its own volume.\n"
     "Lengths are in the file's unit, angles in degrees.\n";
 
 // A wing's stem or list of names; an empty one is no wing.
