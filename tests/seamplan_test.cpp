@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "wgstool/export/convert.h"
+#include "programrun.h"
 #include "wgstoolfixture.h"
 
 namespace {
@@ -113,6 +114,18 @@ TEST(seamplan, SplitsTJunctionsAndTurnsWhatFacesIntoTheClosedSurface) {
       EXPECT_GT(outward, 0) << c.what << ": triangle " << t;
     }
   }
+}
+
+TEST(seamplan, APipeIsReadOnceAndItsTrianglesWrittenAsThePanelsHaveThem) {
+  // Without a second reading, no seams: two triangles for each of the cube's 12 panels (8 + 8 +
+  // 4 x 2 = 24, not 34), and standard error says why.
+  cubefile("cube.wgs", cube(true, false));
+  const auto r = testrun::testfolder().run(
+      "sh", "-c 'cat cube.wgs | " + std::string(WGSTOOL_BINARY) + " convert /dev/stdin piped.stl'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("/dev/stdin is read once, as it is not a regular file"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(readfile(scratch() / "piped.stl").size(), 84u + 50u * 24u);
 }
 
 TEST(seamplan, PointsOffTheSideOrAtItsEndsSplitNothing) {

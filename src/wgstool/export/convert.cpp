@@ -2,6 +2,9 @@
 // for formats that begin with the model's counts, in three (the counts, the points, the faces).
 #include "wgstool/export/convert.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "wgs/reader.h"
@@ -27,7 +30,7 @@ fileplan convertfiles(const std::vector<std::string>& files) {
           .own = format.own,
           .folder = format.ownpiece != nullptr ? piecefolder(files[1]) : std::string(),
           .ownpiece = format.ownpiece,
-          .rereadsinput = format.countsfirst || format.triangles,
+          .rereadsinput = format.countsfirst,
           .opensitself = true};
 }
 
@@ -41,7 +44,19 @@ int runconvert(const std::string& input, const std::string& output, const wgsopt
                      output);
   }
   const mirrorplan plan = planimages(input, options.mirror);
-  const seamplan seams = format.triangles ? seamplan::of(input, plan) : seamplan();
+  // The seams take a reading of their own, which a pipe or a FIFO cannot give: from one, a format
+  // of triangles that otherwise reads once writes each panel's two triangles as they are.
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(input, error).type();
+  const bool once = format.triangles && type != std::filesystem::file_type::regular &&
+                    type != std::filesystem::file_type::not_found && !error;
+  if (once) {
+    std::fprintf(stderr,
+                 "wgstool: %s is read once, as it is not a regular file: the triangles are "
+                 "written without the points of the edges beside them, none turned over\n",
+                 input.c_str());
+  }
+  const seamplan seams = format.triangles && !once ? seamplan::of(input, plan) : seamplan();
   wgs::linesource source(input);
   wgs::reader reader(source);
   const std::unique_ptr<modelwriter> writer = format.make(output, reader.title());

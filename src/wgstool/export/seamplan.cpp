@@ -25,8 +25,11 @@ struct copyedges {
   std::array<wgs::point3, 4> inner;  // (1, 1), (1, last - 1), (last - 1, 1), (last - 1, last - 1)
   double volume = 0;
   std::size_t panels = 0;
+  bool finite = true;  // every point; a copy with one that is not is written as it is
 
   bool faces() const { return shape.lines >= 2 && shape.perline >= 2; }
+  // Whether it takes part in the seams: it has faces and holds only finite points.
+  bool seamed() const { return faces() && finite; }
 
   // Point (l, p) of the copy, for a point on an edge or inside a corner panel.
   wgs::point3 at(std::size_t l, std::size_t p) const {
@@ -50,6 +53,7 @@ copyedges keep(const block& b, const wgs::network& grid) {
     c.edges[2].push_back(grid.at(l, 0));
     c.edges[3].push_back(grid.at(l, perline - 1));
   }
+  c.finite = std::all_of(grid.xyz.begin(), grid.xyz.end(), [](float v) { return std::isfinite(v); });
   if (!c.faces()) return c;
   const std::size_t l1 = lines > 2 ? 1 : 0, l2 = lines > 2 ? lines - 2 : 0;
   const std::size_t p1 = perline > 2 ? 1 : 0, p2 = perline > 2 ? perline - 2 : 0;
@@ -78,11 +82,11 @@ std::array<std::uint32_t, 3> bits(const wgs::point3& p) {
 // Every edge point of the copies that have faces, in cells of a uniform grid.
 class pointcells {
  public:
-  pointcells(const std::vector<copyedges>& copies) {
+  explicit pointcells(const std::vector<copyedges>& copies) {
     double total = 0;
     std::size_t count = 0;
     for (const copyedges& c : copies) {
-      if (!c.faces()) continue;
+      if (!c.seamed()) continue;
       for (const auto& edge : c.edges) {
         for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
           const double d = wgs::distance(edge[i], edge[i + 1]);
@@ -95,7 +99,7 @@ class pointcells {
     }
     size_ = count > 0 ? total / count : 1;
     for (const copyedges& c : copies) {
-      if (!c.faces()) continue;
+      if (!c.seamed()) continue;
       for (const auto& edge : c.edges) {
         for (const wgs::point3& p : edge) {
           if (wgs::isfinite(p)) cells_[key(cell(p.x), cell(p.y), cell(p.z))].push_back(p);
@@ -205,7 +209,7 @@ seamplan seamplan::of(const std::string& path, const mirrorplan& images) {
   std::unordered_map<piecekey, std::vector<pieceuse>, piecehash> pieces;
   for (std::size_t k = 0; k < copies.size(); ++k) {
     const copyedges& c = copies[k];
-    if (!c.faces()) continue;
+    if (!c.seamed()) continue;
     copyseams& s = plan.copies_[k];
     for (int side = 0; side < 4; ++side) {
       const std::vector<wgs::point3>& edge = c.edges[side];
@@ -250,7 +254,7 @@ seamplan seamplan::of(const std::string& path, const mirrorplan& images) {
   }
   std::vector<bool> seen(copies.size(), false);
   for (std::size_t start = 0; start < copies.size(); ++start) {
-    if (seen[start] || !copies[start].faces()) continue;
+    if (seen[start] || !copies[start].seamed()) continue;
     std::vector<std::size_t> surface{start};
     seen[start] = true;
     for (std::size_t next = 0; next < surface.size(); ++next) {

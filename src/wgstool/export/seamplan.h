@@ -11,6 +11,8 @@
 // more than two is closed, and faces out when the volume it encloses (the divergence sum over its
 // triangles) is positive. An open one keeps the side that most of its panels face as written.
 //
+// A copy that holds a value that is not finite is written as it is, and its points split nothing.
+//
 // Memory follows the copies' edges, not their points: each copy's four edges and the corners of
 // its four corner panels. Not thread-safe while being made; const afterwards.
 #pragma once
