@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "wgs/network.h"
 
@@ -32,6 +33,15 @@ struct linearc {
 
 // The arc of line l, with the cross term toward line l + 1 when there is one.
 linearc arcof(const wgs::network& net, std::size_t line);
+
+// The section at x of a body of several networks of stations, given by their lines' arcs: the
+// cut at x of every piece whose stations reach x (from its least x on, short of its greatest, so
+// that a station two slabs share is cut once; none of a piece without extent in x, a part of the
+// base), the cuts joined into one polygon, each cut's end to a cut's start, the nearest pairs
+// first (the bands' shared ends, then across a wing's root, then, for a half body, from its
+// bottom to its top on y = 0, which adds nothing); a cut that closes on itself is joined to its
+// own start.
+double remadesection(const std::vector<const std::vector<linearc>*>& pieces, double x);
 
 // The area enclosed by line l of the network, closed from its last point back to its first,
 // projected on the y-z plane.
