@@ -1,7 +1,7 @@
 // The cross-sections of a body: gridloft writes a body as one line of points around the body
 // for each station along x, so a line's area is its polygon's, projected on the plane x = const.
 // A half body's line ends on its plane of symmetry, and the line closing it there adds nothing
-// to the area, so its image doubles it.
+// to the area, so its image doubles it. Pure functions of the points given; nothing throws.
 #pragma once
 
 #include <cstddef>
