@@ -56,7 +56,7 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "                                          find where wings meet bodies and their junctions\n"
             "  draw FILE OUT.svg [--mirror] [--force]  draw top, side, front and isometric views\n"
             "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
-            "  measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
+            "  measure FILE [--json] [--wing STEM]... [--reference STEM] [--reference-area gross|exposed]\n"
             "                                          wetted areas, volumes, wing and body sizes\n"
             "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
             "  panair IN.wgs OUT.inp --mach M --alpha A[,A...] [--beta B[,B...]] [--reference STEM] "

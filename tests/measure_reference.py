@@ -10,6 +10,9 @@ midpoint rule in many small steps.
   YREF = 0 for a wing with its image in y = 0, else integral of y c dy / integral of c dy
   ZREF = integral of z_le c dy / integral of c dy
 
+With --reference-area gross the integrals begin at y = 0: the innermost surface's leading and
+trailing edges and height run on from its first two lines, straight, to the plane of symmetry.
+
 Usage: python3 measure_reference.py GRIDLOFT WGSTOOL EXAMPLES
 """
 
@@ -37,16 +40,28 @@ def stations(values, lines, points):
         yield le[0], te[0], le[1], le[2]
 
 
-def integrals(path, stem):
+def carried(s):
+    """The station at y = 0 on the straight line through the surface's first two stations."""
+    (x1, t1, y1, z1), (x2, t2, y2, z2) = s[0], s[1]
+    f = -y1 / (y2 - y1)
+    return (x1 + f * (x2 - x1), t1 + f * (t2 - t1), 0.0, z1 + f * (z2 - z1))
+
+
+def integrals(path, stem, gross=False):
     """Sums of c, c^2, (x_le + c/4) c, y c and z c over y, and the lower surfaces' extent in y
     and symmetry codes."""
     sums = [0.0] * 5
     ys, codes = [], set()
+    surfaces = []
     for name, header, values in readnetworks(path):
         if not (name.startswith(stem) and name.endswith("-LOWER")):
             continue
         codes.add(int(header[13]))
-        s = list(stations(values, int(header[1]), int(header[2])))
+        surfaces.append(list(stations(values, int(header[1]), int(header[2]))))
+    if gross:
+        inner = min(surfaces, key=lambda s: abs(s[0][2]))
+        inner.insert(0, carried(inner))
+    for s in surfaces:
         for (x1, t1, y1, z1), (x2, t2, y2, z2) in zip(s, s[1:]):
             ys += [y1, y2]
             h = abs(y2 - y1) / STEPS
@@ -60,8 +75,8 @@ def integrals(path, stem):
     return sums, ys, codes
 
 
-def expected(path, stem, mirrored):
-    (c, cc, xc, yc, zc), ys, codes = integrals(path, stem)
+def expected(path, stem, mirrored, gross=False):
+    (c, cc, xc, yc, zc), ys, codes = integrals(path, stem, gross)
     assert codes == ({1} if mirrored else codes), codes
     copies = 2 if mirrored else 1
     span = 2 * max(abs(y) for y in ys) if mirrored else max(ys) - min(ys)
@@ -69,8 +84,8 @@ def expected(path, stem, mirrored):
             "YREF": 0.0 if mirrored else yc / c, "ZREF": zc / c}
 
 
-def measured(path, stem):
-    out = subprocess.run([WGSTOOL, "measure", path, "--reference", stem], check=True,
+def measured(path, stem, *flags):
+    out = subprocess.run([WGSTOOL, "measure", path, "--reference", stem, *flags], check=True,
                          capture_output=True, text=True).stdout.split()
     return dict(zip(out[0::2], map(float, out[1::2])))
 
@@ -85,9 +100,9 @@ def gridloft(example):
 
 
 class reference(unittest.TestCase):
-    def check(self, path, stem, mirrored):
-        found = measured(path, stem)
-        wanted = expected(path, stem, mirrored)
+    def check(self, path, stem, mirrored, gross=False):
+        found = measured(path, stem, *(["--reference-area", "gross"] if gross else []))
+        wanted = expected(path, stem, mirrored, gross)
         self.assertEqual(list(found), list(wanted))
         size = wanted["BREF"]
         for key, value in wanted.items():
@@ -111,6 +126,19 @@ class reference(unittest.TestCase):
                 subprocess.run([WGSTOOL, "weld", path, welded, "--force"], check=True,
                                stdout=subprocess.DEVNULL)
                 self.check(welded, stem, mirrored)
+
+    def test_gross_area_carries_the_inner_panel_to_the_plane_of_symmetry(self):
+        # The transport's cranked wing from the side of its body (y 1.9), the fighter's delta;
+        # the span stays the whole, tip to tip.
+        for example, stem in (("wingbody", "WING"), ("fighter", "WING"), ("wingbody", "TAILPLANE")):
+            with self.subTest(example=example, stem=stem):
+                path = os.path.join(WORK, example, "gridloft.wgs")
+                if not os.path.exists(path):
+                    path = gridloft(example)
+                self.check(path, stem, True, gross=True)
+                exposed, gross = measured(path, stem), measured(path, stem, "--reference-area", "gross")
+                self.assertGreater(gross["SREF"], exposed["SREF"])
+                self.assertEqual(gross["BREF"], exposed["BREF"])
 
 
 if __name__ == "__main__":

@@ -122,10 +122,14 @@ TEST(measure, APanelHasItsOwnAreaSpanTaperAndSweepsInBothPlanes) {
     // The image in y = 0 doubles the planform, which a fin on that plane has none of.
     EXPECT_NEAR(w.planformarea, 2 * dy * (p.cr + p.ct) / 2, 1e-5 * L) << p.what;
     if (dy > 0) {
+      // What the planform covers, the image's included: twice its extent in y.
+      EXPECT_NEAR(w.coveredspan, 2 * dy, 1e-5 * L) << p.what;
+      EXPECT_NEAR(w.coveredaspectratio, 2 * dy / ((p.cr + p.ct) / 2), 1e-5) << p.what;
       EXPECT_NEAR(w.lesweepplanform, degrees(std::atan2(le, dy)), 1e-5) << p.what;
       EXPECT_NEAR(w.c4sweepplanform, degrees(std::atan2(c4, dy)), 1e-5) << p.what;
     } else {
       EXPECT_TRUE(std::isnan(w.lesweepplanform)) << p.what;
+      EXPECT_TRUE(std::isnan(w.coveredspan) && std::isnan(w.coveredaspectratio)) << p.what;
     }
   }
   // The outboard panel's text: its own span and aspect ratio (not 18.8 from twice its tip's y).
@@ -144,6 +148,12 @@ TEST(measure, APanelHasItsOwnAreaSpanTaperAndSweepsInBothPlanes) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("18.8"), std::string::npos) << text;
+  // In planform it covers 2 x 10.5 = 21 of y with its image, on 2 x 10.5 x 3.1 = 65.1: aspect
+  // ratio 441 / 65.1 = 6.774194 (not 35^2 / 65.1 from tip to tip).
+  EXPECT_NE(text.find("\n  planform area 65.1 (on z = 0, with its images), span 21 that it covers, "
+                      "aspect ratio 6.77419\n"),
+            std::string::npos)
+      << text;
 }
 
 // A ring of n sides of radius r encloses (n/2) r^2 sin(2 pi / n); its side is 2 r sin(pi / n),
@@ -419,10 +429,13 @@ TEST(measure, TheExampleTransportsComponentsWingAndReferenceLine) {
       "assert w['kind'] == 'wing' and w['volume'] is None and w['length'] is None\n"
       "assert d['wings'][0]['panels'] == ['WING']\n"
       "for k in ['planform_area', 'panel_area', 'panel_span', 'taper', 'root_chord', 'tip_chord', 'mac', 'mac_y', 'le_sweep', 'c4_sweep', 'le_sweep_planform', 'dihedral']: assert w[k] == d['wings'][0][k], k\n"
-      "assert w['span'] is None and w['aspect_ratio'] is None, 'a panel has a span of its own'\n"
+      "assert w['span'] is not None and abs(w['aspect_ratio'] - w['span'] ** 2 / w['planform_area']) < 1e-9, 'a panel has the span its planform covers'\n"
+      "assert w['span'] < d['wings'][0]['span'], 'what the panel covers is less than tip to tip'\n"
+      "assert c['FIN']['span'] is None and c['FIN']['aspect_ratio'] is None, 'a fin has no planform'\n"
       "assert abs(d['wings'][0]['aspect_ratio'] - d['wings'][0]['span'] ** 2 / w['planform_area']) < 1e-9\n"
       "assert abs(w['panel_aspect_ratio'] - w['panel_span'] ** 2 / w['panel_area']) < 1e-9\n"
       "r = d['reference']\n"
+      "assert r['area_of'] == 'exposed', r\n"
       "assert (r['wing'], r['area'], r['chord'], r['span']) == ('WING', w['planform_area'], w['mac'], d['wings'][0]['span'])\n"
       "assert (r['xref'], r['yref'], r['zref']) == (w['mac_x_le'] + w['mac'] / 4, 0, w['mac_z']), r\n"
       "print('%g %g %g %g 0 %g' % (w['planform_area'], w['mac'], d['wings'][0]['span'], w['mac_x_le'] + w['mac'] / 4, w['mac_z']))\n";
@@ -626,6 +639,22 @@ TEST(measure, RefusesAWingThatNamesNoWingAndOptionsItDoesNotTake) {
   EXPECT_EQ(wgstooltest::wgstool("measure " + file + " --mirror").status, 2);
   EXPECT_EQ(wgstooltest::wgstool("measure " + file + " --reference").status, 2);
   EXPECT_EQ(wgstooltest::wgstool("measure").status, 2);
+  // The reference area's choice: only with --reference, only its two words, and no gross area
+  // for an upright fin, which has no extent in y to carry to y = 0.
+  const struct {
+    const char* flags;
+    const char* says;
+  } refused[] = {
+      {"--reference-area gross", "--reference-area needs --reference"},
+      {"--reference WING --reference-area wetted", "takes gross or exposed, not 'wetted'"},
+      {"--reference FIN --reference-area gross", "a wing without extent in y has no gross area"},
+  };
+  for (const auto& r : refused) {
+    const auto run = wgstooltest::wgstool("measure " + file + " " + r.flags);
+    EXPECT_EQ(run.status, 2) << r.flags;
+    EXPECT_NE(run.err.find(r.says), std::string::npos) << r.flags << ": " << run.err;
+    EXPECT_EQ(run.out, "") << r.flags;
+  }
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "programrun.h"
+#include "wgs/reader.h"
 #include "wgstoolfixture.h"
 
 namespace {
@@ -227,6 +231,105 @@ TEST(measurejoined, AWingJoinedToItsBodyIsMeasuredAsOneClosedWhole) {
       << unwelded.out;
   const result open = wgstool("measure model/gridloft.wgs");
   EXPECT_EQ(open.out.find("joined whole"), std::string::npos) << open.out;
+}
+
+// The twice-area of the polygon of the points of every line at station x among the networks
+// named STEM-..., in the order the file holds them, closed from the last back to the first, and
+// doubled for the image in y = 0: a half body's section there when its bands all have a line at x.
+double sectionat(const std::string& path, const std::string& stem, float x) {
+  wgs::linesource source(path);
+  wgs::reader reader(source);
+  wgs::network net;
+  std::vector<wgs::point3> ring;
+  while (reader.next(net)) {
+    if (net.name.rfind(stem + "-", 0) != 0 || net.name.find("BASE") != std::string::npos) continue;
+    for (std::size_t l = 0; l < net.lines(); ++l) {
+      if (net.at(l, 0).x != x) continue;
+      for (std::size_t p = 0; p < net.perline(); ++p) ring.push_back(net.at(l, p));
+    }
+  }
+  double twice = 0;
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    const wgs::point3& a = ring[k];
+    const wgs::point3& b = ring[(k + 1) % ring.size()];
+    twice += double(a.y) * b.z - double(b.y) * a.z;
+  }
+  return std::fabs(twice);
+}
+
+TEST(measurejoined, ABodyRemadeAroundItsWingIsMeasuredAsItsBody) {
+  ASSERT_EQ(wgstool("join " + grid("remade", body + wing) + " remade.wgs").status, 0);
+  ASSERT_EQ(wgstool("weld remade.wgs remadewelded.wgs").status, 0);
+  const result r = wgstool("measure remadewelded.wgs");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // join's pieces TUBE-1A, TUBE-1B, ... and the parts of its base are the one body TUBE, as
+  // gridloft wrote it; the whole is the body and the wing.
+  EXPECT_NE(r.out.find("\ncomponent TUBE (body, networks 1, 2, 3, 4, 5, 6, 7, 8): "), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("component TUBE-"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\njoined whole 1: TUBE, WING (networks 1-11)"), std::string::npos) << r.out;
+
+  const std::string line = "\n  length " + real + ", largest section " + real + " at x " + real +
+                           ", fineness ratio " + real + ", volume " + real + " of its own";
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex(line))) << r.out;
+  const double length = std::stod(m[1].str()), largest = std::stod(m[2].str());
+  const double at = std::stod(m[3].str()), fineness = std::stod(m[4].str());
+  const double volume = std::stod(m[5].str());
+  EXPECT_EQ(length, 10);
+  // Its sections are polygons inscribed in the stations' circles (at most pi), the largest no
+  // less than that of the bands' lines at x 2.5, read from the file, on the cylinder (x 2 to 8).
+  EXPECT_LE(largest, pi * (1 + 1e-6));
+  EXPECT_GE(largest, sectionat(scratch() / "remadewelded.wgs", "TUBE", 2.5f) * (1 - 1e-6));
+  EXPECT_GE(at, 2);
+  EXPECT_LE(at, 8);
+  EXPECT_NEAR(fineness, length / std::sqrt(4 * largest / pi), 1e-5 * fineness);
+  // Its own volume: the polyhedron's, its faces near the junction standing out toward the
+  // circles by at most the band of volumetolerance. Each junction's hole is closed by a flat
+  // fan, inside the surface by at most the sagitta of the root section's half thickness 0.15
+  // on the circle of radius 1, 1 - cos(asin 0.15) = 0.0114, over at most the section's
+  // 3 x 0.3: 0.0103 a wing, 2 with the image.
+  const double fan = 2 * (1 - std::cos(std::asin(0.15))) * 3 * 0.3;
+  const double polyhedron = polygonalbody().volume;
+  EXPECT_GE(volume, polyhedron - fan) << r.out;
+  EXPECT_LE(volume, polyhedron + volumetolerance) << r.out;
+  // In the JSON, the same body, its own volume as body_volume; the whole's volume stays the
+  // whole's.
+  const result json = wgstool("measure remadewelded.wgs --json");
+  EXPECT_NEAR(number(json.out, "\"body_volume\": " + real), volume, 5e-6 * volume) << json.out;
+}
+
+TEST(measurejoined, TheExamplesRemadeBodiesMeasureAsTheBodiesGridloftMade) {
+  // Each example's body as gridloft wrote it, measured alone, against the body join re-made of
+  // it: the same length; section, fineness and volume apart only by join's rings, whose points
+  // stand on the stations' circles at other angles (0.24 % less section at the transport's x 7,
+  // with its eight intervals a half ring). The sign of a junction's closing fan, or a band
+  // counted twice where two slabs meet, would be off by several per cent.
+  const struct {
+    const char* example;
+    const char* body;
+  } examples[] = {{"wingbody", "FUSELAGE"}, {"missile", "BODY"}, {"fighter", "FUSELAGE"}};
+  for (const auto& e : examples) {
+    const std::string folder = std::string("example-") + e.example;
+    std::ifstream script(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + e.example + ".dat");
+    const std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+    const std::string made = grid(folder, text);
+    ASSERT_EQ(wgstool("join " + made + " " + folder + "/joined.wgs").status, 0) << e.example;
+    ASSERT_EQ(wgstool("weld " + folder + "/joined.wgs " + folder + "/welded.wgs").status, 0);
+    const std::string head = "\ncomponent " + std::string(e.body) + " \\(body, networks [^)]*\\): [^\n]*\n";
+    const std::string sizes = "  length " + real + ", largest section " + real + " at x [^,]*, fineness ratio " + real;
+    const result before = wgstool("measure " + made);
+    const result after = wgstool("measure " + folder + "/welded.wgs");
+    std::smatch b, a;
+    ASSERT_TRUE(std::regex_search(before.out, b, std::regex(head + sizes))) << before.out;
+    ASSERT_TRUE(std::regex_search(after.out, a, std::regex(head + sizes + ", volume " + real + " of its own")))
+        << after.out;
+    const double original = number(before.out, "component " + std::string(e.body) +
+                                                    " \\(body, [^)]*\\): wetted area [^,]*, volume " + real);
+    EXPECT_EQ(std::stod(a[1].str()), std::stod(b[1].str())) << e.example;
+    for (int k : {2, 3}) EXPECT_NEAR(std::stod(a[k].str()) / std::stod(b[k].str()), 1, 0.005) << e.example << k;
+    EXPECT_NEAR(std::stod(a[4].str()) / original, 1, 0.005) << e.example;
+  }
 }
 
 }  // namespace

@@ -40,6 +40,23 @@ TEST(measurenames, GridloftsSuffixesAndImagesNameTheComponentAndThePartOnAnyFile
   }
 }
 
+TEST(measurenames, APieceOfARemadeBodyNamesItsStem) {
+  // join names each network of a body it re-makes from the body's first 6 characters (all of a
+  // shorter name), the slab's number from the nose and the band's letter; the base's and the
+  // nose's further parts B2, N2, ...
+  const struct {
+    const char* name;
+    const char* stem;
+  } rows[] = {
+      {"FUSELA-1A", "FUSELA"}, {"FUSELA-12C", "FUSELA"}, {"BODY-3D ", "BODY"},
+      {"FUSELA-B2", "FUSELA"}, {"POD-N3", "POD"},        {"FUSELA-AB", ""},
+      {"FUSELAGE-1A", ""},     {"FUSELA-1a", ""},        {"FUSELA-01A", ""},
+      {"FUSELA-B", ""},        {"FUSELA-B0", ""},        {"FUSELAGE-BASE", ""},
+      {"-1A", ""},             {"WING-2", ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(wgstool::piecestem(r.name), r.stem) << r.name;
+}
+
 TEST(measurenames, AWingIsAStemOrAListOfNames) {
   EXPECT_TRUE(wgstool::inwing("WING-INBOARD", "WING"));
   EXPECT_FALSE(wgstool::inwing("TAILPLANE", "WING"));

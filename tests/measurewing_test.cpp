@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,33 @@ TEST(measurewing, PanelsOnTheNegativeSideAndUnmirroredWingsSpanTheirExtent) {
   EXPECT_NEAR(m.aspectratio, 8, 1e-12);
   EXPECT_NEAR(m.macy, 0, 1e-12);
   EXPECT_NEAR(m.mac, 1, 1e-12);
+}
+
+TEST(measurewing, TheGrossPlanformCarriesTheInnerPanelToThePlaneOfSymmetry) {
+  // An inner panel from y 2 (x 0 to 4, z 0.2) to y 6 (x 2 to 4, z 0.6) and an outer one on to
+  // y 10 (x 4 to 5), with their images. Carried on to y = 0 the inner panel's leading edge
+  // stands at x -1, its trailing edge at 4 and its height at 0: the gross planform adds
+  // 2 x 2 (5 + 4) / 2 = 18 to the exposed 2 (4 (4 + 2) / 2 + 4 (2 + 1) / 2) = 36; the span,
+  // tip to tip, stays 20; the outer panel is as it was.
+  const wingpanel inner{{0, 4, 2, 0.2}, {2, 4, 6, 0.6}, true};
+  const wingpanel outer{{2, 4, 6, 0.6}, {4, 5, 10, 1}, true};
+  const std::vector<wingpanel> gross = wgstool::carriedtosymmetry({outer, inner});
+  ASSERT_EQ(gross.size(), 2u);
+  EXPECT_EQ(gross[0].root.xle, outer.root.xle);
+  const wgstool::wingstation& root = gross[1].root;
+  EXPECT_NEAR(root.xle, -1, 1e-12);
+  EXPECT_NEAR(root.xte, 4, 1e-12);
+  EXPECT_EQ(root.y, 0);
+  EXPECT_NEAR(root.z, 0, 1e-12);
+  EXPECT_NEAR(wgstool::measurewing({outer, inner}).planformarea, 36, 1e-12);
+  const wgstool::wingmeasures m = wgstool::measurewing(gross);
+  EXPECT_NEAR(m.planformarea, 54, 1e-12);
+  EXPECT_NEAR(m.span, 20, 1e-12);
+  EXPECT_NEAR(m.rootchord, 5, 1e-12);
+  // A root on y = 0 already is kept; an upright fin has no plane to carry it to.
+  const wingpanel central{{0, 4, 0, 0}, {2, 4, 6, 0}, true};
+  EXPECT_EQ(wgstool::carriedtosymmetry({central})[0].root.xle, 0);
+  EXPECT_TRUE(wgstool::carriedtosymmetry({{{10, 16, 0, 2}, {14, 17, 0, 8}, true}}).empty());
 }
 
 }  // namespace

@@ -79,6 +79,47 @@ def wgstool(command, wgs, output, *flags):
     return os.path.join(WORK, output)
 
 
+def admesh(stl):
+    """admesh's counts before its own repair, the facets it turned over and the volume."""
+    report = subprocess.run(["admesh", stl], check=True, capture_output=True, text=True).stdout
+    return {"disconnected": int(re.search(r"Total disconnected facets\s*:\s*(\d+)", report).group(1)),
+            "reversed": int(re.search(r"Facets reversed\s*:\s*(\d+)", report).group(1)),
+            "volume": float(re.search(r"Volume\s*:\s*(\S+)", report).group(1))}
+
+
+def sharededges(path):
+    """The file read by VTK's reader of its kind, its points merged where they are the same
+    numbers: the edges not shared by exactly two triangles (with the networks of the triangles
+    using them, where the file has network numbers), the shared edges that both triangles run
+    the same way, and the volume of the triangles by the divergence sum."""
+    kind = {".vtu": vtk.vtkXMLUnstructuredGridReader, ".obj": vtk.vtkOBJReader,
+            ".vtk": vtk.vtkPolyDataReader}[os.path.splitext(path)[1]]
+    reader = kind()
+    reader.SetFileName(path)
+    reader.Update()
+    data = reader.GetOutput()
+    numbers = data.GetCellData().GetArray("network")
+    merged, ids = {}, []
+    for k in range(data.GetNumberOfPoints()):
+        ids.append(merged.setdefault(data.GetPoint(k), len(merged)))
+    corners = {v: k for k, v in merged.items()}
+    uses = {}
+    volume = 0.0
+    for c in range(data.GetNumberOfCells()):
+        cell = data.GetCell(c)
+        v = [ids[cell.GetPointId(i)] for i in range(3)]
+        if len(set(v)) < 3:
+            continue
+        a, b, d = (numpy.array(corners[i]) for i in v)
+        volume += numpy.dot(a, numpy.cross(b, d)) / 6
+        for i in range(3):
+            uses.setdefault(frozenset((v[i], v[(i + 1) % 3])), []).append(
+                ((v[i], v[(i + 1) % 3]), int(numbers.GetValue(c)) if numbers else 0))
+    alone = [tuple(n for _, n in u) for u in uses.values() if len(u) != 2]
+    samewise = sum(1 for u in uses.values() if len(u) == 2 and u[0][0] == u[1][0])
+    return {"alone": alone, "samewise": samewise, "volume": volume}
+
+
 class readers(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -238,6 +279,72 @@ class readers(unittest.TestCase):
                                        text=True).stdout
                 printed = float(re.search(r"Volume\s*:\s*(\S+)", found).group(1))
                 self.assertAlmostEqual(printed, volume, delta=1e-6 * volume)
+
+    def test_meshers_find_a_cube_of_unlike_faces_closed_and_facing_out(self):
+        # The unit cube of tests/seamplan_test.cpp: its bottom and its side x = 1 have a point at
+        # each edge's middle that the single panels beside them lack (T-junctions), and one face
+        # is written looking in. Every triangle then shares each edge with one other, run the
+        # other way, and the cube's volume is 1.
+        faces = [((0, 0, 0), (0, 1, 0), (1, 0, 0), 3), ((0, 0, 1), (1, 0, 0), (0, 1, 0), 2),
+                 ((0, 0, 0), (0, 0, 1), (0, 1, 0), 2), ((1, 0, 0), (0, 1, 0), (0, 0, 1), 3),
+                 ((0, 0, 0), (1, 0, 0), (0, 0, 1), 2),
+                 ((0, 1, 0), (1, 0, 0), (0, 0, 1), 2)]  # y = 1, looking in (-y)
+        text = "cube\n"
+        for k, (origin, line, point, n) in enumerate(faces, 1):
+            text += f"'F{k}'\n{k} {n} {n} 0 0 0 0 0 0 0 1 1 1 0\n"
+            for l in range(n):
+                for q in range(n):
+                    s = 1 / (n - 1)
+                    text += " ".join(str(origin[a] + l * s * line[a] + q * s * point[a])
+                                     for a in range(3)) + "\n"
+        wgs = os.path.join(WORK, "cube.wgs")
+        with open(wgs, "w") as f:
+            f.write(text)
+        stl = wgstool("convert", wgs, "cube.stl", "--force")
+        found = admesh(stl)
+        self.assertEqual((found["disconnected"], found["reversed"]), (0, 0), found)
+        self.assertAlmostEqual(found["volume"], 1.0, delta=1e-6)
+        for extension in ("vtu", "obj", "vtk"):
+            edges = sharededges(wgstool("convert", wgs, "cube." + extension, "--force"))
+            self.assertEqual((edges["alone"], edges["samewise"]), ([], 0), extension)
+            self.assertAlmostEqual(edges["volume"], 1.0, delta=1e-6, msg=extension)
+
+    def test_meshers_find_the_joined_examples_closed(self):
+        # The examples joined and welded, with their images: admesh finds every facet joined to
+        # its neighbours before any repair of its own and turns none over; VTK's readers find
+        # each edge of OBJ and VTK shared by two triangles running it opposite ways. The
+        # fighter's fin is a thin sheet on the body's top seam, so its edges are the only ones
+        # not shared by two (its root by three: the sheet and the body's two sides).
+        examples = os.path.join(DATADIR, "..", "..", "examples")
+        for example in ("wingbody", "missile", "fighter"):
+            with self.subTest(example=example):
+                folder = os.path.join(WORK, "joined-" + example)
+                os.makedirs(folder, exist_ok=True)
+                shutil.copy(os.path.join(examples, example + ".dat"), folder)
+                subprocess.run([GRIDLOFT], input=(example + "\n").encode(), cwd=folder,
+                               check=True, stdout=subprocess.DEVNULL)
+                for command, source, target in (("join", "gridloft.wgs", "joined.wgs"),
+                                                ("weld", "joined.wgs", "welded.wgs")):
+                    subprocess.run([WGSTOOL, command, source, target, "--force"], cwd=folder,
+                                   check=True, stdout=subprocess.DEVNULL)
+                wgs = os.path.join(folder, "welded.wgs")
+                names = [net[0] for net in readwgs(wgs)]
+                sheet = [k + 1 for k, n in enumerate(names) if n == "FIN-LOWER"] \
+                    if example == "fighter" else []
+                found = admesh(wgstool("convert", wgs, os.path.join(folder, "m.stl"), "--mirror",
+                                       "--force"))
+                if not sheet:
+                    self.assertEqual((found["disconnected"], found["reversed"]), (0, 0), found)
+                for extension in ("vtu", "obj", "vtk"):
+                    edges = sharededges(wgstool("convert", wgs, os.path.join(folder, "m." + extension),
+                                                "--mirror", "--force"))
+                    self.assertEqual(edges["samewise"], 0, extension)
+                    if extension == "obj":
+                        continue  # OBJ keeps no network numbers
+                    self.assertEqual([a for a in edges["alone"] if not set(a) & set(sheet)], [],
+                                     extension)
+                    if sheet:
+                        self.assertGreater(len(edges["alone"]), 0)
 
     def test_plot3d(self):
         reader = vtk.vtkMultiBlockPLOT3DReader()

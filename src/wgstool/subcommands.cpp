@@ -325,7 +325,8 @@ constexpr std::string_view measureabout =
     "edge of the component within a thousandth of the smallest panel diameter, or lies\n"
     "in a plane the headers image. Components that close only together, as join leaves a\n"
     "wing and the pieces of its body, are measured as one joined whole: its wetted area and\n"
-    "the volume it encloses, counted in the model's.\n"
+    "the volume it encloses, counted in the model's. A body that join re-made (its pieces\n"
+    "STEM-1A, STEM-2B, ..., STEM-B2) is measured as its body, with its own volume.\n"
     "Lengths are in the file's unit, angles in degrees.\n";
 
 // A wing's stem or list of names; an empty one is no wing.
@@ -350,8 +351,21 @@ constexpr option<measureoptions> measureflags[] = {
       .help = "print only the reference area, chord (the mean aerodynamic chord)\n"
               "and span of that wing and the moment reference point, the\n"
               "quarter-chord point of its mean aerodynamic chord (on y = 0 with\n"
-              "its image), on one line: SREF S CREF C BREF B XREF X YREF Y ZREF Z"},
+              "its image), on one line: SREF S CREF C BREF B XREF X YREF Y ZREF Z;\n"
+              "the area is the panels' planform as the file has them (none inside\n"
+              "the body), the span BREF the whole, tip to tip"},
      [](measureoptions& s, const std::string& v) { s.reference = wingof(v, "--reference"); }},
+    {{.name = "--reference-area",
+      .value = "gross|exposed",
+      .needs = "gross or exposed",
+      .help = "the area of --reference: exposed, the panels' planform (the\n"
+              "default), or gross, the innermost panel's leading and trailing\n"
+              "edges carried to y = 0, with the chord and point of that planform"},
+     [](measureoptions& s, const std::string& v) {
+       if (v == "gross") s.area = referencearea::gross;
+       else if (v == "exposed") s.area = referencearea::exposed;
+       else throw usageerror("--reference-area takes gross or exposed, not '" + v + "'");
+     }},
 };
 
 int measure(const files& f, const measureoptions& s, commandio& io) {

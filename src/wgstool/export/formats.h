@@ -70,6 +70,9 @@ struct outputformat {
   // A format that begins with counts for the whole model: its writer gets every block's shape
   // (modelwriter::shapes) from a first reading of the input, so the input is read twice.
   bool countsfirst = false;
+  // A format of triangles: its blocks come with their seams (seamplan.h), from a reading of the
+  // input of their own.
+  bool triangles = false;
 };
 
 // In the order that the help and the list of extensions give them.
@@ -80,13 +83,13 @@ inline constexpr outputformat outputformats[] = {
      makevtmwriter, ownvtm, ownvts},
     {".vtu", "VTK XML unstructured grid for ParaView, the whole model in one file, two\n"
      "triangles per panel, the network number as cell data",
-     makevtuwriter, ownvtu, nullptr, true},
+     makevtuwriter, ownvtu, nullptr, true, true},
     {".vtk", "legacy VTK polydata, two triangles per panel, the network number as cell data",
-     makelegacyvtkwriter, ownlegacyvtk, nullptr, true},
+     makelegacyvtkwriter, ownlegacyvtk, nullptr, true, true},
     {".stl", "binary STL, two triangles per panel, triangles without area left out", makestlwriter,
-     ownstl},
+     ownstl, nullptr, false, true},
     {".obj", "Wavefront OBJ, one object per network, two triangles per panel", makeobjwriter,
-     ownobj},
+     ownobj, nullptr, false, true},
     {".xyz", "Plot3D multi-block grid, formatted", makeplot3dwriter, ownplot3d, nullptr, true},
     {".tec .dat",
      "Tecplot ASCII, one ordered zone per network; .tec keeps the output\n"

@@ -21,7 +21,7 @@ class legacyvtkwriter final : public modelwriter {
   void shapes(std::span<const block> all) override {
     blocks_.assign(all.begin(), all.end());
     std::size_t points = 0;
-    for (const block& b : blocks_) points += b.lines * b.perline;
+    for (const block& b : blocks_) points += blockpointcount(b);
     auto& out = file_.sink();
     // The title is one line of at most 256 characters.
     std::string title = title_.substr(0, 255);
@@ -34,9 +34,7 @@ class legacyvtkwriter final : public modelwriter {
 
   void write(const block& b, const wgs::network& grid) override {
     auto& out = file_.sink();
-    for (std::size_t l = 0; l < b.lines; ++l) {
-      for (std::size_t p = 0; p < b.perline; ++p) writepoint(out, grid.at(l, p));
-    }
+    writeblockpoints(out, b, grid);
   }
 
   void writefaces(const block& b, const wgs::network& grid) override {
@@ -47,7 +45,7 @@ class legacyvtkwriter final : public modelwriter {
       out.write("POLYGONS " + std::to_string(cells) + " " + std::to_string(4 * cells) + "\n");
     }
     writetriangles(out, b, grid, first_, "3 ");
-    first_ += b.lines * b.perline;
+    first_ += blockpointcount(b);
   }
 
   void finish() override {

@@ -19,6 +19,8 @@
 
 namespace wgstool {
 
+struct copyseams;
+
 // One copy of a network as it stands in the model.
 struct block {
   std::size_t number = 0;  // the network's place in the file, shared by its images
@@ -26,6 +28,9 @@ struct block {
   std::size_t lines = 0;
   std::size_t perline = 0;
   bool inverted = false;   // a mirror image: faces take their corners in the other order
+  // For the formats of triangles: the points of other copies on its edges and whether it was
+  // turned over (copyseams.h); none, two plain triangles a panel, for the others.
+  const copyseams* seams = nullptr;
 };
 
 class modelwriter {

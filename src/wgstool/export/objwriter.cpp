@@ -28,14 +28,12 @@ class objwriter final : public modelwriter {
       if (c == ' ' || c == '\t') c = '_';  // a name is one word in OBJ
     }
     out.write("o " + (name.empty() ? "network_" + std::to_string(b.number) : name) + "\n");
-    for (std::size_t l = 0; l < b.lines; ++l) {
-      for (std::size_t p = 0; p < b.perline; ++p) {
-        out.write("v ");
-        writepoint(out, grid.at(l, p));
-      }
+    for (std::size_t n = 0; n < blockpointcount(b); ++n) {
+      out.write("v ");
+      writepoint(out, blockpoint(b, grid, n));
     }
     writetriangles(out, b, grid, first_, "f ");
-    first_ += b.lines * b.perline;
+    first_ += blockpointcount(b);
   }
 
   void finish() override { file_.commit(); }

@@ -10,6 +10,7 @@
 
 #include "io/iofailure.h"
 #include "wgstool/common/atomicoutput.h"
+#include "wgstool/export/copyseams.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/common/mayreplace.h"
 
@@ -44,10 +45,9 @@ class stlwriter final : public modelwriter {
   void write(const block& b, const wgs::network& grid) override {
     for (std::size_t l = 0; l + 1 < b.lines; ++l) {
       for (std::size_t p = 0; p + 1 < b.perline; ++p) {
-        for (const auto& t : paneltriangles(b, grid, l, p)) {
-          triangle(grid.at(t[0].line, t[0].point), grid.at(t[1].line, t[1].point),
-                   grid.at(t[2].line, t[2].point));
-        }
+        eachpanelface(b, grid, l, p, [&](std::size_t i, std::size_t j, std::size_t k) {
+          triangle(blockpoint(b, grid, i), blockpoint(b, grid, j), blockpoint(b, grid, k));
+        });
       }
     }
   }

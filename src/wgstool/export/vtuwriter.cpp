@@ -28,7 +28,7 @@ class vtuwriter final : public modelwriter {
   void shapes(std::span<const block> all) override {
     blocks_.assign(all.begin(), all.end());
     std::size_t points = 0;
-    for (const block& b : blocks_) points += b.lines * b.perline;
+    for (const block& b : blocks_) points += blockpointcount(b);
     file_.sink().write(std::string(prolog) + "\n" + std::string(fileline) + "\n" +
                        std::string(gridline) + "\n"
                        "    <Piece NumberOfPoints=\"" + std::to_string(points) +
@@ -39,15 +39,13 @@ class vtuwriter final : public modelwriter {
 
   void write(const block& b, const wgs::network& grid) override {
     auto& out = file_.sink();
-    for (std::size_t l = 0; l < b.lines; ++l) {
-      for (std::size_t p = 0; p < b.perline; ++p) writepoint(out, grid.at(l, p));
-    }
+    writeblockpoints(out, b, grid);
   }
 
   void writefaces(const block& b, const wgs::network& grid) override {
     beginfaces();
     writetriangles(file_.sink(), b, grid, first_, "");
-    first_ += b.lines * b.perline;
+    first_ += blockpointcount(b);
   }
 
   void finish() override {

@@ -4,8 +4,10 @@
 #include "wgstool/measure/measure.h"
 
 #include <charconv>
+#include <map>
 
 #include "wgs/reader.h"
+#include "wgstool/common/commandline.h"
 #include "wgstool/measure/measuresteps.h"
 
 namespace wgstool {
@@ -21,6 +23,33 @@ void readmodel(wgs::reader& reader, measuring& m) {
     survey.box = m.networks.back().box;
     survey.smallestdiameter = static_cast<float>(m.networks.back().placed.smallestdiameter);
     m.surveys.push_back(std::move(survey));
+  }
+}
+
+// A body that join re-made is measured as its body: its pieces (piecestem in measurenames.h)
+// belong to the component whose name begins with their stem, which the base's first part keeps
+// (`FUSELAGE-BASE` beside `FUSELA-1A`), or to the stem itself when none does. A stem of one
+// piece alone is a name like any other.
+void remadebodies(measuring& m) {
+  std::map<std::string, std::vector<std::size_t>> pieces;
+  for (std::size_t i = 0; i < m.networks.size(); ++i) {
+    const partname& p = m.networks[i].part;
+    if (p.role != part::whole) continue;
+    const std::string stem = piecestem(p.component);
+    if (!stem.empty()) pieces[stem].push_back(i);
+  }
+  for (const auto& [stem, members] : pieces) {
+    if (members.size() < 2) continue;
+    std::string body = stem;
+    for (const networkpass& k : m.networks) {
+      const std::string& c = k.part.component;
+      const bool named = stem.size() < 6 ? c == stem : c.compare(0, 6, stem) == 0;
+      if (named && piecestem(c).empty()) {
+        body = c;
+        break;
+      }
+    }
+    for (std::size_t i : members) m.networks[i].part.component = body;
   }
 }
 
@@ -53,6 +82,10 @@ const char* kindname(componentkind kind) {
   return "other";
 }
 
+const char* referenceareaname(referencearea area) {
+  return area == referencearea::gross ? "gross" : "exposed";
+}
+
 std::string referenceline(const componentmeasure& wing) {
   const wingmeasures& m = *wing.wing;
   return "SREF " + shortnumber(m.planformarea) + " CREF " + shortnumber(m.mac) + " BREF " +
@@ -61,6 +94,9 @@ std::string referenceline(const componentmeasure& wing) {
 }
 
 modelmeasure measuremodel(const std::string& path, const measureoptions& options) {
+  if (options.area && options.reference.empty()) {
+    throw usageerror("--reference-area needs --reference, the wing whose area it is");
+  }
   wgs::linesource source(path);
   wgs::reader reader(source);
   modelmeasure model;
@@ -71,12 +107,17 @@ modelmeasure measuremodel(const std::string& path, const measureoptions& options
   m.edges = judgeclosure(m.surveys);
   model.tolerance = m.edges.tolerance;
   model.findings = m.edges.findings;
+  remadebodies(m);
   groupcomponents(m);
   countnetworks(m, model);
   measurecomponents(m, model);
   measurejoined(m, model);
   for (const std::string& wing : options.wings) model.wings.push_back(wingof(m, model, wing, "--wing"));
-  if (!options.reference.empty()) model.reference = wingof(m, model, options.reference, "--reference");
+  model.referenceof = options.area.value_or(referencearea::exposed);
+  if (!options.reference.empty()) {
+    model.reference = wingof(m, model, options.reference, "--reference",
+                             model.referenceof == referencearea::gross);
+  }
   return model;
 }
 

@@ -14,6 +14,14 @@
 
 namespace wgstool {
 
+// The planform that the reference area is of: the panels' own, as the file has them (exposed: a
+// wing whose root ends at the side of the body has no area inside it), or gross, the innermost
+// panel carried to the plane of symmetry y = 0 (carriedtosymmetry in measurewing.h).
+enum class referencearea { exposed, gross };
+
+// "exposed" or "gross", as the option and the JSON write it.
+const char* referenceareaname(referencearea area);
+
 struct measureoptions {
   bool json = false;
   // Wings of several panels: each a stem that begins the names of their components, or names
@@ -22,6 +30,8 @@ struct measureoptions {
   // The wing whose area, mean aerodynamic chord and span go on the reference line, given like a
   // wing above.
   std::string reference;
+  // Which area the reference gives; set only with --reference-area, which needs --reference.
+  std::optional<referencearea> area;
 };
 
 struct networkmeasure {
@@ -40,6 +50,12 @@ struct bodymeasures {
   double maxsectionarea = 0;
   double maxsectionx = 0;
   double fineness = 0;  // length over the diameter of a circle of the largest section's area
+  // A body that join re-made of several networks around the components that meet it.
+  bool remade = false;
+  // Such a body's own volume, when it is a member of a joined whole: the whole's less what the
+  // components meeting it enclose outside it, each junction closed by the flat fan from the
+  // middle of its junction points.
+  std::optional<double> volume;
 };
 
 // What a component is: a wing has -UPPER or -LOWER surfaces; a body is one network of stations
@@ -84,6 +100,7 @@ struct modelmeasure {
   std::vector<componentmeasure> wings;  // those asked for with --wing
   std::vector<joinedmeasure> joined;
   std::optional<componentmeasure> reference;
+  referencearea referenceof = referencearea::exposed;  // the planform the reference is of
   double wettedarea = 0;
   double volume = 0;  // of the closed components and the joined wholes
   std::size_t opencomponents = 0;  // neither closed alone nor in a joined whole
@@ -91,7 +108,8 @@ struct modelmeasure {
 };
 
 // Measures the file. Throws wgs::malformed and wgs::readfailure as the reader does, and
-// usageerror for a wing that names no wing component.
+// usageerror for a wing that names no wing component, for --reference-area without
+// --reference and for a gross reference area of a wing without extent in y.
 modelmeasure measuremodel(const std::string& path, const measureoptions& options);
 
 // The reference line: "SREF 4 CREF 1 BREF 4 XREF 0.25 YREF 0 ZREF 0", the moment reference

@@ -42,7 +42,9 @@ std::vector<std::string> wallsinside(const measuring& m, const std::string& name
 // Each component of the set is one straight panel; its lower surface, or its only one, gives
 // the stations at its ends. A panel is mirrored in y = 0 when its image there is counted, or
 // when the file holds that image as a network of its own.
-wingmeasures measurewingset(const measuring& m, const std::vector<std::size_t>& set) {
+// With `gross`, the panels carried to y = 0 first; nullopt when they cannot be.
+std::optional<wingmeasures> measurewingset(const measuring& m, const std::vector<std::size_t>& set,
+                                           bool gross) {
   std::vector<wingpanel> panels;
   std::map<std::string, std::size_t> chosen;
   for (std::size_t i : set) {
@@ -60,12 +62,49 @@ wingmeasures measurewingset(const measuring& m, const std::vector<std::size_t>& 
       if (at != chosen.end()) panels[at->second].mirrored = true;
     }
   }
+  if (gross) {
+    panels = carriedtosymmetry(std::move(panels));
+    if (panels.empty()) return std::nullopt;
+  }
   return measurewing(panels);
 }
 
+// The body re-made of several networks of stations (join's pieces): its largest section among
+// those at every station of its pieces.
+std::optional<bodymeasures> measureremade(const measuring& m, const std::vector<std::size_t>& set) {
+  std::vector<const std::vector<linearc>*> pieces;
+  int copies = 0;
+  for (std::size_t i : set) {
+    const networkpass& k = m.networks[i];
+    if (k.part.role != part::whole || k.arcs.empty()) continue;
+    pieces.push_back(&k.arcs);
+    copies = std::max(copies, m.sectioncopies[i]);
+  }
+  if (pieces.size() < 2) return std::nullopt;
+  bodymeasures b;
+  b.remade = true;
+  wgs::bounds all;
+  for (std::size_t i : set) all.add(m.networks[i].box);
+  b.length = all.empty() ? 0 : double(all.high.x) - all.low.x;
+  for (const auto* arcs : pieces) {
+    for (const linearc& a : *arcs) {
+      const double area = remadesection(pieces, a.x) * copies;
+      if (area > b.maxsectionarea) {
+        b.maxsectionarea = area;
+        b.maxsectionx = a.x;
+      }
+    }
+  }
+  const double diameter = std::sqrt(4 * b.maxsectionarea / std::numbers::pi);
+  b.fineness = diameter > 0 ? b.length / diameter : std::numeric_limits<double>::quiet_NaN();
+  return b;
+}
+
 // The body of the set, when its first whole network is a network of stations; its images that
-// the file holds as networks of their own add their sections at the same station.
+// the file holds as networks of their own add their sections at the same station. A body of
+// several such networks is one that join re-made.
 std::optional<bodymeasures> measurebody(const measuring& m, const std::vector<std::size_t>& set) {
+  if (auto remade = measureremade(m, set)) return remade;
   const auto main = std::find_if(set.begin(), set.end(), [&](std::size_t i) {
     return m.networks[i].part.role == part::whole && m.networks[i].part.imageof.empty();
   });
@@ -92,7 +131,7 @@ std::optional<bodymeasures> measurebody(const measuring& m, const std::vector<st
 
 // Measures a set of networks as one component.
 componentmeasure measureset(const measuring& m, const modelmeasure& model, const std::string& name,
-                            const std::vector<std::size_t>& set) {
+                            const std::vector<std::size_t>& set, bool gross = false) {
   componentmeasure c;
   c.name = name;
   std::vector<bool> inset(m.networks.size());
@@ -115,7 +154,7 @@ componentmeasure measureset(const measuring& m, const modelmeasure& model, const
   });
   if (wing) {
     c.kind = componentkind::wing;
-    c.wing = measurewingset(m, set);
+    c.wing = measurewingset(m, set, gross);
   } else if ((c.body = measurebody(m, set))) {
     c.kind = componentkind::body;
   }
@@ -135,7 +174,7 @@ void measurecomponents(const measuring& m, modelmeasure& model) {
 
 // A wing of several components, by stem or by list.
 componentmeasure wingof(const measuring& m, const modelmeasure& model, const std::string& wing,
-                        const char* option) {
+                        const char* option, bool gross) {
   std::vector<std::size_t> set;
   std::vector<std::string> panels;
   for (const componentmeasure& c : model.components) {
@@ -146,7 +185,11 @@ componentmeasure wingof(const measuring& m, const modelmeasure& model, const std
   }
   if (set.empty()) throw usageerror(std::string(option) + " " + wing + " names no wing component");
   std::sort(set.begin(), set.end());
-  componentmeasure w = measureset(m, model, wing, set);
+  componentmeasure w = measureset(m, model, wing, set, gross);
+  if (!w.wing) {
+    throw usageerror(std::string(option) + " " + wing +
+                     ": a wing without extent in y has no gross area carried to y = 0");
+  }
   w.panels = panels;
   return w;
 }

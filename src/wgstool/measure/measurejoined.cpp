@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "wgs/dvec.h"
 #include "wgstool/measure/measuresteps.h"
 
 namespace wgstool {
@@ -112,6 +115,101 @@ bool closedwhole(const measuring& m, const std::vector<std::size_t>& networks) {
   return true;
 }
 
+// Half the sum of p x q along the network's boundary, taken the way its faces turn (down its
+// first column, along its last line, back up its last column and along its first line): the
+// vector area of its panels' triangles, which depends on the boundary alone.
+wgs::dvec vectorarea(const wgs::networksurvey& s) {
+  std::vector<wgs::point3> loop;
+  const auto& e = s.edges;
+  const auto& firstcolumn = e[wgs::edgeindex(wgs::side::firstcolumn)].points;
+  const auto& lastline = e[wgs::edgeindex(wgs::side::lastline)].points;
+  const auto& lastcolumn = e[wgs::edgeindex(wgs::side::lastcolumn)].points;
+  const auto& firstline = e[wgs::edgeindex(wgs::side::firstline)].points;
+  loop.insert(loop.end(), firstcolumn.begin(), firstcolumn.end());
+  loop.insert(loop.end(), lastline.begin(), lastline.end());
+  loop.insert(loop.end(), lastcolumn.rbegin(), lastcolumn.rend());
+  loop.insert(loop.end(), firstline.rbegin(), firstline.rend());
+  wgs::dvec a{0, 0, 0};
+  for (std::size_t k = 0; k < loop.size(); ++k) {
+    const wgs::dvec c = wgs::crossed(wgs::todouble(loop[k]), wgs::todouble(loop[(k + 1) % loop.size()]));
+    a = {a.x + c.x / 2, a.y + c.y / 2, a.z + c.z / 2};
+  }
+  return a;
+}
+
+// The volume of a re-made body that is the member `body` of the whole of `networks`, whose
+// divergence sum is `wholesign` (below 0 for a whole facing out). The body's
+// networks with their images enclose it but for a hole where each group of the other members,
+// connected among themselves, meets it. Closing such a hole by the fan from a point O adds
+// O . C / 3 to the divergence sum, C the vector area of the fan, which is that of the group's own
+// surface (with the fan it is closed). O is the middle of the group's points that abut the body,
+// on y = 0 for a group counted with its image there that reaches that plane (a central fin: the
+// part of its mid-plane between the halves then adds nothing). None for networks placed by
+// their headers or with a local image, whose edges are not where the sums are.
+std::optional<double> remadevolume(const measuring& m, const modelmeasure& model,
+                                   const std::vector<std::size_t>& networks,
+                                   const std::string& body, double wholesign) {
+  // -3 outside the whole, -2 the body, -1 not yet in a group, else the group's number.
+  std::vector<int> group(m.networks.size(), -3);
+  for (std::size_t i : networks) {
+    const networkpass& k = m.networks[i];
+    if (k.moved || k.head.localsymmetry != wgs::nosymmetry) return std::nullopt;
+    group[i] = k.part.component == body ? -2 : -1;
+  }
+  // The divergence sums of measure take a panel's corners the other way round from the faces of
+  // vectorarea, so an outward surface sums to less than 0: the body's volume, the way its faces
+  // look, is less its sum.
+  double volume = 0;
+  for (std::size_t i : networks) {
+    if (group[i] == -2) volume -= m.volumes[i];
+  }
+  int groups = 0;
+  for (std::size_t start : networks) {
+    if (group[start] != -1) continue;
+    std::vector<std::size_t> members{start};
+    group[start] = groups;
+    for (std::size_t next = 0; next < members.size(); ++next) {
+      for (const wgs::edgejudgement& e : m.edges.edges[members[next]]) {
+        for (const wgs::edgeref& w : e.with) {
+          if (group[w.network - 1] == -1) {
+            group[w.network - 1] = groups;
+            members.push_back(w.network - 1);
+          }
+        }
+      }
+    }
+    ++groups;
+    double o[3] = {0, 0, 0};
+    double leasty = HUGE_VAL;
+    std::size_t count = 0;
+    bool mirroredy = false;
+    for (std::size_t i : members) {
+      mirroredy = mirroredy || m.mirroredy[i];
+      for (std::size_t s = 0; s < wgs::edgecount; ++s) {
+        const wgs::edgejudgement& e = m.edges.edges[i][s];
+        const bool onbody = std::any_of(e.with.begin(), e.with.end(), [&](const wgs::edgeref& w) {
+          return group[w.network - 1] == -2;
+        });
+        if (!onbody) continue;
+        for (const wgs::point3& p : m.surveys[i].edges[s].points) {
+          o[0] += p.x;
+          o[1] += p.y;
+          o[2] += p.z;
+          leasty = std::min(leasty, std::fabs(double(p.y)));
+          ++count;
+        }
+      }
+    }
+    if (count == 0) continue;  // it meets the body nowhere: no hole of its own
+    const wgs::dvec at{o[0] / count, leasty <= m.edges.tolerance && mirroredy ? 0 : o[1] / count,
+                       o[2] / count};
+    for (std::size_t i : members) {
+      volume += model.networks[i].copies * wgs::dotted(at, vectorarea(m.surveys[i])) / 3;
+    }
+  }
+  return wholesign < 0 ? volume : -volume;
+}
+
 }  // namespace
 
 void measurejoined(const measuring& m, modelmeasure& model) {
@@ -148,6 +246,9 @@ void measurejoined(const measuring& m, modelmeasure& model) {
     model.joined.push_back(std::move(whole));
     for (std::size_t c : set) {
       componentmeasure& member = model.components[c];
+      if (member.body && member.body->remade) {
+        member.body->volume = remadevolume(m, model, networks, member.name, volume);
+      }
       member.joined = model.joined.size();
       model.joined.back().components.push_back(member.name);
       --model.opencomponents;

@@ -67,6 +67,27 @@ partname componentof(std::string_view name) {
   return result;
 }
 
+std::string piecestem(std::string_view component) {
+  const std::string_view name = trim(component);
+  const std::size_t hyphen = name.rfind('-');
+  if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 6) return std::string();
+  const std::string_view piece = name.substr(hyphen + 1);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  std::size_t k = 0;
+  if (piece.size() >= 2 && (piece[0] == 'B' || piece[0] == 'N')) {
+    // A further part of the base or the nose: the letter and its number, from 2.
+    k = 1;
+    while (k < piece.size() && digit(piece[k])) ++k;
+    if (k > 1 && k == piece.size() && piece[1] != '0') return std::string(name.substr(0, hyphen));
+    return std::string();
+  }
+  while (k < piece.size() && digit(piece[k])) ++k;
+  if (k == 0 || k == piece.size() || piece[0] == '0') return std::string();
+  while (k < piece.size() && letter(piece[k])) ++k;
+  return k == piece.size() ? std::string(name.substr(0, hyphen)) : std::string();
+}
+
 bool inwing(std::string_view component, std::string_view wing) {
   if (wing.find(',') == std::string_view::npos) return component.starts_with(wing);
   while (!wing.empty()) {

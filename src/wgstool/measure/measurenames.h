@@ -27,6 +27,12 @@ struct partname {
 // (`-LOWER`) is a name, not a suffix.
 partname componentof(std::string_view name);
 
+// The stem of a piece of a body that wgstool join re-made: its name (a component's, blanks around
+// it left out) is the body's first 6 characters or fewer, a hyphen and a slab's number with its
+// band's letters (`FUSELA-2B`), or a further part of its base or nose (`FUSELA-B2`,
+// `FUSELA-N3`); empty for any other name.
+std::string piecestem(std::string_view component);
+
 // Whether a component belongs to a wing given on the command line: the list holds either names
 // parted by commas, each matched whole, or one stem that begins the name.
 bool inwing(std::string_view component, std::string_view wing);

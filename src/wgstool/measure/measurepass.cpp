@@ -68,6 +68,7 @@ void passes(const wgs::network& net, networkpass& k) {
     wgs::bounds box;
     std::vector<float> spread;  // of each line's x
     std::vector<double> areas;  // of each line
+    std::vector<linearc> arcs;  // of each line
   };
   std::vector<part> found(parts);
   // A part's panels are one task and its lines' box and sections another, so that the threads
@@ -91,6 +92,7 @@ void passes(const wgs::network& net, networkpass& k) {
       p.box.addall(net.xyz.data() + 3 * l * perline, perline);
       p.spread.push_back(xspread(net, l));
       p.areas.push_back(sectionarea(net, l));
+      p.arcs.push_back(arcof(net, l));
     }
   });
   for (const part& p : found) {
@@ -100,6 +102,7 @@ void passes(const wgs::network& net, networkpass& k) {
   const float tolerance = static_cast<float>(1e-6 * (k.box.empty() ? 0 : k.box.size()));
   std::size_t l = 0;
   for (const part& p : found) {
+    k.arcs.insert(k.arcs.end(), p.arcs.begin(), p.arcs.end());
     for (std::size_t j = 0; j < p.areas.size(); ++j, ++l) {
       if (!(p.spread[j] <= tolerance)) k.sections.stations = false;
       if (p.areas[j] > k.sections.largest) {
@@ -108,6 +111,7 @@ void passes(const wgs::network& net, networkpass& k) {
       }
     }
   }
+  if (!k.sections.stations) k.arcs.clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "wgs/bounds.h"
 #include "wgs/network.h"
@@ -27,6 +28,9 @@ struct networkpass {
   wgs::bounds box;            // placed
   bool flat = false;          // all its points in one plane
   bodysections sections;
+  // Each line's arc, for a whole network of stations: a piece of a body re-made by join adds its
+  // lines to the body's sections (measurebody.h).
+  std::vector<linearc> arcs;
   wingstation root, tip;  // its first and last line's leading and trailing edges
   // Its placed values that are not finite, whose panels are left out of every sum; looked for
   // only when a panel is missing from the sums, so a sound network costs no further pass.

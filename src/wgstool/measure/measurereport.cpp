@@ -81,10 +81,16 @@ void textwing(outputsink& out, const wingmeasures& w, bool ofpanels) {
                         shortnumber(w.panelspan) + " along its span direction, " + chords +
                         ", aspect ratio " + orelse(w.panelaspectratio));
   }
+  // A panel's span in planform is what its area covers, its image's included; a fin has none.
+  const std::string covered =
+      std::isfinite(w.coveredspan) ? ", span " + shortnumber(w.coveredspan) +
+                                         " that it covers, aspect ratio " +
+                                         orelse(w.coveredaspectratio)
+                                   : std::string();
   reportline(out, "  planform area " + shortnumber(w.planformarea) +
                       (planform ? ", span " + shortnumber(w.span) + ", " + chords + ", aspect ratio " +
                                       orelse(w.aspectratio)
-                                : " (on z = 0, with its images)"));
+                                : " (on z = 0, with its images)" + covered));
   reportline(out, "  mean aerodynamic chord " + shortnumber(w.mac) + " at y " + shortnumber(w.macy) +
                       " (leading edge x " + shortnumber(w.macxle) + ", z " + shortnumber(w.macz) +
                       "), sweep in its plane " + shortnumber(w.lesweep) +
@@ -120,7 +126,10 @@ void textcomponent(outputsink& out, const componentmeasure& c, const std::string
     reportline(out, "  length " + shortnumber(b.length) + ", largest section " +
                   shortnumber(b.maxsectionarea) + " at x " + shortnumber(b.maxsectionx) +
                   ", fineness ratio " +
-                  (std::isfinite(b.fineness) ? shortnumber(b.fineness) : "none"));
+                  (std::isfinite(b.fineness) ? shortnumber(b.fineness) : "none") +
+                  (b.volume ? ", volume " + shortnumber(*b.volume) +
+                                  " of its own (re-made by join; its junctions closed flat)"
+                            : std::string()));
   }
 }
 
@@ -179,23 +188,24 @@ std::string jsoncomponent(const componentmeasure& c) {
   const auto wing = [&](double wingmeasures::*f) {
     return c.wing ? std::optional<double>((*c.wing).*f) : std::nullopt;
   };
-  // A component is one panel, whose span and aspect ratio are its own (panel_span and
-  // panel_aspect_ratio); the planform's span and aspect ratio are those of a wing.
-  const auto ofwing = [&](double wingmeasures::*f) {
-    return c.panels.empty() ? std::nullopt : wing(f);
+  // A component is one panel: its span and aspect ratio in planform are those of what its
+  // planform area covers (a wing's run tip to tip), its own in its plane panel_span and
+  // panel_aspect_ratio.
+  const auto ofwing = [&](double wingmeasures::*whole, double wingmeasures::*panel) {
+    return wing(c.panels.empty() ? panel : whole);
   };
   const auto body = [&](double bodymeasures::*f) {
     return c.body ? std::optional<double>((*c.body).*f) : std::nullopt;
   };
   field("planform_area", wing(&wingmeasures::planformarea));
-  field("span", ofwing(&wingmeasures::span));
+  field("span", ofwing(&wingmeasures::span, &wingmeasures::coveredspan));
   field("root_chord", wing(&wingmeasures::rootchord));
   field("tip_chord", wing(&wingmeasures::tipchord));
   field("mac", wing(&wingmeasures::mac));
   field("mac_y", wing(&wingmeasures::macy));
   field("mac_z", wing(&wingmeasures::macz));
   field("mac_x_le", wing(&wingmeasures::macxle));
-  field("aspect_ratio", ofwing(&wingmeasures::aspectratio));
+  field("aspect_ratio", ofwing(&wingmeasures::aspectratio, &wingmeasures::coveredaspectratio));
   field("panel_area", wing(&wingmeasures::panelarea));
   field("panel_span", wing(&wingmeasures::panelspan));
   field("panel_aspect_ratio", wing(&wingmeasures::panelaspectratio));
@@ -209,6 +219,7 @@ std::string jsoncomponent(const componentmeasure& c) {
   field("max_section_area", body(&bodymeasures::maxsectionarea));
   field("max_section_x", body(&bodymeasures::maxsectionx));
   field("fineness", body(&bodymeasures::fineness));
+  field("body_volume", c.body ? c.body->volume : std::nullopt);
   return t + "}";
 }
 
@@ -249,7 +260,9 @@ void json(outputsink& out, const modelmeasure& m) {
   }
   if (m.reference) {
     const wingmeasures& w = *m.reference->wing;
-    reportline(out, " \"reference\": {\"wing\": " + jsonstring(m.reference->name) + ", \"area\": " +
+    reportline(out, " \"reference\": {\"wing\": " + jsonstring(m.reference->name) +
+                        ", \"area_of\": " + jsonstring(referenceareaname(m.referenceof)) +
+                        ", \"area\": " +
                   jsonnumber(w.planformarea) + ", \"chord\": " + jsonnumber(w.mac) +
                   ", \"span\": " + jsonnumber(w.span) + ", \"xref\": " + jsonnumber(w.xref) +
                   ", \"yref\": " + jsonnumber(w.yref) + ", \"zref\": " + jsonnumber(w.zref) + "},");

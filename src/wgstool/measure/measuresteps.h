@@ -44,10 +44,11 @@ void measurecomponents(const measuring& m, modelmeasure& model);
 // measurecomponents: their members are marked, their volumes added to the model's.
 void measurejoined(const measuring& m, modelmeasure& model);
 
-// The wing of several components that `wing` names (a stem or a list), for `option`. Throws
-// usageerror when it names no wing component.
+// The wing of several components that `wing` names (a stem or a list), for `option`; with
+// `gross`, its innermost panel carried to y = 0. Throws usageerror when it names no wing
+// component, and for `gross` when the wing has no extent in y.
 componentmeasure wingof(const measuring& m, const modelmeasure& model, const std::string& wing,
-                        const char* option);
+                        const char* option, bool gross = false);
 
 
 // The name without the blanks around it, as measurenames.h compares names.

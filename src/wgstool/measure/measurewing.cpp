@@ -54,6 +54,7 @@ void spanandaspect(const std::vector<wingpanel>& panels, wingmeasures& m) {
   double low = std::numeric_limits<double>::infinity();
   double high = -low;
   for (const wingpanel& p : panels) {
+    m.coveredspan += (p.mirrored ? 2 : 1) * std::fabs(p.tip.y - p.root.y);
     for (const double s : {p.root.y, p.tip.y}) {
       low = std::min({low, s, p.mirrored ? -s : s});
       high = std::max({high, s, p.mirrored ? -s : s});
@@ -61,6 +62,8 @@ void spanandaspect(const std::vector<wingpanel>& panels, wingmeasures& m) {
   }
   m.span = high - low;
   m.aspectratio = m.planformarea > 0 ? m.span * m.span / m.planformarea : none;
+  if (!(m.planformarea > 0)) m.coveredspan = none;
+  m.coveredaspectratio = m.planformarea > 0 ? m.coveredspan * m.coveredspan / m.planformarea : none;
   m.panelaspectratio = m.panelarea > 0 ? m.panelspan * m.panelspan / m.panelarea : none;
 }
 
@@ -93,7 +96,32 @@ void rootandtip(const std::vector<wingpanel>& panels, bool upright, wingmeasures
   m.dihedral = degrees(std::atan2(tip.z - root.z, std::fabs(tip.y - root.y)));
 }
 
+// The station at `to` on the line through two stations, by its y.
+wingstation along(const wingstation& from, const wingstation& through, double to) {
+  const double f = (to - from.y) / (through.y - from.y);
+  return {from.xle + f * (through.xle - from.xle), from.xte + f * (through.xte - from.xte), to,
+          from.z + f * (through.z - from.z)};
+}
+
 }  // namespace
+
+std::vector<wingpanel> carriedtosymmetry(std::vector<wingpanel> panels) {
+  wingpanel* inner = nullptr;
+  wingstation* near = nullptr;
+  for (wingpanel& p : panels) {
+    if (!(p.tip.y != p.root.y)) continue;  // no extent in y: no line to carry along
+    for (wingstation* s : {&p.root, &p.tip}) {
+      if (near == nullptr || std::fabs(s->y) < std::fabs(near->y)) {
+        inner = &p;
+        near = s;
+      }
+    }
+  }
+  if (near == nullptr) return {};
+  const wingstation& far = near == &inner->root ? inner->tip : inner->root;
+  if (near->y != 0) *near = along(far, *near, 0);
+  return panels;
+}
 
 wingmeasures measurewing(const std::vector<wingpanel>& panels) {
   wingmeasures m;

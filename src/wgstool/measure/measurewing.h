@@ -26,6 +26,11 @@ struct wingpanel {
 struct wingmeasures {
   double planformarea = 0;  // projected on z = 0, both sides of y = 0 for a mirrored wing
   double span = 0;          // the extent in y, tip to tip for a mirrored wing
+  // What the planform area covers: the panels' own extents in y, their images' added (a panel
+  // from y 2 to 10 and its image: 16, where the span is 20), and its square over the area; NaN
+  // for a wing without planform area. A single panel's span and aspect ratio.
+  double coveredspan = 0;
+  double coveredaspectratio = 0;
   // The panels alone, one side, in their own planes: the sum of their areas (each its length
   // along its span times the mean of its chords), of their lengths along their spans, and the
   // square of the one over the other. For one panel, its own numbers; for a fin, its area and
@@ -56,5 +61,12 @@ struct wingmeasures {
 // edge's line from root to tip, against that line's length (not its y extent), so an upright
 // fin's sweep is its sweep. An empty list gives all zeros.
 wingmeasures measurewing(const std::vector<wingpanel>& panels);
+
+// The panels with the one nearest y = 0 carried to it: the station nearest y = 0 moved to y = 0
+// along the lines through the panel's two leading edges, its two trailing edges and its two
+// heights, so that the wing's planform becomes the gross one, its inner trapezoid reaching the
+// plane of symmetry (through the body). Unchanged when that station is on y = 0 already; empty
+// for a wing without extent in y (an upright fin), which has no plane to carry it to.
+std::vector<wingpanel> carriedtosymmetry(std::vector<wingpanel> panels);
 
 }  // namespace wgstool
