@@ -269,6 +269,18 @@ MIDWING = ("NAME TUBE\nXNOSE 0\nLBODY 10\nLNOSE 2\nLTAIL 2\nRADIUS 1\nRBASE 0.4\
            "LEFTTIP\nRIGHTTIP\nWING\n")
 
 
+def stopsonwakeside(report, wake, count, where):
+    """Whether the report's errors are exactly `count` bad object edge segments on the side of
+    `wake`, each where the contact changes (`where`, the start of the place printed), and each
+    with what to do."""
+    errors = [l for l in report.splitlines() if l.startswith("  error: ")]
+    expect(len(errors) == count and
+           all("bad object edge segment" in e and "'" + wake in e and where in e and
+               "give both edges a point" in e for e in errors),
+           "the refusal names the wake's side " + wake + ":\n" + report)
+    return len(errors) == count
+
+
 def joinedwing(folder):
     """The whole way: gridloft, join, weld, check, panair, on a mid wing on a tube of radius 1
     (nose and tail 2 long, base radius 0.4 at x = 10). The deck needs no --allow-open; its bases
@@ -284,6 +296,11 @@ def joinedwing(folder):
     expect(status == 0 and " 0 free, " in report, "the joined wing is not closed:\n" + report)
     status, report, _ = wgstool(folder, "panair", "welded.wgs", "wing.inp", "--mach", "0.3",
                                 "--alpha", "0,4")
+    if status == 1 and stopsonwakeside(report, "WING-WAKE", 3, "(8, "):
+        # The body's line leaves the wake's inner side at x = 8, where the tail begins, between
+        # the wake's two points: the panel code would stop there, so no deck is written.
+        expect(not os.path.exists(os.path.join(folder, "wing.inp")), "a refused deck was left")
+        return
     expect(status == 0, "the joined wing: status " + str(status) + "\n" + report)
     if status != 0:
         return
@@ -415,10 +432,12 @@ def piecedbody(folder):
 
 EXAMPLEDECKS = (
     # example, the panel-code options, carry-over strips (one per wing and tailplane beside the
-    # fuselage; none on the missile, whose fins end 0.02 ahead of its base on its cylinder)
-    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2),
-    ("fighter", ["--mach", "0.5", "--alpha", "0,4"], 2),
-    ("missile", ["--mach", "0.5", "--alpha", "0,4", "--beta", "0,2"], 0),
+    # fuselage; none on the missile, whose fins end 0.02 ahead of its base on its cylinder), and
+    # what the panel code stops on while every wake has 2 rows: bad object edge segments on a
+    # wake's side (the wake's name begins so), where the contact changes, and crossed panels.
+    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2, (3, "WING-INB-W", "(26, "), 1),
+    ("fighter", ["--mach", "0.5", "--alpha", "0,4"], 2, None, 0),
+    ("missile", ["--mach", "0.5", "--alpha", "0,4", "--beta", "0,2"], 0, (16, "FIN-", "(3, "), 0),
 )
 
 
@@ -434,7 +453,7 @@ def exampledecks(folder):
     class 5 with its wake off its rim; a wake from every upper surface's trailing edge; the
     carry-over strips. The decks are kept as fixtures (tests/data/panair/EXAMPLE.inp, clock
     times masked); REGENERATE=1 writes them anew."""
-    for example, options, strips in EXAMPLEDECKS:
+    for example, options, strips, stops, crossed in EXAMPLEDECKS:
         where = os.path.join(folder, example)
         os.makedirs(where)
         gridloft(where, os.path.join(EXAMPLES, example))
@@ -442,6 +461,15 @@ def exampledecks(folder):
             status, report, err = wgstool(where, *step)
             expect(status == 0, example + ": " + " ".join(step) + ": " + report + err)
         status, report, err = wgstool(where, "panair", "welded.wgs", example + ".inp", *options)
+        if status == 1 and stops:
+            count, wake, place = stops
+            nonconvex = [l for l in report.splitlines() if "(nonconvex panel error)" in l]
+            expect(len(nonconvex) == crossed, example + ": crossed panels:\n" + report)
+            stopsonwakeside("\n".join(l for l in report.splitlines() if l not in nonconvex),
+                            wake, count, place)
+            expect(not os.path.exists(os.path.join(where, example + ".inp")),
+                   example + ": a refused deck was left")
+            continue
         expect(status == 0, example + ": panair: status " + str(status) + "\n" + report + err)
         if status != 0:
             continue
