@@ -67,7 +67,8 @@ TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
   EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)' line 1: in the symmetry plane y = 0")) << t;
   EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 5 with a gap, 5 free, "
                      "8 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
-                     "panels, 2 crossings of components, 0 values not finite: passed")) << t;
+                     "panels, 2 crossings of components, 0 values not finite: not passed, 13 findings a "
+                     "panel code refuses (--strict fails on them)")) << t;
   EXPECT_EQ(t.find("faces inward"), std::string::npos) << "gridloft's networks face outwards";
 }
 
@@ -267,7 +268,7 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
         "for point",
         "2 networks, 28 points, 1 abutting edges, 1 partial, 0 with a gap, 6 free, 0 in a symmetry "
         "plane, 0 collapsed, 0 degenerate networks, 0 collapsed panels, 0 crossings of components, 0 values not finite: "
-        "passed"}},
+        "not passed, 7 findings a panel code refuses (--strict fails on them)"}},
       {"fullspan.wgs",
        {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image, by "
         "1, 0.5 of its extent 2 across it, more than the 0.01 that makes a model full-span: "
@@ -366,7 +367,8 @@ TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {
         "  networks 1, 2 share the first 10 characters of their names, 'WING-INBOA', which is all "
         "that some converters keep",
         "6 networks, 23 points, 2 abutting edges, 0 partial, 0 with a gap, 16 free, 0 in a symmetry "
-        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 crossings of components, 0 values not finite: passed"}) {
+        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 crossings of components, 0 values not finite: "
+        "not passed, 21 findings a panel code refuses (--strict fails on them)"}) {
     EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
   }
   EXPECT_EQ(r.text.find("network 1 'WING-INBOARD-UPPER': degenerate"), std::string::npos);
