@@ -351,6 +351,45 @@ TEST(check, NamesTheTipCapsThatFaceIntoTheirFins) {
   EXPECT_EQ(check(fixture("cruciform.wgs"), options(true)).status, 1) << "free roots, caps facing in";
 }
 
+TEST(check, FailsWhatThePanelCodeStopsOnAndNeverCallsItPassed) {
+  // PLATE's line 2 (y = 1, x 0 to 4 in steps of 1) is edge 2 in the panel code's numbering;
+  // STRIP's line 1 lies on it from x 2.6 to 0.4 (edge 4, row falling: points 1 to 3 at x 2.6,
+  // 1.5, 0.4). PLATE's sides 2-3 (x 1 to 2) lie on STRIP, ending 0.5 and 0.5 from STRIP's
+  // nearest points; STRIP's sides lie on PLATE, beginning at x 2.6, 0.4 from PLATE's point 3.
+  // BOWTIE's second line runs back: its panel's sides cross.
+  const std::string path = writefile("stops.wgs", R"(contacts ending inside sides, a crossed panel
+'PLATE'
+1 2 5 0 0 0 0 0 0 0 1 1 1 0
+0 0 0  1 0 0  2 0 0  3 0 0  4 0 0
+0 1 0  1 1 0  2 1 0  3 1 0  4 1 0
+'STRIP'
+2 2 3 0 0 0 0 0 0 0 1 1 1 0
+0.4 1 0  1.5 1 0  2.6 1 0
+0.4 2 0  1.5 2 0  2.6 2 0
+'BOWTIE'
+3 2 2 0 0 0 0 0 0 0 1 1 1 0
+0 0 10  1 0 10
+1 1 10  0 1 10
+)");
+  const report r = check(path);
+  EXPECT_EQ(r.status, 1) << r.text;
+  for (const char* l :
+       {"  network 1 'PLATE': its panel-code edge 2 (points 2 to 3) lies along panel-code edge 4 "
+        "of network 2 'STRIP', but the contact begins or ends at (1, 1, 0), inside one of that "
+        "edge's panel sides: a panel code stops there (bad object edge segment); give both edges "
+        "a point where the contact begins and ends",
+        "  network 2 'STRIP': its panel-code edge 4 (points 1 to 3) lies along panel-code edge 2 "
+        "of network 1 'PLATE', but the contact begins or ends at (2.6, 1, 0), inside one of that "
+        "edge's panel sides: a panel code stops there (bad object edge segment); give both edges "
+        "a point where the contact begins and ends",
+        "  network 3 'BOWTIE': 1 panel is not convex (sides crossing or folding over), the first "
+        "panel row 1 column 1 (points 1 and 2 of lines 1 and 2): a panel code stops on them; move "
+        "the point that stands across the panel"}) {
+    EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
+  }
+  EXPECT_NE(r.text.find(": failed\n"), std::string::npos) << r.text;
+}
+
 TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {
   const report r = check(fixture("degenerate.wgs"));
   EXPECT_EQ(r.status, 0);

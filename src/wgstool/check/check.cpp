@@ -246,10 +246,8 @@ void abutmentfindings(checkreport& report, const std::vector<wgs::networksurvey>
   for (const wgs::badsegment& b : a.bad) {
     if (b.pass != wgs::abutmentpass::runends) continue;
     ++report.counts.badsegments;
-    const wgs::networksurvey& s = surveys[b.subject - 1];
     const wgs::networksurvey& o = surveys[b.object - 1];
-    std::string f = "panel-code edge " + std::to_string(b.subjectedge) + " of network " +
-                    std::to_string(s.number) + " " + quoted(s.name);
+    std::string f = "its panel-code edge " + std::to_string(b.subjectedge);
     f += " (points " + std::to_string(b.subjectfirst) + " to " + std::to_string(b.subjectlast);
     f += ") lies along panel-code edge " + std::to_string(b.objectedge) + " of network ";
     f += std::to_string(o.number) + " " + quoted(o.name) + ", but the contact begins or ends at (";
