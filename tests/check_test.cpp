@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "io/outputsink.h"
 #include "wgs/failures.h"
 #include "wgstoolfixture.h"
@@ -349,6 +352,30 @@ TEST(check, NamesTheTipCapsThatFaceIntoTheirFins) {
   EXPECT_EQ(inward, 2u) << r.text;
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(check(fixture("cruciform.wgs"), options(true)).status, 1) << "free roots, caps facing in";
+}
+
+TEST(check, NamesTheMissilesTipCapsThatFaceIntoTheirFinsAcrossTheirGaps) {
+  // The missile example's four fins, each capped at its tip by a network standing off the fin's
+  // surfaces by up to 0.0027 (a gap, not an abutment). Fins 2 and 3 lie at negative y, where
+  // gridloft's caps face into their panels; fins 1 and 4 face out. The panel code gave the
+  // model a side force at zero incidence with those two caps.
+  const auto dir = wgstooltest::scratch() / "missile";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/missile.dat",
+                             dir / "missile.dat", std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(testrun::testfolder()
+                .run(GRIDLOFT_BINARY, "", {.input = "missile\n", .setup = "cd missile"})
+                .status,
+            0);
+  const report r = check((dir / "gridloft.wgs").string());
+  std::vector<std::string> inward;
+  std::istringstream lines(r.text);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.find(": faces inward: ") != std::string::npos) inward.push_back(l.substr(0, l.find(':')));
+  }
+  EXPECT_EQ(inward, (std::vector<std::string>{"  network 8 'FIN-2-TIP(R)'",
+                                              "  network 11 'FIN-3-TIP(R)'"}))
+      << r.text;
 }
 
 TEST(check, FailsWhatThePanelCodeStopsOnAndNeverCallsItPassed) {
