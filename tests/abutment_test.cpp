@@ -17,6 +17,9 @@ namespace {
 
 using wgs::point3;
 
+// A message: (pass, subject, side, first, last, object, side, first, last).
+using message = std::tuple<int, int, int, int, int, int, int, int, int>;
+
 // A flat plate in z = 0 of rows x columns points, x from x0 in steps dx (along the rows), y
 // from y0 in steps dy (along the columns).
 wgs::abutmentnetwork plate(std::size_t rows, std::size_t columns, float x0, float dx, float y0,
@@ -113,9 +116,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 1, 2, 2.4f},
                     {{2, 4, 1, 4, 1, 3, 3, 5}, {2, 4, 1, 4, 1, 3, 3, 5}}}));
 
+TEST(AbutmentSecondPass, EveryEdgeThroughAPlaceWhereAContactChangesNeedsAPointThere) {
+  // On the line y = 1, z = 0: A's edge 2 (x 0 to 4, no point between), B's edge 4 (points 1 to
+  // 3 at x 4, 2, 0) and C's edge 4 (points 1, 2 at x 4, 2), C standing up in z from x 2 to 4.
+  const auto net = [](std::size_t rows, std::vector<point3> p) {
+    return wgs::abutmentnetworkof(rows, p.size() / rows, p, false);
+  };
+  const std::vector<wgs::abutmentnetwork> model{
+      net(2, {{0, 0, 0}, {4, 0, 0}, {0, 1, 0}, {4, 1, 0}}),
+      net(3, {{0, 1, 0}, {2, 1, 0}, {4, 1, 0}, {0, 2, 0}, {2, 2, 0}, {4, 2, 0}}),
+      net(2, {{2, 1, 0}, {4, 1, 0}, {2, 1, 1}, {4, 1, 1}})};
+  const wgs::abutmentanalysis a = wgs::analyseabutments(model);
+  std::vector<message> found;
+  for (const wgs::badsegment& b : a.bad) {
+    found.emplace_back(static_cast<int>(b.pass), b.subject, b.subjectedge, b.subjectfirst,
+                       b.subjectlast, b.object, b.objectedge, b.objectfirst, b.objectlast);
+  }
+  // First pass: C's run ends at x 2 inside A's one side (A's point 1, x 0, taken for it, 2 off).
+  // Second pass: the cut at x 2 (C's run end) falls inside A's side, so A's run on B (B has a
+  // point there) and B's run on A (A has none) are bad too, and C's run again.
+  const std::vector<message> expected{{1, 3, 4, 1, 2, 1, 2, 1, 2},
+                                      {2, 1, 2, 1, 2, 2, 4, 1, 3},
+                                      {2, 2, 4, 1, 3, 1, 2, 1, 2},
+                                      {2, 3, 4, 1, 2, 1, 2, 1, 2}};
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(a.runs, 5u) << "A-B, B-A, B-C, C-B, C-A; A's side, from x 0, lies on no part of C";
+}
+
 // The messages the code printed, as (pass, subject, side, first, last, object, side, first,
 // last), in the order printed.
-using message = std::tuple<int, int, int, int, int, int, int, int, int>;
 
 std::vector<message> printedmessages(const std::string& path) {
   std::ifstream in(path);
