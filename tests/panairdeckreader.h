@@ -25,9 +25,18 @@ struct network {
   std::vector<wgs::point3> points;  ///< column after column, the row running fastest
 };
 
+/// A `$trailing wakes` entry as the deck gives it.
+struct wakeentry {
+  std::string name, parent;  ///< the parent by its name (a number is turned into the name)
+  int edge = 0;
+  double xwake = 0;
+  int matcw = 0;
+};
+
 /// What the reader keeps of a deck.
 struct deck {
-  std::vector<network> networks;  ///< in deck order, from 1
+  std::vector<network> networks;  ///< in deck order, from 1, generated wakes included
+  std::vector<wakeentry> wakes;   ///< the entries the generated wakes come from, in order
   double eat = 0;                 ///< `$eat` field 1, 0 when not given
 };
 
@@ -136,7 +145,7 @@ inline deck read(const std::string& path) {
       }
     } else if (key == "$tra") {
       const std::size_t kn = count(next(), 0);
-      next();  // kt 18 and matcw
+      const int matcw = static_cast<int>(count(next(), 1));  // kt 18 and matcw
       for (std::size_t k = 0; k < kn; ++k) {
         const card& w = next();
         std::string parent = w.field(0);
@@ -153,6 +162,7 @@ inline deck read(const std::string& path) {
         if (!from) throw std::runtime_error("line " + std::to_string(w.line) + ": no parent " + parent);
         const std::vector<wgs::point3> edge = storededge(*from, static_cast<int>(count(w, 1)));
         const float xwake = static_cast<float>(number(w, 2));
+        d.wakes.push_back({w.name(), from->name, static_cast<int>(count(w, 1)), number(w, 2), matcw});
         network n{w.name(), 18, 2, edge.size(), {}};
         for (const wgs::point3& p : edge) {
           n.points.push_back(p);
