@@ -401,14 +401,14 @@ TEST(check, FailsWhatThePanelCodeStopsOnAndNeverCallsItPassed) {
   const report r = check(path);
   EXPECT_EQ(r.status, 1) << r.text;
   for (const char* l :
-       {"  network 1 'PLATE': its panel-code edge 2 (points 2 to 3) lies along panel-code edge 4 "
-        "of network 2 'STRIP', but the contact begins or ends at (1, 1, 0), inside one of that "
-        "edge's panel sides: a panel code stops there (bad object edge segment); give both edges "
-        "a point where the contact begins and ends",
-        "  network 2 'STRIP': its panel-code edge 4 (points 1 to 3) lies along panel-code edge 2 "
-        "of network 1 'PLATE', but the contact begins or ends at (2.6, 1, 0), inside one of that "
-        "edge's panel sides: a panel code stops there (bad object edge segment); give both edges "
-        "a point where the contact begins and ends",
+       {"  network 1 'PLATE': its line 2 (panel-code edge 2), points 2 to 3, lies along the line "
+        "1 (panel-code edge 4) of network 2 'STRIP', but the contact begins or ends at (1, 1, 0), "
+        "inside one of that edge's panel sides: a panel code stops there (bad object edge "
+        "segment); give both edges a point where the contact begins and ends",
+        "  network 2 'STRIP': its line 1 (panel-code edge 4), points 1 to 3, lies along the line "
+        "2 (panel-code edge 2) of network 1 'PLATE', but the contact begins or ends at (2.6, 1, "
+        "0), inside one of that edge's panel sides: a panel code stops there (bad object edge "
+        "segment); give both edges a point where the contact begins and ends",
         "  network 3 'BOWTIE': 1 panel is not convex (sides crossing or folding over), the first "
         "panel row 1 column 1 (points 1 and 2 of lines 1 and 2): a panel code stops on them; move "
         "the point that stands across the panel"}) {

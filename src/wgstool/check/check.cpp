@@ -232,6 +232,37 @@ wgs::abutmentnetwork abutmentnetworkof(const wgs::networksurvey& n) {
   return a;
 }
 
+// The grid's side that a panel-code edge is (abutmentnetworkof), and its name: "column 5
+// (panel-code edge 3)".
+wgs::side sideofdeck(int deckedge) {
+  switch (deckedge) {
+    case 1: return wgs::side::firstcolumn;
+    case 2: return wgs::side::lastline;
+    case 3: return wgs::side::lastcolumn;
+    default: return wgs::side::firstline;
+  }
+}
+
+std::string edgeofdeck(const wgs::networksurvey& n, int deckedge) {
+  return wgs::edgename(sideofdeck(deckedge), n.head) + " (panel-code edge " +
+         std::to_string(deckedge) + ")";
+}
+
+// A stretch of a panel-code edge, points `first` to `last` in the code's order, in the grid's
+// terms: the lines of a column, the points of a line, rising.
+std::string stretchof(const wgs::networksurvey& n, int deckedge, std::size_t first,
+                      std::size_t last) {
+  const std::size_t lines = n.edges[wgs::edgeindex(wgs::side::firstcolumn)].points.size();
+  const std::size_t points = n.edges[wgs::edgeindex(wgs::side::firstline)].points.size();
+  const auto grid = [&](std::size_t k) {
+    return deckedge == 3 ? lines + 1 - k : deckedge == 4 ? points + 1 - k : k;
+  };
+  const std::size_t a = std::min(grid(first), grid(last)), z = std::max(grid(first), grid(last));
+  const bool column = deckedge == 1 || deckedge == 3;
+  return edgeofdeck(n, deckedge) + ", " + (column ? "lines " : "points ") + std::to_string(a) +
+         " to " + std::to_string(z) + ",";
+}
+
 // The panel code's abutment analysis over the grid's networks (a deck's wakes are panair's):
 // contacts between edges that begin or end inside a panel side stop the code.
 void abutmentfindings(checkreport& report, const std::vector<wgs::networksurvey>& surveys) {
@@ -246,12 +277,13 @@ void abutmentfindings(checkreport& report, const std::vector<wgs::networksurvey>
   for (const wgs::badsegment& b : a.bad) {
     if (b.pass != wgs::abutmentpass::runends) continue;
     ++report.counts.badsegments;
+    const wgs::networksurvey& s = surveys[b.subject - 1];
     const wgs::networksurvey& o = surveys[b.object - 1];
-    std::string f = "its panel-code edge " + std::to_string(b.subjectedge);
-    f += " (points " + std::to_string(b.subjectfirst) + " to " + std::to_string(b.subjectlast);
-    f += ") lies along panel-code edge " + std::to_string(b.objectedge) + " of network ";
-    f += std::to_string(o.number) + " " + quoted(o.name) + ", but the contact begins or ends at (";
-    f += shortreal(b.off.x) + ", " + shortreal(b.off.y) + ", " + shortreal(b.off.z);
+    std::string f = "its " + stretchof(s, b.subjectedge, b.subjectfirst, b.subjectlast);
+    f += " lies along the " + edgeofdeck(o, b.objectedge) + " of network " +
+         std::to_string(o.number) + " " + quoted(o.name);
+    f += ", but the contact begins or ends at (" + shortreal(b.off.x) + ", " +
+         shortreal(b.off.y) + ", " + shortreal(b.off.z);
     f += "), inside one of that edge's panel sides: a panel code stops there (bad object edge ";
     f += "segment); give both edges a point where the contact begins and ends";
     report.networks[b.subject - 1].findings.push_back(std::move(f));

@@ -1,10 +1,12 @@
 // The deck's networks for the abutment analysis, and its findings in words.
 #include "wgstool/panair/deckabutment.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 #include "wgs/panelconvexity.h"
+#include "wgs/polyline.h"
 #include "wgstool/common/numbertext.h"
 
 namespace wgstool::panair {
@@ -46,6 +48,20 @@ std::string networkwords(std::size_t number, const std::vector<std::string>& nam
 std::string number(std::size_t n) { return std::to_string(n); }
 std::string number(int n) { return std::to_string(n); }
 
+// The side of an edge (from 0) nearest p: where a contact ends inside it.
+std::size_t sidenear(const std::vector<wgs::point3>& edge, const wgs::point3& p) {
+  std::size_t best = 0;
+  double nearest = HUGE_VAL;
+  for (std::size_t k = 0; k + 1 < edge.size(); ++k) {
+    const double d = wgs::segmentdistance(p, edge[k], edge[k + 1]);
+    if (d < nearest) {
+      nearest = d;
+      best = k;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<wgs::abutmentnetwork> abutmentnetworks(const deck& d) {
@@ -84,14 +100,18 @@ deckabutment analysedeck(const deck& d, const std::vector<std::string>& names) {
       ++second;
       continue;
     }
+    const std::vector<wgs::point3>& object =
+        networks[b.object - 1].edges[static_cast<std::size_t>(b.objectedge - 1)];
+    const std::size_t k = sidenear(object, b.off);
     result.findings.push_back(words(
         {"edge ", number(b.subjectedge), " of ", networkwords(b.subject, names), " (points ",
          number(b.subjectfirst), " to ", number(b.subjectlast), ", x ", shortreal(b.start.x),
          " to ", shortreal(b.end.x), ") lies along edge ", number(b.objectedge), " of ",
          networkwords(b.object, names), ", but the contact begins or ends at ", place(b.off),
-         ", inside one of that edge's panel sides (", shortreal(static_cast<float>(b.miss)),
-         " from its nearest point): the panel code stops there (bad object edge segment); give "
-         "both edges a point where the contact begins and ends (a wake a row at that x)"}));
+         ", inside that edge's panel side between its points ", number(k + 1), " and ",
+         number(k + 2), " (x ", shortreal(object[k].x), " and ", shortreal(object[k + 1].x),
+         "): the panel code stops there (bad object edge segment); give both edges a point "
+         "where the contact begins and ends (a wake a row at that x)"}));
   }
   if (second > 0 && result.findings.empty()) {
     // Cuts of the second pass that fall on no point, with every run end on one.
