@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "wgs/dvec.h"
+#include "wgs/panels.h"
+#include "wgs/parallel.h"
 
 namespace wgs {
 
@@ -70,17 +72,23 @@ std::vector<panelplace> nonconvexpanels(std::size_t rows, std::size_t columns,
 
 std::vector<panelplace> nonconvexpanels(const network& net) {
   const std::size_t rows = net.perline();
-  const std::size_t columns = net.lines();
-  std::vector<panelplace> found;
-  for (std::size_t c = 0; c + 1 < columns; ++c) {
-    for (std::size_t r = 0; r + 1 < rows; ++r) {
-      const point3 a = net.at(c, r), b = net.at(c, r + 1), e = net.at(c + 1, r + 1),
-                   d = net.at(c + 1, r);
-      if (!isfinite(a) || !isfinite(b) || !isfinite(e) || !isfinite(d)) continue;
-      if (!convexpanel(a, b, e, d)) found.push_back({r + 1, c + 1});
+  if (net.lines() < 2 || rows < 2) return {};
+  // Runs of lines on every core, as the other passes over a network's panels go.
+  const auto parts = inrunsoflines(net, defaultthreads(), [&](std::size_t first, std::size_t last) {
+    std::vector<panelplace> found;
+    for (std::size_t c = first; c < last; ++c) {
+      for (std::size_t r = 0; r + 1 < rows; ++r) {
+        const point3 a = net.at(c, r), b = net.at(c, r + 1), e = net.at(c + 1, r + 1),
+                     d = net.at(c + 1, r);
+        if (!isfinite(a) || !isfinite(b) || !isfinite(e) || !isfinite(d)) continue;
+        if (!convexpanel(a, b, e, d)) found.push_back({r + 1, c + 1});
+      }
     }
-  }
-  return found;
+    return found;
+  });
+  std::vector<panelplace> all;
+  for (const std::vector<panelplace>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 }  // namespace wgs

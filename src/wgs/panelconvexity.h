@@ -5,7 +5,8 @@
 // a panel with no normal (collapsed onto a line or a point) is not judged here: check counts it
 // as collapsed.
 //
-// Pure functions; no threads; nothing throws but std::bad_alloc.
+// Pure functions; the pass over a WGS network shares its lines out over the cores (parallel.h),
+// the rest run on the caller's thread; nothing throws but std::bad_alloc.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,8 @@ struct panelplace {
 std::vector<panelplace> nonconvexpanels(std::size_t rows, std::size_t columns,
                                         std::span<const point3> points);
 
-/// The same for a WGS network, in its own coordinates (a placement keeps convexity).
+/// The same for a WGS network, in its own coordinates (a placement keeps convexity), in the
+/// same order.
 std::vector<panelplace> nonconvexpanels(const network& net);
 
 }  // namespace wgs

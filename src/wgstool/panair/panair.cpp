@@ -353,12 +353,15 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
     g.errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
                        "prints the side force of a half model as zero)");
   }
-  g.grid = readnetworks(input, g.check, g.symmetry.half);
-  if (g.grid.points > panair::mostpoints) {
-    g.errors.push_back(std::to_string(g.grid.points) + " points in the grid, more than the " +
+  // check has counted the points: a grid beyond the code's limit is refused without reading it
+  // again for its points and measures, so a huge grid costs about a check.
+  if (g.check.counts.points > panair::mostpoints) {
+    g.errors.push_back(std::to_string(g.check.counts.points) + " points in the grid, more than the " +
                        std::to_string(panair::mostpoints) +
                        " the panel code takes (use fewer ROWS, COLS, NFS or NTHETA)");
+    return g;
   }
+  g.grid = readnetworks(input, g.check, g.symmetry.half);
   g.reference = choosereferences(input, options, g.check);
   if (!g.reference.found) {
     g.errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
