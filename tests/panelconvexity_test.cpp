@@ -45,7 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
         panelcase{"folded up", {0, 0, 0}, {1, 0, 0}, {0.5f, 0.5f, 1}, {0, 1, 0}, true},
         panelcase{"triangle (a nose)", {0, 0, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}, true},
         panelcase{"three corners in a line", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 1, 0}, true},
-        panelcase{"collapsed onto a line", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, true}));
+        panelcase{"collapsed onto a line", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, true},
+        // Sizes whose products overflow or vanish in float: judged as any other.
+        panelcase{"arrowhead a million across", {0, 0, 0}, {2e6f, 0, 0}, {2e6f, 2e6f, 0},
+                  {1.5e6f, 0.5e6f, 0}, false},
+        panelcase{"square a million across", {0, 0, 0}, {1e6f, 0, 0}, {1e6f, 1e6f, 0}, {0, 1e6f, 0},
+                  true},
+        panelcase{"arrowhead a millionth across", {0, 0, 0}, {2e-6f, 0, 0}, {2e-6f, 2e-6f, 0},
+                  {1.5e-6f, 0.5e-6f, 0}, false},
+        panelcase{"square a millionth across", {0, 0, 0}, {1e-6f, 0, 0}, {1e-6f, 1e-6f, 0},
+                  {0, 1e-6f, 0}, true},
+        // Barely convex: the corner at d turns by a sine of about 1e-5, below the quick look's.
+        panelcase{"barely convex", {0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0.99999f, 1.00001f, 0}, true},
+        panelcase{"barely not", {0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.00002f, 0.99998f, 0}, false}));
 
 TEST(NonconvexPanels, NamedByRowAndColumn) {
   // 3 rows x 2 columns; the middle point of column 2 pulled back past column 1's line: panel
