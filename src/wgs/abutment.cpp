@@ -179,28 +179,10 @@ std::size_t takenpoint(const edgeline& e, const foot& at, double other, double& 
       best = v;
     }
   };
-  // The nearest points along the edge are the ends of the foot's side, or beyond them toward
-  // the middle when the side's near end lies on the far side of it.
+  // The nearest object points are the ends of the foot's side; the end beyond the middle does
+  // not count, and the other always lies on this end's side of it (at or before the foot).
   consider(at.side);
   consider(at.side + 1);
-  if (best == n) {
-    // Both ends of the foot's side lie past the middle: take the first point on this side.
-    if (below) {
-      for (std::size_t v = at.side + 1; v-- > 0;) {
-        if (e.along[v] <= middle) {
-          consider(v);
-          break;
-        }
-      }
-    } else {
-      for (std::size_t v = at.side; v < n; ++v) {
-        if (e.along[v] >= middle) {
-          consider(v);
-          break;
-        }
-      }
-    }
-  }
   if (best == n) best = below ? 0 : n - 1;
   return best;
 }
