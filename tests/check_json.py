@@ -237,9 +237,14 @@ def aircraft(name, work):
                 continue
             expect((edge["status"] == "symmetry") == (onplane and not fullspan),
                    f"{name}: {net['name']} {side} is {edge['status']}, on the plane: {onplane}")
-    # gridloft makes every network look outwards.
-    expect(not any("faces inward" in f for n in report["networks"] for f in n["findings"]),
-           f"{name}: a network facing inward")
+    # gridloft makes every network look outwards but the caps of a panel whose tip lies at
+    # smaller y than its root (the missile's fins 2 and 3), which check names though they stand
+    # off their surfaces by a gap.
+    inward = capsfacingin(grids)
+    expect(inward == (["FIN-2-TIP(R)", "FIN-3-TIP(R)"] if name == "missile" else []),
+           f"{name}: caps facing in by their normals {inward}")
+    expect(namedinward(report) == inward, f"{name}: check names {namedinward(report)}, the "
+           f"normals say {inward}")
     for one, oneside, other, otherside in JOINTS[name]:
         if otherside is None:
             # The missile's caps run from the upper surface's side or the lower's, as the fin's
@@ -263,12 +268,10 @@ def aircraft(name, work):
     return report
 
 
-def cruciformcaps():
-    """The tip caps of the cruciform fixture that check names as facing inward are those whose
-    outward normal (the step to the next line crossed with the step to the next point, summed
-    over the panels) points back towards the middle of their fin's surfaces."""
-    path = os.path.join(SOURCE, "tests", "data", "check", "cruciform.wgs")
-    grids = dict(readwgs(path))
+def capsfacingin(grids):
+    """The tip caps whose outward normal (the step to the next line crossed with the step to the
+    next point, summed over the panels) points back towards the middle of their panel's upper and
+    lower surfaces (a thin panel's one surface)."""
 
     def centre(grid):
         points = [p for line in grid for p in line]
@@ -287,16 +290,32 @@ def cruciformcaps():
 
     inward = []
     for name, grid in grids.items():
-        if not name.endswith("-TIP(R)"):
+        if not name.endswith("-TIP(R)") and not name.endswith("-TIP(L)"):
             continue
-        fin = name[:-len("-TIP(R)")]
-        middle = [(a + b) / 2 for a, b in zip(centre(grids[fin + "-UPPER"]), centre(grids[fin + "-LOWER"]))]
+        panel = name[:-len("-TIP(R)")]
+        surfaces = [grids[panel + s] for s in ("-UPPER", "-LOWER") if panel + s in grids]
+        # A cap lying in the plane y = 0 is its own image and faces neither way.
+        if not surfaces or all(abs(p[1]) < 1e-6 for line in grid for p in line):
+            continue
+        middle = [sum(c) / len(surfaces) for c in zip(*(centre(g) for g in surfaces))]
         out = [c - m for c, m in zip(centre(grid), middle)]
         if sum(n * o for n, o in zip(normal(grid), out)) < 0:
             inward.append(name)
+    return inward
+
+
+def namedinward(report):
+    return [n["name"] for n in report["networks"]
+            if any(f.startswith("faces inward") for f in n["findings"])]
+
+
+def cruciformcaps():
+    """The tip caps of the cruciform fixture that check names as facing inward are those whose
+    normals say so (capsfacingin)."""
+    path = os.path.join(SOURCE, "tests", "data", "check", "cruciform.wgs")
+    inward = capsfacingin(dict(readwgs(path)))
     _, out = run("check", path, "--json")
-    named = [n["name"] for n in json.loads(out)["networks"]
-             if any(f.startswith("faces inward") for f in n["findings"])]
+    named = namedinward(json.loads(out))
     expect(inward == ["F2-TIP(R)", "F4-TIP(R)"], f"cruciform: caps facing in by their normals {inward}")
     expect(named == inward, f"cruciform: check names {named}, the normals say {inward}")
 

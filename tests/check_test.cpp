@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "io/outputsink.h"
 #include "wgs/failures.h"
 #include "wgstoolfixture.h"
@@ -67,7 +70,8 @@ TEST(check, FindsTheAbutmentsAndFreeEdgesOfTheExampleAircraft) {
   EXPECT_TRUE(has(t, "  network 10 'FIN-TIP(R)' line 1: in the symmetry plane y = 0")) << t;
   EXPECT_TRUE(has(t, "10 networks, 558 points, 14 abutting edges, 0 partial, 5 with a gap, 5 free, "
                      "8 in a symmetry plane, 8 collapsed, 0 degenerate networks, 0 collapsed "
-                     "panels, 2 crossings of components, 0 values not finite: passed")) << t;
+                     "panels, 2 crossings of components, 0 values not finite: not passed, 13 findings a "
+                     "panel code refuses (--strict fails on them)")) << t;
   EXPECT_EQ(t.find("faces inward"), std::string::npos) << "gridloft's networks face outwards";
 }
 
@@ -267,7 +271,7 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
         "for point",
         "2 networks, 28 points, 1 abutting edges, 1 partial, 0 with a gap, 6 free, 0 in a symmetry "
         "plane, 0 collapsed, 0 degenerate networks, 0 collapsed panels, 0 crossings of components, 0 values not finite: "
-        "passed"}},
+        "not passed, 7 findings a panel code refuses (--strict fails on them)"}},
       {"fullspan.wgs",
        {"  the model reaches across the plane of symmetry y = 0 that network 1 asks to image, by "
         "1, 0.5 of its extent 2 across it, more than the 0.01 that makes a model full-span: "
@@ -350,6 +354,69 @@ TEST(check, NamesTheTipCapsThatFaceIntoTheirFins) {
   EXPECT_EQ(check(fixture("cruciform.wgs"), options(true)).status, 1) << "free roots, caps facing in";
 }
 
+TEST(check, NamesTheMissilesTipCapsThatFaceIntoTheirFinsAcrossTheirGaps) {
+  // The missile example's four fins, each capped at its tip by a network standing off the fin's
+  // surfaces by up to 0.0027 (a gap, not an abutment). Fins 2 and 3 lie at negative y, where
+  // gridloft's caps face into their panels; fins 1 and 4 face out. The panel code gave the
+  // model a side force at zero incidence with those two caps.
+  const auto dir = wgstooltest::scratch() / "missile";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/missile.dat",
+                             dir / "missile.dat", std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(testrun::testfolder()
+                .run(GRIDLOFT_BINARY, "", {.input = "missile\n", .setup = "cd missile"})
+                .status,
+            0);
+  const report r = check((dir / "gridloft.wgs").string());
+  std::vector<std::string> inward;
+  std::istringstream lines(r.text);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.find(": faces inward: ") != std::string::npos) inward.push_back(l.substr(0, l.find(':')));
+  }
+  EXPECT_EQ(inward, (std::vector<std::string>{"  network 8 'FIN-2-TIP(R)'",
+                                              "  network 11 'FIN-3-TIP(R)'"}))
+      << r.text;
+}
+
+TEST(check, FailsWhatThePanelCodeStopsOnAndNeverCallsItPassed) {
+  // PLATE's line 2 (y = 1, x 0 to 4 in steps of 1) is edge 2 in the panel code's numbering;
+  // STRIP's line 1 lies on it from x 2.6 to 0.4 (edge 4, row falling: points 1 to 3 at x 2.6,
+  // 1.5, 0.4). PLATE's sides 2-3 (x 1 to 2) lie on STRIP, ending 0.5 and 0.5 from STRIP's
+  // nearest points; STRIP's sides lie on PLATE, beginning at x 2.6, 0.4 from PLATE's point 3.
+  // BOWTIE's second line runs back: its panel's sides cross.
+  const std::string path = writefile("stops.wgs", R"(contacts ending inside sides, a crossed panel
+'PLATE'
+1 2 5 0 0 0 0 0 0 0 1 1 1 0
+0 0 0  1 0 0  2 0 0  3 0 0  4 0 0
+0 1 0  1 1 0  2 1 0  3 1 0  4 1 0
+'STRIP'
+2 2 3 0 0 0 0 0 0 0 1 1 1 0
+0.4 1 0  1.5 1 0  2.6 1 0
+0.4 2 0  1.5 2 0  2.6 2 0
+'BOWTIE'
+3 2 2 0 0 0 0 0 0 0 1 1 1 0
+0 0 10  1 0 10
+1 1 10  0 1 10
+)");
+  const report r = check(path);
+  EXPECT_EQ(r.status, 1) << r.text;
+  for (const char* l :
+       {"  network 1 'PLATE': its line 2 (panel-code edge 2), points 2 to 3, lies along the line "
+        "1 (panel-code edge 4) of network 2 'STRIP', but the contact begins or ends at (1, 1, 0), "
+        "inside one of that edge's panel sides: a panel code stops there (bad object edge "
+        "segment); give both edges a point where the contact begins and ends",
+        "  network 2 'STRIP': its line 1 (panel-code edge 4), points 1 to 3, lies along the line "
+        "2 (panel-code edge 2) of network 1 'PLATE', but the contact begins or ends at (2.6, 1, "
+        "0), inside one of that edge's panel sides: a panel code stops there (bad object edge "
+        "segment); give both edges a point where the contact begins and ends",
+        "  network 3 'BOWTIE': 1 panel is not convex (sides crossing or folding over), the first "
+        "panel row 1 column 1 (points 1 and 2 of lines 1 and 2): a panel code stops on them; move "
+        "the point that stands across the panel"}) {
+    EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
+  }
+  EXPECT_NE(r.text.find(": failed\n"), std::string::npos) << r.text;
+}
+
 TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {
   const report r = check(fixture("degenerate.wgs"));
   EXPECT_EQ(r.status, 0);
@@ -366,7 +433,8 @@ TEST(check, FindsDegenerateNetworksAndNamesThatReadersMistake) {
         "  networks 1, 2 share the first 10 characters of their names, 'WING-INBOA', which is all "
         "that some converters keep",
         "6 networks, 23 points, 2 abutting edges, 0 partial, 0 with a gap, 16 free, 0 in a symmetry "
-        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 crossings of components, 0 values not finite: passed"}) {
+        "plane, 6 collapsed, 3 degenerate networks, 2 collapsed panels, 0 crossings of components, 0 values not finite: "
+        "not passed, 21 findings a panel code refuses (--strict fails on them)"}) {
     EXPECT_TRUE(has(r.text, l)) << l << "\n" << r.text;
   }
   EXPECT_EQ(r.text.find("network 1 'WING-INBOARD-UPPER': degenerate"), std::string::npos);

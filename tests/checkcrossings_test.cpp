@@ -120,7 +120,10 @@ TEST(checkcrossings, APlateThroughABoxCrossesItAlongTheBoxsSides) {
             std::string::npos)
       << t;
   EXPECT_NE(t.find(", the crossing within x 1 .. 2, y 0 .. 1, z 0 .. 0; "), std::string::npos) << t;
-  EXPECT_NE(t.find(" 1 crossing of components, 0 values not finite: passed\n"), std::string::npos) << t;
+  EXPECT_NE(t.find(" 1 crossing of components, 0 values not finite: not passed, 7 findings a panel "
+                   "code refuses (--strict fails on them)\n"),
+            std::string::npos)
+      << t;
 }
 
 TEST(checkcrossings, SurfacesThatOnlyMeetDoNotCross) {

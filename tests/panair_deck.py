@@ -555,10 +555,11 @@ def piecedbody(folder):
 
 EXAMPLEDECKS = (
     # example, the panel-code options, carry-over strips (one per wing and tailplane beside the
-    # fuselage; none on the missile, whose fins end 0.02 ahead of its base on its cylinder)
-    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2),
-    ("fighter", ["--mach", "0.5", "--alpha", "0,4"], 2),
-    ("missile", ["--mach", "0.5", "--alpha", "0,4", "--beta", "0,2"], 0),
+    # fuselage; none on the missile, whose fins end 0.02 ahead of its base on its cylinder), and
+    # the crossed panels join leaves, on which the panel code would stop and panair refuses.
+    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2, 1),
+    ("fighter", ["--mach", "0.5", "--alpha", "0,4"], 2, 0),
+    ("missile", ["--mach", "0.5", "--alpha", "0,4", "--beta", "0,2"], 0, 0),
 )
 
 
@@ -574,7 +575,7 @@ def exampledecks(folder):
     class 5 with its wake off its rim; a wake from every upper surface's trailing edge; the
     carry-over strips. The decks are kept as fixtures (tests/data/panair/EXAMPLE.inp, clock
     times masked); REGENERATE=1 writes them anew."""
-    for example, options, strips in EXAMPLEDECKS:
+    for example, options, strips, crossed in EXAMPLEDECKS:
         where = os.path.join(folder, example)
         os.makedirs(where)
         gridloft(where, os.path.join(EXAMPLES, example))
@@ -582,6 +583,15 @@ def exampledecks(folder):
             status, report, err = wgstool(where, *step)
             expect(status == 0, example + ": " + " ".join(step) + ": " + report + err)
         status, report, err = wgstool(where, "panair", "welded.wgs", example + ".inp", *options)
+        if crossed:
+            # Every error is a crossed panel: the wakes are laid out as the panel code takes them.
+            errors = [l for l in report.splitlines() if l.startswith("  error: ")]
+            nonconvex = [l for l in errors if "(nonconvex panel error)" in l]
+            expect(status == 1 and len(nonconvex) == crossed and errors == nonconvex,
+                   example + ": crossed panels:\n" + report)
+            expect(not os.path.exists(os.path.join(where, example + ".inp")),
+                   example + ": a refused deck was left")
+            continue
         expect(status == 0, example + ": panair: status " + str(status) + "\n" + report + err)
         if status != 0:
             continue

@@ -58,9 +58,17 @@ def readwgs(path):
             for name, h, values in readnetworks(path)]
 
 
-def view(wgs, html):
+def view(wgs, html, failedby=None):
+    """The page of `wgs`; exit status 0, or 1 when check fails the file for a finding that holds
+    `failedby` (the page is written all the same)."""
     out = os.path.join(WORK, html)
-    subprocess.run([WGSTOOL, "view", wgs, out], check=True, cwd=WORK)
+    status = subprocess.run([WGSTOOL, "view", wgs, out], cwd=WORK).returncode
+    if status != 0 and failedby:
+        report = subprocess.run([WGSTOOL, "check", wgs], capture_output=True, text=True).stdout
+        if status == 1 and failedby in report and os.path.exists(out):
+            return out
+    if status != 0:
+        raise subprocess.CalledProcessError(status, ["wgstool", "view", wgs, out])
     return out
 
 
@@ -339,7 +347,8 @@ class joined(browsertest):
         for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
             subprocess.run([WGSTOOL, *step], cwd=folder, check=True, stdout=subprocess.DEVNULL)
         cls.wgs = os.path.join(folder, "welded.wgs")
-        cls.openpage(view(cls.wgs, "joined.html"))
+        # As joined, one body panel of the transport is crossed, which fails the check.
+        cls.openpage(view(cls.wgs, "joined.html", "is not convex"))
 
     def test_no_edge_is_coloured_open(self):
         drawn = self.js("return gridloftView.findings()")

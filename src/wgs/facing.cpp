@@ -43,6 +43,17 @@ struct links {
   std::vector<std::size_t> parent;                // components of abutting networks
 };
 
+// Whether the edge `w` runs alongside edge `where` of network `number` with a gap as well: a cap
+// that lies in a plane of symmetry is its own image and closes nothing, though a surface's edge
+// runs beside it.
+bool mutualgap(const modeljudgement& judged, std::size_t number, side where, const edgeref& w) {
+  const edgejudgement& back = judged.edges[w.network - 1][edgeindex(w.where)];
+  if (back.status != edgestate::gap) return false;
+  return std::any_of(back.with.begin(), back.with.end(), [&](const edgeref& r) {
+    return r.network == number && r.where == where;
+  });
+}
+
 links findlinks(const std::vector<networksurvey>& networks, const modeljudgement& judged,
                 float tolerance) {
   links l;
@@ -53,12 +64,18 @@ links findlinks(const std::vector<networksurvey>& networks, const modeljudgement
   for (std::size_t i = 0; i < networks.size(); ++i) {
     for (side s : allsides) {
       const edgejudgement& j = judged.edges[i][edgeindex(s)];
-      if (j.status != edgestate::abuts && j.status != edgestate::partial) continue;
+      const bool gap = j.status == edgestate::gap;
+      if (j.status != edgestate::abuts && j.status != edgestate::partial && !gap) continue;
       const edge& a = networks[i].edges[edgeindex(s)];
+      // An edge that runs alongside another with a gap between (a tip cap standing off its
+      // surfaces) tells the direction as well as one that abuts, its points within the gap.
+      const float within =
+          gap ? std::max(tolerance, static_cast<float>(j.maxgap * 1.001) + tolerance) : tolerance;
       for (const edgeref& w : j.with) {
         if (w.network == networks[i].number) continue;
+        if (gap && !mutualgap(judged, networks[i].number, s, w)) continue;
         const edge& b = networks[w.network - 1].edges[edgeindex(w.where)];
-        const int r = samedirection(a, b, tolerance);
+        const int r = samedirection(a, b, within);
         if (r == 0) continue;
         l.parent[root(l.parent, i)] = root(l.parent, w.network - 1);
         if (boundarydirection(s) * boundarydirection(w.where) * r > 0) {

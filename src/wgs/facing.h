@@ -26,9 +26,10 @@ struct inwardnetwork {
   std::vector<std::size_t> component;
 };
 
-// Every network that faces inward, in file order, the edges judged with `tolerance`. Only abutting edges between two networks count
-// (abuts or partial with a partner), and a closed component is judged by its volume only when
-// none of its networks asks for a local image.
+// Every network that faces inward, in file order, the edges judged with `tolerance`. Only edges
+// between two networks that abut (abuts or partial with a partner) or run alongside with a gap
+// count, and a closed component is judged by its volume only when none of its networks asks for
+// a local image.
 std::vector<inwardnetwork> inwardfaces(const std::vector<networksurvey>& networks,
                                        const modeljudgement& judged, float tolerance);
 

@@ -8,8 +8,10 @@
 #include <map>
 #include <vector>
 
+#include "wgs/abutment.h"
 #include "wgs/bounds.h"
 #include "wgs/facing.h"
+#include "wgs/panelconvexity.h"
 #include "wgs/panels.h"
 #include "wgs/parallel.h"
 #include "wgs/placement.h"
@@ -55,7 +57,8 @@ pointscan scanpoints(const wgs::network& net) {
 }
 
 // The findings of a network that reading it gives.
-void readfindings(checkednetwork& r, const wgs::network& net, const nonfinitevalues& bad) {
+void readfindings(checkednetwork& r, const wgs::network& net, const nonfinitevalues& bad,
+                  const std::vector<wgs::panelplace>& crossed) {
   auto& f = r.findings;
   if (net.head.given < wgs::header::valuecount) {
     f.push_back("the header gives " + std::to_string(net.head.given) + " of its " +
@@ -75,6 +78,15 @@ void readfindings(checkednetwork& r, const wgs::network& net, const nonfiniteval
     const std::size_t panels = (net.lines() - 1) * (net.perline() - 1);
     f.push_back(std::to_string(r.collapsedpanels) + " of " + std::to_string(panels) +
                 " panels are collapsed (no area)");
+  }
+  if (!crossed.empty()) {
+    const wgs::panelplace& p = crossed.front();
+    f.push_back(counted(crossed.size(), "panel is", "panels are") +
+                " not convex (sides crossing or folding over), the first panel row " +
+                std::to_string(p.row) + " column " + std::to_string(p.column) + " (points " +
+                std::to_string(p.row) + " and " + std::to_string(p.row + 1) + " of lines " +
+                std::to_string(p.column) + " and " + std::to_string(p.column + 1) +
+                "): a panel code stops on them; move the point that stands across the panel");
   }
   // Names that readers of the file mistake.
   const std::string& name = net.name;
@@ -198,8 +210,84 @@ checkednetwork checknetwork(wgs::network& net) {
   r.survey.volume = panels.volume;
   wgs::measureoffline(r.survey, net);
   r.nonfinite = bad.count + nonfiniteheadervalues(net.head);
-  readfindings(r, net, bad);
+  const std::vector<wgs::panelplace> crossed = wgs::nonconvexpanels(net);
+  r.nonconvexpanels = crossed.size();
+  readfindings(r, net, bad, crossed);
   return r;
+}
+
+// The edge of the panel code's numbering that each of a network's edges is (counter-clockwise
+// from its first row): the first point of every line, the last line, the last point of every
+// line backwards, the first line backwards.
+wgs::abutmentnetwork abutmentnetworkof(const wgs::networksurvey& n) {
+  wgs::abutmentnetwork a;
+  const auto& e = n.edges;
+  a.edges[0] = e[wgs::edgeindex(wgs::side::firstcolumn)].points;
+  a.edges[1] = e[wgs::edgeindex(wgs::side::lastline)].points;
+  a.edges[2].assign(e[wgs::edgeindex(wgs::side::lastcolumn)].points.rbegin(),
+                    e[wgs::edgeindex(wgs::side::lastcolumn)].points.rend());
+  a.edges[3].assign(e[wgs::edgeindex(wgs::side::firstline)].points.rbegin(),
+                    e[wgs::edgeindex(wgs::side::firstline)].points.rend());
+  a.smallestdiameter = n.smallestdiameter;
+  return a;
+}
+
+// The grid's side that a panel-code edge is (abutmentnetworkof), and its name: "column 5
+// (panel-code edge 3)".
+wgs::side sideofdeck(int deckedge) {
+  switch (deckedge) {
+    case 1: return wgs::side::firstcolumn;
+    case 2: return wgs::side::lastline;
+    case 3: return wgs::side::lastcolumn;
+    default: return wgs::side::firstline;
+  }
+}
+
+std::string edgeofdeck(const wgs::networksurvey& n, int deckedge) {
+  return wgs::edgename(sideofdeck(deckedge), n.head) + " (panel-code edge " +
+         std::to_string(deckedge) + ")";
+}
+
+// A stretch of a panel-code edge, points `first` to `last` in the code's order, in the grid's
+// terms: the lines of a column, the points of a line, rising.
+std::string stretchof(const wgs::networksurvey& n, int deckedge, std::size_t first,
+                      std::size_t last) {
+  const std::size_t lines = n.edges[wgs::edgeindex(wgs::side::firstcolumn)].points.size();
+  const std::size_t points = n.edges[wgs::edgeindex(wgs::side::firstline)].points.size();
+  const auto grid = [&](std::size_t k) {
+    return deckedge == 3 ? lines + 1 - k : deckedge == 4 ? points + 1 - k : k;
+  };
+  const std::size_t a = std::min(grid(first), grid(last)), z = std::max(grid(first), grid(last));
+  const bool column = deckedge == 1 || deckedge == 3;
+  return edgeofdeck(n, deckedge) + ", " + (column ? "lines " : "points ") + std::to_string(a) +
+         " to " + std::to_string(z) + ",";
+}
+
+// The panel code's abutment analysis over the grid's networks (a deck's wakes are panair's):
+// contacts between edges that begin or end inside a panel side stop the code.
+void abutmentfindings(checkreport& report, const std::vector<wgs::networksurvey>& surveys) {
+  std::vector<wgs::abutmentnetwork> networks;
+  networks.reserve(surveys.size());
+  // A degenerate network's edges lie on each other; it is named as degenerate already.
+  for (std::size_t i = 0; i < surveys.size(); ++i) {
+    networks.push_back(report.networks[i].degenerate ? wgs::abutmentnetwork{}
+                                                     : abutmentnetworkof(surveys[i]));
+  }
+  const wgs::abutmentanalysis a = wgs::analyseabutments(networks, report.tolerance.value);
+  for (const wgs::badsegment& b : a.bad) {
+    if (b.pass != wgs::abutmentpass::runends) continue;
+    ++report.counts.badsegments;
+    const wgs::networksurvey& s = surveys[b.subject - 1];
+    const wgs::networksurvey& o = surveys[b.object - 1];
+    std::string f = "its " + stretchof(s, b.subjectedge, b.subjectfirst, b.subjectlast);
+    f += " lies along the " + edgeofdeck(o, b.objectedge) + " of network " +
+         std::to_string(o.number) + " " + quoted(o.name);
+    f += ", but the contact begins or ends at (" + shortreal(b.off.x) + ", " +
+         shortreal(b.off.y) + ", " + shortreal(b.off.z);
+    f += "), inside one of that edge's panel sides: a panel code stops there (bad object edge ";
+    f += "segment); give both edges a point where the contact begins and ends";
+    report.networks[b.subject - 1].findings.push_back(std::move(f));
+  }
 }
 
 // The edges judged against each other, and what that tells about each network.
@@ -215,6 +303,7 @@ void judgemodel(checkreport& report, const wgs::tolerancerule& rule) {
     if (r.degenerate) ++t.degenerate;
     if (r.inownplane) ++t.inownplane;
   }
+  abutmentfindings(report, surveys);
   for (const wgs::inwardnetwork& w : wgs::inwardfaces(surveys, report.edges, report.tolerance.value)) {
     checkednetwork& r = report.networks[w.network - 1];
     r.findings.push_back(inwardfinding(w, surveys));
@@ -233,16 +322,25 @@ void modelwidefindings(checkreport& report) {
   if (!report.crossings.lookedfor) report.findings.push_back(crossingsnotlookedfor());
 }
 
-// Values not finite fail the check; with strict, the faults a panel code cannot take too.
+}  // namespace
+
+std::size_t checkcounts::refused() const {
+  return of(wgs::edgestate::gap) + of(wgs::edgestate::partial) + of(wgs::edgestate::free) +
+         degenerate + collapsedpanels + inownplane + inward + crossings + nonconvexpanels +
+         badsegments;
+}
+
+namespace {
+
+// Values not finite, panels not convex and contacts a panel code stops on fail the check; with
+// strict, the other faults a panel code cannot take too.
 int checkstatus(checkcounts& t, const wgs::modeljudgement& edges, bool strict) {
   for (const auto& network : edges.edges) {
     for (const wgs::edgejudgement& e : network) ++t.edges[wgs::stateindex(e.status)];
   }
-  const bool faults = t.of(wgs::edgestate::gap) + t.of(wgs::edgestate::partial) +
-                          t.of(wgs::edgestate::free) + t.degenerate + t.collapsedpanels +
-                          t.inownplane + t.inward + t.crossings >
-                      0;
-  return t.nonfinite > 0 || (strict && faults) ? exitmalformed : exitsuccess;
+  const bool faults = t.refused() > 0;
+  const bool stops = t.nonconvexpanels + t.badsegments > 0;
+  return t.nonfinite > 0 || stops || (strict && faults) ? exitmalformed : exitsuccess;
 }
 
 }  // namespace
@@ -263,6 +361,7 @@ void readnetworks(checkreport& report, const checkprogress& progress) {
     t.points += r.points;
     t.nonfinite += r.nonfinite;
     t.collapsedpanels += r.collapsedpanels;
+    t.nonconvexpanels += r.nonconvexpanels;
     report.networks.push_back(std::move(r));
   }
 }

@@ -37,6 +37,7 @@ struct checkednetwork {
   std::vector<std::string> findings;  // without the network's name before them
   std::size_t nonfinite = 0;          // values of points and header
   std::size_t collapsedpanels = 0;
+  std::size_t nonconvexpanels = 0;  // sides crossing or folding over: a panel code stops on them
   bool degenerate = false;
   bool inownplane = false;  // it lies in its own plane of symmetry, and closes nothing
   bool inward = false;      // it faces inward (wgs/facing.h)
@@ -47,10 +48,14 @@ struct checkcounts {
   std::size_t points = 0;
   std::size_t nonfinite = 0;
   std::size_t collapsedpanels = 0;
+  std::size_t nonconvexpanels = 0;
+  std::size_t badsegments = 0;  // edge contacts that begin or end inside a panel side
   std::size_t degenerate = 0;
   std::size_t inownplane = 0;
   std::size_t inward = 0;
   std::size_t crossings = 0;  // pairs of components
+  // Findings a panel code refuses (all of the above but values not finite, which fail anyway).
+  std::size_t refused() const;
   std::size_t of(wgs::edgestate s) const { return edges[wgs::stateindex(s)]; }
 };
 
@@ -64,8 +69,8 @@ struct checkreport {
   wgs::tolerancerule rule;
   wgs::modeljudgement edges;
   checkcounts counts;
-  int status = 0;  // exitsuccess passed, exitmalformed failed (values not finite; with strict
-                  // the faults above)
+  int status = 0;  // exitsuccess passed, exitmalformed failed (values not finite, panels not
+                  // convex, edge contacts a panel code stops on; with strict the faults above)
 };
 
 // What a caller may be told while the file is read: its title once the first line is read,

@@ -48,6 +48,16 @@ void writeedges(const checkreport& r, outputsink& out) {
   }
 }
 
+// Passed only with nothing a panel code refuses; without --strict such findings leave the exit
+// status 0, and the verdict says what they are.
+std::string verdict(const checkreport& r) {
+  if (r.status != 0) return "failed";
+  const std::size_t refused = r.counts.refused();
+  if (refused == 0) return "passed";
+  return "not passed, " + counted(refused, "finding", "findings") +
+         " a panel code refuses (--strict fails on them)";
+}
+
 void writesummary(const checkreport& r, outputsink& out) {
   const checkcounts& t = r.counts;
   reportline(out, std::to_string(r.networks.size()) + " networks, " + std::to_string(t.points) +
@@ -61,7 +71,7 @@ void writesummary(const checkreport& r, outputsink& out) {
                 std::to_string(t.collapsedpanels) + " collapsed panels, " +
                 counted(t.crossings, "crossing", "crossings") + " of components, " +
                 counted(t.nonfinite, "value", "values") + " not finite: " +
-                (r.status == 0 ? "passed" : "failed"));
+                verdict(r));
 }
 
 // ---- JSON ---------------------------------------------------------------------------------------
@@ -190,10 +200,12 @@ void jsonsummary(jsonwriter& j, const checkreport& report) {
   j.key("networks_in_their_plane").number(t.inownplane);
   j.key("networks_facing_inward").number(t.inward);
   j.key("collapsed_panels").number(t.collapsedpanels);
+  j.key("nonconvex_panels").number(t.nonconvexpanels);
+  j.key("bad_edge_segments").number(t.badsegments);
   j.key("component_crossings").number(t.crossings);
   j.key("crossings_looked_for").boolean(report.crossings.lookedfor);
   j.key("values_not_finite").number(t.nonfinite);
-  j.key("passed").boolean(report.status == 0);
+  j.key("passed").boolean(report.status == 0 && report.counts.refused() == 0);
   j.endobject();
 }
 

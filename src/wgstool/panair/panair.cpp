@@ -19,6 +19,7 @@
 #include "wgstool/common/reportline.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/measure/measurenames.h"
+#include "wgstool/panair/deckabutment.h"
 #include "wgstool/panair/deckfield.h"
 #include "wgstool/panair/decklimits.h"
 #include "wgstool/panair/deckwriter.h"
@@ -386,12 +387,15 @@ gridfacts learngrid(const std::string& input, const panairoptions& options) {
     g.errors.push_back("--beta on a half model: sideslip needs the full model (the panel code "
                        "prints the side force of a half model as zero)");
   }
-  g.grid = readnetworks(input, g.check, g.symmetry.half, g.symmetry.zimage);
-  if (g.grid.points > panair::mostpoints) {
-    g.errors.push_back(std::to_string(g.grid.points) + " points in the grid, more than the " +
+  // check has counted the points: a grid beyond the code's limit is refused without reading it
+  // again for its points and measures, so a huge grid costs about a check.
+  if (g.check.counts.points > panair::mostpoints) {
+    g.errors.push_back(std::to_string(g.check.counts.points) + " points in the grid, more than the " +
                        std::to_string(panair::mostpoints) +
                        " the panel code takes (use fewer ROWS, COLS, NFS or NTHETA)");
+    return g;
   }
+  g.grid = readnetworks(input, g.check, g.symmetry.half, g.symmetry.zimage);
   g.reference = choosereferences(input, options, g.check);
   if (!g.reference.found) {
     g.errors.push_back("no wing to take the references from: give --sref, --bref, --cref, "
@@ -427,6 +431,18 @@ deckplan planof(const std::string& input, gridfacts& g, const panairoptions& opt
   return plan;
 }
 
+// Each deck network's name as the user knows it: the grid's for the networks taken from it,
+// the deck's own for the wakes and strips the plan adds.
+std::vector<std::string> usernames(const deckplan& plan, const checkreport& c) {
+  std::vector<std::string> names;
+  for (const panair::decknetwork& n : plan.d.networks) names.push_back(n.name);
+  for (std::size_t j = 0; j < plan.place.size() && j < c.networks.size(); ++j) {
+    if (plan.place[j] >= 0) names[static_cast<std::size_t>(plan.place[j])] = c.networks[j].survey.name;
+  }
+  for (const panair::deckwake& w : plan.d.wakes) names.push_back(w.name);
+  return names;
+}
+
 // The errors on the report, and the closing line when they stop the deck.
 int refuse(const std::vector<std::string>& errors, std::string_view after, outputsink& out) {
   for (const std::string& e : errors) reportline(out, "  error: " + e);
@@ -448,6 +464,18 @@ int runpanair(const std::string& input, atomicoutput& file, const panairoptions&
   reportplan(plan, g.symmetry, g.reference, out);
   std::vector<std::string> errors = panair::limitfindings(plan.d);
   errors.insert(errors.end(), plan.errors.begin(), plan.errors.end());
+  // The code's abutment analysis and convexity test, over the networks as it will build them:
+  // what it stops on is an error like its limits.
+  const panair::deckabutment abutment = panair::analysedeck(plan.d, usernames(plan, g.check));
+  if (options.deck.datacheck) {
+    reportline(out, "  abutment analysis: tolerance " +
+                        shortreal(static_cast<float>(abutment.analysis.tolerance)) + ", " +
+                        counted(abutment.analysis.runs, "run", "runs") + " of edge sides, " +
+                        counted(abutment.findings.size() - abutment.nonconvex,
+                                "bad object edge segment", "bad object edge segments") + ", " +
+                        counted(abutment.nonconvex, "panel", "panels") + " not convex");
+  }
+  errors.insert(errors.end(), abutment.findings.begin(), abutment.findings.end());
   const preflightfindings found = preflight(g.check, plan);
   errors.insert(errors.end(), found.faults.begin(), found.faults.end());
   // --allow-open makes the open edges warnings, and nothing else.
