@@ -16,6 +16,7 @@
 #include "wgstool/lint/lint.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/panair/panair.h"
+#include "wgstool/results/results.h"
 #include "wgstool/view/view.h"
 #include "wgstool/weld/weld.h"
 
@@ -468,6 +469,39 @@ int panairdeck(const files& f, const panairoptions& s, commandio& io) {
   return runpanair(f[0], *io.output, s, io.out);
 }
 
+// ---- results ----------------------------------------------------------------------------------
+
+constexpr std::string_view resultsabout =
+    "Reads what PANAIR wrote: RUN is the folder it ran in or its panair.out; the deck is the\n"
+    "one .inp beside it (STEM.inp for STEM.panair.out), the WGS model the file the deck's\n"
+    "title names, beside the deck. Prints for each solution Mach, alpha, beta, CL, CD (the\n"
+    "surface-pressure integral), CY, and Cl, Cm, Cn in body axes (x forward, y right, z\n"
+    "down), with the Trefftz-plane CL, CDi and span efficiency; the references; each\n"
+    "component's forces and moments from PANAIR's network totals, with the model's names;\n"
+    "and PANAIR's probable errors and unabutted edges. A run that stopped is reported in\n"
+    "the model's words (networks, edges, lines and points, where) with no numbers.\n";
+
+constexpr std::string_view resultsexits =
+    "Exit status: 0 a solved run reported, 1 a run that stopped, or no run, a listing cut\n"
+    "short, a deck or agps of another run; 2 usage error or failed write.\n";
+
+constexpr option<resultsoptions> resultsflags[] = {
+    {{.name = "--deck", .value = "DECK", .needs = "a file", .help = "the deck PANAIR ran"},
+     [](resultsoptions& s, const std::string& v) { s.deck = v; }},
+    {{.name = "--model", .value = "WGS", .needs = "a file",
+      .help = "the WGS model the deck was written from, for its names"},
+     [](resultsoptions& s, const std::string& v) { s.model = v; }},
+    {{.name = "--json", .help = "the same as JSON on standard output"},
+     turnon<resultsoptions, &resultsoptions::json>},
+    {{.name = "--csv", .help = "the polar as CSV, one row a solution", .orprevious = true},
+     turnon<resultsoptions, &resultsoptions::csv>},
+};
+
+int results(const files& f, const resultsoptions& s, commandio& io) {
+  if (s.json && s.csv) throw usageerror("results takes --json or --csv, not both");
+  return runresults(f[0], s, io.out);
+}
+
 }  // namespace
 
 const std::vector<subcommand>& subcommands() {
@@ -520,6 +554,9 @@ const std::vector<subcommand>& subcommands() {
           fixedtext<panairabout>, panairexits, panairflags, inputoutput,
           writing<panairoptions>("replace OUT.inp even when wgstool did not write it", panairfiles),
           panairdeck),
+      makesubcommand<resultsoptions>("results", "RUN", "read a PANAIR run back onto the model",
+                                     fixedtext<resultsabout>, resultsexits, resultsflags, one, {},
+                                     results),
   };
   return table;
 }

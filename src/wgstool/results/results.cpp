@@ -1,0 +1,155 @@
+// The files of a run found, read and reported.
+#include "wgstool/results/results.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "io/outputsink.h"
+#include "wgs/linesource.h"
+#include "wgs/reader.h"
+#include "wgstool/common/commandline.h"
+#include "wgstool/common/reportline.h"
+#include "wgstool/results/deckreader.h"
+#include "wgstool/results/resultsreport.h"
+#include "wgstool/results/runfault.h"
+
+namespace wgstool {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace results;
+
+std::ifstream opened(const std::string& path, const char* what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw runfault("cannot open the " + std::string(what) + " " + path);
+  return in;
+}
+
+// RUN's listing: RUN itself, or panair.out in the folder RUN.
+std::string listingof(const std::string& run) {
+  std::error_code e;
+  if (fs::is_directory(run, e)) {
+    const fs::path listing = fs::path(run) / "panair.out";
+    if (!fs::exists(listing, e)) {
+      throw runfault(run + " holds no PANAIR run: there is no panair.out in it");
+    }
+    return listing.string();
+  }
+  if (!fs::exists(run, e)) throw runfault("no run " + run + ": no such folder or file");
+  return run;
+}
+
+// The deck beside a listing: STEM.inp for STEM.panair.out, else the one .inp there.
+std::string deckbeside(const std::string& listing) {
+  const fs::path folder = fs::path(listing).parent_path();
+  const std::string file = fs::path(listing).filename().string();
+  const std::string suffix = ".panair.out";
+  std::error_code e;
+  if (file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    const fs::path named = folder / (file.substr(0, file.size() - suffix.size()) + ".inp");
+    if (fs::exists(named, e)) return named.string();
+  }
+  std::vector<std::string> decks;
+  for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, e)) {
+    if (entry.path().extension() == ".inp") decks.push_back(entry.path().string());
+  }
+  if (decks.size() == 1) return decks[0];
+  throw runfault(std::string(decks.empty() ? "no deck (.inp)" : "several decks (.inp)") + " beside " +
+                 listing + ": give the one PANAIR ran with --deck");
+}
+
+std::vector<modelnetwork> readmodel(const std::string& path) {
+  wgs::linesource source(path);
+  wgs::reader reader(source);
+  std::vector<modelnetwork> model;
+  wgs::network net;
+  while (reader.next(net)) model.push_back({net.name, net.lines(), net.perline()});
+  return model;
+}
+
+runread readrun(const std::string& run, const resultsoptions& options) {
+  runread r;
+  r.listingpath = listingof(run);
+  {
+    std::ifstream in = opened(r.listingpath, "listing");
+    r.run = readlisting(in, r.listingpath);
+  }
+  r.deckpath = options.deck.empty() ? deckbeside(r.listingpath) : options.deck;
+  deckfile deck;
+  {
+    std::ifstream in = opened(r.deckpath, "deck");
+    deck = readdeck(in, r.deckpath);
+  }
+  r.modelpath = options.model;
+  if (r.modelpath.empty() && !modelnamed(deck).empty()) {
+    const fs::path beside = fs::path(r.deckpath).parent_path() / modelnamed(deck);
+    std::error_code e;
+    if (fs::is_regular_file(beside, e)) r.modelpath = beside.string();
+  }
+  r.networks = namenetworks(deck, r.modelpath.empty() ? std::vector<modelnetwork>{} : readmodel(r.modelpath));
+  if (r.run.solved) {
+    for (const solution& s : r.run.solutions) {
+      if (s.number < 1 || s.number > static_cast<int>(r.run.solutions.size())) {
+        throw runfault(r.listingpath + " has a solution numbered " + std::to_string(s.number));
+      }
+    }
+    if (r.run.solutions.size() != static_cast<std::size_t>(deck.cases)) {
+      throw runfault(r.listingpath + " has " + std::to_string(r.run.solutions.size()) +
+                     " solutions where " + r.deckpath + " asks for " + std::to_string(deck.cases) +
+                     ": not this deck's run");
+    }
+    const std::size_t counted = deck.networks.size() + deck.wakes.size();
+    for (const int n : r.run.selected) {
+      if (n < 1 || static_cast<std::size_t>(n) > counted) {
+        throw runfault(r.listingpath + " counts network " + std::to_string(n) + ", which " + r.deckpath +
+                       " does not have: not this deck's run");
+      }
+    }
+    r.components = componentsof(r.run, r.networks);
+  }
+  return r;
+}
+
+int report(const std::string& run, const resultsoptions& options, gridloftutilities::outputsink& out) {
+  const runread r = readrun(run, options);
+  if (!r.run.solved) {
+    if (options.json) {
+      printjson(out, r);
+      return exitmalformed;
+    }
+    reportline(out, r.listingpath + ": the run stopped; PANAIR said:");
+    for (const std::string& s : stoplines(r)) reportline(out, "  " + s);
+    const std::vector<std::string> flagged = flaggedlines(r);
+    if (!flagged.empty()) {
+      reportline(out, "and warned:");
+      for (const std::string& f : flagged) reportline(out, "  " + f);
+    }
+    out.flush();
+    return exitmalformed;
+  }
+  if (options.json) {
+    printjson(out, r);
+  } else if (options.csv) {
+    printcsv(out, r);
+  } else {
+    printtext(out, r);
+  }
+  out.flush();
+  return exitsuccess;
+}
+
+}  // namespace
+
+int runresults(const std::string& run, const resultsoptions& options, gridloftutilities::outputsink& out) {
+  try {
+    return report(run, options, out);
+  } catch (const runfault& fault) {
+    out.flush();
+    std::fprintf(stderr, "wgstool: %s\n", fault.what());
+    return exitmalformed;
+  }
+}
+
+}  // namespace wgstool
