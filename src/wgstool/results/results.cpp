@@ -100,11 +100,14 @@ runread readrun(const std::string& run, const resultsoptions& options) {
                      " solutions where " + r.deckpath + " asks for " + std::to_string(deck.cases) +
                      ": not this deck's run");
     }
-    const std::size_t counted = deck.networks.size() + deck.wakes.size();
-    for (const int n : r.run.selected) {
-      if (n < 1 || static_cast<std::size_t>(n) > counted) {
-        throw runfault(r.listingpath + " counts network " + std::to_string(n) + ", which " + r.deckpath +
-                       " does not have: not this deck's run");
+    // The listing names the networks its totals count: each must be the deck's of that number.
+    for (std::size_t k = 0; k < r.run.selected.size(); ++k) {
+      const int n = r.run.selected[k];
+      const bool has = n >= 1 && static_cast<std::size_t>(n) <= r.networks.size() &&
+                       r.networks[static_cast<std::size_t>(n - 1)].deckname == r.run.selectednames[k];
+      if (!has) {
+        throw runfault(r.listingpath + " counts network " + std::to_string(n) + " " + r.run.selectednames[k] +
+                       ", which " + r.deckpath + " does not have: not this deck's run");
       }
     }
     r.components = componentsof(r.run, r.networks);

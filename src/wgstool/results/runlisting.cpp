@@ -302,7 +302,8 @@ class listingreader {
         const long n = std::strtol(word.c_str(), &end, 10);
         if (*end != '\0') continue;  // the name after the number
         l_.selected.push_back(static_cast<int>(n));
-        in >> word;
+        if (!(in >> word)) word.clear();
+        l_.selectednames.push_back(word);
         any = true;
       }
       if (!any && !trimmed(line).empty()) return;

@@ -66,6 +66,7 @@ struct listing {
   std::vector<solution> solutions;
   std::vector<std::vector<networkforce>> networks;  // per solution, in the order printed
   std::vector<int> selected;  // the networks the totals count
+  std::vector<std::string> selectednames;  // their names as the listing prints them
 };
 
 /// Reads a whole listing; `path` names it in messages.
