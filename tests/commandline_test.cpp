@@ -63,6 +63,8 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "[--sref S] [--bref B] [--cref C] [--xref X] [--yref Y] [--zref Z] [--wake-length L] "
             "[--datacheck] [--allow-open] [--force]\n"
             "                                          write an input deck for the PANAIR panel code\n"
+            "  results RUN [--deck DECK] [--model WGS] [--json | --csv] [--vtu FILE] [--force]\n"
+            "                                          read a PANAIR run back onto the model\n"
             "  help [COMMAND]                          show this text or a command's\n"
             "\n"
             "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -96,6 +98,7 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"panair", {"--mach", "--alpha", "--beta", "--reference", "--sref", "--bref", "--cref",
                   "--xref", "--yref", "--zref", "--wake-length", "--datacheck", "--allow-open",
                   "--force"}},
+      {"results", {"--deck", "--model", "--json", "--csv", "--vtu", "--force"}},
   };
   std::set<std::string> names;
   for (const wgstool::subcommand& c : wgstool::subcommands()) names.insert(std::string(c.name));

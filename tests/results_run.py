@@ -97,6 +97,21 @@ def networktotals(path):
     return result
 
 
+def agps(path):
+    """Each block's rows: [(network, column, row, x, y, z, [cp...])] in the file's order."""
+    rows, block = [], None
+    for line in open(path):
+        m = re.match(r"n(\d+)c(\d+)\s*$", line)
+        if m:
+            block = (int(m.group(1)), int(m.group(2)))
+            continue
+        fields = line.split()
+        if block and fields and re.match(r"\d+$", fields[0]):
+            v = [float(f) for f in fields[1:]]
+            rows.append((block[0], block[1], int(fields[0]), v[0], v[1], v[2], v[3:]))
+    return rows
+
+
 def badsegments(path):
     """The distinct (subject, object) pairs of `bad object edge segment found`."""
     text = open(path).read()
@@ -215,6 +230,68 @@ def fighter(folder):
            "the unabutted wake sides: " + str(warnings))
 
 
+def pressures(folder):
+    """The .vtu read back by VTK: Cp of each solution equal to agps's at every grid point of the
+    surface networks (the deck's classes 1 and 5; wakes and carry-over strips left out), the
+    points where agps has them, one quadrilateral a panel."""
+    try:
+        import vtk
+        from vtk.util.numpy_support import vtk_to_numpy
+    except ImportError:
+        print("results: VTK missing, the .vtu not read back")
+        return
+    sys.path.insert(0, os.path.join(SOURCE, "tests"))
+    import panairdeck
+    model = welded(folder, "fighter")
+    out = os.path.join(folder, "cp.vtu")
+    status, report, err = wgstool(folder, "results", FIGHTER, "--model", model, "--vtu", out, "--csv")
+    expect(status == 0 and err == "" and report.startswith("solution,"), "--vtu: " + err)
+    deck = panairdeck.parse(os.path.join(FIGHTER, "fighter.inp"))
+    surfaces = {k + 1 for k, n in enumerate(deck.networks) if n["kt"] in (1, 5)}
+    expected = [r for r in agps(os.path.join(FIGHTER, "agps")) if r[0] in surfaces]
+    reader = vtk.vtkXMLUnstructuredGridReader()
+    reader.SetFileName(out)
+    reader.Update()
+    grid = reader.GetOutput()
+    expect(grid.GetNumberOfPoints() == len(expected) == 1096,
+           "points: " + str(grid.GetNumberOfPoints()) + " against agps's " + str(len(expected)))
+    panels = sum((n["nm"] - 1) * (n["nn"] - 1) for k, n in enumerate(deck.networks) if k + 1 in surfaces)
+    expect(grid.GetNumberOfCells() == panels and grid.GetCell(0).GetNumberOfPoints() == 4, "quadrilaterals")
+    points = vtk_to_numpy(grid.GetPoints().GetData())
+    names = [grid.GetPointData().GetArrayName(i) for i in range(grid.GetPointData().GetNumberOfArrays())]
+    expect(names == ["Cp 1 alpha 0 beta 0", "Cp 2 alpha 4 beta 0"], "arrays " + str(names))
+    arrays = [vtk_to_numpy(grid.GetPointData().GetArray(n)) for n in names]
+    bad = 0
+    for k, (network, column, row, x, y, z, cp) in enumerate(expected[:grid.GetNumberOfPoints()]):
+        where = all(abs(a - b) <= 1e-5 * max(1, abs(b)) for a, b in zip(points[k], (x, y, z)))
+        if not where or any(abs(arrays[s][k] - cp[s]) > 1e-6 * max(1, abs(cp[s])) for s in range(2)):
+            bad += 1
+    expect(bad == 0, str(bad) + " points whose place or Cp is not agps's")
+
+
+def otheragps(folder):
+    """An agps that is not the run's (its points moved, or cut short), and a stopped run: exit 1,
+    a message naming the agps, and no .vtu."""
+    text = open(os.path.join(FIGHTER, "agps")).read()
+    lines = text.splitlines(True)
+    moved = text.replace("n25c001\n    1  1.32023E+01", "n25c001\n    1  1.42023E+01")
+    expect(moved != text, "the agps's network 25 found to move")
+    for what, content in (("moved", moved), ("cut", "".join(lines[:len(lines) // 2]))):
+        run = os.path.join(folder, what)
+        os.makedirs(run)
+        for name in ("panair.out", "fighter.inp"):
+            os.symlink(os.path.join(os.path.abspath(FIGHTER), name), os.path.join(run, name))
+        with open(os.path.join(run, "agps"), "w") as f:
+            f.write(content)
+        status, out, err = wgstool(folder, "results", run, "--vtu", "cp.vtu")
+        expect(status == 1 and out == "" and "agps" in err and ("another deck" in err or "cut short" in err),
+               what + " agps: " + str(status) + " " + err)
+        expect(not os.path.exists(os.path.join(folder, "cp.vtu")), what + " agps: no .vtu written")
+    status, out, err = wgstool(folder, "results", os.path.join(SHARED, "stopped", "missile.panair.out"),
+                               "--deck", os.path.join(DECKS, "missile.inp"), "--vtu", "cp.vtu")
+    expect(status == 1 and not os.path.exists(os.path.join(folder, "cp.vtu")), "stopped: no .vtu")
+
+
 def stopped(folder):
     for example, names in (("wingbody", ["'WING-INBOARD-UPPER'", "'FUSELA-3B'", "'FUSELA-3C'"]),
                            ("missile", ["'BODY-3A'", "'FIN-1-UPPER'"])):
@@ -288,7 +365,7 @@ def main():
     if not os.path.isdir(FIGHTER):
         print("results: skipped, no runs in", SHARED)
         return 77
-    for test in (fighter, stopped, solvedelsewhere, notarun):
+    for test in (fighter, pressures, otheragps, stopped, solvedelsewhere, notarun):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
     for failure in FAILURES:

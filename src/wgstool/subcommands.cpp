@@ -495,6 +495,12 @@ constexpr option<resultsoptions> resultsflags[] = {
      turnon<resultsoptions, &resultsoptions::json>},
     {{.name = "--csv", .help = "the polar as CSV, one row a solution", .orprevious = true},
      turnon<resultsoptions, &resultsoptions::csv>},
+    {{.name = "--vtu", .value = "FILE", .needs = "a file",
+      .help = "write the model with Cp at its points, one array a solution, from\n"
+              "the agps beside the listing, as a VTK .vtu for ParaView"},
+     [](resultsoptions& s, const std::string& v) { s.vtu = v; }},
+    {{.name = "--force", .help = "replace FILE even when wgstool did not write it"},
+     turnon<resultsoptions, &resultsoptions::force>},
 };
 
 int results(const files& f, const resultsoptions& s, commandio& io) {

@@ -10,8 +10,13 @@
 #include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
 #include "wgstool/common/reportline.h"
+#include "wgstool/common/atomicoutput.h"
+#include "wgstool/common/mayreplace.h"
+#include "wgstool/export/formats.h"
+#include "wgstool/results/agps.h"
 #include "wgstool/results/deckreader.h"
 #include "wgstool/results/resultsreport.h"
+#include "wgstool/results/resultsvtu.h"
 #include "wgstool/results/runfault.h"
 
 namespace wgstool {
@@ -69,15 +74,14 @@ std::vector<modelnetwork> readmodel(const std::string& path) {
   return model;
 }
 
-runread readrun(const std::string& run, const resultsoptions& options) {
+runread readrun(const std::string& listingpath, const resultsoptions& options, deckfile& deck) {
   runread r;
-  r.listingpath = listingof(run);
+  r.listingpath = listingpath;
   {
     std::ifstream in = opened(r.listingpath, "listing");
     r.run = readlisting(in, r.listingpath);
   }
   r.deckpath = options.deck.empty() ? deckbeside(r.listingpath) : options.deck;
-  deckfile deck;
   {
     std::ifstream in = opened(r.deckpath, "deck");
     deck = readdeck(in, r.deckpath);
@@ -115,8 +119,28 @@ runread readrun(const std::string& run, const resultsoptions& options) {
   return r;
 }
 
+// The agps beside the listing, read and written as the .vtu asked for.
+void writevtu(const runread& r, const deckfile& deck, const std::string& path) {
+  const std::string agps = (fs::path(r.listingpath).parent_path() / "agps").string();
+  std::error_code e;
+  if (!fs::exists(agps, e)) throw runfault("no agps beside " + r.listingpath + ": PANAIR writes the pressures there");
+  surfacepressures cp;
+  {
+    std::ifstream in = opened(agps, "agps");
+    cp = readagps(in, agps, deck, r.run.solutions.size());
+  }
+  atomicoutput file(path);
+  writeresultsvtu(file, r.networks, r.run.solutions, cp);
+}
+
 int report(const std::string& run, const resultsoptions& options, gridloftutilities::outputsink& out) {
-  const runread r = readrun(run, options);
+  const std::string listing = listingof(run);
+  if (!options.vtu.empty()) {
+    const std::string inputs[] = {listing, (fs::path(listing).parent_path() / "agps").string()};
+    mayreplace(options.vtu, inputs, ownvtu, options.force);
+  }
+  deckfile deck;
+  const runread r = readrun(listing, options, deck);
   if (!r.run.solved) {
     if (options.json) {
       printjson(out, r);
@@ -132,6 +156,8 @@ int report(const std::string& run, const resultsoptions& options, gridloftutilit
     out.flush();
     return exitmalformed;
   }
+  // Every file is read before the .vtu is written, and it is written before the report.
+  if (!options.vtu.empty()) writevtu(r, deck, options.vtu);
   if (options.json) {
     printjson(out, r);
   } else if (options.csv) {
