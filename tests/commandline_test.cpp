@@ -58,7 +58,8 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
             "  measure FILE [--json] [--wing STEM]... [--reference STEM]\n"
             "                                          wetted areas, volumes, wing and body sizes\n"
-            "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
+            "  view FILE OUT.html [--results RUN] [--force]\n"
+            "                                          write a 3D page of the model and its check\n"
             "  panair IN.wgs OUT.inp --mach M --alpha A[,A...] [--beta B[,B...]] [--reference STEM] "
             "[--sref S] [--bref B] [--cref C] [--xref X] [--yref Y] [--zref Z] [--wake-length L] "
             "[--datacheck] [--allow-open] [--force]\n"
@@ -94,7 +95,7 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"draw", {"--mirror", "--force"}},
       {"lint", {"--quiet"}},
       {"measure", {"--json", "--wing", "--reference"}},
-      {"view", {"--force"}},
+      {"view", {"--results", "--force"}},
       {"panair", {"--mach", "--alpha", "--beta", "--reference", "--sref", "--bref", "--cref",
                   "--xref", "--yref", "--zref", "--wake-length", "--datacheck", "--allow-open",
                   "--force"}},

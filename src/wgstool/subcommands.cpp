@@ -358,14 +358,24 @@ constexpr std::string_view viewabout =
     "Debian's libjs-three. FILE is read twice, so it must be a regular file.\n";
 
 constexpr std::string_view viewexits =
-    "Exit status: 0 page written, 1 page written for a file that check fails, 2 usage\n"
-    "error, failed read or write, or a wgstool built without three.js.\n";
+    "Exit status: 0 page written, 1 page written for a file that check fails, or no page\n"
+    "for a --results run that cannot be read or stopped, 2 usage error, failed read or\n"
+    "write, or a wgstool built without three.js.\n";
 
-struct viewsettings {};
+struct viewsettings {
+  std::string results;  // a PANAIR run whose Cp colours the model; empty for none
+};
 
-constexpr std::span<const option<viewsettings>> noflags;
+constexpr option<viewsettings> viewflags[] = {
+    {{.name = "--results", .value = "RUN", .needs = "a run",
+      .help = "colour the surface by Cp from the PANAIR run RUN of a deck written\n"
+              "from FILE, with a legend and a picker of its solutions"},
+     [](viewsettings& s, const std::string& v) { s.results = v; }},
+};
 
-int view(const files& f, const viewsettings&, commandio& io) { return runview(f[0], *io.output); }
+int view(const files& f, const viewsettings& s, commandio& io) {
+  return runview(f[0], *io.output, s.results);
+}
 
 // ---- panair -----------------------------------------------------------------------------------
 
@@ -552,7 +562,7 @@ const std::vector<subcommand>& subcommands() {
                                      fixedtext<measureabout>, {}, measureflags, one, {}, measure),
       makesubcommand<viewsettings>(
           "view", "FILE OUT.html", "write a 3D page of the model and its check",
-          fixedtext<viewabout>, viewexits, noflags, inputoutput,
+          fixedtext<viewabout>, viewexits, viewflags, inputoutput,
           writing<viewsettings>("replace OUT.html even when wgstool did not write it", viewfiles),
           view),
       makesubcommand<panairoptions>(

@@ -108,6 +108,7 @@ std::vector<runnetwork> namenetworks(const deckfile& deck, const std::vector<mod
     }
     if (found < model.size()) {
       taken[found] = true;
+      r.modelindex = found;
       r.name = model[found].name;
       r.component = components[found];
     } else if (g.kt == 20) {

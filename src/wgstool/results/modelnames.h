@@ -25,6 +25,8 @@ struct modelnetwork {
 
 enum class origin { model, deck, wake };
 
+constexpr std::size_t nomodel = static_cast<std::size_t>(-1);
+
 /// A network of the run, in PANAIR's numbering (from 1).
 struct runnetwork {
   int number = 0;
@@ -33,6 +35,7 @@ struct runnetwork {
   std::string component;  // empty for wakes and strips
   origin from = origin::model;
   givennetwork points;    // as given in the deck, or the generated wake's
+  std::size_t modelindex = nomodel;  // the WGS network's place in the file, from 0
   std::string wakeof;     // the name of a wake's parent network
   int wakeedge = 0;
 };
