@@ -22,6 +22,9 @@ struct resultsoptions {
   bool json = false;
   bool csv = false;
   std::string vtu;    // empty: none
+  std::string spanload;  // an .svg of the wings' spanloads (and a .csv beside it); empty: none
+  std::string sections;  // an .svg of the Cp sections (and a .csv beside it); empty: none
+  std::vector<std::pair<std::string, double>> stations;  // wing and y of each section
   bool force = false;
 };
 
