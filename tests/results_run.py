@@ -19,6 +19,7 @@ import re
 import subprocess
 import sys
 import tempfile
+from xml.etree import ElementTree
 
 GRIDLOFT, WGSTOOL, SOURCE = sys.argv[1:4]
 SHARED = os.path.join(SOURCE, "..", "shared", "panair")
@@ -292,6 +293,65 @@ def otheragps(folder):
     expect(status == 1 and not os.path.exists(os.path.join(folder, "cp.vtu")), "stopped: no .vtu")
 
 
+def loads(folder):
+    """The spanloads integrated back (the CSV's strips times their width) against the wing's and
+    the stabilator's lift from PANAIR's own network totals, within 1 %; the section at the wing's
+    tip line (y = 4.6, both surfaces' last line) against agps's values there."""
+    model = welded(folder, "fighter")
+    span, cuts = os.path.join(folder, "span.svg"), os.path.join(folder, "cuts.svg")
+    status, out, err = wgstool(folder, "results", FIGHTER, "--model", model, "--spanload", span,
+                               "--section", "WING:4.6", "--section", "STABILATOR:1.5", "--sections", cuts)
+    expect(status == 0 and err == "", "spanload: " + str(status) + " " + err)
+    _, refs = fullconfiguration(os.path.join(FIGHTER, "ffmf"))
+    sref, cref = refs[0], refs[4]
+    totals = networktotals(os.path.join(FIGHTER, "panair.out"))
+    strips = list(csv.DictReader(open(os.path.join(folder, "span.csv"))))
+    for wing, networks in (("WING", (25, 26, 27)), ("STABILATOR", (28, 29, 30))):
+        for s, alpha in ((1, 0.0), (2, 4.0)):
+            fx = sum(totals[s][n][1] for n in networks)
+            fz = sum(totals[s][n][3] for n in networks)
+            a = math.radians(alpha)
+            panair = fz * math.cos(a) - fx * math.sin(a)
+            mine = [r for r in strips if r["wing"] == wing and r["solution"] == str(s)]
+            lift = sum(float(r["cl_c_over_cref"]) * (float(r["y_high"]) - float(r["y_low"])) for r in mine) * cref / sref
+            expect(len(mine) == (10 if wing == "WING" else 5), wing + ": strips " + str(len(mine)))
+            # The 0-degree stabilator's lift is 0.0004, two units of PANAIR's last digit: 1 % of it
+            # is below what the network totals can tell.
+            tolerance = 0.01 * abs(panair) if abs(panair) > 0.001 else 2e-5
+            expect(abs(lift - panair) <= tolerance, wing + " solution " + str(s) + ": the spanload's lift " +
+                   str(lift) + " against PANAIR's " + str(panair))
+            expect(("spanload " + wing + " solution " + str(s) + ": lift from the pressures strip by strip") in out,
+                   wing + ": the lift in the report")
+    blocks = {}
+    for network, column, row, x, y, z, cp in agps(os.path.join(FIGHTER, "agps")):
+        blocks.setdefault((network, column), []).append((x, y, z, cp))
+    rows = list(csv.DictReader(open(os.path.join(folder, "cuts.csv"))))
+    for surface, network in (("upper", 25), ("lower", 26)):
+        tip = blocks[(network, 11)]
+        for s in (1, 2):
+            mine = [r for r in rows if r["wing"] == "WING" and r["surface"] == surface and r["solution"] == str(s)]
+            expect(len(mine) == len(tip), surface + ": points of the tip section")
+            for r, (x, y, z, cp) in zip(mine, tip):
+                expect(abs(float(r["cp"]) - cp[s - 1]) < 1e-5 and abs(float(r["x"]) - x) < 1e-4 and
+                       abs(float(r["z"]) - z) < 1e-4, "tip section " + surface + " " + str(r))
+    xs = [float(r["x"]) for r in rows if r["wing"] == "WING"]
+    for r in rows:
+        if r["wing"] == "WING":
+            expect(abs(float(r["x_over_c"]) - (float(r["x"]) - min(xs)) / (max(xs) - min(xs))) < 1e-4, "x/c " + str(r))
+    for picture, plots in ((span, 2), (cuts, 2)):
+        svg = ElementTree.parse(picture).getroot()
+        lines = svg.findall(".//{http://www.w3.org/2000/svg}polyline")
+        expect(len(svg.findall("{http://www.w3.org/2000/svg}g")) == plots and len(lines) == 2 * plots * (1 if picture == span else 2),
+               picture + ": plots and lines")
+    # A station no wing has, and a section asked for without its picture: nothing written.
+    for arguments, code in ((["--section", "WING:9", "--sections", "none.svg"], 1),
+                            (["--section", "FIN:1", "--sections", "none.svg"], 1),
+                            (["--section", "WING:2"], 2), (["--sections", "none.svg"], 2)):
+        status, out, err = wgstool(folder, "results", FIGHTER, "--model", model, *arguments)
+        expect(status == code and out == "" and not os.path.exists(os.path.join(folder, "none.svg")) and
+               not os.path.exists(os.path.join(folder, "none.csv")), " ".join(arguments) + ": " + err)
+
+
 def stopped(folder):
     for example, names in (("wingbody", ["'WING-INBOARD-UPPER'", "'FUSELA-3B'", "'FUSELA-3C'"]),
                            ("missile", ["'BODY-3A'", "'FIN-1-UPPER'"])):
@@ -365,7 +425,7 @@ def main():
     if not os.path.isdir(FIGHTER):
         print("results: skipped, no runs in", SHARED)
         return 77
-    for test in (fighter, pressures, otheragps, stopped, solvedelsewhere, notarun):
+    for test in (fighter, pressures, otheragps, loads, stopped, solvedelsewhere, notarun):
         with tempfile.TemporaryDirectory() as folder:
             test(folder)
     for failure in FAILURES:

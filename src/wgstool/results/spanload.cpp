@@ -135,8 +135,10 @@ bool sectionat(const std::vector<runnetwork>& networks, const surfacepressures& 
       const givennetwork& g = networks[k].points;
       for (std::size_t c = 0; c + 1 < g.columns; ++c) {
         const double y0 = liney(g, c), y1 = liney(g, c + 1);
-        if (!(std::min(y0, y1) <= y && y <= std::max(y0, y1)) || y0 == y1) continue;
-        const double t = (y - y0) / (y1 - y0);
+        // A station on a line, as written to the digits of the deck, is on it.
+        const double slack = 1e-6 * (1 + std::fabs(y));
+        if (!(std::min(y0, y1) - slack <= y && y <= std::max(y0, y1) + slack) || y0 == y1) continue;
+        const double t = std::clamp((y - y0) / (y1 - y0), 0.0, 1.0);
         std::vector<sectionpoint>& side = upper(networks[k]) ? out.upper : out.lower;
         if (!side.empty()) continue;  // the first panel that holds it
         for (std::size_t r = 0; r < g.rows; ++r) {
