@@ -64,7 +64,8 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "[--sref S] [--bref B] [--cref C] [--xref X] [--yref Y] [--zref Z] [--wake-length L] "
             "[--datacheck] [--allow-open] [--force]\n"
             "                                          write an input deck for the PANAIR panel code\n"
-            "  results RUN [--deck DECK] [--model WGS] [--json | --csv] [--vtu FILE] [--force]\n"
+            "  results RUN [--deck DECK] [--model WGS] [--json | --csv] [--vtu FILE] [--spanload OUT.svg] "
+            "[--section WING:Y]... [--sections OUT.svg] [--force]\n"
             "                                          read a PANAIR run back onto the model\n"
             "  help [COMMAND]                          show this text or a command's\n"
             "\n"
@@ -99,7 +100,8 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"panair", {"--mach", "--alpha", "--beta", "--reference", "--sref", "--bref", "--cref",
                   "--xref", "--yref", "--zref", "--wake-length", "--datacheck", "--allow-open",
                   "--force"}},
-      {"results", {"--deck", "--model", "--json", "--csv", "--vtu", "--force"}},
+      {"results", {"--deck", "--model", "--json", "--csv", "--vtu", "--spanload", "--section",
+                   "--sections", "--force"}},
   };
   std::set<std::string> names;
   for (const wgstool::subcommand& c : wgstool::subcommands()) names.insert(std::string(c.name));

@@ -484,7 +484,7 @@ int panairdeck(const files& f, const panairoptions& s, commandio& io) {
 constexpr std::string_view resultsabout =
     "Reads what PANAIR wrote: RUN is the folder it ran in or its panair.out; the deck is the\n"
     "one .inp beside it (STEM.inp for STEM.panair.out), the WGS model the file the deck's\n"
-    "title names, beside the deck. Prints for each solution Mach, alpha, beta, CL, CD (the\n"
+    "title names, beside the deck or in the folder that holds RUN's. Prints for each solution Mach, alpha, beta, CL, CD (the\n"
     "surface-pressure integral), CY, and Cl, Cm, Cn in body axes (x forward, y right, z\n"
     "down), with the Trefftz-plane CL, CDi and span efficiency; the references; each\n"
     "component's forces and moments from PANAIR's network totals, with the model's names;\n"

@@ -1,6 +1,6 @@
 // wgstool results: PANAIR's answer read back onto the WGS model. RUN is the folder PANAIR ran in
 // or its panair.out; the deck is the one .inp beside it (or --deck), the WGS model the file its
-// title names, beside the deck (or --model). A run that stopped is reported in the model's
+// title names, beside the deck or in the folder that holds RUN's (or --model). A run that stopped is reported in the model's
 // words, with exit status 1, and no numbers.
 //
 // Not pure: reads the files, writes the report to `out` and the outputs asked for (each whole or

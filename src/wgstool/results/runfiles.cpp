@@ -92,8 +92,11 @@ runread readrun(const std::string& listingpath, const std::string& deckpath, con
     deck = readdeck(in, r.deckpath);
   }
   r.modelpath = modelpath;
-  if (r.modelpath.empty() && !modelnamed(deck).empty()) {
-    const fs::path beside = fs::path(r.deckpath).parent_path() / modelnamed(deck);
+  // The model beside the deck, or in the folder that holds the run's folder (a fresh folder for
+  // each run, made beside the model).
+  for (const fs::path& folder : {fs::path(r.deckpath).parent_path(), fs::path(r.listingpath).parent_path().parent_path()}) {
+    if (!r.modelpath.empty() || modelnamed(deck).empty()) break;
+    const fs::path beside = folder / modelnamed(deck);
     std::error_code e;
     if (fs::is_regular_file(beside, e)) r.modelpath = beside.string();
   }

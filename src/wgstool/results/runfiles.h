@@ -1,6 +1,7 @@
 // Where a run's files are: the listing in RUN (a folder PANAIR ran in, or its panair.out), the
 // deck beside it (STEM.inp for STEM.panair.out, or the one .inp there), the agps beside the
-// listing, the WGS model the deck's title names beside the deck; and the run read whole.
+// listing, the WGS model the deck's title names beside the deck or in the folder that holds the
+// listing's; and the run read whole.
 //
 // Not pure: looks at the file system and reads the files. Throws runfault (runfault.h) for a
 // run it cannot find or read.
