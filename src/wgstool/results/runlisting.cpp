@@ -25,7 +25,13 @@ std::string trimmed(std::string line) {
   const std::size_t first = line.find_first_not_of(" \t\r");
   if (first == std::string::npos) return {};
   const std::size_t last = line.find_last_not_of(" \t\r");
-  return line.substr(first, last - first + 1);
+  // Runs of blanks (PANAIR's columns) as one.
+  std::string text;
+  for (std::size_t i = first; i <= last; ++i) {
+    if (line[i] == ' ' && text.back() == ' ') continue;
+    text.push_back(line[i] == '\t' ? ' ' : line[i]);
+  }
+  return text;
 }
 
 // The numbers of a line, all of its fields; empty when a field is not a number.
@@ -306,7 +312,11 @@ class listingreader {
         l_.selectednames.push_back(word);
         any = true;
       }
-      if (!any && !trimmed(line).empty()) return;
+      if (!any && !trimmed(line).empty()) {
+        // The line that ends the list may open the references.
+        if (has(line, "reference conditions are:")) referencelines();
+        return;
+      }
     }
   }
 
