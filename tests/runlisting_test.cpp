@@ -167,6 +167,13 @@ TEST(runlisting, AFileThatIsNoListing) {
   EXPECT_THROW(read(""), runfault);
   EXPECT_THROW(read(std::string(70, '\n')), runfault);
   EXPECT_THROW(read("$title\nwgstool panair deck\n$end\n"), runfault);
+  // A run that solved but counted no network has no numbers to give, and says why.
+  try {
+    read(" ++ Running A502\n no force and moment summary appears\n");
+    ADD_FAILURE() << "no forces, and no refusal";
+  } catch (const runfault& fault) {
+    EXPECT_NE(std::string(fault.what()).find("no force and moment summary appears"), std::string::npos);
+  }
 }
 
 }  // namespace

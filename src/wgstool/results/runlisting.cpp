@@ -132,6 +132,8 @@ class listingreader {
         flights_.push_back(f);
       } else if (has(line, "force / moment data for network")) {
         networkblock(line);
+      } else if (has(line, "no force and moment summary appears")) {
+        noforces_ = true;
       } else if (has(line, "full configuration forces and moments summary")) {
         table();
       } else if (has(line, "configuration is composed of the following selected networks")) {
@@ -144,6 +146,10 @@ class listingreader {
     if (!l_.stops.empty()) {
       l_.solved = false;
       return l_;
+    }
+    if (noforces_ && l_.solutions.empty()) {
+      fail("has no forces: PANAIR says 'no force and moment summary appears', as when no network "
+           "is selected for the totals (the deck's $forces)");
     }
     if (!tablewhole_ || !referencesread_) {
       fail("ends before the run finished (no complete forces and moments summary, and no "
@@ -337,6 +343,7 @@ class listingreader {
   int current_ = 0;
   std::vector<flight> flights_;
   bool tablewhole_ = false;
+  bool noforces_ = false;  // the run solved, but counted no network
   bool referencesread_ = false;
   listing l_;
 };
