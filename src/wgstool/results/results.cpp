@@ -7,15 +7,12 @@
 #include <memory>
 
 #include "io/outputsink.h"
-#include "wgs/linesource.h"
-#include "wgs/reader.h"
 #include "wgstool/common/commandline.h"
 #include "wgstool/common/reportline.h"
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/mayreplace.h"
 #include "wgstool/export/formats.h"
 #include "wgstool/results/agps.h"
-#include "wgstool/results/deckreader.h"
 #include "wgstool/results/resultsreport.h"
 #include "wgstool/results/resultsvtu.h"
 #include "wgstool/results/runfiles.h"
