@@ -124,7 +124,7 @@ def badsegments(path):
 
 def same(printed, value, what):
     """A number results printed against PANAIR's text for it (its digits, read as a number)."""
-    expect(abs(float(printed) - float(value)) <= 1e-12 + 1e-6 * abs(float(value)),
+    expect(abs(float(printed) - float(value)) <= 1e-12 * (1 + abs(float(value))),
            what + ": " + str(printed) + " where PANAIR printed " + str(value))
 
 
@@ -165,6 +165,12 @@ def fighter(folder):
     # The text table and the CSV: each number as PANAIR printed it.
     status, text, _ = wgstool(folder, "results", FIGHTER, "--model", model)
     expect(status == 0, "fighter text: status " + str(status))
+    printed = re.search(r"references: area (\S+), span (\S+) \(roll\), (\S+) \(yaw\), chord (\S+), "
+                        r"moment centre \((\S+), (\S+), (\S+)\)", text)
+    expect(printed is not None, "the references line:\n" + text)
+    if printed:
+        for k, value in zip([1, 2, 3, 4, 5, 6, 7], [refs[0], refs[5], refs[6], refs[4], refs[1], refs[2], refs[3]]):
+            same(printed.group(k), value, "text reference " + str(k))
     table = [line.split() for line in text.splitlines() if re.match(r" +[12] +0\.5 ", line)]
     expect(len(table) == 2, "two rows of solutions in the text:\n" + text)
     for fields in table:

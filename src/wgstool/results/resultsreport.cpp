@@ -95,10 +95,9 @@ void printtext(outputsink& out, const runread& r) {
                       (r.modelpath.empty() ? std::string(", no WGS model (names as in the deck)")
                                            : ", model " + r.modelpath));
   const referenceset& f = l.reference;
-  reportline(out, "references: area " + significant(f.sref) + ", span " + significant(f.bref) +
-                      " (roll), " + significant(f.dref) + " (yaw), chord " + significant(f.cref) +
-                      ", moment centre (" + significant(f.xref) + ", " + significant(f.yref) + ", " +
-                      significant(f.zref) + ")");
+  reportline(out, "references: area " + fixed(f.sref) + ", span " + fixed(f.bref) + " (roll), " +
+                      fixed(f.dref) + " (yaw), chord " + fixed(f.cref) + ", moment centre (" + fixed(f.xref) +
+                      ", " + fixed(f.yref) + ", " + fixed(f.zref) + ")");
   reportline(out, std::string(l.halfmodel ? "half model: the totals include the image in y = 0"
                                           : "whole model") +
                       (l.zimage ? ", and the image in z = 0" : ""));
