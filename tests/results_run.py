@@ -374,6 +374,10 @@ def stopped(folder):
         expect("a502 abort, datacheck-2" in out and "fatal error in routine: abtidn" in out,
                example + ": the fatal lines")
         expect("solution" not in out and "CL" not in out, example + ": no numbers of a stopped run")
+        # Every abutment PANAIR left unabutted, once, with the WGS names of its networks.
+        unabutted = re.findall(r"^0abutment # +(\d+) +[^\n]*left unabutted", open(listing).read(), re.M)
+        warned = re.findall(r"left unabutted \(abutment (\d+)\)", out)
+        expect(warned == unabutted and len(warned) > 0, example + ": unabutted " + str(warned) + " against " + str(unabutted))
         status, out, _ = wgstool(folder, "results", listing, "--deck", deck, "--model", model, "--json")
         report = json.loads(out)
         expect(status == 1 and not report["solved"] and "solutions" not in report and

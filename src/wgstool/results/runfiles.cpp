@@ -52,7 +52,7 @@ std::string deckbeside(const std::string& listing) {
   }
   if (decks.size() == 1) return decks[0];
   throw runfault(std::string(decks.empty() ? "no deck (.inp)" : "several decks (.inp)") + " beside " +
-                 listing + ": give the one PANAIR ran with --deck");
+                 listing + ": put the deck PANAIR ran there, or name it with --deck");
 }
 
 std::vector<modelnetwork> readmodel(const std::string& path) {
