@@ -328,6 +328,16 @@ def loads(folder):
                    str(lift) + " against PANAIR's " + str(panair))
             expect(("spanload " + wing + " solution " + str(s) + ": lift from the pressures strip by strip") in out,
                    wing + ": the lift in the report")
+    # Each component's lift from the pressures, panel by panel, against its networks' totals at
+    # 4 degrees (at 0 the lifts are a few units of PANAIR's last digit).
+    groups = {"FUSELAGE": range(1, 22), "WING": (25, 26, 27), "STABILATOR": (28, 29, 30)}
+    for name, networks in groups.items():
+        fx = sum(totals[2][n][1] for n in networks)
+        fz = sum(totals[2][n][3] for n in networks)
+        panair = fz * math.cos(math.radians(4)) - fx * math.sin(math.radians(4))
+        m = re.search("lift of " + name + r" solution 2: from the pressures panel by panel (\S+),", out)
+        expect(m is not None and abs(float(m.group(1)) - panair) <= 0.01 * abs(panair),
+               name + ": the pressures' lift against PANAIR's " + str(panair) + ": " + (m.group(1) if m else out))
     blocks = {}
     for network, column, row, x, y, z, cp in agps(os.path.join(FIGHTER, "agps")):
         blocks.setdefault((network, column), []).append((x, y, z, cp))

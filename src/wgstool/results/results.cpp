@@ -1,6 +1,7 @@
 // The files of a run found, read and reported.
 #include "wgstool/results/results.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "wgstool/results/resultsvtu.h"
 #include "wgstool/results/runfiles.h"
 #include "wgstool/results/runfault.h"
+#include "wgstool/results/axes.h"
 #include "wgstool/results/lineplot.h"
 #include "wgstool/results/loadfiles.h"
 #include "wgstool/results/spanload.h"
@@ -76,11 +78,13 @@ int report(const std::string& run, const resultsoptions& options, gridloftutilit
   // Every file is read and every output made before any is put in place, and the outputs are
   // in place before the report.
   std::vector<wingload> loads;
+  std::vector<std::pair<std::string, std::vector<double>>> lifts;
   outputset files;
   if (!options.spanload.empty() || !options.sections.empty()) {
     const surfacepressures cp = readpressures(r, deck);
     if (!options.spanload.empty()) {
       loads = spanloads(r.networks, cp, r.run);
+      lifts = componentlifts(r.networks, cp, r.run);
       writespanloads(r, loads, options.spanload, files);
     }
     if (!options.sections.empty()) writesections(r, cp, options.stations, options.sections, files);
@@ -93,6 +97,18 @@ int report(const std::string& run, const resultsoptions& options, gridloftutilit
     printcsv(out, r);
   } else {
     printtext(out, r);
+    for (const auto& [name, lift] : lifts) {
+      const auto c = std::find_if(r.components.components.begin(), r.components.components.end(),
+                                  [&](const componentforces& k) { return k.name == name; });
+      if (c == r.components.components.end()) continue;
+      for (std::size_t s = 0; s < lift.size(); ++s) {
+        const solution& sol = r.run.solutions[s];
+        const networkforce& f = c->solutions[s];
+        const double panair = windaxes(f.fx, f.fy, f.fz, sol.alpha, sol.beta).lift;
+        reportline(out, "lift of " + name + " solution " + std::to_string(sol.number) + ": from the pressures panel by panel " +
+                            text(lift[s]) + ", from PANAIR's network totals " + text(panair));
+      }
+    }
     for (const wingload& w : loads) {
       for (std::size_t s = 0; s < w.lift.size(); ++s) {
         const double panair = panairlift(r, w.wing, s);

@@ -62,7 +62,49 @@ std::vector<std::pair<std::string, std::vector<std::size_t>>> wingsof(const std:
   return wings;
 }
 
+// The lift of the panels between lines c and c + 1 of a network, -Cp (its corners' mean) times
+// the outward area along the lift's direction, not yet on the area.
+double linelift(const givennetwork& g, const std::vector<float>& values, std::size_t c, const vec& liftdirection) {
+  double lift = 0;
+  for (std::size_t r = 0; r + 1 < g.rows; ++r) {
+    const std::size_t i = c * g.rows + r;
+    // Corners: a (line c, point r), b (next line), c (both next), d (next point).
+    const vec pa = of(g.at(r, c)), pb = of(g.at(r, c + 1)), pc = of(g.at(r + 1, c + 1)), pd = of(g.at(r + 1, c));
+    const vec area = cross(minus(pc, pa), minus(pd, pb));  // twice the outward area vector
+    const double mean = (values[i] + values[i + g.rows] + values[i + g.rows + 1] + values[i + 1]) / 4.0;
+    lift += -mean * 0.5 * (area.x * liftdirection.x + area.y * liftdirection.y + area.z * liftdirection.z);
+  }
+  return lift;
+}
+
+vec liftof(const solution& s) {
+  const double a = s.alpha * std::numbers::pi / 180;
+  return {-std::sin(a), 0, std::cos(a)};
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::vector<double>>> componentlifts(const std::vector<runnetwork>& networks,
+                                                                       const surfacepressures& cp, const listing& run) {
+  std::vector<std::pair<std::string, std::vector<double>>> lifts;
+  for (const int number : run.selected) {
+    const std::size_t k = static_cast<std::size_t>(number - 1);
+    if (k >= cp.pressures.size()) continue;
+    const runnetwork& n = networks[k];
+    const std::string name = n.component.empty() ? n.name : n.component;
+    auto c = std::find_if(lifts.begin(), lifts.end(), [&](const auto& e) { return e.first == name; });
+    if (c == lifts.end()) {
+      lifts.push_back({name, std::vector<double>(run.solutions.size(), 0.0)});
+      c = lifts.end() - 1;
+    }
+    for (std::size_t s = 0; s < run.solutions.size(); ++s) {
+      for (std::size_t line = 0; line + 1 < n.points.columns; ++line) {
+        c->second[s] += linelift(n.points, cp.pressures[k][s], line, liftof(run.solutions[s])) / run.reference.sref;
+      }
+    }
+  }
+  return lifts;
+}
 
 std::vector<wingload> spanloads(const std::vector<runnetwork>& networks, const surfacepressures& cp,
                                 const listing& run) {
@@ -73,8 +115,7 @@ std::vector<wingload> spanloads(const std::vector<runnetwork>& networks, const s
     w.wing = stem;
     for (std::size_t k : members) w.networks.push_back(networks[k].name);
     for (std::size_t s = 0; s < run.solutions.size(); ++s) {
-      const double a = run.solutions[s].alpha * std::numbers::pi / 180;
-      const vec liftdirection{-std::sin(a), 0, std::cos(a)};
+      const vec liftdirection = liftof(run.solutions[s]);
       // A panel's -UPPER and -LOWER have a line for each of its stations: line by line they
       // make its strips, which stand at the mean y of their lines.
       std::vector<strip> strips;
@@ -97,15 +138,7 @@ std::vector<wingload> spanloads(const std::vector<runnetwork>& networks, const s
           double lift = 0, low = 0, high = 0, chord = 0;
           for (std::size_t k : sides) {
             const givennetwork& g = networks[k].points;
-            const std::vector<float>& values = cp.pressures[k][s];
-            for (std::size_t r = 0; r + 1 < g.rows; ++r) {
-              const std::size_t i = c * g.rows + r;
-              // Corners: a (line c, point r), b (next line), c (both next), d (next point).
-              const vec pa = of(g.at(r, c)), pb = of(g.at(r, c + 1)), pc = of(g.at(r + 1, c + 1)), pd = of(g.at(r + 1, c));
-              const vec area = cross(minus(pc, pa), minus(pd, pb));  // twice the outward area vector
-              const double mean = (values[i] + values[i + g.rows] + values[i + g.rows + 1] + values[i + 1]) / 4.0;
-              lift += -mean * 0.5 * (area.x * liftdirection.x + area.y * liftdirection.y + area.z * liftdirection.z);
-            }
+            lift += linelift(g, cp.pressures[k][s], c, liftdirection);
             const double y0 = liney(g, c), y1 = liney(g, c + 1);
             low += std::min(y0, y1) / static_cast<double>(sides.size());
             high += std::max(y0, y1) / static_cast<double>(sides.size());

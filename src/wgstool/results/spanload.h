@@ -36,6 +36,12 @@ struct wingload {
 std::vector<wingload> spanloads(const std::vector<runnetwork>& networks, const surfacepressures& cp,
                                 const listing& run);
 
+/// Each component's lift from the pressures, panel by panel as the strips take it, over the
+/// networks PANAIR counts (`selected`, deck numbers): per component in the order of its first
+/// network, per solution, on the area (one half as given).
+std::vector<std::pair<std::string, std::vector<double>>> componentlifts(const std::vector<runnetwork>& networks,
+                                                                       const surfacepressures& cp, const listing& run);
+
 /// One surface's points at a station: x, x/c, z and Cp of each solution.
 struct sectionpoint {
   double x = 0, xc = 0, z = 0;
