@@ -97,7 +97,10 @@ int report(const std::string& run, const resultsoptions& options, gridloftutilit
     printcsv(out, r);
   } else {
     printtext(out, r);
-    for (const auto& [name, lift] : lifts) {
+    for (const auto& entry : lifts) {
+      // Not a structured binding: clang 14 cannot capture one.
+      const std::string& name = entry.first;
+      const std::vector<double>& lift = entry.second;
       const auto c = std::find_if(r.components.components.begin(), r.components.components.end(),
                                   [&](const componentforces& k) { return k.name == name; });
       if (c == r.components.components.end()) continue;
