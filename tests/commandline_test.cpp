@@ -58,11 +58,15 @@ TEST(commandline, TheOverviewListsEveryCommandOfTheTable) {
             "  lint SCRIPT... [--quiet]                report probable mistakes in gridloft scripts\n"
             "  measure FILE [--json] [--wing STEM]... [--reference STEM] [--reference-area gross|exposed]\n"
             "                                          wetted areas, volumes, wing and body sizes\n"
-            "  view FILE OUT.html [--force]            write a 3D page of the model and its check\n"
+            "  view FILE OUT.html [--results RUN] [--force]\n"
+            "                                          write a 3D page of the model and its check\n"
             "  panair IN.wgs OUT.inp --mach M --alpha A[,A...] [--beta B[,B...]] [--reference STEM] "
             "[--sref S] [--bref B] [--cref C] [--xref X] [--yref Y] [--zref Z] [--wake-length L] "
             "[--datacheck] [--allow-open] [--force]\n"
             "                                          write an input deck for the PANAIR panel code\n"
+            "  results RUN [--deck DECK] [--model WGS] [--json | --csv] [--vtu FILE] [--spanload OUT.svg] "
+            "[--section WING:Y]... [--sections OUT.svg] [--force]\n"
+            "                                          read a PANAIR run back onto the model\n"
             "  help [COMMAND]                          show this text or a command's\n"
             "\n"
             "'wgstool COMMAND --help' describes a command. Exit status: 0 success, 1 malformed\n"
@@ -92,10 +96,12 @@ TEST(commandline, EachCommandTakesItsOwnOptionsOnly) {
       {"draw", {"--mirror", "--force"}},
       {"lint", {"--quiet"}},
       {"measure", {"--json", "--wing", "--reference"}},
-      {"view", {"--force"}},
+      {"view", {"--results", "--force"}},
       {"panair", {"--mach", "--alpha", "--beta", "--reference", "--sref", "--bref", "--cref",
                   "--xref", "--yref", "--zref", "--wake-length", "--datacheck", "--allow-open",
                   "--force"}},
+      {"results", {"--deck", "--model", "--json", "--csv", "--vtu", "--spanload", "--section",
+                   "--sections", "--force"}},
   };
   std::set<std::string> names;
   for (const wgstool::subcommand& c : wgstool::subcommands()) names.insert(std::string(c.name));

@@ -395,6 +395,137 @@ class openbox(browsertest):
             self.assertAlmostEqual(m[key], value, delta=0.01, msg=key)
 
 
+RUN = os.path.join(DATADIR, "..", "..", "..", "shared", "panair", "results", "fighter")
+
+
+def agpsblocks(path):
+    """PANAIR's agps read here: {(network, column): [(x, y, z, [Cp a solution])] by row}."""
+    blocks, key = {}, None
+    for line in open(path):
+        m = re.match(r"n(\d+)c(\d+)\s*$", line)
+        if m:
+            key = (int(m.group(1)), int(m.group(2)))
+            blocks[key] = []
+        elif key and re.match(r" +\d+ ", line):
+            v = [float(f) for f in line.split()[1:]]
+            blocks[key].append((v[0], v[1], v[2], v[3:]))
+    return blocks
+
+
+class pressures(browsertest):
+    """The fighter joined and welded, coloured by the Cp of its PANAIR run (two solutions)."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.isdir(RUN):
+            raise unittest.SkipTest("no PANAIR run in " + RUN)
+        where = os.path.join(WORK, "fighter")
+        os.makedirs(where)
+        shutil.copy(os.path.join(EXAMPLES, "fighter.dat"), where)
+        subprocess.run([GRIDLOFT], input=b"fighter\n", cwd=where, check=True, stdout=subprocess.DEVNULL)
+        for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
+            subprocess.run([WGSTOOL, *step], cwd=where, check=True, stdout=subprocess.DEVNULL)
+        cls.wgs = os.path.join(where, "welded.wgs")
+        cls.nets = readwgs(cls.wgs)
+        cls.plain = view(cls.wgs, "fighter.html")
+        cls.page = os.path.join(WORK, "fighter-cp.html")
+        subprocess.run([WGSTOOL, "view", cls.wgs, cls.page, "--results", RUN], check=True, cwd=WORK)
+        # The deck's networks are the WGS networks in order but for FIN-LOWER (31), which lies in
+        # the plane of symmetry and is left out: deck network k is WGS network k for k <= 30.
+        cls.agps = agpsblocks(os.path.join(RUN, "agps"))
+        cls.openpage(cls.page)
+
+    def drawn(self, change):
+        """Makes the change, then waits for the page to say it has drawn the frame after it."""
+        before = self.js("return gridloftView.frames()")
+        change()
+        self.driver.execute_async_script(
+            "const before = arguments[0], done = arguments[arguments.length - 1];"
+            "(function wait() { if (gridloftView.frames() > before) done(); else requestAnimationFrame(wait); })();",
+            before)
+
+    def test_every_point_has_the_cp_of_agps(self):
+        r = self.js("return gridloftView.results()")
+        self.assertEqual(r["solutions"], [1, 2])
+        self.assertEqual(r["coloured"], list(range(1, 31)))
+        values = []
+        for number in range(1, 31):
+            name, lines, points, _, xyz = self.nets[number - 1]
+            got = self.js("const n = arguments[0], l = arguments[1], p = arguments[2], out = [];"
+                          "for (let i = 0; i < l; i++) for (let k = 0; k < p; k++) out.push(gridloftView.cp(n, i, k));"
+                          "return out;", number, lines, points)
+            for line in range(lines):
+                rows = self.agps[(number, line + 1)]
+                self.assertEqual(len(rows), points, name)
+                for point, (x, y, z, cp) in enumerate(rows):
+                    self.assertTrue(numpy.allclose(xyz[line, point], (x, y, z), rtol=1e-5, atol=1e-5), name)
+                    self.assertAlmostEqual(got[line * points + point], cp[0], delta=1e-6 * max(1, abs(cp[0])), msg=name)
+                    values.append(cp[0])
+        self.assertEqual(self.js("return gridloftView.networks()")[30]["name"], "FIN-LOWER")
+        self.assertIsNone(self.js("return gridloftView.cp(31, 0, 0)"))
+        # The legend's ends: the values but for the 2 % of the points at either end.
+        values.sort()
+        last = len(values) - 1
+        self.assertEqual(last + 1, 1096)
+        self.assertAlmostEqual(r["range"][0], values[math.floor(0.02 * last)], delta=1e-6)
+        self.assertAlmostEqual(r["range"][1], values[math.ceil(0.98 * last)], delta=1e-6)
+        self.assertAlmostEqual(r["extremes"][0], values[0], delta=1e-6)
+        self.assertAlmostEqual(r["extremes"][1], values[-1], delta=1e-6)
+        self.assertIn("solution 1: Mach 0.5, alpha 0, beta 0, CL -0.00458", r["legend"])
+
+    def test_the_colours_are_the_legends_and_the_picker_changes_them(self):
+        r = self.js("return gridloftView.results()")
+        low, high = r["range"]
+        # Points across the wing (network 25) and the fuselage's first piece: the colour drawn
+        # at each is the legend's at its Cp.
+        for number, line, point in [(25, 0, 0), (25, 5, 7), (25, 10, 14), (1, 6, 3), (28, 2, 4)]:
+            cp = self.js("return gridloftView.cp(...arguments)", number, line, point)
+            drawn = self.js("return gridloftView.pointColour(...arguments)", number, line, point)
+            t = min(max((cp - low) / (high - low), 0), 1)
+            legend = self.js("return gridloftView.legendColour(arguments[0])", t)
+            self.assertTrue(all(abs(a - b) <= 6 for a, b in zip(drawn, legend)), (number, line, point, drawn, legend))
+        self.drawn(lambda: self.click("#grid"))
+        self.drawn(lambda: self.click("#findings"))
+        self.drawn(lambda: self.click('button[data-view="top"]'))
+        first = self.screenshot("cp-solution-1")
+        picker = self.driver.find_element(By.ID, "solution")
+        self.drawn(lambda: picker.find_elements(By.TAG_NAME, "option")[1].click())
+        second = self.screenshot("cp-solution-2")
+        r2 = self.js("return gridloftView.results()")
+        self.assertEqual(r2["solution"], 2)
+        self.assertIn("alpha 4", r2["legend"])
+        self.assertNotEqual(r2["range"], r["range"])
+        cp = self.js("return gridloftView.cp(25, 5, 7)")
+        self.assertAlmostEqual(cp, self.agps[(25, 6)][7][3][1], delta=1e-6)
+        changed = numpy.any(numpy.abs(first - second) > 30, axis=2).sum()
+        self.assertGreater(changed, 2000)
+        # The picture shows the map's ends: suction blue and stagnation red or yellow.
+        model = numpy.any(numpy.abs(second - BACKGROUND) > 6, axis=2)
+        blue = model & (second[:, :, 2] > 120) & (second[:, :, 0] < 60)
+        warm = model & (second[:, :, 0] > 120) & (second[:, :, 2] < 60)
+        self.assertGreater(blue.sum(), 50)
+        self.assertGreater(warm.sum(), 50)
+        for box in ("#grid", "#findings"):
+            self.drawn(lambda: self.click(box))
+
+    def test_the_findings_are_still_those_of_check(self):
+        findings = self.js("return gridloftView.findings()")
+        self.driver.get("file://" + self.plain)
+        try:
+            self.assertEqual(self.js("return gridloftView.findings()"), findings)
+            self.assertIsNone(self.js("return gridloftView.results()"))
+        finally:
+            self.driver.get("file://" + self.page)
+
+    def test_a_stopped_run_writes_no_page(self):
+        out = os.path.join(WORK, "stopped.html")
+        done = subprocess.run([WGSTOOL, "view", self.wgs, out, "--results", os.path.join(WORK, "fighter")],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("no panair.out", done.stderr)
+        self.assertFalse(os.path.exists(out))
+
+
 class fitting(unittest.TestCase):
     """The first picture holds the whole model, images included, at the size a user opens it at,
     and still does when the window then changes size before the view is touched: the example

@@ -16,6 +16,7 @@
 #include "wgstool/lint/lint.h"
 #include "wgstool/measure/measure.h"
 #include "wgstool/panair/panair.h"
+#include "wgstool/results/results.h"
 #include "wgstool/view/view.h"
 #include "wgstool/weld/weld.h"
 
@@ -384,14 +385,24 @@ constexpr std::string_view viewabout =
     "Debian's libjs-three. FILE is read twice, so it must be a regular file.\n";
 
 constexpr std::string_view viewexits =
-    "Exit status: 0 page written, 1 page written for a file that check fails, 2 usage\n"
-    "error, failed read or write, or a wgstool built without three.js.\n";
+    "Exit status: 0 page written, 1 page written for a file that check fails, or no page\n"
+    "for a --results run that cannot be read or stopped, 2 usage error, failed read or\n"
+    "write, or a wgstool built without three.js.\n";
 
-struct viewsettings {};
+struct viewsettings {
+  std::string results;  // a PANAIR run whose Cp colours the model; empty for none
+};
 
-constexpr std::span<const option<viewsettings>> noflags;
+constexpr option<viewsettings> viewflags[] = {
+    {{.name = "--results", .value = "RUN", .needs = "a run",
+      .help = "colour the surface by Cp from the PANAIR run RUN of a deck written\n"
+              "from FILE, with a legend and a picker of its solutions"},
+     [](viewsettings& s, const std::string& v) { s.results = v; }},
+};
 
-int view(const files& f, const viewsettings&, commandio& io) { return runview(f[0], *io.output); }
+int view(const files& f, const viewsettings& s, commandio& io) {
+  return runview(f[0], *io.output, s.results);
+}
 
 // ---- panair -----------------------------------------------------------------------------------
 
@@ -495,6 +506,72 @@ int panairdeck(const files& f, const panairoptions& s, commandio& io) {
   return runpanair(f[0], *io.output, s, io.out);
 }
 
+// ---- results ----------------------------------------------------------------------------------
+
+constexpr std::string_view resultsabout =
+    "Reads what PANAIR wrote: RUN is the folder it ran in or its panair.out; the deck is the\n"
+    "one .inp beside it (STEM.inp for STEM.panair.out), the WGS model the file the deck's\n"
+    "title names, beside the deck or in the folder that holds RUN's. Prints for each solution Mach, alpha, beta, CL, CD (the\n"
+    "surface-pressure integral), CY, and Cl, Cm, Cn in body axes (x forward, y right, z\n"
+    "down), with the Trefftz-plane CL, CDi and span efficiency; the references; each\n"
+    "component's forces and moments from PANAIR's network totals, with the model's names;\n"
+    "and PANAIR's probable errors and unabutted edges. A run that stopped is reported in\n"
+    "the model's words (networks, edges, lines and points, where) with no numbers.\n";
+
+constexpr std::string_view resultsexits =
+    "Exit status: 0 a solved run reported, 1 a run that stopped, or no run, a listing cut\n"
+    "short, a deck or agps of another run; 2 usage error or failed write.\n";
+
+// "WING:2.5": a wing's stem and a station y.
+std::pair<std::string, double> station(const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) {
+    throw usageerror("--section needs WING:Y, a wing's stem and a station, not '" + text + "'");
+  }
+  return {text.substr(0, colon), parsereal(text.substr(colon + 1), "--section's Y")};
+}
+
+// An .svg plot's name.
+std::string plotfile(const std::string& text, const char* option) {
+  if (!text.ends_with(".svg")) throw usageerror(std::string(option) + " writes an SVG picture, so its name must end in .svg, not " + text);
+  return text;
+}
+
+constexpr option<resultsoptions> resultsflags[] = {
+    {{.name = "--deck", .value = "DECK", .needs = "a file", .help = "the deck PANAIR ran"},
+     [](resultsoptions& s, const std::string& v) { s.deck = v; }},
+    {{.name = "--model", .value = "WGS", .needs = "a file",
+      .help = "the WGS model the deck was written from, for its names"},
+     [](resultsoptions& s, const std::string& v) { s.model = v; }},
+    {{.name = "--json", .help = "the same as JSON on standard output"},
+     turnon<resultsoptions, &resultsoptions::json>},
+    {{.name = "--csv", .help = "the polar as CSV, one row a solution", .orprevious = true},
+     turnon<resultsoptions, &resultsoptions::csv>},
+    {{.name = "--vtu", .value = "FILE", .needs = "a file",
+      .help = "write the model with Cp at its points, one array a solution, from\n"
+              "the agps beside the listing, as a VTK .vtu for ParaView"},
+     [](resultsoptions& s, const std::string& v) { s.vtu = v; }},
+    {{.name = "--spanload", .value = "OUT.svg", .needs = "a file",
+      .help = "plot each wing's cl c / cref against y, integrated from the\n"
+              "pressures strip by strip, with the numbers in OUT.csv beside it"},
+     [](resultsoptions& s, const std::string& v) { s.spanload = plotfile(v, "--spanload"); }},
+    {{.name = "--section", .value = "WING:Y", .needs = "a wing and a station",
+      .help = "a Cp section of WING (its stem) at y = Y, for --sections", .repeats = true},
+     [](resultsoptions& s, const std::string& v) { s.stations.push_back(station(v)); }},
+    {{.name = "--sections", .value = "OUT.svg", .needs = "a file",
+      .help = "plot Cp against x/c at each --section, the numbers in OUT.csv"},
+     [](resultsoptions& s, const std::string& v) { s.sections = plotfile(v, "--sections"); }},
+    {{.name = "--force", .help = "replace the outputs even when wgstool did not write them"},
+     turnon<resultsoptions, &resultsoptions::force>},
+};
+
+int results(const files& f, const resultsoptions& s, commandio& io) {
+  if (s.json && s.csv) throw usageerror("results takes --json or --csv, not both");
+  if (!s.stations.empty() && s.sections.empty()) throw usageerror("--section needs --sections OUT.svg to plot it");
+  if (s.stations.empty() && !s.sections.empty()) throw usageerror("--sections needs a --section WING:Y");
+  return runresults(f[0], s, io.out);
+}
+
 }  // namespace
 
 const std::vector<subcommand>& subcommands() {
@@ -539,7 +616,7 @@ const std::vector<subcommand>& subcommands() {
                                      fixedtext<measureabout>, measureexits, measureflags, one, {}, measure),
       makesubcommand<viewsettings>(
           "view", "FILE OUT.html", "write a 3D page of the model and its check",
-          fixedtext<viewabout>, viewexits, noflags, inputoutput,
+          fixedtext<viewabout>, viewexits, viewflags, inputoutput,
           writing<viewsettings>("replace OUT.html even when wgstool did not write it", viewfiles),
           view),
       makesubcommand<panairoptions>(
@@ -547,6 +624,9 @@ const std::vector<subcommand>& subcommands() {
           fixedtext<panairabout>, panairexits, panairflags, inputoutput,
           writing<panairoptions>("replace OUT.inp even when wgstool did not write it", panairfiles),
           panairdeck),
+      makesubcommand<resultsoptions>("results", "RUN", "read a PANAIR run back onto the model",
+                                     fixedtext<resultsabout>, resultsexits, resultsflags, one, {},
+                                     results),
   };
   return table;
 }

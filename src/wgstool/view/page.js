@@ -18,6 +18,10 @@
     net.xyz = decodepoints(buffers[i].textContent);
     return net;
   });
+  // Cp of a PANAIR run (wgstool view --results): per network, every solution's values in turn.
+  const resultselement = document.getElementById('gl-results');
+  const results = resultselement ? JSON.parse(resultselement.textContent) : null;
+  for (const e of document.querySelectorAll('script.gl-cp')) nets[Number(e.dataset.network) - 1].cp = decodepoints(e.textContent);
   const check = JSON.parse(document.getElementById('gl-check').textContent);  // wgstool check --json
   const collapsedpanels = JSON.parse(document.getElementById('gl-panels').textContent);
   const totalpoints = nets.reduce((sum, n) => sum + n.lines * n.points, 0);
@@ -39,10 +43,9 @@
   const controls = new THREE.OrbitControls(camera, renderer.domElement);
   controls.screenSpacePanning = true;
   // One render at the next animation frame, however many changes ask for it. `frames` counts
-  // the renders done; `whendrawn` holds the callers waiting for the picture to be up to date.
+  // the renders done, so that a script can wait for the one after a change (`drawn()` below).
   let pending = false;
   let frames = 0;
-  const whendrawn = [];
   function render() {
     if (pending) return;
     pending = true;
@@ -171,11 +174,15 @@
     n.group = new THREE.Group();
     n.panels = geometry.index.count / 6;
     const copies = [{ name: n.name, matrix: null }].concat(n.images);
+    // With a run's pressures the vertex colours show Cp (on the images too); a network the run
+    // has no pressures for is grey.
+    if (n.cp) geometry.setAttribute('color', new THREE.BufferAttribute(new Float32Array(3 * n.lines * n.points), 3));
     copies.forEach((copy, k) => {
-      const shade = k === 0 ? colour : colour.clone().lerp(new THREE.Color(0xffffff), 0.55);
+      const shade = results ? new THREE.Color(n.cp ? 0xffffff : 0xb0b0b0)
+        : k === 0 ? colour : colour.clone().lerp(new THREE.Color(0xffffff), 0.55);
       const part = new THREE.Group();
       const mesh = new THREE.Mesh(geometry, new THREE.MeshLambertMaterial({
-        color: shade, side: THREE.DoubleSide, polygonOffset: true,
+        color: shade, vertexColors: !!n.cp, side: THREE.DoubleSide, polygonOffset: true,
         // Pushed back a little, so that the grid lines on it win the depth test; an image further
         // still, so that where a model already reaches across its plane (check says so) the
         // network itself shows rather than a flicker of the two.
@@ -211,6 +218,55 @@
       });
     }
     findinggroup.visible = shown.findings;
+    render();
+  }
+
+  // ---- pressures ----------------------------------------------------------------------------
+  // Low Cp (suction) blue, through cyan, green and yellow, to high Cp red.
+  const cpstops = [[0, 0, 1], [0, 1, 1], [0, 1, 0], [1, 1, 0], [1, 0, 0]];
+  function cpcolour(t) {
+    const x = Math.min(Math.max(t, 0), 1) * (cpstops.length - 1);
+    const i = Math.min(Math.floor(x), cpstops.length - 2), f = x - i;
+    return cpstops[i].map((c, a) => c + f * (cpstops[i + 1][a] - c));
+  }
+  const coloured = nets.filter(n => n.cp);
+  let solution = 0;
+  let cprange = [0, 0];
+  const legendtext = document.getElementById('legendtext');
+  // The legend spans the values but for the 2 % lowest and the 2 % highest, which take its
+  // ends' colours: PANAIR's values at the points of a closing cap can run to -50 and would
+  // leave the rest of the model in one colour.
+  const clamped = 0.02;
+  let extremes = [0, 0];
+  function showsolution(s) {
+    solution = s;
+    const values = [];
+    for (const n of coloured) {
+      const count = n.lines * n.points;
+      for (let i = s * count; i < (s + 1) * count; i++) if (isFinite(n.cp[i])) values.push(n.cp[i]);
+    }
+    values.sort((a, b) => a - b);
+    const last = values.length - 1;
+    const low = values[Math.floor(clamped * last)], high = values[Math.ceil((1 - clamped) * last)];
+    cprange = [low, high];
+    extremes = [values[0], values[last]];
+    const span = high > low ? high - low : 1;
+    for (const n of coloured) {
+      const count = n.lines * n.points;
+      const colours = n.group.children[0].children[0].geometry.attributes.color;
+      for (let i = 0; i < count; i++) colours.setXYZ(i, ...cpcolour((n.cp[s * count + i] - low) / span));
+      colours.needsUpdate = true;
+    }
+    const legend = document.getElementById('legend');
+    const context = legend.getContext('2d');
+    for (let x = 0; x < legend.width; x++) {
+      context.fillStyle = 'rgb(' + cpcolour(x / (legend.width - 1)).map(c => Math.round(255 * c)).join(',') + ')';
+      context.fillRect(x, 0, 1, legend.height);
+    }
+    const r = results.solutions[s];
+    legendtext.textContent = 'Cp ' + fmt(low) + ' (left) to ' + fmt(high) + ' (right), 2 % of the points beyond each end (all ' +
+      fmt(extremes[0]) + ' to ' + fmt(extremes[1]) + '); solution ' + r.number +
+      ': Mach ' + fmt(r.mach) + ', alpha ' + fmt(r.alpha) + ', beta ' + fmt(r.beta) + ', CL ' + fmt(r.CL) + ', CD ' + fmt(r.CD) + ', Cm ' + fmt(r.Cm);
     render();
   }
 
@@ -492,6 +548,18 @@
     box.checked = shown[name];
     box.addEventListener('change', () => { shown[name] = box.checked; applytoggles(); });
   }
+  if (results) {
+    document.getElementById('results').hidden = false;
+    const picker = document.getElementById('solution');
+    results.solutions.forEach((r, i) => {
+      const o = document.createElement('option');
+      o.value = i;
+      o.textContent = r.number + ': alpha ' + fmt(r.alpha) + ', beta ' + fmt(r.beta);
+      picker.appendChild(o);
+    });
+    picker.addEventListener('change', () => showsolution(Number(picker.value)));
+    showsolution(0);
+  }
   resize();
   applytoggles();
   setview('iso');
@@ -517,6 +585,24 @@
       const v = new THREE.Vector3(x, y, z).project(camera);
       const r = renderer.domElement.getBoundingClientRect();
       return { x: r.left + (v.x + 1) / 2 * r.width, y: r.top + (1 - v.y) / 2 * r.height };
+    },
+    results: () => results && { solution: results.solutions[solution].number, solutions: results.solutions.map(r => r.number),
+      range: cprange.slice(), extremes: extremes.slice(), legend: legendtext.textContent, coloured: coloured.map(n => n.number) },
+    // Cp of the solution shown at a point (line and point from 0), and the colour drawn there.
+    cp: (network, line, point) => {
+      const n = nets[network - 1];
+      return n.cp ? n.cp[solution * n.lines * n.points + line * n.points + point] : null;
+    },
+    pointColour: (network, line, point) => {
+      const a = nets[network - 1].group.children[0].children[0].geometry.attributes.color;
+      const i = line * nets[network - 1].points + point;
+      return a ? [a.getX(i), a.getY(i), a.getZ(i)].map(c => Math.round(255 * c)) : null;
+    },
+    // The legend's colour at a fraction of its length, as the page shows it.
+    legendColour: t => {
+      const legend = document.getElementById('legend');
+      const x = Math.round(t * (legend.width - 1));
+      return Array.from(legend.getContext('2d').getImageData(x, 0, 1, 1).data.slice(0, 3));
     },
     canvas: () => { const r = renderer.domElement.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
   });

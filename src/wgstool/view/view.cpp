@@ -23,6 +23,8 @@
 #include "wgstool/common/nonfinite.h"
 #include "wgstool/common/palette.h"
 #include "wgstool/common/pointtext.h"
+#include "wgstool/results/modelpressures.h"
+#include "wgstool/results/runfault.h"
 #include "wgstool/view/assets.h"
 #include "wgstool/view/findings.h"
 #include "wgstool/view/pagedata.h"
@@ -114,6 +116,32 @@ void writenetwork(outputsink& out, const wgs::network& local, const wgs::network
   out.write("</script>\n");
 }
 
+// Cp of every solution at the network's points, when the run has them.
+void writepressures(outputsink& out, const wgs::network& net, const results::modelpressures& run) {
+  const std::size_t k = net.number - 1;
+  if (k >= run.cp.size() || run.cp[k].empty()) return;
+  out.write("<script type=\"text/plain\" class=\"gl-cp\" data-network=\"" + std::to_string(net.number) + "\">");
+  writebase64(out, run.cp[k].data(), run.cp[k].size());
+  out.write("</script>\n");
+}
+
+// The run's solutions, for the picker and the legend.
+void writesolutions(outputsink& out, const results::modelpressures& run) {
+  jsonwriter j;
+  j.beginobject().key("run").string(run.listing).key("solutions").beginarray();
+  for (const results::solution& s : run.solutions) {
+    j.beginobject().key("number").number(static_cast<std::size_t>(s.number));
+    j.key("mach").number(static_cast<float>(s.mach)).key("alpha").number(static_cast<float>(s.alpha));
+    j.key("beta").number(static_cast<float>(s.beta)).key("CL").number(static_cast<float>(s.cl));
+    j.key("CD").number(static_cast<float>(s.cdi)).key("Cm").number(static_cast<float>(s.my));
+    j.endobject();
+  }
+  j.endarray().endobject();
+  out.write("<script type=\"application/json\" id=\"gl-results\">");
+  writejson(out, j.text());
+  out.write("</script>\n");
+}
+
 // Check's JSON report as it stands, and the collapsed panels to mark.
 void writefindings(outputsink& out, const std::string& checkjson,
                    const std::vector<panelfinding>& panels) {
@@ -176,13 +204,23 @@ fileplan viewfiles(const std::vector<std::string>& files) {
   return {.output = files[1], .own = ownpage, .rereadsinput = true};
 }
 
-int runview(const std::string& input, atomicoutput& file) {
+int runview(const std::string& input, atomicoutput& file, const std::string& results) {
   if (assets::three().empty() || assets::orbitcontrols().empty()) {
     std::fprintf(stderr,
                  "wgstool view: this wgstool was built without three.js, which the page draws "
                  "with.\nInstall it (on Debian or Ubuntu: apt-get install libjs-three), then "
                  "configure and build wgstool again.\n");
     return exitfailure;
+  }
+  // The run's pressures, read whole before anything is written.
+  results::modelpressures run;
+  if (!results.empty()) {
+    try {
+      run = results::pressuresonmodel(results, input);
+    } catch (const results::runfault& fault) {
+      std::fprintf(stderr, "wgstool: %s\n", fault.what());
+      return exitmalformed;
+    }
   }
   // Check's own report, from check itself, before anything is written.
   gridloftutilities::memorysink report("check report");
@@ -216,8 +254,10 @@ int runview(const std::string& input, atomicoutput& file) {
         wgs::applyplacement(placed);
         findcollapsedpanels(placed, collapsed);
         writenetwork(out, net, placed);
+        if (!results.empty()) writepressures(out, net, run);
       }
       writefindings(out, report.text(), collapsed);
+      if (!results.empty()) writesolutions(out, run);
     }
   }
   file.commit();

@@ -21,6 +21,9 @@ fileplan viewfiles(const std::vector<std::string>& files);
 // writes nothing). Throws what the reader and the output throw. The page is written to `file`
 // and committed when it is complete: after a failure the earlier file is as it was. Whether the
 // output may be replaced is the frame's check (viewfiles), made before.
-int runview(const std::string& input, atomicoutput& file);
+// With `results` (a PANAIR run of a deck written from `input`, as wgstool results takes it), the
+// page also colours the surface by Cp, one solution at a time; a run that cannot be read or
+// that stopped is exit status 1 with nothing written.
+int runview(const std::string& input, atomicoutput& file, const std::string& results = {});
 
 }  // namespace wgstool
