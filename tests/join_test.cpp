@@ -534,30 +534,57 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   EXPECT_EQ(facingin, (std::vector<std::string>{"FIN-2", "FIN-3"})) << r.out;
 }
 
+// An example script with the whole model moved `aft` along x: the body's nose and every
+// panel's leading and trailing edges.
+std::string movedaft(const std::string& script, int aft) {
+  if (aft == 0) return script;
+  const std::regex edge("^(ROOTLE|ROOTTE|TIPLE|TIPTE) ([-0-9.]+)");
+  std::string moved;
+  std::size_t from = 0;
+  while (from < script.size()) {
+    std::size_t end = script.find('\n', from);
+    if (end == std::string::npos) end = script.size();
+    std::string line = script.substr(from, end - from);
+    std::smatch m;
+    if (std::regex_search(line, m, edge)) {
+      line = m[1].str() + " " + std::to_string(std::stod(m[2].str()) + aft) + m.suffix().str();
+    }
+    moved += line + "\n";
+    if (line.starts_with("NAME ") && moved.find("XNOSE") == std::string::npos) {
+      moved += "XNOSE " + std::to_string(aft) + "\n";  // the first component is the body
+    }
+    from = end + 1;
+  }
+  return moved;
+}
+
 // The three examples, as a user runs them: gridloft, join, weld (gridloft's tip caps stand off
 // their surfaces), check. Every root joins its body; nothing is left open, nothing passes
 // through anything else, nothing faces inward, and the page of wgstool view, which colours
-// only free, gap and partial edges, has none to colour.
+// only free, gap and partial edges, has none to colour. The transport moved 100 aft as well:
+// the points join makes there need more than six digits to lie on the edges they share.
 TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
   struct row {
     const char* example;
+    int aft;
     const char* joined;
   };
   const row rows[] = {
-      {"wingbody", "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                   "around WING-INBOARD, TAILPLANE, FIN"},
-      {"fighter", "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                  "around WING, STABILATOR, FIN"},
-      {"missile", "join: 4 junctions found, 0 ends not joined; BODY re-made as 12 networks around "
-                  "FIN-1, FIN-2, FIN-3, FIN-4"},
+      {"wingbody", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                      "around WING-INBOARD, TAILPLANE, FIN"},
+      {"wingbody", 100, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                        "around WING-INBOARD, TAILPLANE, FIN"},
+      {"fighter", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                     "around WING, STABILATOR, FIN"},
+      {"missile", 0, "join: 4 junctions found, 0 ends not joined; BODY re-made as 12 networks around "
+                     "FIN-1, FIN-2, FIN-3, FIN-4"},
   };
   for (const row& c : rows) {
-    SCOPED_TRACE(c.example);
-    const std::string name = c.example;
+    const std::string name = c.example + std::string(c.aft ? "-aft" : "");
+    SCOPED_TRACE(name);
     std::filesystem::create_directories(scratch() / name);
-    std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + name + ".dat",
-                               scratch() / name / (name + ".dat"),
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string script = readfile(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + c.example + ".dat");
+    writefile(name + "/" + name + ".dat", movedaft(script, c.aft));
     ASSERT_EQ(testrun::testfolder().rungridloft(name + "\n", {.setup = "cd " + name}).status, 0);
     const result joined = wgstool("join " + name + "/gridloft.wgs " + name + "/joined.wgs");
     ASSERT_EQ(joined.status, 0) << joined.out;

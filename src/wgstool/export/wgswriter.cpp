@@ -12,6 +12,7 @@
 #include "geometry/pointformat.h"
 #include "wgs/freefield.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/export/pointfields.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/mayreplace.h"
@@ -88,7 +89,7 @@ void wgswriter::write(std::string_view name, const wgs::header& head, std::span<
   begin(name, head);
   const std::size_t perline = 3 * static_cast<std::size_t>(head.points);
   for (std::size_t l = 0; l < static_cast<std::size_t>(head.lines); ++l) {
-    gridloftutilities::writenetworkline(out_, xyz.subspan(l * perline, perline));
+    writepointline(out_, xyz.subspan(l * perline, perline));
   }
 }
 
