@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -71,23 +73,23 @@ TEST(wgswriter, WritesOtherHeadersInFullAndTheReaderTakesThemBack) {
   EXPECT_EQ(net.head.given, wgs::header::valuecount);
 }
 
-// Values that six digits do not hold (points made far from the origin) are written with the
-// digits that read back as the same float: within the field when they fit with a blank before
-// them, after one blank when wider; the WGS reader takes every one back exactly. The texts are
-// the shortest decimal of each float, worked out by hand from its binary value.
+// Values that six digits do not hold (points made far from the origin) are written with nine
+// significant digits, which read back as the same float, trailing zeros dropped: within the
+// field when they fit with a blank before them, after one blank when wider; the WGS reader
+// takes every one back exactly. The texts are worked out by hand from each float's binary value.
 TEST(wgswriter, ValuesSixDigitsDoNotHoldAreWrittenExactly) {
   struct row {
     float value;
     const char* field;
   };
   const row rows[] = {
-      {123456.7f, "     123456.7"},     // 123456.703125
-      {-1012.3457f, "   -1012.3457"},   // 1012.345703125: six digits give 1012.35
-      // 1112.9157 is held as 9117005 / 8192 = 1112.91564941..., between 1112.91552734 and
-      // 1112.91577148: of the eight-digit texts that read back as it, 1112.9156 is the nearer.
-      {1112.9157f, "    1112.9156"},
-      {1.5f, "  1.50000E+00"},          // six digits hold it: gridloft's field
-      {-1.17549435e-38f, " -1.1754944e-38"},  // the smallest normal float: wider than a field
+      {123456.7f, "   123456.703"},    // 123456.703125
+      {-1012.3457f, "   -1012.3457"},  // 1012.345703125: six digits give 1012.35
+      // 1112.9157 is held as 9117005 / 8192 = 1112.91564941...
+      {1112.9157f, "   1112.91565"},
+      {1.5f, "  1.50000E+00"},                   // six digits hold it: gridloft's field
+      {0.1f, "  1.00000E-01"},                   // 0.100000001490116: six digits read back as it
+      {-1.17549435e-38f, " -1.17549435E-38"},    // the smallest normal float: wider than a field
   };
   std::vector<float> xyz;
   std::string line;
@@ -95,8 +97,6 @@ TEST(wgswriter, ValuesSixDigitsDoNotHoldAreWrittenExactly) {
     xyz.push_back(r.value);
     line += r.field;
   }
-  xyz.push_back(2);  // two points of three values
-  line += "  2.00000E+00";
   wgs::header head;
   head.lines = 1;
   head.points = 2;
@@ -111,6 +111,33 @@ TEST(wgswriter, ValuesSixDigitsDoNotHoldAreWrittenExactly) {
   ASSERT_TRUE(reader.next(net));
   ASSERT_EQ(net.xyz.size(), xyz.size());
   for (std::size_t k = 0; k < xyz.size(); ++k) EXPECT_EQ(net.xyz[k], xyz[k]) << k;
+}
+
+// Floats of every magnitude and sign, drawn from their bits, written and read back: each comes
+// back as it was, whether six digits hold it or nine are written.
+TEST(wgswriter, EveryFloatWrittenReadsBackAsItWas) {
+  std::uint32_t bits = 12345;
+  std::vector<float> xyz;
+  while (xyz.size() < 3 * 20000) {
+    bits = bits * 1664525u + 1013904223u;  // a fixed sequence of bit patterns
+    float v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && std::fabs(v) >= 1.17549435e-38f) xyz.push_back(v);
+  }
+  wgs::header head;
+  head.lines = 100;
+  head.points = 200;
+  head.globalsymmetry = 1;
+  memorysink out;
+  wgstool::wgswriter(out, "t").write("A", head, xyz);
+  wgs::linesource source("written", out.text());
+  wgs::reader reader(source);
+  wgs::network net;
+  ASSERT_TRUE(reader.next(net));
+  ASSERT_EQ(net.xyz.size(), xyz.size());
+  std::size_t wrong = 0;
+  for (std::size_t k = 0; k < xyz.size(); ++k) wrong += net.xyz[k] != xyz[k];
+  EXPECT_EQ(wrong, 0u);
 }
 
 // A field read into a float and written again: for every six-digit value of the decades tried,
