@@ -173,17 +173,17 @@ class splitter {
         }
       }
     }
+    // Every band's lines are cut in angle no coarser than the body's rings were, where it is
+    // widest: points on a ring's circle no farther apart than its own make a section of no less
+    // area than its own polygon (the sine is concave), so the body re-made never holds less
+    // than the body did.
     const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
     for (std::size_t b = 0; b < bands_.size(); ++b) {
-      double sum = 0;
-      std::size_t n = 0;
+      double widest = 0;
       for (const auto& slab : spans[b]) {
-        for (const span& l : slab) {
-          sum += l.tb - l.ta;
-          ++n;
-        }
+        for (const span& l : slab) widest = std::max(widest, l.tb - l.ta);
       }
-      bands_[b].count = std::max(1, static_cast<int>(std::lround(sum / static_cast<double>(n) / step)));
+      bands_[b].count = std::max(1, static_cast<int>(std::ceil(widest / step - 1e-9)));
     }
     // The networks' points, slab after slab and band after band, made side by side: a million
     // points of a body take their sines and cosines on every core.
