@@ -534,6 +534,49 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   EXPECT_EQ(facingin, (std::vector<std::string>{"FIN-2", "FIN-3"})) << r.out;
 }
 
+// Four fins around a whole body, their leading edges swept alike but for a little, so that each
+// cut across the body at one fin's leading edge meets the next fin's curve at a junction point
+// behind the cut. Every junction point of every fin's root is a point of the body's networks
+// (none passed by where a cut and a curve nearly meet), and the model closes.
+TEST(join, KeepsEveryJunctionPointWhereLeadingEdgesNearlyMeet) {
+  std::string script =
+      "NAME BODY\nASYM\nLBODY 14.5\nLNOSE 3\nLTAIL 3\nRADIUS 1\nSHAPE 3\nNFS 20\nNTHETA 20\nBODY\n"
+      "RIGHTTIP\nSECT 2\nROWS 6\nCOLS 4\nROOTLE 10.1\nROOTTE 12.9\nTIPTE 12.9\nTCROOT 0.06\nTCTIP 0.06\n";
+  const struct {
+    const char* y;
+    const char* z;
+    const char* tiple;
+  } fins[] = {{"", "", "11.4"}, {"", "-", "10.9"}, {"-", "-", "11.0"}, {"-", "", "11.6"}};
+  for (int k = 0; k < 4; ++k) {
+    const auto& f = fins[k];
+    script += "NAME FIN-" + std::to_string(k + 1) + "\nROOTY " + f.y + "0.35\nROOTZ " + f.z + "0.35\nTIPLE " +
+              f.tiple + "\nTIPY " + f.y + "1.9\nTIPZ " + f.z + "1.9\nWING\n";
+  }
+  const std::string in = grid(script);
+  ASSERT_EQ(wgstool("join " + in + " out.wgs").status, 0);
+  ASSERT_EQ(wgstool("weld out.wgs welded.wgs").status, 0);
+  const result checked = wgstool("check welded.wgs");
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+  const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+  std::vector<std::string> bodypoints;
+  for (const auto& n : after.networks) {
+    if (!n.name.starts_with("BODY-")) continue;
+    for (long l = 0; l < n.lines; ++l) {
+      for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
+    }
+  }
+  int roots = 0;
+  for (const auto& n : after.networks) {
+    if (!n.name.starts_with("FIN-") || n.name.ends_with(")")) continue;
+    ++roots;
+    for (long p = 0; p < n.points; ++p) {
+      EXPECT_NE(std::find(bodypoints.begin(), bodypoints.end(), n.text(0, p)), bodypoints.end())
+          << n.name << " root point " << p + 1;
+    }
+  }
+  EXPECT_EQ(roots, 8);
+}
+
 // An example script with the whole model moved `aft` along x: the body's nose and every
 // panel's leading and trailing edges.
 std::string movedaft(const std::string& script, int aft) {
