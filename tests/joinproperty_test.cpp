@@ -12,7 +12,9 @@
 // - the joined model's volume lies between that of the union of the original solids with the
 //   body as its panels and with the body as its circles: the body's volume integrated exactly
 //   from its rings, the wing's outside the body by Monte Carlo in the wing's box.
-// The counts are printed at the end.
+// Every fifth model stands 100 aft of the origin. Known and counted apart, not judged here: a tip
+// near a body taken for an end that meets it (refused), and a gap that gridloft's own grid has
+// there (a pointed tail's last ring, in six digits). The counts are printed at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,9 +75,34 @@ std::string panelscript(const panelplan& p) {
          number(p.tipz) + "\nTCROOT " + number(p.tc) + "\nTCTIP " + number(p.tc) + "\nWING\n";
 }
 
+std::string drawn(std::uint64_t seed, std::string& what);
+
+// The script moved `aft` along x: the body's nose and every panel's leading and trailing edges.
+std::string movedaft(const std::string& script, double aft) {
+  std::istringstream in(script);
+  std::string line, moved;
+  while (std::getline(in, line)) {
+    for (const char* key : {"ROOTLE ", "ROOTTE ", "TIPLE ", "TIPTE "}) {
+      if (line.starts_with(key)) line = key + number(std::stod(line.substr(std::string(key).size())) + aft);
+    }
+    moved += line + "\n";
+    if (line == "NAME BODY") moved += "XNOSE " + number(aft) + "\n";
+  }
+  return moved;
+}
+
+// One model as drawn; every fifth stands 100 aft of the origin, where the points join makes need
+// more than six digits to lie on the edges they share.
+std::string model(std::uint64_t seed, std::string& what) {
+  const std::string script = drawn(seed, what);
+  if (seed % 5 != 0) return script;
+  what += ", 100 aft";
+  return movedaft(script, 100);
+}
+
 // One model: a body of half rings with a wing, maybe a tailplane and a fin on top; or a whole
 // body with four fins around it, or a wing through it.
-std::string model(std::uint64_t seed, std::string& what) {
+std::string drawn(std::uint64_t seed, std::string& what) {
   draws d(seed);
   const bool whole = d.chance(0.35);
   const double length = d.uniform(8, 16), radius = d.uniform(0.4, 1.2);
@@ -356,6 +383,7 @@ bool insidewing(const wingsolid& w, v3 q) {
 
 struct tally {
   int models = 0, written = 0, refused = 0, refusedknown = 0;
+  int gridloftown = 0;  // written, with a gap of gridloft's own grid left (100 aft)
   std::map<std::string, int> reasons;
   int openedges = 0, crossings = 0, crossedpanels = 0, offsurface = 0, volume = 0;
   double leastratio = HUGE_VAL, mostratio = 0;
@@ -418,6 +446,23 @@ void runmodel(std::uint64_t seed, tally& t) {
   const int open = counted(checked.out, "partial") + counted(checked.out, "with a gap") + counted(checked.out, "free");
   const int crossing = counted(checked.out, "crossings of components");
   std::string findings;  // what is wrong with this model, on one line
+  if (open != 0 && what.ends_with("100 aft")) {
+    // gridloft's own six digits, 100 aft, can leave a ring of a pointed tail open beside its own
+    // first line: known when the original has that gap and join's output has no other.
+    const result original = wgstool("check " + folder + "/gridloft.wgs");
+    std::istringstream lines(checked.out);
+    std::string line;
+    bool others = false;
+    while (std::getline(lines, line)) {
+      const bool edge = line.find(": gap of") != std::string::npos || line.find(": partial") != std::string::npos ||
+                        line.find(": free") != std::string::npos;
+      others = others || (edge && line.find(" beside its own ") == std::string::npos);
+    }
+    if (!others && original.out.find(" beside its own ") != std::string::npos) {
+      ++t.gridloftown;
+      return;
+    }
+  }
   if (open != 0) findings += " open edges " + std::to_string(open) + ";";
   if (crossing != 0) findings += " crossings " + std::to_string(crossing) + ";";
   t.openedges += open != 0;
@@ -562,6 +607,7 @@ TEST(joinproperty, GeneratedWingBodiesJoinWholeOrSayWhyNot) {
               "original surfaces %d, volume outside its bounds %d; volume over the middle of its bounds %.4f to %.4f\n",
               t.models, t.written, t.refused, t.refusedknown, t.openedges, t.crossings, t.crossedpanels,
               t.offsurface, t.volume, t.leastratio, t.mostratio);
+  std::printf("  written with a gap that gridloft's own grid has 100 aft (a pointed tail's last ring): %d\n", t.gridloftown);
   for (const auto& [reason, count] : t.reasons) std::printf("  refused %d: %s\n", count, reason.c_str());
   for (const std::string& fault : t.faults) std::printf("  %s\n", fault.c_str());
   EXPECT_GT(t.written, static_cast<int>(models) / 2);
