@@ -534,47 +534,61 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   EXPECT_EQ(facingin, (std::vector<std::string>{"FIN-2", "FIN-3"})) << r.out;
 }
 
-// Four fins around a whole body, their leading edges swept alike but for a little, so that each
-// cut across the body at one fin's leading edge meets the next fin's curve at a junction point
-// behind the cut. Every junction point of every fin's root is a point of the body's networks
-// (none passed by where a cut and a curve nearly meet), and the model closes.
-TEST(join, KeepsEveryJunctionPointWhereLeadingEdgesNearlyMeet) {
-  std::string script =
+// Where a cut across the body at one component's edge meets another's curve at a junction point
+// off the cut's x, the junction points of the band's other side between them are kept: a wing
+// whose root trailing edge is at x 6 below a fin on top whose root trailing edge is at 5.95, and
+// four fins around a whole body whose leading edges are swept alike but for a little. Every
+// junction point of every root is a point of the body's networks, and the model closes.
+TEST(join, KeepsEveryJunctionPointWhereEdgesNearlyMeet) {
+  std::string fins =
       "NAME BODY\nASYM\nLBODY 14.5\nLNOSE 3\nLTAIL 3\nRADIUS 1\nSHAPE 3\nNFS 20\nNTHETA 20\nBODY\n"
       "RIGHTTIP\nSECT 2\nROWS 6\nCOLS 4\nROOTLE 10.1\nROOTTE 12.9\nTIPTE 12.9\nTCROOT 0.06\nTCTIP 0.06\n";
   const struct {
     const char* y;
     const char* z;
     const char* tiple;
-  } fins[] = {{"", "", "11.4"}, {"", "-", "10.9"}, {"-", "-", "11.0"}, {"-", "", "11.6"}};
+  } around[] = {{"", "", "11.4"}, {"", "-", "10.9"}, {"-", "-", "11.0"}, {"-", "", "11.6"}};
   for (int k = 0; k < 4; ++k) {
-    const auto& f = fins[k];
-    script += "NAME FIN-" + std::to_string(k + 1) + "\nROOTY " + f.y + "0.35\nROOTZ " + f.z + "0.35\nTIPLE " +
-              f.tiple + "\nTIPY " + f.y + "1.9\nTIPZ " + f.z + "1.9\nWING\n";
+    const auto& f = around[k];
+    fins += "NAME FIN-" + std::to_string(k + 1) + "\nROOTY " + f.y + "0.35\nROOTZ " + f.z + "0.35\nTIPLE " +
+            f.tiple + "\nTIPY " + f.y + "1.9\nTIPZ " + f.z + "1.9\nWING\n";
   }
-  const std::string in = grid(script);
-  ASSERT_EQ(wgstool("join " + in + " out.wgs").status, 0);
-  ASSERT_EQ(wgstool("weld out.wgs welded.wgs").status, 0);
-  const result checked = wgstool("check welded.wgs");
-  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
-  const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
-  std::vector<std::string> bodypoints;
-  for (const auto& n : after.networks) {
-    if (!n.name.starts_with("BODY-")) continue;
-    for (long l = 0; l < n.lines; ++l) {
-      for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
+  const std::string wingandfin =
+      tube + "RIGHTTIP\nSECT 2\nTCROOT 0.1\nTCTIP 0.1\nROWS 4\nCOLS 4\nNAME WING\nROOTLE 3\nROOTTE 6\n"
+             "ROOTZ 0.3\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ 0.3\nWING\nNAME FIN\nROOTLE 3.5\nROOTTE 5.95\n"
+             "ROOTY 0\nROOTZ 0.5\nTIPLE 5.5\nTIPTE 6.8\nTIPY 0\nTIPZ 3\nWING\n";
+  const struct {
+    const char* what;
+    std::string script;
+    const char* body;
+    int roots;
+  } rows[] = {{"trailing edges nearly meet", wingandfin, "TUBE-", 3}, {"leading edges nearly meet", fins, "BODY-", 8}};
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    ASSERT_EQ(wgstool("join " + in + " out.wgs --force").status, 0);
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+    std::vector<std::string> bodypoints;
+    for (const auto& n : after.networks) {
+      if (!n.name.starts_with(c.body)) continue;
+      for (long l = 0; l < n.lines; ++l) {
+        for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
+      }
     }
-  }
-  int roots = 0;
-  for (const auto& n : after.networks) {
-    if (!n.name.starts_with("FIN-") || n.name.ends_with(")")) continue;
-    ++roots;
-    for (long p = 0; p < n.points; ++p) {
-      EXPECT_NE(std::find(bodypoints.begin(), bodypoints.end(), n.text(0, p)), bodypoints.end())
-          << n.name << " root point " << p + 1;
+    int roots = 0;
+    for (const auto& n : after.networks) {
+      if (!n.name.ends_with("-UPPER") && !n.name.ends_with("-LOWER")) continue;
+      ++roots;
+      for (long p = 0; p < n.points; ++p) {
+        EXPECT_NE(std::find(bodypoints.begin(), bodypoints.end(), n.text(0, p)), bodypoints.end())
+            << n.name << " root point " << p + 1;
+      }
     }
+    EXPECT_EQ(roots, c.roots);  // the central fin has its lower surface alone
   }
-  EXPECT_EQ(roots, 8);
 }
 
 // An example script with the whole model moved `aft` along x: the body's nose and every
