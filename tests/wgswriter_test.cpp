@@ -19,6 +19,7 @@
 #include "wgs/freefield.h"
 #include "wgs/reader.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/export/pointfields.h"
 
 namespace {
 
@@ -114,22 +115,26 @@ TEST(wgswriter, ValuesSixDigitsDoNotHoldAreWrittenExactly) {
 }
 
 // Floats of every magnitude and sign, drawn from their bits, written and read back: each comes
-// back as it was, whether six digits hold it or nine are written.
+// back as it was, whether six digits hold it or nine are written. A network this large is made
+// into text on several threads: the bytes are those of its lines written one after another.
 TEST(wgswriter, EveryFloatWrittenReadsBackAsItWas) {
   std::uint32_t bits = 12345;
   std::vector<float> xyz;
-  while (xyz.size() < 3 * 20000) {
+  while (xyz.size() < 3 * 24000) {
     bits = bits * 1664525u + 1013904223u;  // a fixed sequence of bit patterns
     float v = 0;
     std::memcpy(&v, &bits, sizeof v);
     if (std::isfinite(v) && std::fabs(v) >= 1.17549435e-38f) xyz.push_back(v);
   }
   wgs::header head;
-  head.lines = 100;
+  head.lines = 120;
   head.points = 200;
   head.globalsymmetry = 1;
   memorysink out;
   wgstool::wgswriter(out, "t").write("A", head, xyz);
+  memorysink lines;
+  for (std::size_t l = 0; l < 120; ++l) wgstool::writepointline(lines, std::span<const float>(xyz).subspan(l * 600, 600));
+  EXPECT_TRUE(out.text().ends_with(lines.text()));
   wgs::linesource source("written", out.text());
   wgs::reader reader(source);
   wgs::network net;

@@ -42,7 +42,8 @@ class wgswriter {
   wgswriter(gridloftutilities::outputsink& out, std::string_view title);
 
   // Writes one network, numbered after the ones before it (1, 2, 3 ...). `xyz` holds the x, y, z
-  // of every point, line after line, as many as the header's counts say.
+  // of every point, line after line, as many as the header's counts say. A large network's lines
+  // are made into text on several threads, a block at a time, and written in order.
   void write(std::string_view name, const wgs::header& head, std::span<const float> xyz);
 
   // The name and header lines of the next network alone, for a caller that writes its point
