@@ -1,6 +1,6 @@
 // The body re-made around junction curves: a cylinder of radius 1 along x from 0 to 10 (three
 // rings), curves made by hand on it. Networks that must meet do so point for point, every point
-// lies on the cylinder, the counts across each band follow its mean width in the body's angle
+// lies on the cylinder, the counts across each band follow its widest line in the body's angle
 // steps (pi / 12 on a half ring of 13 points), and curves the split cannot follow are refused.
 #include "wgstool/join/bodysplit.h"
 
@@ -60,7 +60,9 @@ std::vector<point3> column(const madenetwork& n, int p) {
   return points;
 }
 
-// Every point on the cylinder (and on its positive-y half for half rings), within `off`.
+// Every point on the cylinder (and on its positive-y half for half rings), within `off`; and
+// neighbours along a line no farther apart in angle than the rings' pi / 12, so that no section
+// of the body re-made holds less than the rings' own polygon.
 void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6) {
   for (const madenetwork& n : s.networks) {
     for (int l = 0; l < n.lines; ++l) {
@@ -69,6 +71,12 @@ void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6) {
         EXPECT_NEAR(std::hypot(q.y, q.z), 1, off) << n.name;
         if (!full) {
           EXPECT_GE(q.y, 0) << n.name;
+        }
+        if (p > 0) {
+          const point3 r = at(n, l, p - 1);
+          const double turn = std::fabs(std::atan2(double{q.y}, double{q.z}) - std::atan2(double{r.y}, double{r.z}));
+          const double apart = std::min(turn, 2 * std::numbers::pi - turn);  // across a whole ring's seam
+          EXPECT_LE(apart, std::numbers::pi / 12 + 1e-6) << n.name << " line " << l << " point " << p;
         }
       }
     }
@@ -92,10 +100,11 @@ TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
   EXPECT_EQ(a2.lines, 3);
   EXPECT_EQ(b2.lines, 3);
   EXPECT_EQ(a3.lines, 2);
-  // Band A's angles on its 7 lines: 1.5 three times, 1.3, 1.45 three times: mean 1.45, 5.54
-  // steps: 6. Band B's: pi less 1.5 three times, 1.8, 1.45 three times: mean 1.62, 6.19 steps: 6.
+  // Each band is cut no coarser than the rings' pi / 12 where it is widest. Band A's widest
+  // line spans 1.5 (5.73 steps: 6); band B's, below the lower curve's point at angle 1.45,
+  // spans pi - 1.45 = 1.69 (6.46 steps: 7).
   EXPECT_EQ(a1.perline, 7);
-  EXPECT_EQ(b1.perline, 7);
+  EXPECT_EQ(b1.perline, 8);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(at(a2, k, a2.perline - 1), upper[k]) << k;
     EXPECT_EQ(at(b2, k, 0), lower[k]) << k;
@@ -166,8 +175,9 @@ TEST(bodysplit, MakesOnlyTheNetworksBelowAFinOnTheTop) {
 }
 
 // Two single surfaces on a body of whole rings, at angles pi / 2 (+y) and 3 pi / 2 (-y), their
-// points at the same x: two bands, each half a turn (12 of the ring's 24 intervals), one of them
-// across the top where the angle turns.
+// points at the same x: two bands, each about half a turn, one of them across the top where the
+// angle turns. Each is cut no coarser than the ring's pi / 12 where widest: the bottom band is
+// narrowest at x 4 (pi - 0.1: 12 intervals), the top one widest there (pi + 0.1: 13).
 TEST(bodysplit, SplitsWholeRingsBetweenComponentsAround) {
   const double right = std::numbers::pi / 2, left = 3 * std::numbers::pi / 2;
   const std::vector<point3> one = {on(3, right), on(4, right + 0.05), on(6, right)};
@@ -178,17 +188,20 @@ TEST(bodysplit, SplitsWholeRingsBetweenComponentsAround) {
   ASSERT_EQ(s.networks.size(), 6u);
   const madenetwork &bottom = named(s, "-2A"), &top = named(s, "-2B");
   EXPECT_EQ(bottom.perline, 13);
-  EXPECT_EQ(top.perline, 13);
+  EXPECT_EQ(top.perline, 14);
   EXPECT_EQ(column(bottom, 0), one);
   EXPECT_EQ(column(bottom, 12), two);
   EXPECT_EQ(column(top, 0), two);
-  EXPECT_EQ(column(top, 12), one);
+  EXPECT_EQ(column(top, 13), one);
   // Ahead, the two bands meet along each component's split line.
   const madenetwork &b1 = named(s, "-1A"), &t1 = named(s, "-1B");
   EXPECT_EQ(column(b1, 12), column(t1, 0));
-  EXPECT_EQ(column(t1, 12), column(b1, 0));
-  const point3 crown = at(t1, 0, 6);  // halfway round from -y to +y over the top
-  EXPECT_NEAR(crown.z, 1, 1e-6);
+  EXPECT_EQ(column(t1, 13), column(b1, 0));
+  // Its 13 intervals evenly in angle: points 6 and 7 stand either side of the crown, pi / 26 off.
+  const point3 before = at(t1, 0, 6), after = at(t1, 0, 7);
+  EXPECT_NEAR(before.y, -std::sin(std::numbers::pi / 26), 1e-6);
+  EXPECT_NEAR(after.y, std::sin(std::numbers::pi / 26), 1e-6);
+  EXPECT_NEAR(before.z, std::cos(std::numbers::pi / 26), 1e-6);
   oncylinder(s, true);
 }
 

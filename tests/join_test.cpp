@@ -859,30 +859,114 @@ TEST(join, FindsTheFourFinsOfTheMissileAlike) {
   EXPECT_EQ(facingin, (std::vector<std::string>{"FIN-2", "FIN-3"})) << r.out;
 }
 
+// Where a cut across the body at one component's edge meets another's curve at a junction point
+// off the cut's x, the junction points of the band's other side between them are kept: a wing
+// whose root trailing edge is at x 6 below a fin on top whose root trailing edge is at 5.95, and
+// four fins around a whole body whose leading edges are swept alike but for a little. Every
+// junction point of every root is a point of the body's networks, and the model closes.
+TEST(join, KeepsEveryJunctionPointWhereEdgesNearlyMeet) {
+  std::string fins =
+      "NAME BODY\nASYM\nLBODY 14.5\nLNOSE 3\nLTAIL 3\nRADIUS 1\nSHAPE 3\nNFS 20\nNTHETA 20\nBODY\n"
+      "RIGHTTIP\nSECT 2\nROWS 6\nCOLS 4\nROOTLE 10.1\nROOTTE 12.9\nTIPTE 12.9\nTCROOT 0.06\nTCTIP 0.06\n";
+  const struct {
+    const char* y;
+    const char* z;
+    const char* tiple;
+  } around[] = {{"", "", "11.4"}, {"", "-", "10.9"}, {"-", "-", "11.0"}, {"-", "", "11.6"}};
+  for (int k = 0; k < 4; ++k) {
+    const auto& f = around[k];
+    fins += "NAME FIN-" + std::to_string(k + 1) + "\nROOTY " + f.y + "0.35\nROOTZ " + f.z + "0.35\nTIPLE " +
+            f.tiple + "\nTIPY " + f.y + "1.9\nTIPZ " + f.z + "1.9\nWING\n";
+  }
+  const std::string wingandfin =
+      tube + "RIGHTTIP\nSECT 2\nTCROOT 0.1\nTCTIP 0.1\nROWS 4\nCOLS 4\nNAME WING\nROOTLE 3\nROOTTE 6\n"
+             "ROOTZ 0.3\nTIPLE 5\nTIPTE 7\nTIPY 4\nTIPZ 0.3\nWING\nNAME FIN\nROOTLE 3.5\nROOTTE 5.95\n"
+             "ROOTY 0\nROOTZ 0.5\nTIPLE 5.5\nTIPTE 6.8\nTIPY 0\nTIPZ 3\nWING\n";
+  const struct {
+    const char* what;
+    std::string script;
+    const char* body;
+    int roots;
+  } rows[] = {{"trailing edges nearly meet", wingandfin, "TUBE-", 3}, {"leading edges nearly meet", fins, "BODY-", 8}};
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = grid(c.script);
+    ASSERT_EQ(wgstool("join " + in + " out.wgs --force").status, 0);
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    const wgsfields::file after = wgsfields::parse(readfile(scratch() / "out.wgs"));
+    std::vector<std::string> bodypoints;
+    for (const auto& n : after.networks) {
+      if (!n.name.starts_with(c.body)) continue;
+      for (long l = 0; l < n.lines; ++l) {
+        for (long p = 0; p < n.points; ++p) bodypoints.push_back(n.text(l, p));
+      }
+    }
+    int roots = 0;
+    for (const auto& n : after.networks) {
+      if (!n.name.ends_with("-UPPER") && !n.name.ends_with("-LOWER")) continue;
+      ++roots;
+      for (long p = 0; p < n.points; ++p) {
+        EXPECT_NE(std::find(bodypoints.begin(), bodypoints.end(), n.text(0, p)), bodypoints.end())
+            << n.name << " root point " << p + 1;
+      }
+    }
+    EXPECT_EQ(roots, c.roots);  // the central fin has its lower surface alone
+  }
+}
+
+// An example script with the whole model moved `aft` along x: the body's nose and every
+// panel's leading and trailing edges.
+std::string movedaft(const std::string& script, int aft) {
+  if (aft == 0) return script;
+  const std::regex edge("^(ROOTLE|ROOTTE|TIPLE|TIPTE) ([-0-9.]+)");
+  std::string moved;
+  std::size_t from = 0;
+  while (from < script.size()) {
+    std::size_t end = script.find('\n', from);
+    if (end == std::string::npos) end = script.size();
+    std::string line = script.substr(from, end - from);
+    std::smatch m;
+    if (std::regex_search(line, m, edge)) {
+      line = m[1].str() + " " + std::to_string(std::stod(m[2].str()) + aft) + m.suffix().str();
+    }
+    moved += line + "\n";
+    if (line.starts_with("NAME ") && moved.find("XNOSE") == std::string::npos) {
+      moved += "XNOSE " + std::to_string(aft) + "\n";  // the first component is the body
+    }
+    from = end + 1;
+  }
+  return moved;
+}
+
 // The three examples, as a user runs them: gridloft, join, weld (gridloft's tip caps stand off
 // their surfaces), check. Every root joins its body; nothing is left open, nothing passes
 // through anything else, nothing faces inward, and the page of wgstool view, which colours
-// only free, gap and partial edges, has none to colour.
+// only free, gap and partial edges, has none to colour. The transport moved 100 aft as well:
+// the points join makes there need more than six digits to lie on the edges they share.
 TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
   struct row {
     const char* example;
+    int aft;
     const char* joined;
   };
   const row rows[] = {
-      {"wingbody", "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                   "around WING-INBOARD, TAILPLANE, FIN"},
-      {"fighter", "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                  "around WING, STABILATOR, FIN"},
-      {"missile", "join: 4 junctions found, 0 ends not joined; BODY re-made as 12 networks around "
-                  "FIN-1, FIN-2, FIN-3, FIN-4"},
+      {"wingbody", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                      "around WING-INBOARD, TAILPLANE, FIN"},
+      {"wingbody", 100, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                        "around WING-INBOARD, TAILPLANE, FIN"},
+      {"fighter", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
+                     "around WING, STABILATOR, FIN"},
+      {"missile", 0, "join: 4 junctions found, 0 ends not joined; BODY re-made as 12 networks around "
+                     "FIN-1, FIN-2, FIN-3, FIN-4"},
   };
   for (const row& c : rows) {
-    SCOPED_TRACE(c.example);
-    const std::string name = c.example;
+    const std::string name = c.example + std::string(c.aft ? "-aft" : "");
+    SCOPED_TRACE(name);
     std::filesystem::create_directories(scratch() / name);
-    std::filesystem::copy_file(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + name + ".dat",
-                               scratch() / name / (name + ".dat"),
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string script = readfile(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + c.example + ".dat");
+    writefile(name + "/" + name + ".dat", movedaft(script, c.aft));
     ASSERT_EQ(testrun::testfolder().rungridloft(name + "\n", {.setup = "cd " + name}).status, 0);
     const result joined = wgstool("join " + name + "/gridloft.wgs " + name + "/joined.wgs");
     ASSERT_EQ(joined.status, 0) << joined.out;

@@ -301,14 +301,21 @@ TEST(measurejoined, ABodyRemadeAroundItsWingIsMeasuredAsItsBody) {
 
 TEST(measurejoined, TheExamplesRemadeBodiesMeasureAsTheBodiesGridloftMade) {
   // Each example's body as gridloft wrote it, measured alone, against the body join re-made of
-  // it: the same length; section, fineness and volume apart only by join's rings, whose points
-  // stand on the stations' circles at other angles (0.24 % less section at the transport's x 7,
-  // with its eight intervals a half ring). The sign of a junction's closing fan, or a band
-  // counted twice where two slabs meet, would be off by several per cent.
+  // it: the same length; section and volume apart only by join's rings, whose points stand on
+  // the stations' circles at other angles and no more sparsely than the body's own (0.24 % less
+  // section at the transport's x 7, where a band's points fall between the body's; more where
+  // the bands hold more points than the rings). A ring's polygon holds at most the circle, so
+  // the re-made body holds at most the circle's share more than gridloft's polygon of `rings`
+  // intervals a `circle` (a half ring's 12 intervals: pi / (12 sin 15 deg), 1.0115). The sign of
+  // a junction's closing fan, or a band counted twice where two slabs meet, would be off by
+  // several per cent.
   const struct {
     const char* example;
     const char* body;
-  } examples[] = {{"wingbody", "FUSELAGE"}, {"missile", "BODY"}, {"fighter", "FUSELAGE"}};
+    int rings;      // the body's NTHETA
+    double circle;  // the angle its rings cover: pi for a half body, 2 pi for ASYM
+  } examples[] = {{"wingbody", "FUSELAGE", 12, M_PI}, {"missile", "BODY", 24, 2 * M_PI},
+                  {"fighter", "FUSELAGE", 10, M_PI}};
   for (const auto& e : examples) {
     const std::string folder = std::string("example-") + e.example;
     std::ifstream script(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + e.example + ".dat");
@@ -327,8 +334,18 @@ TEST(measurejoined, TheExamplesRemadeBodiesMeasureAsTheBodiesGridloftMade) {
     const double original = number(before.out, "component " + std::string(e.body) +
                                                     " \\(body, [^)]*\\): wetted area [^,]*, volume " + real);
     EXPECT_EQ(std::stod(a[1].str()), std::stod(b[1].str())) << e.example;
-    for (int k : {2, 3}) EXPECT_NEAR(std::stod(a[k].str()) / std::stod(b[k].str()), 1, 0.005) << e.example << k;
-    EXPECT_NEAR(std::stod(a[4].str()) / original, 1, 0.005) << e.example;
+    // The circle against the polygon of the body's rings: 2 pi r^2 / (n r^2 sin(2 pi / n)) for
+    // n sides round the whole circle.
+    const double sides = e.rings * 2 * M_PI / e.circle;
+    const double most = 2 * M_PI / (sides * std::sin(2 * M_PI / sides));
+    const double section = std::stod(a[2].str()) / std::stod(b[2].str());
+    const double volume = std::stod(a[4].str()) / original;
+    EXPECT_GE(section, 0.995) << e.example;
+    EXPECT_LE(section, most) << e.example;
+    // The fineness ratio is the length over the diameter of a circle of the section's area.
+    EXPECT_NEAR(std::stod(a[3].str()) / std::stod(b[3].str()), 1 / std::sqrt(section), 1e-4) << e.example;
+    EXPECT_GE(volume, 0.995) << e.example;
+    EXPECT_LE(volume, most) << e.example;
   }
 }
 

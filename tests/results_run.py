@@ -40,15 +40,10 @@ def wgstool(folder, *arguments):
 
 
 def welded(folder, example):
-    """The example the way its deck was made: gridloft, join, weld. Returns welded.wgs."""
-    where = os.path.join(folder, example)
-    os.makedirs(where)
-    subprocess.run([GRIDLOFT], input=os.path.join(SOURCE, "examples", example) + "\n", cwd=where,
-                   capture_output=True, text=True, check=True)
-    for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
-        status, out, err = wgstool(where, *step)
-        expect(status == 0, example + ": " + " ".join(step) + ": " + out + err)
-    return os.path.join(where, "welded.wgs")
+    """The model the example's kept deck was written from: gridloft, join and weld as they were
+    when the panel code ran it, kept in tests/data/results (the runs belong to that grid, not to
+    whatever today's join makes of the example)."""
+    return os.path.join(SOURCE, "tests", "data", "results", example + ".wgs")
 
 
 # ---- the test's own reading of PANAIR's files ---------------------------------------------------
@@ -396,7 +391,7 @@ def stopped(folder):
     # body runs beside the inboard wake's inner side (network 37, generated from WING-INB-U).
     status, out, _ = wgstool(folder, "results", os.path.join(SHARED, "stopped", "wingbody.panair.out"),
                              "--deck", os.path.join(DECKS, "wingbody-panair-stops.inp"), "--model",
-                             os.path.join(folder, "wingbody", "welded.wgs"))
+                             welded(folder, "wingbody"))
     expect(re.search(r"'FUSELA-3B' \(network 8\) column 4 \(deck edge 3\), lines 1 to 6, from "
                      r"\(26, [^)]*\) to \(21\.51\d*, [^)]*\) runs along the wake WING-INB-W behind "
                      r"'WING-INBOARD-UPPER'", out), "the transport's first bad segment:\n" + out)

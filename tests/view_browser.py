@@ -419,13 +419,9 @@ class pressures(browsertest):
     def setUpClass(cls):
         if not os.path.isdir(RUN):
             raise unittest.SkipTest("no PANAIR run in " + RUN)
-        where = os.path.join(WORK, "fighter")
-        os.makedirs(where)
-        shutil.copy(os.path.join(EXAMPLES, "fighter.dat"), where)
-        subprocess.run([GRIDLOFT], input=b"fighter\n", cwd=where, check=True, stdout=subprocess.DEVNULL)
-        for step in (["join", "gridloft.wgs", "joined.wgs"], ["weld", "joined.wgs", "welded.wgs"]):
-            subprocess.run([WGSTOOL, *step], cwd=where, check=True, stdout=subprocess.DEVNULL)
-        cls.wgs = os.path.join(where, "welded.wgs")
+        # The model the run's deck was written from (joined and welded as join and weld then
+        # wrote it), kept beside the tests: the run belongs to that grid, not to today's join.
+        cls.wgs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "results", "fighter.wgs")
         cls.nets = readwgs(cls.wgs)
         cls.plain = view(cls.wgs, "fighter.html")
         cls.page = os.path.join(WORK, "fighter-cp.html")
@@ -519,7 +515,9 @@ class pressures(browsertest):
 
     def test_a_stopped_run_writes_no_page(self):
         out = os.path.join(WORK, "stopped.html")
-        done = subprocess.run([WGSTOOL, "view", self.wgs, out, "--results", os.path.join(WORK, "fighter")],
+        norun = os.path.join(WORK, "norun")  # a folder the panel code never ran in
+        os.makedirs(norun, exist_ok=True)
+        done = subprocess.run([WGSTOOL, "view", self.wgs, out, "--results", norun],
                               capture_output=True, text=True)
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertIn("no panair.out", done.stderr)

@@ -1,5 +1,5 @@
 // A file in gridloft's record layout taken apart without the program's reader: each network's
-// name, header line and the text of every 13-column point field, so that tests can say which
+// name, header line and the text of every point field (13 columns, or wider after a blank), so that tests can say which
 // numbers changed, byte for byte, and read values through the C library.
 #pragma once
 
@@ -49,7 +49,11 @@ inline file parse(const std::string& text) {
     counts >> id >> n.lines >> n.points;
     const std::size_t wanted = static_cast<std::size_t>(3 * n.lines * n.points);
     while (n.fields.size() < wanted && std::getline(in, line)) {
-      for (std::size_t k = 0; k + 13 <= line.size(); k += 13) n.fields.push_back(line.substr(k, 13));
+      // Free-field, as the reader takes it: a value wider than its 13 columns stands after a
+      // blank. Each text is kept right-aligned in 13 columns, as gridloft's fields stand.
+      std::istringstream values(line);
+      std::string value;
+      while (values >> value) n.fields.push_back(std::string(value.size() < 13 ? 13 - value.size() : 0, ' ') + value);
     }
     f.networks.push_back(n);
   }

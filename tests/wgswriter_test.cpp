@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "wgs/freefield.h"
 #include "wgs/reader.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/export/pointfields.h"
 
 namespace {
 
@@ -29,14 +32,14 @@ TEST(wgswriter, WritesGridloftsRecordForGridloftsHeader) {
   head.lines = 2;
   head.points = 3;
   head.globalsymmetry = 1;
-  const std::vector<float> xyz{0, 1, 2, 3, 4, 5, 6, 7, 8, -0.5f, 1e-7f, 123456.7f, 9, 10, 11, 12, 13, 14};
+  const std::vector<float> xyz{0, 1, 2, 3, 4, 5, 6, 7, 8, -0.5f, 1e-7f, 123456.0f, 9, 10, 11, 12, 13, 14};
   writer.write("WING-UPPER", head, xyz);
   writer.write("FIN", head, xyz);
   // The expected point fields come from the C library's %13.5E, the header from the fixed
   // layout written out by hand in the test header.
   const std::string points = gridlofttest::fields({0, 1, 2, 3, 4, 5}) + "\n" +
                              gridlofttest::fields({6, 7, 8}) + "\n" +
-                             gridlofttest::fields({-0.5f, 1e-7f, 123456.7f, 9, 10, 11}) + "\n" +
+                             gridlofttest::fields({-0.5f, 1e-7f, 123456.0f, 9, 10, 11}) + "\n" +
                              gridlofttest::fields({12, 13, 14}) + "\n";
   EXPECT_EQ(out.text(), " Created by gridloft from wing.dat on 14:05 21Nov2020\n'WING-UPPER'\n" +
                             gridlofttest::header(1, 2, 3) + points + "'FIN'\n" +
@@ -69,6 +72,77 @@ TEST(wgswriter, WritesOtherHeadersInFullAndTheReaderTakesThemBack) {
   EXPECT_EQ(net.head.scale, head.scale);
   EXPECT_EQ(net.head.globalsymmetry, 3);
   EXPECT_EQ(net.head.given, wgs::header::valuecount);
+}
+
+// Values that six digits do not hold (points made far from the origin) are written with nine
+// significant digits, which read back as the same float, trailing zeros dropped: within the
+// field when they fit with a blank before them, after one blank when wider; the WGS reader
+// takes every one back exactly. The texts are worked out by hand from each float's binary value.
+TEST(wgswriter, ValuesSixDigitsDoNotHoldAreWrittenExactly) {
+  struct row {
+    float value;
+    const char* field;
+  };
+  const row rows[] = {
+      {123456.7f, "   123456.703"},    // 123456.703125
+      {-1012.3457f, "   -1012.3457"},  // 1012.345703125: six digits give 1012.35
+      // 1112.9157 is held as 9117005 / 8192 = 1112.91564941...
+      {1112.9157f, "   1112.91565"},
+      {1.5f, "  1.50000E+00"},                   // six digits hold it: gridloft's field
+      {0.1f, "  1.00000E-01"},                   // 0.100000001490116: six digits read back as it
+      {-1.17549435e-38f, " -1.17549435E-38"},    // the smallest normal float: wider than a field
+  };
+  std::vector<float> xyz;
+  std::string line;
+  for (const row& r : rows) {
+    xyz.push_back(r.value);
+    line += r.field;
+  }
+  wgs::header head;
+  head.lines = 1;
+  head.points = 2;
+  head.globalsymmetry = 1;
+  memorysink out;
+  wgstool::wgswriter(out, "t").write("A", head, xyz);
+  const std::string text = out.text();
+  EXPECT_NE(text.find(line + "\n"), std::string::npos) << text;
+  wgs::linesource source("written", text);
+  wgs::reader reader(source);
+  wgs::network net;
+  ASSERT_TRUE(reader.next(net));
+  ASSERT_EQ(net.xyz.size(), xyz.size());
+  for (std::size_t k = 0; k < xyz.size(); ++k) EXPECT_EQ(net.xyz[k], xyz[k]) << k;
+}
+
+// Floats of every magnitude and sign, drawn from their bits, written and read back: each comes
+// back as it was, whether six digits hold it or nine are written. A network this large is made
+// into text on several threads: the bytes are those of its lines written one after another.
+TEST(wgswriter, EveryFloatWrittenReadsBackAsItWas) {
+  std::uint32_t bits = 12345;
+  std::vector<float> xyz;
+  while (xyz.size() < 3 * 24000) {
+    bits = bits * 1664525u + 1013904223u;  // a fixed sequence of bit patterns
+    float v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && std::fabs(v) >= 1.17549435e-38f) xyz.push_back(v);
+  }
+  wgs::header head;
+  head.lines = 120;
+  head.points = 200;
+  head.globalsymmetry = 1;
+  memorysink out;
+  wgstool::wgswriter(out, "t").write("A", head, xyz);
+  memorysink lines;
+  for (std::size_t l = 0; l < 120; ++l) wgstool::writepointline(lines, std::span<const float>(xyz).subspan(l * 600, 600));
+  EXPECT_TRUE(out.text().ends_with(lines.text()));
+  wgs::linesource source("written", out.text());
+  wgs::reader reader(source);
+  wgs::network net;
+  ASSERT_TRUE(reader.next(net));
+  ASSERT_EQ(net.xyz.size(), xyz.size());
+  std::size_t wrong = 0;
+  for (std::size_t k = 0; k < xyz.size(); ++k) wrong += net.xyz[k] != xyz[k];
+  EXPECT_EQ(wrong, 0u);
 }
 
 // A field read into a float and written again: for every six-digit value of the decades tried,

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "driver/getdatetimestr.h"
 
@@ -11,7 +13,9 @@
 #include "geometry/parameters.h"
 #include "geometry/pointformat.h"
 #include "wgs/freefield.h"
+#include "wgs/parallel.h"
 #include "wgstool/export/formats.h"
+#include "wgstool/export/pointfields.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/mayreplace.h"
@@ -87,8 +91,23 @@ wgswriter::wgswriter(gridloftutilities::outputsink& out, std::string_view title)
 void wgswriter::write(std::string_view name, const wgs::header& head, std::span<const float> xyz) {
   begin(name, head);
   const std::size_t perline = 3 * static_cast<std::size_t>(head.points);
-  for (std::size_t l = 0; l < static_cast<std::size_t>(head.lines); ++l) {
-    gridloftutilities::writenetworkline(out_, xyz.subspan(l * perline, perline));
+  const std::size_t lines = static_cast<std::size_t>(head.lines);
+  // A large network's lines are made into text side by side, a block of them at a time (so that
+  // what is held follows the block, not the network), and written in order.
+  constexpr std::size_t block = 64, large = 1u << 16;
+  if (lines * perline < large) {
+    for (std::size_t l = 0; l < lines; ++l) writepointline(out_, xyz.subspan(l * perline, perline));
+    return;
+  }
+  std::vector<std::string> texts(block);
+  for (std::size_t first = 0; first < lines; first += block) {
+    const std::size_t count = std::min(block, lines - first);
+    wgs::inparallel(count, [&](std::size_t k) {
+      gridloftutilities::memorysink text("line", 8192);
+      writepointline(text, xyz.subspan((first + k) * perline, perline));
+      texts[k] = text.text();
+    });
+    for (std::size_t k = 0; k < count; ++k) out_.write(texts[k]);
   }
 }
 

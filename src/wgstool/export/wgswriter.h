@@ -5,9 +5,10 @@
 // whole numbers) is the 50-character header gridloft writes; other values are written in full,
 // in the same order and spacing, as readers of free-field headers take them.
 //
-// Every number goes through gridloft's own formatter, so a file that gridloft wrote, read and
-// written again, comes out byte for byte as it was, the title line aside: wgstool writes its own
-// (wgstooltitle()). Failures are those of the sink: iofailure.
+// Every point value is written with the digits it needs to read back as the same float
+// (pointfields.h): gridloft's own field wherever its six digits hold the value, so a file that
+// gridloft wrote, read and written again, comes out byte for byte as it was, the title line
+// aside: wgstool writes its own (wgstooltitle()). Failures are those of the sink: iofailure.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +25,7 @@ namespace wgstool {
 // gridloft's values.
 std::string headertail(const wgs::header& head);
 
-// The value a point takes once written in the 13-column field and read back: the value that the
-// file holds.
+// The value a point takes once written in gridloft's six digits and read back.
 float asstored(float value);
 
 // The title line of every WGS file that wgstool writes, in the form of gridloft's own:
@@ -42,7 +42,8 @@ class wgswriter {
   wgswriter(gridloftutilities::outputsink& out, std::string_view title);
 
   // Writes one network, numbered after the ones before it (1, 2, 3 ...). `xyz` holds the x, y, z
-  // of every point, line after line, as many as the header's counts say.
+  // of every point, line after line, as many as the header's counts say. A large network's lines
+  // are made into text on several threads, a block at a time, and written in order.
   void write(std::string_view name, const wgs::header& head, std::span<const float> xyz);
 
   // The name and header lines of the next network alone, for a caller that writes its point

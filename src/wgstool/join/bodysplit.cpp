@@ -153,14 +153,11 @@ class splitter {
         const knot low0 = boundary(bands_[b].low, s), high0 = boundary(bands_[b].high, s);
         const knot low1 = boundary(bands_[b].low, s + 1), high1 = boundary(bands_[b].high, s + 1);
         lines.push_back(across(b, low0.p, high0.p));
-        for (const station& at : stations[groupof_[b]]) {
-          const auto knot = [&](std::size_t line) {
-            for (const auto& [d, k] : at.knots) {
-              if (d == line) return k.p;
-            }
-            return pointat(line, at.x);
-          };
-          lines.push_back(across(b, knot(bands_[b].low), knot(bands_[b].high)));
+        const std::vector<station>& here = stations[groupof_[b]];
+        for (const station& at : here) {
+          const wgs::point3 a = sideof(bands_[b].low, at, here, low0, low1);
+          const wgs::point3 e = sideof(bands_[b].high, at, here, high0, high1);
+          lines.push_back(across(b, a, e));
         }
         lines.push_back(across(b, low1.p, high1.p));
         for (const span& l : lines) {
@@ -173,17 +170,17 @@ class splitter {
         }
       }
     }
+    // Every band's lines are cut in angle no coarser than the body's rings were, where it is
+    // widest: points on a ring's circle no farther apart than its own make a section of no less
+    // area than its own polygon (the sine is concave), so the body re-made never holds less
+    // than the body did.
     const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
     for (std::size_t b = 0; b < bands_.size(); ++b) {
-      double sum = 0;
-      std::size_t n = 0;
+      double widest = 0;
       for (const auto& slab : spans[b]) {
-        for (const span& l : slab) {
-          sum += l.tb - l.ta;
-          ++n;
-        }
+        for (const span& l : slab) widest = std::max(widest, l.tb - l.ta);
       }
-      bands_[b].count = std::max(1, static_cast<int>(std::lround(sum / static_cast<double>(n) / step)));
+      bands_[b].count = std::max(1, static_cast<int>(std::ceil(widest / step - 1e-9)));
     }
     // The networks' points, slab after slab and band after band, made side by side: a million
     // points of a body take their sines and cosines on every core.
@@ -295,6 +292,40 @@ class splitter {
     const double d = theta - step * std::floor(theta / step) - step / 2;
     const double panel = r.r * std::cos(step / 2) / std::cos(d);
     return std::fabs(std::hypot(double{p.y} - r.yc, double{p.z} - r.zc) - panel);
+  }
+
+  // Where the line at station `at` meets split line `line` on the side of a band that runs from
+  // `first` to `last` along it: the line's own junction point there, or its point at the
+  // station's x. A station ahead of where this side begins (a cut that meets the curve at one of
+  // its points behind the cut's x, while the band's other side has junction points between) ends
+  // a little behind that beginning instead, the stations ahead of it spread over the first half
+  // of the way to the next station there, in order; and so behind its end. The ends depend on
+  // the line and the group's stations alone, so that the bands either side of it share them,
+  // and no junction point of the other side is passed by.
+  wgs::point3 sideof(std::size_t line, const station& at, const std::vector<station>& stations,
+                     const knot& first, const knot& last) const {
+    for (const auto& [d, k] : at.knots) {
+      if (d == line) return k.p;
+    }
+    const bool ahead = !(at.x > first.x), behind = !(at.x < last.x);
+    if (!ahead && !behind) return pointat(line, at.x);
+    std::size_t before = 0, count = 0;  // its place among the stations so placed, and their count
+    double next = ahead ? last.x : first.x;  // the nearest station within the side
+    for (const station& t : stations) {
+      const bool same = ahead ? !(t.x > first.x) : !(t.x < last.x);
+      if (same) {
+        before += t.x < at.x;
+        ++count;
+      } else {
+        next = ahead ? std::min(next, t.x) : std::max(next, t.x);
+      }
+    }
+    if (ahead) {
+      const double f = static_cast<double>(before + 1) / static_cast<double>(count + 1);
+      return pointat(line, first.x + 0.5 * f * (next - first.x));
+    }
+    const double f = static_cast<double>(count - before) / static_cast<double>(count + 1);
+    return pointat(line, last.x - 0.5 * f * (last.x - next));
   }
 
   std::string linename(std::size_t line) const {
@@ -474,9 +505,11 @@ class splitter {
           if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({r.x, {}});
         }
       }
-      // Where a cut crosses a curve of these bands at a curve point off the cut's x, the
-      // stations between that point and the cut are none of theirs: each line across a band
-      // must lie behind its first and ahead of its last, and the bands must share them.
+      // Where a cut crosses a curve of these bands at a curve point off the cut's x, the body's
+      // own stations between that point and the cut are none of theirs: each line across a band
+      // must lie behind its first and ahead of its last, and the bands must share them. A
+      // junction point there is kept (its line ends, on the curve the cut crossed, where the cut
+      // meets it), or the component's edge would abut the body on a panel side it passes by.
       double from = -HUGE_VAL, to = HUGE_VAL;
       for (std::size_t b = 0; b < bands_.size(); ++b) {
         if (groupof_[b] != g || s < bands_[b].from) continue;
@@ -485,7 +518,7 @@ class splitter {
           to = std::min(to, boundary(line, s + 1).x);
         }
       }
-      std::erase_if(stations, [&](const station& t) { return !(t.x > from) || !(t.x < to); });
+      std::erase_if(stations, [&](const station& t) { return t.knots.empty() && (!(t.x > from) || !(t.x < to)); });
     }
     return result;
   }

@@ -21,7 +21,8 @@
 // Within a slab a network's lines are the body's own stations where no curve bounds the bands
 // about it, and otherwise one line through each junction point of the curves that do (points of
 // two curves at nearly one x share a line); every line runs from split line to split line across
-// the body, its points evenly in angle. What a component covers is left out. The rings keep their
+// the body, its points evenly in angle, no farther apart than the rings' own where the band is
+// widest (so no section holds less than the rings' polygon). What a component covers is left out. The rings keep their
 // circles (points at new angles lie on them); between stations the body is the surface whose
 // centre and radius run linearly from ring to ring. Junction points are taken exactly, so both
 // sides of a curve share them to the bit.

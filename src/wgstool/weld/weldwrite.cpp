@@ -14,6 +14,7 @@
 #include "wgs/reader.h"
 #include "wgstool/common/atomicoutput.h"
 #include "wgstool/common/nonfinite.h"
+#include "wgstool/export/pointfields.h"
 #include "wgstool/export/wgswriter.h"
 #include "wgstool/weld/pointtexts.h"
 
@@ -22,7 +23,8 @@ namespace wgstool {
 weldmoves storedmoves(const wgs::weldresult& plan) {
   weldmoves moves;
   for (const wgs::pointmove& move : plan.moves) {
-    const wgs::point3 to{asstored(move.to.x), asstored(move.to.y), asstored(move.to.z)};
+    // Written with the digits they need (pointfields.h), the targets are held exactly.
+    const wgs::point3 to = move.to;
     if (to == move.from) continue;
     const gridkey key{move.network, move.line, move.point};
     moves.to[key] = to;
@@ -32,36 +34,6 @@ weldmoves storedmoves(const wgs::weldresult& plan) {
 }
 
 namespace {
-
-// One network line written in gridloft's fields, 13 columns each, six to a text line: a moved
-// value as gridloft writes it, a kept text right-aligned in its field, or after one blank when
-// it is wider.
-class fieldline {
- public:
-  explicit fieldline(gridloftutilities::outputsink& out) : out_(out) {}
-  void value(float v) {
-    char* at = out_.reserve(gridloftutilities::pointfieldwidth);
-    out_.commit(gridloftutilities::formatpoint(v, at));
-    ended();
-  }
-  void text(std::string_view t) {
-    const std::size_t width = gridloftutilities::pointfieldwidth;
-    for (std::size_t i = t.size(); i < width; ++i) out_.put(' ');
-    if (t.size() >= width) out_.put(' ');
-    out_.write(t);
-    ended();
-  }
-  void end() {
-    if (fields_ % gridloftutilities::pointsperline != 0) out_.endline();
-  }
-
- private:
-  void ended() {
-    if (++fields_ % gridloftutilities::pointsperline == 0) out_.endline();
-  }
-  gridloftutilities::outputsink& out_;
-  std::size_t fields_ = 0;
-};
 
 // Whether a text reads as the value the reader gave for it: always, unless the file changed
 // between the two readings.
@@ -80,7 +52,7 @@ void writepoints(gridloftutilities::outputsink& out, const wgs::network& net, bo
   const std::size_t perline = net.perline();
   for (std::size_t l = 0; l < net.lines(); ++l) {
     const std::span<const std::string_view> kept = texts.next(3 * perline);
-    fieldline fields(out);
+    pointfields fields(out);
     for (std::size_t p = 0; p < perline; ++p) {
       const bool moved = next != end && next->first == gridkey{net.number, l, p};
       const wgs::point3 where = moved ? next->second : net.at(l, p);

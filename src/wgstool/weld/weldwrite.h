@@ -54,7 +54,7 @@ struct networkedit {
 using networkeditor = std::function<networkedit(const wgs::network& asread)>;
 
 // Reads `input` again and writes `file` whole and commits it (atomicoutput.h) in gridloft's record layout:
-// every network, the moved points in place, written as gridloft writes points, and every other
+// every network, the moved points in place, written with the digits they need (pointfields.h), and every other
 // value in the text the input gives it (right-aligned in its 13 columns, or after a blank when
 // wider). Moves are in the model's coordinates, so a network that its header places and that
 // has a move is written placed, all its values then written anew, its header the identity.
