@@ -12,6 +12,7 @@
 
 #include "programrun.h"
 #include "wgsfields.h"
+#include "wgstext.h"
 #include "wgstoolfixture.h"
 
 namespace {
@@ -71,32 +72,11 @@ std::string grid(const std::string& script) {
   return (scratch() / "gridloft.wgs").string();
 }
 
-// A file taken apart by wgsfields written again in the record layout: name, header, points
-// three to a field group, two to a line.
-std::string wgstext(const wgsfields::file& f) {
-  std::string text = f.title + "\n";
-  for (const wgsfields::network& n : f.networks) {
-    text.append("'").append(n.name).append("'\n").append(n.header).append("\n");
-    for (std::size_t k = 0; k < n.fields.size(); ++k) {
-      text += n.fields[k];
-      if (k % 6 == 5 || k + 1 == n.fields.size()) text += "\n";
-    }
-  }
-  return text;
-}
-
-// The header of a network of `lines` lines of `points`, no image, the identity placement but for
-// a shift of `dx` in x.
-std::string header(long id, long lines, long points, double dx = 0) {
-  return std::to_string(id) + " " + std::to_string(lines) + " " + std::to_string(points) +
-         " 0 0 0 0 " + std::to_string(dx) + " 0 0 1 1 1 1";
-}
-
 // gridloft's grid of `script`, changed by `edit`, written as "edited.wgs"; its path.
 std::string edited(const std::string& script, const std::function<void(wgsfields::file&)>& edit) {
   wgsfields::file f = wgsfields::parse(readfile(grid(script)));
   edit(f);
-  return writefile("edited.wgs", wgstext(f));
+  return writefile("edited.wgs", wgstext::rewritten(f));
 }
 
 wgsfields::network& named(wgsfields::file& f, const std::string& suffix) {
@@ -111,7 +91,7 @@ wgsfields::network& named(wgsfields::file& f, const std::string& suffix) {
 void withoutfirstring(wgsfields::file& f) {
   wgsfields::network& b = f.networks.front();
   b.fields.erase(b.fields.begin(), b.fields.begin() + 3 * b.points);
-  b.header = header(1, --b.lines, b.points);
+  b.header = wgstext::header(1, --b.lines, b.points, {.global = 1});
 }
 
 // A thick wing of thickness 0.1 at mid height on the tube, and its two surfaces.
@@ -164,7 +144,7 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
        [] {
          return edited(tube() + panel("WING", {}), [](wgsfields::file& f) {
            wgsfields::network& w = named(f, "WING-LOWER");
-           w.header = header(2, w.lines, w.points, 0.001);
+           w.header = wgstext::header(2, w.lines, w.points, {.global = 1, .dx = 0.001});
          });
        },
        {"1 junction found", "networks placed by their headers are not re-made as yet, so nothing"}},
@@ -181,7 +161,7 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
              }
            }
            w.fields = kept;
-           w.header = header(3, w.lines, --w.points);
+           w.header = wgstext::header(3, w.lines, --w.points, {.global = 1});
          });
        },
        {"the surfaces of WING differ in points, so nothing is written"}},
@@ -189,7 +169,7 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
        [] {
          return edited(thickwing, [](wgsfields::file& f) {
            wgsfields::network again = named(f, "WING-LOWER");
-           again.header = header(static_cast<long>(f.networks.size()) + 1, again.lines, again.points);
+           again.header = wgstext::header(static_cast<long>(f.networks.size()) + 1, again.lines, again.points, {.global = 1});
            f.networks.push_back(again);
          });
        },

@@ -1,0 +1,141 @@
+// wgstool panair's refusals, one table: each case a small model written here (flat sheets of a
+// few points, a closed box, or a short gridloft script), the exit status and the distinctive
+// words of what panair says. A refused model leaves no deck. Cases just inside a limit are in
+// the table too, written as decks, so that a limit moved is seen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "programrun.h"
+#include "wgsfields.h"
+#include "wgstext.h"
+#include "wgstoolfixture.h"
+
+namespace {
+
+using namespace wgstooltest;
+using wgstext::point;
+
+// A flat sheet in z = 0 from (x0, y0), `lines` lines across y of `points` points along x, each
+// step `step`; its trailing edge the last point of every line. `lift` raises its middle point.
+struct sheetshape {
+  long lines = 3, points = 3;
+  double x0 = 0, y0 = 0, step = 0.5;
+  double lift = 0;
+  wgstext::codes codes = {};
+};
+std::string sheet(const std::string& name, long id, const sheetshape& s) {
+  return wgstext::network(name, id, s.lines, s.points, [&](long l, long p) {
+    const bool middle = l == s.lines / 2 && p == s.points / 2;
+    return point{s.x0 + s.step * static_cast<double>(p), s.y0 + s.step * static_cast<double>(l),
+                 middle ? s.lift : 0};
+  }, s.codes);
+}
+
+std::string model(const std::string& networks) { return "made by the test\n" + networks; }
+
+// `count` sheets of 2 by 2 points side by side along y, 1 apart, each with its own wake.
+std::string sheets(int count) {
+  std::string networks;
+  for (int k = 0; k < count; ++k) {
+    std::string name = "S";
+    networks += sheet(name.append(std::to_string(k)).append("-LOWER"), k + 1,
+                      {.lines = 2, .points = 2, .y0 = 2.0 * k});
+  }
+  return model(networks);
+}
+
+// The references given, so that a model needs no wing to take them from.
+const std::string references = " --sref 1 --bref 1 --cref 1 --xref 0 --yref 0 --zref 0";
+
+TEST(panairrefusals, EachRefusalSaysWhyAndWritesNoDeck) {
+  struct row {
+    const char* what;
+    std::string file;                 // the model
+    std::vector<std::string> says;    // distinctive words of what panair says
+    int status = 1;
+    std::string options = "--mach 0.5 --alpha 2" + references;
+  };
+  const std::string flat = model(sheet("W-LOWER", 1, {}));
+  // The sheet's size, its longer diagonal, is sqrt(2); it is flat within 1e-5 of that.
+  const double bound = 1e-5 * std::sqrt(2.0);
+  const row rows[] = {
+      // Flatness: a -LOWER without an -UPPER is a thin sheet when flat, else a thick surface,
+      // whose free edges are open.
+      {"a sheet just flat enough", model(sheet("W-LOWER", 1, {.lift = 0.92 * bound})),
+       {"'W-LOWER': class 2, thin lifting sheet", "wrote "}, 0},
+      {"a sheet just too far from flat", model(sheet("W-LOWER", 1, {.lift = 1.08 * bound})),
+       {"'W-LOWER': class 1, thick surface", "is free on a thick surface, which the panel code leaves open",
+        "(--allow-open writes it with the open edges as warnings)"}},
+      // Symmetry the code cannot make.
+      {"a local image", model(sheet("W-LOWER", 1, {.codes = {.local = 1}})),
+       {"network 1 'W-LOWER' asks for a local symmetry image, which the panel code cannot make"}},
+      {"an image about x = 0", model(sheet("W-LOWER", 1, {.codes = {.global = 3}})),
+       {"network 1 'W-LOWER' asks for an image about x = 0, which the panel code cannot make"}},
+      {"one network without the image the others ask for",
+       model(sheet("W-LOWER", 1, {.y0 = 1, .codes = {.global = 1}}) + sheet("V-LOWER", 2, {.x0 = 3, .y0 = 1})),
+       {"network 2 'V-LOWER' asks for no image, but the panel code images every network"}},
+      {"sideslip on a half model", model(sheet("W-LOWER", 1, {.y0 = 1, .codes = {.global = 1}})),
+       {"--beta on a half model: sideslip needs the full model"}, 1,
+       "--mach 0.5 --alpha 2 --beta 1" + references},
+      {"every network in the plane of symmetry",
+       model(wgstext::network("W-LOWER", 1, 3, 3, [](long l, long p) {
+         return point{0.5 * static_cast<double>(p), 0, 0.5 * static_cast<double>(l)};
+       }, {.global = 1})),
+       {"no network is left for the deck"}},
+      // Values.
+      {"a value not finite",
+       "t\n'W-LOWER'\n1 2 2 0 0 0 0 0 0 0 1 1 1 0\n0 0 nan 1 0 0\n0 1 0 1 1 0\n",
+       {"1 value is not finite (wgstool check names them)"}},
+      {"no wing to take the references from", model(sheet("PLATE", 1, {})),
+       {"no wing to take the references from"}, 1, "--mach 0.5 --alpha 2"},
+      // Edges.
+      {"an edge collapsed in part",
+       model(wgstext::network("W-LOWER", 1, 3, 3, [](long l, long p) {
+         // The second point of the first line on the first: one of its edge's two steps is nil.
+         return point{l == 0 && p == 1 ? 0.0 : 0.5 * static_cast<double>(p), 0.5 * static_cast<double>(l), 0};
+       })),
+       {"is collapsed in part, which the panel code refuses"}},
+      {"a sheet abutting another over half its edge",
+       model(sheet("W-LOWER", 1, {}) + sheet("V-LOWER", 2, {.y0 = 1, .step = 0.25})),
+       {"abuts other edges over part of its length only: weld it"}},
+      {"a degenerate network",
+       model(wgstext::network("W-LOWER", 1, 2, 2, [](long, long) { return point{}; })),
+       {"is degenerate: remove it"}},
+      // Wakes.
+      {"a wake through a sheet behind",
+       model(sheet("W-LOWER", 1, {}) +
+             wgstext::network("V-LOWER", 2, 3, 3, [](long l, long p) {
+               return point{3, 0.5 * static_cast<double>(p) - 0.25, 0.5 * static_cast<double>(l) - 0.5};
+             })),
+       {"the wake from 'W-LOWER' edge 3 passes through 'V-LOWER'"}},
+      // The code's limits: 150 networks with the wakes, 400 points on an edge, 8000 panels in a
+      // network; each just inside, then one over.
+      {"75 sheets with their wakes", sheets(75), {"wrote "}, 0},
+      {"76 sheets with their wakes", sheets(76), {"152 networks with the wakes, more than the 150"}},
+      {"400 points on an edge", model(sheet("W-LOWER", 1, {.lines = 2, .points = 400, .step = 0.01})),
+       {"wrote "}, 0},
+      {"401 points on an edge", model(sheet("W-LOWER", 1, {.lines = 2, .points = 401, .step = 0.01})),
+       {"has 401 points on a line and 2 lines, more than the 400"}},
+      {"8000 panels in a network", model(sheet("W-LOWER", 1, {.lines = 81, .points = 101, .step = 0.01})),
+       {"wrote "}, 0},
+      {"8100 panels in a network", model(sheet("W-LOWER", 1, {.lines = 82, .points = 101, .step = 0.01})),
+       {"has 8100 panels, more than the 8000"}},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const std::string in = writefile("in.wgs", c.file);
+    std::filesystem::remove(scratch() / "out.inp");
+    const result r = wgstool("panair in.wgs out.inp " + c.options);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    for (const std::string& says : c.says) {
+      EXPECT_NE((r.out + r.err).find(says), std::string::npos) << says << "\n" << r.out << r.err;
+    }
+    EXPECT_EQ(std::filesystem::exists(scratch() / "out.inp"), c.status == 0);
+  }
+}
+
+}  // namespace
