@@ -94,6 +94,15 @@ void withoutfirstring(wgsfields::file& f) {
   b.header = wgstext::header(1, --b.lines, b.points, {.global = 1});
 }
 
+// The fin's chordwise line `point` (of every spanwise line) moved to x.
+std::function<void(wgsfields::file&)> movedline(long point, double x, bool nofirstring = false) {
+  return [=](wgsfields::file& f) {
+    if (nofirstring) withoutfirstring(f);
+    wgsfields::network& w = named(f, "FIN-LOWER");
+    for (long l = 0; l < w.lines; ++l) w.fields[static_cast<std::size_t>(3 * (l * w.points + point))] = wgstext::field(x);
+  };
+}
+
 // A thick wing of thickness 0.1 at mid height on the tube, and its two surfaces.
 const std::string thickwing = tube() + panel("WING", {.tc = 0.1});
 
@@ -199,6 +208,18 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
       {"a fin within the merging distance of the first station",
        [] { return edited(tube() + fin("FIN", 0.505, 2, 0.505, 2), withoutfirstring); },
        {"its component FIN: its curve reaches the body's first or last station"}},
+      // The fin's second chordwise line (a quarter of the way) moved: to the first station, 0.5
+      // ahead of the leading edge; and ahead of the leading edge, by more than a twentieth of the
+      // curve's length (0.2 of 2), then by less (0.05).
+      {"a fin's second chordwise line on the first station",
+       [] { return edited(tube() + fin("FIN", 1, 2, 1, 2), movedline(1, 0.5, true)); },
+       {"its component FIN: its curve reaches the body's first or last station"}},
+      {"a fin's second chordwise line well ahead of its leading edge",
+       [] { return edited(tube() + fin("FIN", 3, 5, 3, 5), movedline(1, 2.8)); },
+       {"its component FIN: its curve does not run aft point after point"}},
+      {"a fin's second chordwise line just ahead of its leading edge",
+       [] { return edited(tube() + fin("FIN", 3, 5, 3, 5), movedline(1, 2.95)); },
+       {"TUBE re-made as "}, 0},
       // Names tell 99 slabs apart: 50 fins in a row cut the body into 101, 49 into 99.
       {"50 fins in a row", [] { return grid(finsinarow(50)); },
        {"its 101 slabs and 1 band are more networks than names can tell apart"}},
