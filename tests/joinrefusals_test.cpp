@@ -220,6 +220,34 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
       {"a fin's second chordwise line just ahead of its leading edge",
        [] { return edited(tube() + fin("FIN", 3, 5, 3, 5), movedline(1, 2.95)); },
        {"TUBE re-made as "}, 0},
+      // A cut crosses a curve at one of its points between its ends: a wing of one chordwise
+      // interval has none beside the leading edge of a fin on the top.
+      {"a curve of its two ends alone beside a fin's leading edge",
+       [] {
+         return grid(tube() + "NAME ONE\nSECT 1\nTCROOT 0\nTCTIP 0\nROWS 1\nCOLS 4\nROOTLE 3\nROOTTE 6\n"
+                              "ROOTY 0\nROOTZ 0\nTIPLE 3\nTIPTE 6\nTIPY 4\nTIPZ 0\nWING\n" +
+                     fin("TWO", 4, 7, 4, 7));
+       },
+       {"the curve of ONE has too few points for the cuts across it"}},
+      // A thin wing 0.02 above the middle, its leading edge ahead of the trailing edge of a wing
+      // of thickness 0.1 there: its line ahead, straight, runs through the thick wing's upper
+      // curve, 0.05 above the middle at mid-chord.
+      {"a wing's line ahead through another wing's curve",
+       [] {
+         return grid(tube() + panel("ONE", {.rootle = 3, .rootte = 6, .tiple = 3, .tipte = 6, .tc = 0.1}) +
+                     panel("TWO", {.rootle = 5, .rootte = 9, .rootz = 0.02, .tiple = 5, .tipte = 9, .tipz = 0.02}));
+       },
+       {"the split lines of TWO and ONE cross on the body near x 3.75"}},
+      {"a wing whose lower surface parts from the upper at the leading edge",
+       [] {
+         return edited(thickwing, [](wgsfields::file& f) {
+           wgsfields::network& w = named(f, "WING-LOWER");
+           for (long l = 0; l < w.lines; ++l) {
+             w.fields[static_cast<std::size_t>(3 * l * w.points + 2)] = wgstext::field(w.value(l, 0, 2) - 0.02);
+           }
+         });
+       },
+       {"its component WING: its upper and lower surfaces part at the leading edge"}},
       // Names tell 99 slabs apart: 50 fins in a row cut the body into 101, 49 into 99.
       {"50 fins in a row", [] { return grid(finsinarow(50)); },
        {"its 101 slabs and 1 band are more networks than names can tell apart"}},
