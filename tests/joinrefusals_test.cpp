@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "programrun.h"
@@ -79,6 +79,7 @@ std::string edited(const std::string& script, const std::function<void(wgsfields
   return writefile("edited.wgs", wgstext::rewritten(f));
 }
 
+// The network whose name ends with `suffix`; the first, and a failure, when there is none.
 wgsfields::network& named(wgsfields::file& f, const std::string& suffix) {
   for (wgsfields::network& n : f.networks) {
     if (n.name.ends_with(suffix)) return n;
@@ -103,7 +104,7 @@ std::function<void(wgsfields::file&)> movedline(long point, double x, bool nofir
   };
 }
 
-// A thick wing of thickness 0.1 at mid height on the tube, and its two surfaces.
+// The tube with a wing of thickness 0.1 at mid height: an upper and a lower surface.
 const std::string thickwing = tube() + panel("WING", {.tc = 0.1});
 
 TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {

@@ -1,10 +1,11 @@
 // wgstool panair's refusals, one table: each case a small model written here (flat sheets of a
-// few points, a closed box, or a short gridloft script), the exit status and the distinctive
-// words of what panair says. A refused model leaves no deck. Cases just inside a limit are in
+// few points, or a short gridloft script, edited where gridloft cannot make the fault), the exit
+// status and the distinctive words of what panair says. A refused model leaves no deck. Cases just inside a limit are in
 // the table too, written as decks, so that a limit moved is seen.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,9 +36,10 @@ std::string sheet(const std::string& name, long id, const sheetshape& s) {
   }, s.codes);
 }
 
+// A WGS file of these networks under a title line.
 std::string model(const std::string& networks) { return "made by the test\n" + networks; }
 
-// `count` sheets of 2 by 2 points side by side along y, 1 apart, each with its own wake.
+// `count` sheets of 2 by 2 points, 0.5 across, one every 2 along y, each with its own wake.
 std::string sheets(int count) {
   std::string networks;
   for (int k = 0; k < count; ++k) {
