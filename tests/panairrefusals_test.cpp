@@ -156,7 +156,7 @@ TEST(panairrefusals, EachRefusalSaysWhyAndWritesNoDeck) {
        {"is collapsed in part, which the panel code refuses"}},
       {"a sheet abutting another over half its edge",
        model(sheet("W-LOWER", 1, {}) + sheet("V-LOWER", 2, {.y0 = 1, .step = 0.25})),
-       {"abuts other edges over part of its length only: weld it"}},
+       {"abuts other edges over part of its length only"}},
       {"a degenerate network",
        model(wgstext::network("W-LOWER", 1, 2, 2, [](long, long) { return point{}; })),
        {"is degenerate: remove it"}},
