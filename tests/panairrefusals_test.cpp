@@ -147,6 +147,13 @@ TEST(panairrefusals, EachRefusalSaysWhyAndWritesNoDeck) {
        {"1 value is not finite (wgstool check names them)"}},
       {"no wing to take the references from", model(sheet("PLATE", 1, {})),
        {"no wing to take the references from"}, 1, "--mach 0.5 --alpha 2"},
+      // A wing asked for by name is taken as it is: standing in y = 1, it has no planform.
+      {"an upright wing asked for as the reference",
+       model(wgstext::network("W-LOWER", 1, 3, 3, [](long l, long p) {
+         return point{0.5 * static_cast<double>(p), 1, 0.5 * static_cast<double>(l)};
+       })),
+       {"the reference area (--sref) from wing 'W' is 0 as the deck would hold it: it must be positive",
+        "the reference span (--bref) from wing 'W' is 0"}, 1, "--mach 0.5 --alpha 2 --reference W"},
       // Edges.
       {"an edge collapsed in part",
        model(wgstext::network("W-LOWER", 1, 3, 3, [](long l, long p) {
