@@ -944,22 +944,26 @@ std::string movedaft(const std::string& script, int aft) {
 // their surfaces), check. Every root joins its body; nothing is left open, nothing passes
 // through anything else, nothing faces inward, and the page of wgstool view, which colours
 // only free, gap and partial edges, has none to colour. The transport moved 100 aft as well:
-// the points join makes there need more than six digits to lie on the edges they share.
+// the points join makes there need more than six digits to lie on the edges they share. How
+// many pieces the body is cut into is the split's own choice (the missile's is held where its
+// fins are): here what join says of them is what it wrote, each piece named by its slab and band.
 TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
   struct row {
     const char* example;
     int aft;
-    const char* joined;
+    const char* joined;  // what join says, up to the count of the body's pieces
+    const char* around;  // the components they are made around
+    const char* stem;    // what the pieces' names begin with
   };
   const row rows[] = {
-      {"wingbody", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                      "around WING-INBOARD, TAILPLANE, FIN"},
-      {"wingbody", 100, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                        "around WING-INBOARD, TAILPLANE, FIN"},
-      {"fighter", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as 21 networks "
-                     "around WING, STABILATOR, FIN"},
-      {"missile", 0, "join: 4 junctions found, 0 ends not joined; BODY re-made as 12 networks around "
-                     "FIN-1, FIN-2, FIN-3, FIN-4"},
+      {"wingbody", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
+       "WING-INBOARD, TAILPLANE, FIN", "FUSELA"},
+      {"wingbody", 100, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
+       "WING-INBOARD, TAILPLANE, FIN", "FUSELA"},
+      {"fighter", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
+       "WING, STABILATOR, FIN", "FUSELA"},
+      {"missile", 0, "join: 4 junctions found, 0 ends not joined; BODY re-made as ",
+       "FIN-1, FIN-2, FIN-3, FIN-4", "BODY"},
   };
   for (const row& c : rows) {
     const std::string name = c.example + std::string(c.aft ? "-aft" : "");
@@ -970,7 +974,17 @@ TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
     ASSERT_EQ(testrun::testfolder().rungridloft(name + "\n", {.setup = "cd " + name}).status, 0);
     const result joined = wgstool("join " + name + "/gridloft.wgs " + name + "/joined.wgs");
     ASSERT_EQ(joined.status, 0) << joined.out;
-    EXPECT_NE(joined.out.find(c.joined), std::string::npos) << joined.out;
+    std::smatch said;
+    ASSERT_TRUE(std::regex_search(joined.out, said,
+                                  std::regex(std::string(c.joined) + "([0-9]+) networks around " +
+                                             c.around + ", ([0-9]+) networks written\n")))
+        << joined.out;
+    const wgsfields::file file = wgsfields::parse(readfile(scratch() / name / "joined.wgs"));
+    EXPECT_EQ(std::to_string(file.networks.size()), said[2].str());
+    const std::regex piece(std::string(c.stem) + "-[1-9][0-9]*[A-Z]");
+    const auto pieces = std::count_if(file.networks.begin(), file.networks.end(),
+                                      [&](const auto& n) { return std::regex_match(n.name, piece); });
+    EXPECT_EQ(std::to_string(pieces), said[1].str());
     ASSERT_EQ(wgstool("weld " + name + "/joined.wgs " + name + "/welded.wgs").status, 0);
     const result checked = wgstool("check " + name + "/welded.wgs");
     EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
