@@ -320,10 +320,10 @@ def cruciformcaps():
     expect(named == inward, f"cruciform: check names {named}, the normals say {inward}")
 
 
-def readmeexample(work):
-    """The README's worked example: every line it shows is a line that check prints on the
-    transport, run as the README runs it, in order (the title's date aside)."""
-    with open(os.path.join(SOURCE, "README.md")) as f:
+def manualexample(work):
+    """check's manual's worked example: every line it shows is a line that check prints on the
+    transport, run as the manual runs it, in order (the title's date aside)."""
+    with open(os.path.join(SOURCE, "docs", "check.md")) as f:
         readme = f.read()
     start = readme.index("$ ../build/wgstool check gridloft.wgs\n") + len("$ ../build/wgstool check gridloft.wgs\n")
     shown = readme[start:readme.index("```", start)].splitlines()
@@ -342,7 +342,7 @@ def readmeexample(work):
             continue
         found = next((i for i in range(at, len(printed))
                       if date.sub("", printed[i]) == date.sub("", line)), None)
-        expect(found is not None, f"README example line not printed (in order): {line}")
+        expect(found is not None, f"docs/check.md example line not printed (in order): {line}")
         at = found + 1 if found is not None else at
 
 
@@ -353,7 +353,7 @@ def main():
     cruciformcaps()
     with tempfile.TemporaryDirectory() as work:
         reports = {name: aircraft(name, work) for name in ("wingbody", "fighter", "missile")}
-        readmeexample(work)
+        manualexample(work)
         # The one model that reaches across its plane of symmetry: the full missile body.
         expect(any("reaches across the plane of symmetry y = 0" in f
                    for f in reports["missile"]["findings"]), "missile: no crossing found")

@@ -66,7 +66,9 @@ TEST(commandhelp, UsageHelpAndOverviewComeFromTheRow) {
             "  --tag T     a tag\n"
             "  --force     replace OUT all the same\n"
             "\n"
-            "Exit status: 0.\n");
+            "Exit status: 0.\n"
+            "\n"
+            "Manual: docs/frob.md in the source tree.\n");
   std::string overview;
   wgstool::overviewentry(overview, "frob IN OUT [--fast]", "frob a file");
   wgstool::overviewentry(overview, wgstool::usage(row).substr(8), "frob a file");
@@ -93,7 +95,9 @@ TEST(commandhelp, ChangingAnOptionChangesUsageAndHelpAlike) {
                 "  --tag T       a tag\n"
                 "  --force       replace OUT all the same\n"
                 "\n"
-                "Exit status: 0.\n");
+                "Exit status: 0.\n"
+                "\n"
+                "Manual: docs/frob.md in the source tree.\n");
   std::string overview;
   wgstool::overviewentry(overview, wgstool::usage(row).substr(8), "frob a file");
   EXPECT_EQ(overview,

@@ -289,10 +289,27 @@ TEST(commandline, VersionAndTheExitStatusesOfEveryCommandsHelp) {
   }
   EXPECT_TRUE(wgstool("measure --help").out.ends_with(
       "Exit status: 0 measured, 1 malformed file or values not finite (the panels they are\n"
-      "corners of left out of every sum), 2 usage error or failed read or write.\n"));
+      "corners of left out of every sum), 2 usage error or failed read or write.\n"
+      "\nManual: docs/measure.md in the source tree.\n"));
   EXPECT_TRUE(wgstool("draw --help").out.ends_with(
       "Exit status: 0 drawn, 1 malformed file or values not finite (OUT.svg drawn without\n"
-      "them), 2 usage error or failed read or write (OUT.svg then left as it was).\n"));
+      "them), 2 usage error or failed read or write (OUT.svg then left as it was).\n"
+      "\nManual: docs/draw.md in the source tree.\n"));
+}
+
+// Every command's help ends by naming its manual, and that manual is there, about the command.
+TEST(commandline, EachHelpNamesAManualThatIsThere) {
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const std::string name(c.name);
+    const std::string manual = "docs/" + name + ".md";
+    const std::string last = "\nManual: " + manual + " in the source tree.\n";
+    EXPECT_TRUE(wgstool(name + " --help").out.ends_with(last)) << name;
+    std::ifstream in(GRIDLOFT_SOURCE_DIR "/" + manual);
+    ASSERT_TRUE(in) << manual;
+    std::string title;
+    std::getline(in, title);
+    EXPECT_TRUE(title.starts_with("# wgstool " + name)) << manual << ": " << title;
+  }
 }
 
 TEST(commandline, AScriptGivenToACommandThatReadsAGridIsToldAsSuch) {

@@ -7,7 +7,7 @@
 
 #include "driver/arguments.h"
 #include "driver/findscript.h"
-#include "driver/getdatetimestr.h"
+#include "io/getdatetimestr.h"
 #include "driver/linereader.h"
 #include "driver/processscript.h"
 #include "driver/scriptisoutput.h"
@@ -72,7 +72,7 @@ struct outputsreset {
 }  // namespace
 
 int rungridloft(int in, std::FILE* out, const std::optional<std::string>& named) {
-  const std::string stamp = getdatetimestr();
+  const std::string stamp = gridloftutilities::getdatetimestr();
   filesink console("standard output", out, false, 4096, true);
   const outputsreset reset;
   files.console = &console;

@@ -28,7 +28,7 @@ namespace gridloftutilities {
 class overlappedfilesink final : public outputsink {
  public:
   // Four buffers of 1 MiB: one filled while the others wait for the writer, which evens out the
-  // kernel's uneven pace. Measured on the large file of bench/bigrun.sh (README, Performance):
+  // kernel's uneven pace. Measured on the large file of bench/bigrun.sh (bench/README.md):
   // two were slower, as were buffers of 256 KiB; four of 2 MiB no faster; two of 4 MiB slower.
   static constexpr std::size_t buffersize = std::size_t{1} << 20;
   static constexpr std::size_t buffercount = 4;

@@ -14,7 +14,7 @@
 #include "wgstool/common/commandhelp.h"
 #include "wgstool/common/subcommand.h"
 // editdistance(): a misspelt command is measured as lint measures a misspelt keyword.
-#include "wgstool/lint/lintwords.h"
+#include "wgstool/common/editdistance.h"
 
 namespace wgstool {
 

@@ -46,6 +46,8 @@ std::string help(const subcommand& row) {
   const std::string options = optionsection(row.options);
   if (!options.empty()) text.append("\n").append(options);
   if (!row.exits.empty()) text.append("\n").append(row.exits);
+  // Each command's manual is the page of docs/ named after it; the help stays short.
+  text.append("\nManual: docs/").append(row.name).append(".md in the source tree.\n");
   return text;
 }
 

@@ -137,7 +137,8 @@ struct subcommand {
   std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run;
 };
 
-// "wgstool NAME OPERANDS [OPTIONS...]" of a row, and its whole help text.
+// "wgstool NAME OPERANDS [OPTIONS...]" of a row, and its whole help text, which ends by naming
+// the command's manual, docs/NAME.md.
 std::string usage(const subcommand& row);
 std::string help(const subcommand& row);
 

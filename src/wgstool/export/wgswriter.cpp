@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/getdatetimestr.h"
+#include "io/getdatetimestr.h"
 
 #include "geometry/freeformat.h"
 #include "geometry/networkwriter.h"
@@ -81,7 +81,7 @@ std::string wgstooltitle(std::string_view input) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
   // The writer puts the leading blank before it.
-  return std::string(ownprefix.substr(1)) + "from " + name + " on " + gridloft::getdatetimestr();
+  return std::string(ownprefix.substr(1)) + "from " + name + " on " + gridloftutilities::getdatetimestr();
 }
 
 wgswriter::wgswriter(gridloftutilities::outputsink& out, std::string_view title) : out_(out) {

@@ -8,10 +8,6 @@
 
 namespace wgstool {
 
-// The number of single-character insertions, deletions, substitutions and swaps of neighbours
-// that turn a into b, letters compared without regard to case.
-std::size_t editdistance(std::string_view a, std::string_view b);
-
 // The keyword that word equals, begins with, or lies within reach of: two edits, one for a
 // keyword of four letters or fewer; empty when none does. The nearest wins, the earlier in the
 // keyword table among equals.

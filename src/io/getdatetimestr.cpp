@@ -1,11 +1,11 @@
 // The date-time stamp.
-#include "driver/getdatetimestr.h"
+#include "io/getdatetimestr.h"
 
 #include <array>
 #include <cstdio>
 #include <string_view>
 
-namespace gridloft {
+namespace gridloftutilities {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string getdatetimestr() {
   return formatdatetime(*local);
 }
 
-}  // namespace gridloft
+}  // namespace gridloftutilities
