@@ -246,18 +246,63 @@ TEST(bodysplit, CutsComponentsSideBySideOnTheirJunctionPoints) {
   oncylinder(s, false, 1.3e-3);
 }
 
-// A curve that turns forward for a little (a root carried inward meets the body on its lower
-// surface just ahead of its leading edge): the line across the band below from that point ends
-// on the bottom at the x halfway between its neighbours', 3.5, so the lines still run aft.
-TEST(bodysplit, SpreadsAStretchThatTurnsForwardAlongTheBody) {
+// The panels of a network that fold or cross, seen unrolled from the cylinder (angle across,
+// x along): lines run aft and points around, so every corner of every panel turns one way.
+int folded(const madenetwork& n) {
+  int count = 0;
+  for (int l = 0; l + 1 < n.lines; ++l) {
+    for (int p = 0; p + 1 < n.perline; ++p) {
+      const point3 corner[4] = {at(n, l, p), at(n, l, p + 1), at(n, l + 1, p + 1), at(n, l + 1, p)};
+      bool turns = true;
+      for (int k = 0; k < 4; ++k) {
+        const point3 &a = corner[k], &b = corner[(k + 1) % 4], &c = corner[(k + 2) % 4];
+        const auto turn = [](const point3& q, const point3& r) {  // across a whole ring's seam too
+          const double d = std::atan2(double{r.y}, double{r.z}) - std::atan2(double{q.y}, double{q.z});
+          return std::remainder(d, 2 * std::numbers::pi);
+        };
+        const double u0 = turn(a, b), v0 = double{b.x} - a.x;
+        const double u1 = turn(b, c), v1 = double{c.x} - b.x;
+        turns = turns && u0 * v1 - v0 * u1 > 0;
+      }
+      count += !turns;
+    }
+  }
+  return count;
+}
+
+// A curve that runs forward from the leading edge for a little (a root carried inward meets the
+// body on its lower surface, just behind its leading edge, ahead of the edge's x: here at x 2.99
+// beside the edge's 3): the component covers the body ahead of x 3 there, so the band below
+// ends ahead of it on the curve's most forward point, its last line running on from there along
+// the curve to the leading edge, and the band beside it begins there. The band below ahead has
+// one interval more than beside: its last line's points up to the most forward point are the
+// first line's beside. No panel folds back across the stretch (cut at x 3, the row beside the
+// curve would); so too on a full body of whole rings.
+TEST(bodysplit, EndsTheBandAheadOnTheMostForwardPointOfACurve) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(2.99f, 1.6), on(4, 1.7), on(6, 1.45)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
   ASSERT_EQ(s.why, "");
-  const madenetwork& below = named(s, "-2B");
-  ASSERT_EQ(below.lines, 4);
-  EXPECT_EQ(at(below, 1, 0), lower[1]);
-  EXPECT_NEAR(at(below, 1, below.perline - 1).x, 3.5, 1e-6);
+  const madenetwork &a1 = named(s, "-1A"), &b1 = named(s, "-1B"), &b2 = named(s, "-2B");
+  EXPECT_EQ(at(a1, a1.lines - 1, a1.perline - 1), lower[0]);
+  ASSERT_EQ(b1.perline, b2.perline + 1);
+  std::vector<point3> last = line(b1, b1.lines - 1);
+  EXPECT_EQ(last[0], lower[0]);
+  last.erase(last.begin());
+  EXPECT_EQ(last, line(b2, 0));
+  EXPECT_EQ(column(b2, 0), std::vector<point3>(lower.begin() + 1, lower.end()));
+  // Ahead the side of the band below keeps the split line's angle to the leading edge.
+  EXPECT_EQ(column(a1, a1.perline - 1), column(b1, 0));
+  for (const madenetwork& n : s.networks) EXPECT_EQ(folded(n), 0) << n.name;
+  oncylinder(s, false);
+  // The same stretch on the upper curve of a wing on a whole ring, and on both curves at once.
+  const std::vector<point3> forwardup = {on(3, 1.5), on(2.99f, 1.4), on(4, 1.3), on(6, 1.45)};
+  for (const auto& [up, low] : {std::pair{forwardup, lower}, std::pair{forwardup, std::vector<point3>{on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)}}}) {
+    const wgstool::bodysplit whole = wgstool::splitbody(cylinder(true), up, low);
+    ASSERT_EQ(whole.why, "");
+    for (const madenetwork& n : whole.networks) EXPECT_EQ(folded(n), 0) << n.name;
+    oncylinder(whole, true, 1 - std::cos(0.15) + 1e-6);  // lines ending on chords of the curves, 0.3 apart at most
+  }
 }
 
 // A component behind another at about its angle (a tailplane behind a wing of the same

@@ -944,9 +944,13 @@ std::string movedaft(const std::string& script, int aft) {
 // their surfaces), check. Every root joins its body; nothing is left open, nothing passes
 // through anything else, nothing faces inward, and the page of wgstool view, which colours
 // only free, gap and partial edges, has none to colour. The transport moved 100 aft as well:
-// the points join makes there need more than six digits to lie on the edges they share. How
-// many pieces the body is cut into is the split's own choice (the missile's is held where its
-// fins are): here what join says of them is what it wrote, each piece named by its slab and band.
+// the points join makes there need more than six digits to lie on the edges they share; and
+// with its crank at y 5.2. No panel of any is crossed or folded: the transport's wing root
+// meets the body on its lower surface just ahead of its leading edge's x (12.9157 beside
+// 12.9171), where the band below once folded back across it, and with the crank at 5.2 two of
+// the body's pieces passed through each other there. How many pieces the body is cut into is
+// the split's own choice (the missile's is held where its fins are): here what join says of
+// them is what it wrote, each piece named by its slab and band.
 TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
   struct row {
     const char* example;
@@ -954,22 +958,26 @@ TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
     const char* joined;  // what join says, up to the count of the body's pieces
     const char* around;  // the components they are made around
     const char* stem;    // what the pieces' names begin with
+    const char* crank = nullptr;  // the inboard panel's tip, for its "TIPY 7.0"
   };
   const row rows[] = {
       {"wingbody", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
        "WING-INBOARD, TAILPLANE, FIN", "FUSELA"},
       {"wingbody", 100, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
        "WING-INBOARD, TAILPLANE, FIN", "FUSELA"},
+      {"wingbody", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
+       "WING-INBOARD, TAILPLANE, FIN", "FUSELA", "TIPY 5.2"},
       {"fighter", 0, "join: 3 junctions found, 0 ends not joined; FUSELAGE re-made as ",
        "WING, STABILATOR, FIN", "FUSELA"},
       {"missile", 0, "join: 4 junctions found, 0 ends not joined; BODY re-made as ",
        "FIN-1, FIN-2, FIN-3, FIN-4", "BODY"},
   };
   for (const row& c : rows) {
-    const std::string name = c.example + std::string(c.aft ? "-aft" : "");
+    const std::string name = c.example + std::string(c.aft ? "-aft" : "") + std::string(c.crank ? "-crank" : "");
     SCOPED_TRACE(name);
     std::filesystem::create_directories(scratch() / name);
-    const std::string script = readfile(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + c.example + ".dat");
+    std::string script = readfile(std::string(GRIDLOFT_SOURCE_DIR) + "/examples/" + c.example + ".dat");
+    if (c.crank) script = transport({{"TIPY 7.0", c.crank}});
     writefile(name + "/" + name + ".dat", movedaft(script, c.aft));
     ASSERT_EQ(testrun::testfolder().rungridloft(name + "\n", {.setup = "cd " + name}).status, 0);
     const result joined = wgstool("join " + name + "/gridloft.wgs " + name + "/joined.wgs");
@@ -990,6 +998,7 @@ TEST(join, JoinsTheThreeExamplesSoThatNoEdgeIsLeftOpen) {
     EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
     EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
     EXPECT_EQ(checked.out.find("faces inward"), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("not convex"), std::string::npos) << checked.out;
   }
 }
 

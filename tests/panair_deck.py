@@ -557,7 +557,7 @@ EXAMPLEDECKS = (
     # example, the panel-code options, carry-over strips (one per wing and tailplane beside the
     # fuselage; none on the missile, whose fins end 0.02 ahead of its base on its cylinder), and
     # the crossed panels join leaves, on which the panel code would stop and panair refuses.
-    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2, 1),
+    ("wingbody", ["--mach", "0.5", "--alpha", "0,4"], 2, 0),
     ("fighter", ["--mach", "0.5", "--alpha", "0,4"], 2, 0),
     ("missile", ["--mach", "0.5", "--alpha", "0,4", "--beta", "0,2"], 0, 0),
 )

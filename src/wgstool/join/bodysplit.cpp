@@ -50,9 +50,9 @@ wgs::point3 ringpoint(const ring& r, double theta) {
 }
 
 // A curve point and the x at which it is taken along its curve: its own x where the curve runs
-// aft, and where it turns forward for a stretch (a wing whose root is carried inward to the body
-// meets it on its lower surface just ahead of its leading edge) x spread evenly across that
-// stretch, so that the lines across the body from its points still follow one another aft.
+// aft, and where it turns forward for a stretch past its first point, x spread evenly across that
+// stretch, so that the lines across the body from its points still follow one another aft. (A
+// stretch forward from the leading edge itself is taken apart: forwardhead.)
 struct knot {
   wgs::point3 p;
   double x = 0;
@@ -83,6 +83,23 @@ std::vector<knot> knotsof(const std::vector<wgs::point3>& curve) {
   return result;
 }
 
+// Where a curve runs forward from the leading edge for a stretch (a root carried inward to the
+// body meets it on its lower surface, a little behind its leading edge, ahead of the edge's x),
+// the component covers the body ahead of the leading edge's x: its split line on that side
+// leaves the leading edge for the stretch's most forward point, and the line across the band
+// beside it at the cut there runs on from that point along the stretch to the leading edge, so
+// that no band reaches under the component nor folds back across the stretch. How many points a
+// curve's stretch has ahead of its most forward point (the leading edge first): 0 when it runs
+// aft at once, or forward to its end or by more than forwardturn of its length along the body
+// (which knotsof refuses).
+std::size_t forwardhead(const std::vector<wgs::point3>& curve) {
+  std::size_t k = 0;
+  while (k + 1 < curve.size() && curve[k + 1].x < curve[k].x) ++k;
+  const double extent = double{curve.back().x} - curve.front().x;
+  if (k + 1 == curve.size() || double{curve.front().x} - curve[k].x > forwardturn * extent) return 0;
+  return k;
+}
+
 // A split line: straight along the body (at one angle) but where it runs along a component's
 // curve. A component's line has one run of curve points, from its leading edge to its trailing
 // edge; the plane of symmetry of a body of half rings, at the top or bottom, has one for each fin
@@ -97,6 +114,10 @@ struct splitline {
   double behind = 0;                           // the angle behind the last
   bool fixed = false;                          // the plane: its angle everywhere off the runs
   std::vector<std::pair<double, double>> ends;  // each run's angle at its first and last point
+  // Each run's stretch ahead of its first point (forwardhead; empty for most), the leading edge
+  // first, and where the line leaves its straight course for the run: the leading edge.
+  std::vector<std::vector<wgs::point3>> heads;
+  std::vector<knot> starts;
 };
 
 // Where a band stands within a slab: which line bounds it on each side.
@@ -113,6 +134,9 @@ struct cut {
   double x = 0;
   std::vector<std::pair<std::size_t, knot>> own;
   bool trailing = false;  // some component's trailing edge
+  // The stretches (splitline::heads) whose lines begin their runs on this cut: the line across
+  // the band beside each, ahead of the cut, runs on along it to the leading edge.
+  std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> heads;
 };
 
 // Where lines cross a slab: an x, and the curve points that lie on it (none for a station of the
@@ -195,9 +219,22 @@ class splitter {
     wgs::inparallel(pieces.size(), [&](std::size_t k) {
       const auto [s, b] = pieces[k];
       madenetwork& m = result.networks[k];
-      for (const span& l : spans[b][s]) put(m.xyz, l, bands_[b].count, step, off[k]);
+      // A stretch forward from a leading edge on the next cut (forwardhead) runs on from the end
+      // of this piece's last line, on its side; the piece's other lines have as many intervals
+      // more, so its last line's points up to the stretch are the next piece's first line's.
+      std::vector<wgs::point3> lowhead, highhead;
+      for (const auto& [line, head] : cuts_[s + 1].heads) {
+        if (line == bands_[b].low) lowhead.insert(lowhead.end(), head.begin(), head.end());
+        if (line == bands_[b].high) highhead.insert(highhead.end(), head.rbegin(), head.rend());
+      }
+      const int more = static_cast<int>(lowhead.size() + highhead.size());
+      const std::vector<span>& lines = spans[b][s];
+      for (std::size_t l = 0; l + 1 < lines.size(); ++l) put(m.xyz, lines[l], bands_[b].count + more, step, off[k]);
+      for (const wgs::point3& p : lowhead) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
+      put(m.xyz, lines.back(), bands_[b].count, step, off[k]);
+      for (const wgs::point3& p : highhead) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
       m.name = madename(body_.name, piecesuffix(s, b));
-      m.perline = bands_[b].count + 1;
+      m.perline = bands_[b].count + more + 1;
       m.lines = static_cast<int>(spans[b][s].size());
     });
     for (const double o : off) result.offbody = std::max(result.offbody, o);
@@ -243,8 +280,10 @@ class splitter {
     bool ontop = false;    // and there on the top (else on the bottom)
   };
   std::vector<placed> placed_;
-  // Per component: its upper and its lower curve as knots (knotsof), worked out once.
+  // Per component: its upper and its lower curve as knots (knotsof), worked out once, each but
+  // for its stretch forward from the leading edge (forwardhead), which is kept beside it.
   std::vector<std::array<std::vector<knot>, 2>> knots_;
+  std::vector<std::array<std::vector<wgs::point3>, 2>> heads_;
 
   static void put(std::vector<float>& xyz, const wgs::point3& p) {
     xyz.push_back(p.x);
@@ -370,10 +409,10 @@ class splitter {
   // the last, the angle of its end there; between two runs, from the one's to the other's.
   static double straightangle(const splitline& d, double x) {
     if (d.fixed || d.runs.empty()) return d.ahead;
-    if (x <= d.runs.front().front().x) return d.ahead;
+    if (x <= d.starts.front().x) return d.ahead;
     for (std::size_t k = 0; k + 1 < d.runs.size(); ++k) {
       const knot& from = d.runs[k].back();
-      const knot& to = d.runs[k + 1].front();
+      const knot& to = d.starts[k + 1];
       if (x < from.x || x > to.x) continue;
       const double t = (x - from.x) / (to.x - from.x);
       return d.ends[k].second + t * (d.ends[k + 1].first - d.ends[k].second);
@@ -475,8 +514,13 @@ class splitter {
           if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
           seen.push_back(line);
           const double from = boundary(line, s).x, to = boundary(line, s + 1).x;
-          for (const std::vector<knot>& run : lines_[line].runs) {
-            curved = curved || (run.front().x < x1 && run.back().x > x0);
+          const splitline& d = lines_[line];
+          for (std::size_t r = 0; r < d.runs.size(); ++r) {
+            const std::vector<knot>& run = d.runs[r];
+            // From where the line leaves its straight course: a stretch forward from a leading
+            // edge (forwardhead) lies on the cut's line, not along the slab ahead.
+            const double start = d.starts.empty() ? run.front().x : d.starts[r].x;
+            curved = curved || (start < x1 && run.back().x > x0);
             for (const knot& k : run) {
               if (k.x > from && k.x < to) points.emplace_back(k, line);
             }
@@ -541,7 +585,16 @@ class splitter {
       const curvepair& c = curves_[i];
       const std::string why = checkcurve(c);
       if (!why.empty()) return "its component " + c.name + ": " + why;
-      knots_.push_back({knotsof(c.upper), knotsof(c.lower)});
+      // A stretch forward from the leading edge is no part of its curve's run (forwardhead).
+      const bool single = c.upper == c.lower;
+      heads_.emplace_back();
+      knots_.emplace_back();
+      for (int k = 0; k < 2; ++k) {
+        const std::vector<wgs::point3>& curve = k == 0 ? c.upper : c.lower;
+        const auto ahead = static_cast<std::ptrdiff_t>(single ? 0 : forwardhead(curve));
+        heads_.back()[k].assign(curve.begin(), curve.begin() + ahead);
+        knots_.back()[k] = knotsof({curve.begin() + ahead, curve.end()});
+      }
       for (const std::vector<knot>& knots : knots_.back()) {
         if (knots.empty()) return "its component " + c.name + ": its curve does not run aft point after point";
         for (std::size_t k = 1; k < knots.size(); ++k) {
@@ -588,7 +641,7 @@ class splitter {
       }
     }
     if (!body_.full) {
-      lines_.push_back({-1, top, 0, 0, true, {}});
+      lines_.push_back({-1, top, 0, 0, true, {}, {}, {}});
     }
     // Each component's two curves, the one of lower angle on the whole first, and the range of
     // angles they span.
@@ -663,9 +716,14 @@ class splitter {
         splitline d;
         d.component = static_cast<int>(chain.front());
         for (const std::size_t c : chain) {
-          const std::vector<knot>& run = knots_[c][which == 0 ? side[c].first : 1 - side[c].first];
+          const int curve = which == 0 ? side[c].first : 1 - side[c].first;
+          const std::vector<knot>& run = knots_[c][curve];
+          const std::vector<wgs::point3>& head = heads_[c][curve];
           d.runs.push_back(run);
-          d.ends.emplace_back(near(angleon(*ringat(body_, run.front().p.x), run.front().p), reference),
+          d.heads.push_back(head);
+          d.starts.push_back(head.empty() ? run.front() : knot{head.front(), head.front().x});
+          const wgs::point3& start = d.starts.back().p;
+          d.ends.emplace_back(near(angleon(*ringat(body_, start.x), start), reference),
                               near(angleon(*ringat(body_, run.back().p.x), run.back().p), reference));
         }
         d.ahead = d.ends.front().first;
@@ -680,7 +738,7 @@ class splitter {
       }
     }
     if (!body_.full) {
-      lines_.push_back({-1, bottom, pi, pi, true, {}});
+      lines_.push_back({-1, bottom, pi, pi, true, {}, {}, {}});
       for (placed& p : placed_) {
         if (p.onplane) p.low = p.high = p.ontop ? 0 : lines_.size() - 1;
       }
@@ -711,7 +769,7 @@ class splitter {
   // The cuts across the body: the nose, every leading and trailing edge (those nearer than the
   // merging distance taken as one), the base.
   std::string cuts() {
-    cuts_.push_back({body_.rings.front().x, {}});
+    cuts_.push_back({body_.rings.front().x, {}, false, {}});
     std::vector<std::pair<cut, std::pair<std::size_t, bool>>> edges;  // with component and te
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
@@ -719,18 +777,25 @@ class splitter {
       const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].runs[p.run].back();
       const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
       const knot lead{c.upper.front(), c.upper.front().x};
-      cut le{lead.x, {{p.low, lead}}};
-      cut te{std::max(teu.x, tel.x), {{p.low, teu}}, true};
+      cut le{lead.x, {}, false, {}};
+      cut te{std::max(teu.x, tel.x), {{p.low, teu}}, true, {}};
       if (p.high != p.low) {
-        le.own.emplace_back(p.high, lead);
+        // Each line's run begins on the cut at its first point, past a stretch forward from the
+        // leading edge (forwardhead), the stretch kept with the cut.
+        for (const std::size_t line : {p.low, p.high}) {
+          le.own.emplace_back(line, lines_[line].runs[p.run].front());
+          if (!lines_[line].heads[p.run].empty()) le.heads.emplace_back(line, lines_[line].heads[p.run]);
+        }
         te.own.emplace_back(p.high, tel);
+      } else {
+        le.own.emplace_back(p.low, lead);
       }
       edges.push_back({le, {i, false}});
       edges.push_back({te, {i, true}});
     }
     std::stable_sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
     const double nose = body_.rings.front().x, base = body_.rings.back().x;
-    cut last{base, {}};
+    cut last{base, {}, false, {}};
     std::vector<std::size_t> flush;  // components whose trailing edge is the base's cut
     for (const auto& [edge, which] : edges) {
       if (edge.trailing && edge.x == base && !placed_[which.first].blunt) {
@@ -752,6 +817,7 @@ class splitter {
           }
           cuts_.back().own.push_back(own);
         }
+        cuts_.back().heads.insert(cuts_.back().heads.end(), edge.heads.begin(), edge.heads.end());
         cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
       } else {
         cuts_.push_back(edge);

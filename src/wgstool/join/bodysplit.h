@@ -11,7 +11,10 @@
 // the plane of symmetry at its top and bottom besides (a fin standing on the top, one surface in
 // the plane, has its curve there). Every band is cut into slabs at every component's leading and
 // trailing edge, so a network is one band in one slab and meets the networks beside it edge to
-// edge:
+// edge. Where a curve runs forward from the leading edge for a stretch (a root carried inward meets
+// the body on its lower surface ahead of its leading edge's x), the band beside it ends ahead on
+// the stretch's most forward point, its last line running on along the stretch to the leading
+// edge, so that no band reaches under the component or folds back across it:
 //
 //   slab:      1 (nose to LE)   2 (LE to TE)    3 (TE to base)
 //   band A:    1A ------------- 2A ------------ 3A          above the component
