@@ -27,12 +27,6 @@ namespace {
 using gridloftutilities::outputsink;
 using files = std::vector<std::string>;
 
-// A help text that is the same every time.
-template <const std::string_view& text>
-std::string fixedtext() {
-  return std::string(text);
-}
-
 // Readers of option values; each refuses a value it cannot take, naming the option.
 int parsesymmetry(const std::string& text) {
   if (text.size() != 1 || text[0] < '0' || text[0] > '3') {
@@ -576,57 +570,109 @@ int results(const files& f, const resultsoptions& s, commandio& io) {
 
 const std::vector<subcommand>& subcommands() {
   using enum filecount;
-  // Each row: name, operands, the overview's summary, help text and closing paragraph, options,
-  // files, what it writes (the help of its --force and the plan of its files), runner.
   static const std::vector<subcommand> table = {
-      makesubcommand<checkoptions>("check", "FILE", "report networks, edges, gaps and findings",
-                                   fixedtext<checkabout>, checkexits, checkflags, one, {}, check),
+      makesubcommand<checkoptions>({.name = "check",
+                                    .operands = "FILE",
+                                    .summary = "report networks, edges, gaps and findings",
+                                    .about = fixedtext<checkabout>,
+                                    .exits = checkexits,
+                                    .options = checkflags,
+                                    .files = one,
+                                    .run = check}),
       makesubcommand<wgsoptions>(
-          "convert", "FILE OUT", "write the model for another program", convertabout, {},
-          convertflags, inputoutput,
-          {"replace OUT (and a .vtm's folder) even when wgstool did not write it",
-           [](const files& f, const wgsoptions& s) {
-             // The images of --mirror are planned from a reading of their own.
-             fileplan plan = convertfiles(f);
-             plan.rereadsinput = plan.rereadsinput || s.mirror;
-             return plan;
-           }},
-          convert),
+          {.name = "convert",
+           .operands = "FILE OUT",
+           .summary = "write the model for another program",
+           .about = convertabout,
+           .options = convertflags,
+           .files = inputoutput,
+           .output = {"replace OUT (and a .vtm's folder) even when wgstool did not write it",
+                      [](const files& f, const wgsoptions& s) {
+                        // The images of --mirror are planned from a reading of their own.
+                        fileplan plan = convertfiles(f);
+                        plan.rereadsinput = plan.rereadsinput || s.mirror;
+                        return plan;
+                      }},
+           .run = convert}),
       makesubcommand<weldoptions>(
-          "weld", "IN.wgs OUT.wgs", "close small gaps between edges alongside",
-          fixedtext<weldabout>, weldexits, weldflags, inputoutput,
-          writing<weldoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
-                               weldfiles),
-          weld),
+          {.name = "weld",
+           .operands = "IN.wgs OUT.wgs",
+           .summary = "close small gaps between edges alongside",
+           .about = fixedtext<weldabout>,
+           .exits = weldexits,
+           .options = weldflags,
+           .files = inputoutput,
+           .output = writing<weldoptions>(
+               "replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)", weldfiles),
+           .run = weld}),
       makesubcommand<joinoptions>(
-          "join", "IN.wgs OUT.wgs", "find where wings meet bodies and their junctions",
-          fixedtext<joinabout>, joinexits, joinflags, inputoutput,
-          writing<joinoptions>("replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)",
-                               joinfiles),
-          join),
+          {.name = "join",
+           .operands = "IN.wgs OUT.wgs",
+           .summary = "find where wings meet bodies and their junctions",
+           .about = fixedtext<joinabout>,
+           .exits = joinexits,
+           .options = joinflags,
+           .files = inputoutput,
+           .output = writing<joinoptions>(
+               "replace OUT.wgs even when wgstool did not write it (gridloft.wgs too)", joinfiles),
+           .run = join}),
       makesubcommand<drawsettings>(
-          "draw", "FILE OUT.svg", "draw top, side, front and isometric views",
-          fixedtext<drawabout>, drawexits, drawflags, inputoutput,
-          writing<drawsettings>("replace OUT.svg even when wgstool did not draw it", drawfiles),
-          draw),
-      makesubcommand<lintsettings>("lint", "SCRIPT...",
-                                   "report probable mistakes in gridloft scripts",
-                                   fixedtext<lintabout>, lintexits, lintflags, scripts, {}, lint),
-      makesubcommand<measureoptions>("measure", "FILE", "wetted areas, volumes, wing and body sizes",
-                                     fixedtext<measureabout>, measureexits, measureflags, one, {}, measure),
+          {.name = "draw",
+           .operands = "FILE OUT.svg",
+           .summary = "draw top, side, front and isometric views",
+           .about = fixedtext<drawabout>,
+           .exits = drawexits,
+           .options = drawflags,
+           .files = inputoutput,
+           .output = writing<drawsettings>("replace OUT.svg even when wgstool did not draw it",
+                                           drawfiles),
+           .run = draw}),
+      makesubcommand<lintsettings>({.name = "lint",
+                                    .operands = "SCRIPT...",
+                                    .summary = "report probable mistakes in gridloft scripts",
+                                    .about = fixedtext<lintabout>,
+                                    .exits = lintexits,
+                                    .options = lintflags,
+                                    .files = scripts,
+                                    .run = lint}),
+      makesubcommand<measureoptions>({.name = "measure",
+                                      .operands = "FILE",
+                                      .summary = "wetted areas, volumes, wing and body sizes",
+                                      .about = fixedtext<measureabout>,
+                                      .exits = measureexits,
+                                      .options = measureflags,
+                                      .files = one,
+                                      .run = measure}),
       makesubcommand<viewsettings>(
-          "view", "FILE OUT.html", "write a 3D page of the model and its check",
-          fixedtext<viewabout>, viewexits, viewflags, inputoutput,
-          writing<viewsettings>("replace OUT.html even when wgstool did not write it", viewfiles),
-          view),
+          {.name = "view",
+           .operands = "FILE OUT.html",
+           .summary = "write a 3D page of the model and its check",
+           .about = fixedtext<viewabout>,
+           .exits = viewexits,
+           .options = viewflags,
+           .files = inputoutput,
+           .output = writing<viewsettings>("replace OUT.html even when wgstool did not write it",
+                                           viewfiles),
+           .run = view}),
       makesubcommand<panairoptions>(
-          "panair", "IN.wgs OUT.inp", "write an input deck for the PANAIR panel code",
-          fixedtext<panairabout>, panairexits, panairflags, inputoutput,
-          writing<panairoptions>("replace OUT.inp even when wgstool did not write it", panairfiles),
-          panairdeck),
-      makesubcommand<resultsoptions>("results", "RUN", "read a PANAIR run back onto the model",
-                                     fixedtext<resultsabout>, resultsexits, resultsflags, one, {},
-                                     results),
+          {.name = "panair",
+           .operands = "IN.wgs OUT.inp",
+           .summary = "write an input deck for the PANAIR panel code",
+           .about = fixedtext<panairabout>,
+           .exits = panairexits,
+           .options = panairflags,
+           .files = inputoutput,
+           .output = writing<panairoptions>("replace OUT.inp even when wgstool did not write it",
+                                            panairfiles),
+           .run = panairdeck}),
+      makesubcommand<resultsoptions>({.name = "results",
+                                      .operands = "RUN",
+                                      .summary = "read a PANAIR run back onto the model",
+                                      .about = fixedtext<resultsabout>,
+                                      .exits = resultsexits,
+                                      .options = resultsflags,
+                                      .files = one,
+                                      .run = results}),
   };
   return table;
 }

@@ -10,8 +10,8 @@
 //
 // A row lists the options its command takes; any other option is refused for that command
 // ("wgstool NAME has no option --x", a usageerror), so no command takes another's options by
-// accident. Adding an option is one entry in its command's list; adding a command is one row in
-// the table (subcommands.cpp).
+// accident. Adding an option is one entry in its command's list; adding a command is its row,
+// src/wgstool/NAME/NAMErow.cpp, and one line in the list (subcommands.cpp).
 #pragma once
 
 #include <cstddef>
@@ -123,18 +123,18 @@ bool readarguments(std::string_view command, std::span<const std::string> argume
 // Throws the usageerror for a wrong number of files.
 void expectfiles(std::string_view command, filecount count, std::size_t given);
 
-// A row of the table.
+// A row of the table, as makesubcommand() makes it from a command's row.
 struct subcommand {
-  std::string_view name;
-  std::string_view operands;  // the usage's words for the files: "IN.wgs OUT.wgs"
-  std::string_view summary;   // the overview's line about the command
-  std::string (*about)();     // the help's text between the usage line and the options
-  std::string_view exits;     // the help's closing paragraph (exit statuses); may be empty
-  std::vector<optionshape> options;  // --force last for a row that writes
-  filecount files = filecount::one;
-  // Reads the arguments after the name; prints the help, or carries out the command and gives
-  // its exit status.
-  std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run;
+  std::string_view name;             ///< the word after "wgstool"
+  std::string_view operands;         ///< the usage's words for the files: "IN.wgs OUT.wgs"
+  std::string_view summary;          ///< the overview's line about the command
+  std::string (*about)() = nullptr;  ///< the help's text between the usage line and the options
+  std::string_view exits = {};       ///< the help's closing paragraph (exit statuses); may be empty
+  std::vector<optionshape> options = {};  ///< --force last for a row that writes
+  filecount files = filecount::one;       ///< how many files follow the name
+  /// Reads the arguments after the name; prints the help, or carries out the command and gives
+  /// its exit status.
+  std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run = {};
 };
 
 // "wgstool NAME OPERANDS [OPTIONS...]" of a row, and its whole help text, which ends by naming
@@ -160,14 +160,41 @@ template <class Settings>
 using runner = int (*)(const std::vector<std::string>& files, const Settings& settings,
                        commandio& io);
 
-// A row for a command whose options fill a `Settings` (default-constructed first) and whose
-// `run` gets the files and those settings. `output` is empty for a command that writes no file.
+// A command's row as its folder writes it, each field named: what its help says, the options
+// that fill its `Settings` (default-constructed first), how many files it takes, what it writes
+// and the runner that gets the files and those settings.
 template <class Settings>
-subcommand makesubcommand(std::string_view name, std::string_view operands,
-                          std::string_view summary, std::string (*about)(), std::string_view exits,
-                          std::span<const option<Settings>> options, filecount files,
-                          writes<Settings> output, runner<Settings> run) {
-  subcommand row{name, operands, summary, about, exits, {}, files, {}};
+struct commandrow {
+  std::string_view name;      ///< the word after "wgstool"
+  std::string_view operands;  ///< the usage's words for the files: "IN.wgs OUT.wgs"
+  std::string_view summary;   ///< the overview's line about the command
+  std::string (*about)();     ///< the help's text between the usage line and the options
+  std::string_view exits = {};                     ///< the help's closing paragraph; may be empty
+  std::span<const option<Settings>> options = {};  ///< in the help's order, --force not among them
+  filecount files = filecount::one;                ///< how many files follow the name
+  writes<Settings> output = {};                    ///< empty for a command that writes no file
+  runner<Settings> run = nullptr;                  ///< carries out the command
+};
+
+// A help text that is the same every time, for a row's `about`.
+template <const std::string_view& text>
+std::string fixedtext() {
+  return std::string(text);
+}
+
+// The row of the table that carries out a command line for `command`. Pure; the options that
+// `command` spans must outlive the table (they are a command's constant array).
+template <class Settings>
+subcommand makesubcommand(const commandrow<Settings>& command) {
+  const std::span<const option<Settings>> options = command.options;
+  const writes<Settings> output = command.output;
+  const runner<Settings> run = command.run;
+  subcommand row{.name = command.name,
+                 .operands = command.operands,
+                 .summary = command.summary,
+                 .about = command.about,
+                 .exits = command.exits,
+                 .files = command.files};
   for (const option<Settings>& o : options) row.options.push_back(o.shape);
   if (output.plan != nullptr) row.options.push_back(forceoption(output.forcehelp));
   row.run = [row, options, output, run](std::span<const std::string> arguments,
