@@ -40,17 +40,17 @@ enum class filecount {
 
 // An option as the usage, the help and the reading of a command line see it.
 struct optionshape {
-  std::string_view name;
-  // The word for its value in the usage and the help ("T"); empty for a flag.
+  std::string_view name;  ///< as written on the command line: "--tolerance"
+  /// The word for its value in the usage and the help ("T"); empty for a flag.
   std::string_view value = {};
-  // What a missing value is called: "--tolerance needs a value".
+  /// What a missing value is called: "--tolerance needs a value".
   std::string_view needs = {};
-  // The help's lines about it; a line break begins a further line, under the first.
+  /// The help's lines about it; a line break begins a further line, under the first.
   std::string_view help = {};
-  bool joined = false;      // --NAME=VALUE is taken too
-  bool orprevious = false;  // the usage shows it as an alternative to the one before: [A | B]
-  bool repeats = false;     // may be given again: [--wing STEM]...
-  bool needed = false;      // the command needs it: the usage shows it without brackets
+  bool joined = false;      ///< --NAME=VALUE is taken too
+  bool orprevious = false;  ///< the usage shows it as an alternative to the one before: [A | B]
+  bool repeats = false;     ///< may be given again: [--wing STEM]...
+  bool needed = false;      ///< the command needs it: the usage shows it without brackets
 };
 
 // One option of a command whose settings are a `Settings`: its shape, and `set`, which puts the
@@ -58,8 +58,8 @@ struct optionshape {
 // cannot take.
 template <class Settings>
 struct option {
-  optionshape shape;
-  void (*set)(Settings& settings, const std::string& value);
+  optionshape shape;                                          ///< what the usage and help show
+  void (*set)(Settings& settings, const std::string& value);  ///< takes the value given
 };
 
 // A flag's `set`: the member becomes true.
@@ -74,12 +74,12 @@ void turnon(Settings& settings, const std::string&) {
 // whether the command opens its outputs itself (convert's writers, each of its own layout: a
 // folder of pieces, a count written last) rather than writing to the one the frame opens.
 struct fileplan {
-  std::string output = {};
-  ownheader own = nullptr;
-  std::string folder = {};  // a folder of pieces replaced with the output; empty when none
-  ownheader ownpiece = nullptr;
-  bool rereadsinput = false;
-  bool opensitself = false;
+  std::string output = {};       ///< the file the command writes
+  ownheader own = nullptr;       ///< knows the start wgstool writes: may it be replaced?
+  std::string folder = {};       ///< a folder of pieces replaced with the output; empty when none
+  ownheader ownpiece = nullptr;  ///< the same for each piece of the folder
+  bool rereadsinput = false;     ///< the input is read more than once: a regular file only
+  bool opensitself = false;      ///< the command opens its outputs; the frame opens none
 };
 
 // What a row that writes an output says of it: the help line of its --force, and its plan for
@@ -88,7 +88,8 @@ struct fileplan {
 // (an extension it does not know).
 template <class Settings>
 struct writes {
-  std::string_view forcehelp;
+  std::string_view forcehelp;  ///< the help line of the --force the frame adds
+  /// The files' plan, from the files given and the settings.
   std::function<fileplan(const std::vector<std::string>& files, const Settings& settings)> plan;
 };
 
@@ -150,8 +151,8 @@ void printtext(gridloftutilities::outputsink& out, std::string_view text);
 // (atomicoutput.h), and the frame abandons it when the command returns or throws without. No
 // output for a row that writes none or opens its outputs itself.
 struct commandio {
-  gridloftutilities::outputsink& out;
-  atomicoutput* output = nullptr;
+  gridloftutilities::outputsink& out;  ///< standard output, for the report
+  atomicoutput* output = nullptr;      ///< the row's output; null when the frame opens none
 };
 
 // The runner of every command: the files in the order given, the settings that its options

@@ -24,7 +24,7 @@ constexpr std::string_view drawexits =
     "them), 2 usage error or failed read or write (OUT.svg then left as it was).\n";
 
 struct drawsettings {
-  bool mirror = false;
+  bool mirror = false;  ///< the symmetry images drawn too
 };
 
 constexpr option<drawsettings> drawflags[] = {

@@ -27,7 +27,7 @@ constexpr std::string_view lintexits =
     "Exit status: 0 no warnings, 1 warnings, 2 usage error or a script that cannot be read.\n";
 
 struct lintsettings {
-  bool quiet = false;
+  bool quiet = false;  ///< only the last line, the counts of warnings
 };
 
 constexpr option<lintsettings> lintflags[] = {

@@ -28,7 +28,7 @@ constexpr std::string_view viewexits =
     "write, or a wgstool built without three.js.\n";
 
 struct viewsettings {
-  std::string results;  // a PANAIR run whose Cp colours the model; empty for none
+  std::string results;  ///< a PANAIR run whose Cp colours the model; empty for none
 };
 
 constexpr option<viewsettings> viewflags[] = {
