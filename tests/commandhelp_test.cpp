@@ -44,11 +44,16 @@ wgstool::subcommand madeuprow(std::string_view gridword, std::string_view gridhe
       {{.name = "--tag", .value = "T", .needs = "a tag", .help = "a tag", .repeats = true},
        [](madeup&, const std::string&) {}},
   };
-  return wgstool::makesubcommand<madeup>("frob", "IN OUT", "frob a file", madeupabout,
-                                         "Exit status: 0.\n", options,
-                                         wgstool::filecount::inputoutput,
-                                         wgstool::writing<madeup>("replace OUT all the same", madeupfiles),
-                                         madeuprun);
+  return wgstool::makesubcommand<madeup>(
+      {.name = "frob",
+       .operands = "IN OUT",
+       .summary = "frob a file",
+       .about = madeupabout,
+       .exits = "Exit status: 0.\n",
+       .options = options,
+       .files = wgstool::filecount::inputoutput,
+       .output = wgstool::writing<madeup>("replace OUT all the same", madeupfiles),
+       .run = madeuprun});
 }
 
 TEST(commandhelp, UsageHelpAndOverviewComeFromTheRow) {

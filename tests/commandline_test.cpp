@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -309,6 +310,23 @@ TEST(commandline, EachHelpNamesAManualThatIsThere) {
     std::string title;
     std::getline(in, title);
     EXPECT_TRUE(title.starts_with("# wgstool " + name)) << manual << ": " << title;
+  }
+}
+
+// A newcomer finds a command's row from its name: one NAMErow.cpp under src/wgstool, which
+// makes the row of that name.
+TEST(commandline, EachCommandsRowIsBesideItsCode) {
+  for (const wgstool::subcommand& c : wgstool::subcommands()) {
+    const std::string file = std::string(c.name) + "row.cpp";
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(GRIDLOFT_SOURCE_DIR "/src/wgstool")) {
+      if (entry.path().filename() == file) found.push_back(entry.path());
+    }
+    ASSERT_EQ(found.size(), 1u) << file;
+    std::ifstream in(found[0]);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find(".name = \"" + std::string(c.name) + "\","), std::string::npos) << found[0];
   }
 }
 

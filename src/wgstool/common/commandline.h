@@ -1,6 +1,7 @@
 // The command line of wgstool: the exit statuses, and the entry that carries out a command line
 // and turns every failure into its exit status and a message on standard error (the
-// subcommands, their options and help texts are the table in subcommands.cpp).
+// subcommands are the list in subcommands.cpp; each one's options and help texts are its row,
+// NAME/NAMErow.cpp).
 #pragma once
 
 #include <span>

@@ -10,8 +10,8 @@
 //
 // A row lists the options its command takes; any other option is refused for that command
 // ("wgstool NAME has no option --x", a usageerror), so no command takes another's options by
-// accident. Adding an option is one entry in its command's list; adding a command is one row in
-// the table (subcommands.cpp).
+// accident. Adding an option is one entry in its command's list; adding a command is its row,
+// src/wgstool/NAME/NAMErow.cpp, and one line in the list (subcommands.cpp).
 #pragma once
 
 #include <cstddef>
@@ -40,17 +40,17 @@ enum class filecount {
 
 // An option as the usage, the help and the reading of a command line see it.
 struct optionshape {
-  std::string_view name;
-  // The word for its value in the usage and the help ("T"); empty for a flag.
+  std::string_view name;  ///< as written on the command line: "--tolerance"
+  /// The word for its value in the usage and the help ("T"); empty for a flag.
   std::string_view value = {};
-  // What a missing value is called: "--tolerance needs a value".
+  /// What a missing value is called: "--tolerance needs a value".
   std::string_view needs = {};
-  // The help's lines about it; a line break begins a further line, under the first.
+  /// The help's lines about it; a line break begins a further line, under the first.
   std::string_view help = {};
-  bool joined = false;      // --NAME=VALUE is taken too
-  bool orprevious = false;  // the usage shows it as an alternative to the one before: [A | B]
-  bool repeats = false;     // may be given again: [--wing STEM]...
-  bool needed = false;      // the command needs it: the usage shows it without brackets
+  bool joined = false;      ///< --NAME=VALUE is taken too
+  bool orprevious = false;  ///< the usage shows it as an alternative to the one before: [A | B]
+  bool repeats = false;     ///< may be given again: [--wing STEM]...
+  bool needed = false;      ///< the command needs it: the usage shows it without brackets
 };
 
 // One option of a command whose settings are a `Settings`: its shape, and `set`, which puts the
@@ -58,8 +58,8 @@ struct optionshape {
 // cannot take.
 template <class Settings>
 struct option {
-  optionshape shape;
-  void (*set)(Settings& settings, const std::string& value);
+  optionshape shape;                                          ///< what the usage and help show
+  void (*set)(Settings& settings, const std::string& value);  ///< takes the value given
 };
 
 // A flag's `set`: the member becomes true.
@@ -74,12 +74,12 @@ void turnon(Settings& settings, const std::string&) {
 // whether the command opens its outputs itself (convert's writers, each of its own layout: a
 // folder of pieces, a count written last) rather than writing to the one the frame opens.
 struct fileplan {
-  std::string output = {};
-  ownheader own = nullptr;
-  std::string folder = {};  // a folder of pieces replaced with the output; empty when none
-  ownheader ownpiece = nullptr;
-  bool rereadsinput = false;
-  bool opensitself = false;
+  std::string output = {};       ///< the file the command writes
+  ownheader own = nullptr;       ///< knows the start wgstool writes: may it be replaced?
+  std::string folder = {};       ///< a folder of pieces replaced with the output; empty when none
+  ownheader ownpiece = nullptr;  ///< the same for each piece of the folder
+  bool rereadsinput = false;     ///< the input is read more than once: a regular file only
+  bool opensitself = false;      ///< the command opens its outputs; the frame opens none
 };
 
 // What a row that writes an output says of it: the help line of its --force, and its plan for
@@ -88,7 +88,8 @@ struct fileplan {
 // (an extension it does not know).
 template <class Settings>
 struct writes {
-  std::string_view forcehelp;
+  std::string_view forcehelp;  ///< the help line of the --force the frame adds
+  /// The files' plan, from the files given and the settings.
   std::function<fileplan(const std::vector<std::string>& files, const Settings& settings)> plan;
 };
 
@@ -123,18 +124,18 @@ bool readarguments(std::string_view command, std::span<const std::string> argume
 // Throws the usageerror for a wrong number of files.
 void expectfiles(std::string_view command, filecount count, std::size_t given);
 
-// A row of the table.
+// A row of the table, as makesubcommand() makes it from a command's row.
 struct subcommand {
-  std::string_view name;
-  std::string_view operands;  // the usage's words for the files: "IN.wgs OUT.wgs"
-  std::string_view summary;   // the overview's line about the command
-  std::string (*about)();     // the help's text between the usage line and the options
-  std::string_view exits;     // the help's closing paragraph (exit statuses); may be empty
-  std::vector<optionshape> options;  // --force last for a row that writes
-  filecount files = filecount::one;
-  // Reads the arguments after the name; prints the help, or carries out the command and gives
-  // its exit status.
-  std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run;
+  std::string_view name;             ///< the word after "wgstool"
+  std::string_view operands;         ///< the usage's words for the files: "IN.wgs OUT.wgs"
+  std::string_view summary;          ///< the overview's line about the command
+  std::string (*about)() = nullptr;  ///< the help's text between the usage line and the options
+  std::string_view exits = {};       ///< the help's closing paragraph (exit statuses); may be empty
+  std::vector<optionshape> options = {};  ///< --force last for a row that writes
+  filecount files = filecount::one;       ///< how many files follow the name
+  /// Reads the arguments after the name; prints the help, or carries out the command and gives
+  /// its exit status.
+  std::function<int(std::span<const std::string>, gridloftutilities::outputsink&)> run = {};
 };
 
 // "wgstool NAME OPERANDS [OPTIONS...]" of a row, and its whole help text, which ends by naming
@@ -150,8 +151,8 @@ void printtext(gridloftutilities::outputsink& out, std::string_view text);
 // (atomicoutput.h), and the frame abandons it when the command returns or throws without. No
 // output for a row that writes none or opens its outputs itself.
 struct commandio {
-  gridloftutilities::outputsink& out;
-  atomicoutput* output = nullptr;
+  gridloftutilities::outputsink& out;  ///< standard output, for the report
+  atomicoutput* output = nullptr;      ///< the row's output; null when the frame opens none
 };
 
 // The runner of every command: the files in the order given, the settings that its options
@@ -160,14 +161,41 @@ template <class Settings>
 using runner = int (*)(const std::vector<std::string>& files, const Settings& settings,
                        commandio& io);
 
-// A row for a command whose options fill a `Settings` (default-constructed first) and whose
-// `run` gets the files and those settings. `output` is empty for a command that writes no file.
+// A command's row as its folder writes it, each field named: what its help says, the options
+// that fill its `Settings` (default-constructed first), how many files it takes, what it writes
+// and the runner that gets the files and those settings.
 template <class Settings>
-subcommand makesubcommand(std::string_view name, std::string_view operands,
-                          std::string_view summary, std::string (*about)(), std::string_view exits,
-                          std::span<const option<Settings>> options, filecount files,
-                          writes<Settings> output, runner<Settings> run) {
-  subcommand row{name, operands, summary, about, exits, {}, files, {}};
+struct commandrow {
+  std::string_view name;      ///< the word after "wgstool"
+  std::string_view operands;  ///< the usage's words for the files: "IN.wgs OUT.wgs"
+  std::string_view summary;   ///< the overview's line about the command
+  std::string (*about)();     ///< the help's text between the usage line and the options
+  std::string_view exits = {};                     ///< the help's closing paragraph; may be empty
+  std::span<const option<Settings>> options = {};  ///< in the help's order, --force not among them
+  filecount files = filecount::one;                ///< how many files follow the name
+  writes<Settings> output = {};                    ///< empty for a command that writes no file
+  runner<Settings> run = nullptr;                  ///< carries out the command
+};
+
+// A help text that is the same every time, for a row's `about`.
+template <const std::string_view& text>
+std::string fixedtext() {
+  return std::string(text);
+}
+
+// The row of the table that carries out a command line for `command`. Pure; the options that
+// `command` spans must outlive the table (they are a command's constant array).
+template <class Settings>
+subcommand makesubcommand(const commandrow<Settings>& command) {
+  const std::span<const option<Settings>> options = command.options;
+  const writes<Settings> output = command.output;
+  const runner<Settings> run = command.run;
+  subcommand row{.name = command.name,
+                 .operands = command.operands,
+                 .summary = command.summary,
+                 .about = command.about,
+                 .exits = command.exits,
+                 .files = command.files};
   for (const option<Settings>& o : options) row.options.push_back(o.shape);
   if (output.plan != nullptr) row.options.push_back(forceoption(output.forcehelp));
   row.run = [row, options, output, run](std::span<const std::string> arguments,

@@ -32,6 +32,7 @@ add_custom_command(
   COMMENT "Embedding three.js and the view page"
   VERBATIM)
 target_sources(wgstoolcommands PRIVATE
+  wgstool/view/viewrow.cpp
   wgstool/view/view.cpp
   wgstool/view/pagedata.cpp
   wgstool/view/findings.cpp
