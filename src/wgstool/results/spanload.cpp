@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "wgs/gridloftnames.h"
 #include "wgstool/measure/measurenames.h"
 
 namespace wgstool::results {
@@ -23,7 +25,10 @@ bool surface(const runnetwork& n) {
   return n.from == origin::model && componentof(n.name).role == part::surface;
 }
 
-bool upper(const runnetwork& n) { return n.name.size() >= 6 && n.name.ends_with("-UPPER"); }
+bool upper(const runnetwork& n) {
+  const std::optional<wgs::suffixedname> read = wgs::suffixof(n.name);
+  return read && read->part == wgs::namepart::upper;
+}
 
 // A WGS line is a deck column: its mean y, its chord along x, its span direction.
 double liney(const givennetwork& g, std::size_t line) {
