@@ -7,7 +7,9 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
+#include "wgs/gridloftnames.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/panair/deckedges.h"
 #include "wgstool/panair/decknames.h"
@@ -27,34 +29,23 @@ struct namedrole {
 
 // A body that wgstool join re-made is cut into bands around it, and its base is closed in one
 // part for each band: the first keeps the name NAME-BASE, the others are STEM-B2, STEM-B3, ...,
-// STEM the body's name cut short. join has also named two such parts STEM-BL (below the wake's
-// line) and STEM-BM (behind a blunt trailing edge); those names are read as well. The parts are
-// bases only when flat, as a base is: a body's own network may end the same way.
+// STEM the body's name cut short (wgs/gridloftnames.h). The parts are bases only when flat, as a
+// base is: a body's own network may end the same way. A piece of a body, one panel across, is
+// flat, but it is a body's, never a thin sheet with a wake of its own; so are the parts of a nose.
 namedrole roleof(const std::string& name) {
-  static constexpr std::pair<std::string_view, role> suffixes[] = {
-      {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
-      {"-TIP(R)", role::cap},  {"-BASE", role::base},   {"-BL", role::basepart},
-      {"-BM", role::basepart}, {"-NOSE", role::bodypiece},
-  };
-  for (const auto& [suffix, what] : suffixes) {
-    if (name.size() > suffix.size() && name.ends_with(suffix)) {
-      return {what, name.substr(0, name.size() - suffix.size())};
+  if (const std::optional<wgs::suffixedname> read = wgs::suffixof(name)) {
+    switch (read->part) {
+      case wgs::namepart::upper: return {role::upper, read->stem};
+      case wgs::namepart::lower: return {role::lower, read->stem};
+      case wgs::namepart::rootcap:
+      case wgs::namepart::tipcap: return {role::cap, read->stem};
+      case wgs::namepart::base: return {role::base, read->stem};
+      case wgs::namepart::nose: return {role::bodypiece, read->stem};
     }
   }
-  // STEM-B (a part of a base) or STEM-N (of a nose that join closed) and at least one digit,
-  // after a stem of at least one character.
-  const std::size_t last = name.find_last_not_of("0123456789");
-  if (last != std::string::npos && last + 1 < name.size() && last >= 2 &&
-      (name[last] == 'B' || name[last] == 'N') && name[last - 1] == '-') {
-    return {name[last] == 'B' ? role::basepart : role::bodypiece, name.substr(0, last - 1)};
-  }
-  // STEM-, digits and one capital: a piece of a body re-made by join (slab and band). A piece
-  // one panel across is flat, but it is a body's, never a thin sheet with a wake of its own.
-  if (name.size() >= 4 && name.back() >= 'A' && name.back() <= 'Z') {
-    const std::size_t digits = name.find_last_not_of("0123456789", name.size() - 2);
-    if (digits != std::string::npos && digits + 2 < name.size() && digits >= 1 && name[digits] == '-') {
-      return {role::bodypiece, name.substr(0, digits)};
-    }
+  if (std::optional<wgs::piecename> piece = wgs::readpiece(name)) {
+    return {piece->kind == wgs::piecekind::basepart ? role::basepart : role::bodypiece,
+            std::move(piece->stem)};
   }
   return {role::other, name};
 }

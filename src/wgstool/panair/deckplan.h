@@ -10,8 +10,8 @@
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
 //     body's last WGS line; of two bodies of one name, the one whose last line is the rim), or
 //     behind its own first line (the rim) when there is no such body;
-//   STEM-B2, STEM-B3, ... (and STEM-BL, STEM-BM), when flat: the other parts of a base that
-//     wgstool join closes in one part per band of the body around, each a base as NAME-BASE is;
+//   STEM-B2, STEM-B3, ..., when flat: the other parts of a base that wgstool join closes in one
+//     part per band of the body around, each a base as NAME-BASE is;
 //   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
 //     meet point for point at an acute angle at an edge that is the aft end of both make a
 //     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
