@@ -22,13 +22,6 @@ std::optional<std::size_t> number(std::string_view text) {
 
 }  // namespace
 
-std::string_view suffixtext(namepart part) {
-  for (const namesuffix& s : namesuffixes) {
-    if (s.part == part) return s.text;
-  }
-  return {};
-}
-
 std::optional<suffixedname> suffixof(std::string_view name) {
   for (const namesuffix& s : namesuffixes) {
     if (name.size() > s.text.size() && name.ends_with(s.text)) {

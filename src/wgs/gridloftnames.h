@@ -9,7 +9,8 @@
 //   STEM-N2, STEM-N3    the further parts of a nose join closed (the first is NAME-NOSE).
 // Every name made here reads back to what made it (readpiece, suffixof).
 //
-// Pure functions of their arguments; nothing throws but std::bad_alloc.
+// Pure functions of their arguments, safe on any thread; nothing throws but std::bad_alloc. The
+// table and suffixtext are constants in this header alone.
 #pragma once
 
 #include <cstddef>
@@ -34,8 +35,14 @@ inline constexpr namesuffix namesuffixes[] = {
     {"-TIP(R)", namepart::tipcap}, {"-BASE", namepart::base},   {"-NOSE", namepart::nose},
 };
 
-/// The suffix of a part: "-UPPER" for namepart::upper.
-std::string_view suffixtext(namepart part);
+/// The suffix of a part: "-UPPER" for namepart::upper. A constant, so that gridloft, which writes
+/// the names, takes them from this table without linking the reader.
+constexpr std::string_view suffixtext(namepart part) {
+  for (const namesuffix& s : namesuffixes) {
+    if (s.part == part) return s.text;
+  }
+  return {};
+}
 
 /// A name read as a component's stem and a suffix.
 struct suffixedname {
