@@ -447,8 +447,8 @@ namespace {
 
 // The deck's controls, from the model and the options.
 void setcontrols(const deckmodel& model, const deckoptions& options, deck& d) {
-  d.title[0] = model.title;
-  d.title[1] = "written by wgstool panair from " + model.file;
+  d.title[0] = std::string(decktitle) + model.file;
+  d.title[1] = model.title;
   d.datacheck = options.datacheck;
   d.halfmodel = model.halfmodel;
   d.zimage = model.zimage;

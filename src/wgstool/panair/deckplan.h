@@ -35,6 +35,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@
 #include "wgstool/panair/deck.h"
 
 namespace wgstool::panair {
+
+/// What a deck's first title line says before the grid file's name: how wgstool knows a deck it
+/// wrote. The second title line is the grid file's own.
+inline constexpr std::string_view decktitle = "wgstool panair deck from ";
 
 // Wakes end this many reference chords behind the model's last point. Ten was ample for a wing
 // of aspect ratio 6: a hundred changed its lift in the fifth digit only.

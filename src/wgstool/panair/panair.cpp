@@ -33,8 +33,7 @@ using panair::boundary;
 using panair::deck;
 using panair::deckmodel;
 using panair::deckplan;
-
-constexpr std::string_view decktitle = "wgstool panair deck from ";
+using panair::decktitle;
 
 // A value as the deck holds it: the number its field's text reads as (the panel code reads what
 // is written, not what was meant).
@@ -425,10 +424,7 @@ deckplan planof(const std::string& input, gridfacts& g, const panairoptions& opt
   model.tolerance = g.check.tolerance.value;
   panair::deckoptions deckoptions = options.deck;
   deckoptions.mach = *options.mach;
-  deckplan plan = panair::plandeck(model, deckoptions);
-  plan.d.title[0] = std::string(decktitle) + input;
-  plan.d.title[1] = g.check.title;
-  return plan;
+  return panair::plandeck(model, deckoptions);
 }
 
 // Each deck network's name as the user knows it: the grid's for the networks taken from it,
