@@ -289,11 +289,6 @@ std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
   return best;
 }
 
-// The body's line behind the end of a trailing edge: an edge of a body network running aft from
-// it, then the edge of another body network that starts where that one ends and runs aft, and so
-// on while one does. A body cut into pieces along x has that line in several edges end to end,
-// the last ending on the base's rim; a body split once, in one. Each network gives one edge at
-// most, so the line ends. Empty when no edge runs aft from the end.
 // The surface of another component (no body, no base, not the wake's own) whose edge has the
 // point p, or -1.
 long onothernetwork(const std::vector<decknetwork>& networks, const pendingwake& w,
@@ -346,6 +341,12 @@ std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
   return best;
 }
 
+// The body's line behind the end of a trailing edge: an edge of a body network running aft from
+// it, then the edge of another body network that starts where that one ends and runs aft, and so
+// on while one does. A body cut into pieces along x has that line in several edges end to end,
+// the last ending on the base's rim; a body split once, in one. Each network gives one edge at
+// most, so the line ends. Empty when no edge runs aft from the end. `meets` is left the network
+// of another component the line ends on without a root line running aft from it, or -1.
 std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
                                   const std::vector<bool>& bodies, const wgs::point3& end,
                                   float tolerance, long& meets) {
