@@ -345,8 +345,9 @@ std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
 // it, then the edge of another body network that starts where that one ends and runs aft, and so
 // on while one does. A body cut into pieces along x has that line in several edges end to end,
 // the last ending on the base's rim; a body split once, in one. Each network gives one edge at
-// most, so the line ends. Empty when no edge runs aft from the end. `meets` is left the network
-// of another component the line ends on without a root line running aft from it, or -1.
+// most, so the line ends. Empty, and `meets` untouched, when no edge runs aft from the end;
+// else `meets` is left the network of another component the line ends on with no root line
+// running aft from it, or -1.
 std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
                                   const std::vector<bool>& bodies, const wgs::point3& end,
                                   float tolerance, long& meets) {
