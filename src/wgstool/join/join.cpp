@@ -305,7 +305,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       const auto& surfaces = j.component->surfaces;
       for (std::size_t i = 0; i < surfaces.size(); ++i) {
         if (surfaces[i].network != net.number) continue;
-        const auto first = j.where.rootat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
+        const auto first = j.where.lineat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
         (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
         (surfaces[i].image ? imagecut : cut) = true;
         if (surfaces[i].image) imaged = j.component;
