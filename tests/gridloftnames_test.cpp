@@ -67,6 +67,14 @@ TEST(gridloftnames, EveryPieceNameReadsBackAndStaysWithinTenCharacters) {
   EXPECT_EQ(wgs::partname("POD", piecekind::nosepart, 2), "POD-N3");
 }
 
+TEST(gridloftnames, AWingIsTheStemBeforeTheFirstHyphen) {
+  const struct {
+    const char* name;
+    const char* wing;
+  } rows[] = {{"WING-INBOARD", "WING"}, {"WING-OUTBOARD-2", "WING"}, {"WING", "WING"}, {"-FIN", ""}};
+  for (const auto& r : rows) EXPECT_EQ(wgs::wingstem(r.name), r.wing) << r.name;
+}
+
 TEST(gridloftnames, NamesJoinNeverMakesAreNoPieces) {
   for (const char* name :
        {"FUSELAGE-1A", "FUSELA-AB", "FUSELA-1a", "FUSELA-01A", "FUSELA-100A", "FUSELA-1AB", "FUSELA-B",

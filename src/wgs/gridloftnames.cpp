@@ -37,6 +37,8 @@ std::string suffixedas(std::string_view stem, namepart part) {
   return name;
 }
 
+std::string wingstem(std::string_view name) { return std::string(name.substr(0, name.find('-'))); }
+
 std::string bodystem(std::string_view body) {
   return std::string(body.substr(0, std::min(body.size(), mostpiecestem)));
 }

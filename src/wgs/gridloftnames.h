@@ -57,6 +57,10 @@ std::optional<suffixedname> suffixof(std::string_view name);
 /// The name of a component's network: `stem` and the suffix of `part`.
 std::string suffixedas(std::string_view stem, namepart part);
 
+/// The wing a component's name makes it a panel of: the name up to its first hyphen, so that
+/// WING-INBOARD and WING-OUTBOARD are panels of WING (all of a name without one).
+std::string wingstem(std::string_view name);
+
 /// How long a stem of a re-made body's networks is at most, and how many slabs and bands a body
 /// can be cut into and still have each network named apart.
 inline constexpr std::size_t mostpiecestem = 6;
