@@ -55,7 +55,7 @@ TEST(gridloftnames, EveryPieceNameReadsBackAndStaysWithinTenCharacters) {
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(read->stem, stem) << name;
         EXPECT_EQ(read->kind, kind) << name;
-        EXPECT_EQ(read->slab, part) << name;
+        EXPECT_EQ(read->part, part) << name;
         EXPECT_FALSE(wgs::suffixof(name)) << name;
       }
     }

@@ -69,7 +69,7 @@ std::optional<piecename> readpiece(std::string_view name) {
     const std::optional<std::size_t> n = number(tail.substr(1));
     if (!n || *n < 2) return std::nullopt;
     piece.kind = tail[0] == 'B' ? piecekind::basepart : piecekind::nosepart;
-    piece.slab = *n - 1;
+    piece.part = *n - 1;
     return piece;
   }
   const char letter = tail.back();

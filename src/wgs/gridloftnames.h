@@ -25,8 +25,8 @@ enum class namepart { upper, lower, rootcap, tipcap, base, nose };
 
 /// One suffix and the part it names.
 struct namesuffix {
-  std::string_view text;
-  namepart part;
+  std::string_view text;  ///< as written after the component's name: "-UPPER"
+  namepart part;          ///< what it makes the network
 };
 
 /// Every suffix, in the order gridloft writes a component's networks, and join's -NOSE.
@@ -46,8 +46,8 @@ constexpr std::string_view suffixtext(namepart part) {
 
 /// A name read as a component's stem and a suffix.
 struct suffixedname {
-  std::string stem;
-  namepart part;
+  std::string stem;  ///< the component's name: all before the suffix
+  namepart part;     ///< what the suffix makes the network
 };
 
 /// The stem and part of `name` (as it stands: blanks are the caller's to take off), or nothing
@@ -73,13 +73,13 @@ std::string bodystem(std::string_view body);
 /// What a name of a re-made body's network is.
 enum class piecekind { band, basepart, nosepart };
 
-/// A name of a re-made body's network read back: its stem and what it numbers, all from 0
-/// (a part of a base or nose from 1: part 0 keeps the suffixed name).
+/// A name of a re-made body's network read back: its stem and what it numbers, from 0.
 struct piecename {
-  std::string stem;
-  piecekind kind = piecekind::band;
-  std::size_t slab = 0;  // band: its slab; basepart, nosepart: the part
-  std::size_t band = 0;  // band only
+  std::string stem;                  ///< all before the last hyphen
+  piecekind kind = piecekind::band;  ///< a band, or a further part of a base or nose
+  std::size_t slab = 0;  ///< a band's slab
+  std::size_t band = 0;  ///< a band's place around the body
+  std::size_t part = 0;  ///< a base's or nose's part, from 1 (part 0 keeps the suffixed name)
 };
 
 /// The name of band `band` of slab `slab`: "STEM-1A" for (0, 0), "STEM-12C" for (11, 2).
