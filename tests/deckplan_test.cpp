@@ -357,6 +357,7 @@ TEST(deckplan, BasePartsByTheirNames) {
   // shares its rim and a base's wake leaves its own first line (edge 4). Named as a base part
   // it is class 5 with that wake; under any other name it is a thick surface without one (it
   // has no aft edge). The half cylinder ending there is a base part only when flat: it is not.
+  // Only names join makes are base parts: a stem of at most 6 characters, B and a number from 2.
   const auto rim = [](std::size_t q) {
     const float a = 3.14159265f * q / 4.0f;
     return wgs::point3{2, std::sin(a), std::cos(a)};
@@ -378,7 +379,8 @@ TEST(deckplan, BasePartsByTheirNames) {
   };
   const namecase cases[] = {
       {disc("B-BASE"), true}, {disc("BODY-B2"), true}, {disc("BODY-B13"), true},
-      {disc("BODY-BL"), true}, {disc("BODY-BM"), true}, {disc("BODY-B"), false},
+      {disc("BODY-BL"), false}, {disc("BODY-BM"), false}, {disc("BODY-B"), false},
+      {disc("FUSELAGE-B2"), false}, {disc("BODY-B02"), false},
       {disc("BODY-B2X"), false}, {disc("-B2"), false},  {disc("BODY-X2"), false},
       {tube("BODY-B3"), false},
   };

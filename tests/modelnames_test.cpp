@@ -60,6 +60,16 @@ TEST(modelnames, DeckNamesBackToTheModelsComponents) {
   EXPECT_EQ(other[0].modelindex, nomodel);
 }
 
+TEST(modelnames, TheFurtherPartsOfANoseJoinClosedGoToTheirBody) {
+  // join closes a nose in one part a band: NAME-NOSE, then STEM-N2 on, as it parts a base.
+  deckfile d;
+  d.networks = {net("FUSELAGE-N", 2, 6), net("FUSELA-N2", 2, 2), net("FUSELA-1A", 6, 13)};
+  const std::vector<runnetwork> run =
+      namenetworks(d, {{"FUSELAGE-NOSE", 6, 2}, {"FUSELA-N2", 2, 2}, {"FUSELA-1A", 13, 6}});
+  ASSERT_EQ(run.size(), 3u);
+  for (const runnetwork& r : run) EXPECT_EQ(r.component, "FUSELAGE") << r.name;
+}
+
 // Edges 3 and 4 run backwards: points 6 to 11 of the last row of 11 columns are lines 1 to 6,
 // from line 6 to line 1; of column 1's 4 rows, points 1 to 2 are points 4 and 3.
 TEST(modelnames, EdgeStretchesInWgsWords) {

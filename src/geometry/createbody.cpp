@@ -14,8 +14,12 @@
 #include "geometry/parameters.h"
 #include "geometry/outputsize.h"
 #include "geometry/workingstorage.h"
+#include "wgs/gridloftnames.h"
 
 namespace gridloftutilities {
+
+// The suffixes of the networks written here, from the one table of names.
+constexpr std::string_view basesuffix = wgs::suffixtext(wgs::namepart::base);
 
 namespace {
 
@@ -76,7 +80,7 @@ void writestations(outputsink& wgs, const geometryparameters& p, const pointdist
 void writebase(outputsink& wgs, const geometryparameters& p, const pointdistribution& fs,
                std::vector<float>& coor) {
   const std::size_t npoints = coor.size() / 3;
-  beginnetwork(wgs, "-BASE", 2, static_cast<std::int64_t>(npoints));
+  beginnetwork(wgs, basesuffix, 2, static_cast<std::int64_t>(npoints));
   writenetworkline(wgs, coor);
   const float ycentre = p.yaxis + p.ybase;
   const float zcentre = p.zaxis + p.zbase;

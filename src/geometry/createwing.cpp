@@ -14,8 +14,15 @@
 #include "geometry/wingthickness.h"
 #include "geometry/outputsize.h"
 #include "geometry/workingstorage.h"
+#include "wgs/gridloftnames.h"
 
 namespace gridloftutilities {
+
+// The suffixes of the networks written here, from the one table of names.
+constexpr std::string_view uppersuffix = wgs::suffixtext(wgs::namepart::upper);
+constexpr std::string_view lowersuffix = wgs::suffixtext(wgs::namepart::lower);
+constexpr std::string_view rootcapsuffix = wgs::suffixtext(wgs::namepart::rootcap);
+constexpr std::string_view tipcapsuffix = wgs::suffixtext(wgs::namepart::tipcap);
 
 float hypot(float a, float b) {
   const float aa = std::fabs(a);
@@ -144,13 +151,13 @@ void createwing() {
 
   const wingsurface surface{xroot, xtip, troot, ttip, eta, p.rooty, p.rootz, dy, dz, c, s};
   outputsink& wgs = *files.wgs;
-  if (!thin && !central) writesurface<true>(wgs, "-UPPER", surface, coor);
-  writesurface<false>(wgs, "-LOWER", surface, coor);
+  if (!thin && !central) writesurface<true>(wgs, uppersuffix, surface, coor);
+  writesurface<false>(wgs, lowersuffix, surface, coor);
   if (p.lefttip && !thin && p.rootle < p.rootte) {
-    writeclosingnetwork(wgs, "-TIP(L)", xroot, troot, p.rooty, p.rootz, 1.0f, coor);
+    writeclosingnetwork(wgs, rootcapsuffix, xroot, troot, p.rooty, p.rootz, 1.0f, coor);
   }
   if (p.righttip && !thin && p.tiple < p.tipte) {
-    writeclosingnetwork(wgs, "-TIP(R)", xtip, ttip, p.tipy, p.tipz, -1.0f, coor);
+    writeclosingnetwork(wgs, tipcapsuffix, xtip, ttip, p.tipy, p.tipz, -1.0f, coor);
   }
 }
 

@@ -6,8 +6,16 @@
 
 #include "geometry/freeformat.h"
 #include "geometry/workingstorage.h"
+#include "wgs/gridloftnames.h"
 
 namespace gridloftutilities {
+
+// The suffixes of the networks written here, from the one table of names.
+constexpr std::string_view uppersuffix = wgs::suffixtext(wgs::namepart::upper);
+constexpr std::string_view lowersuffix = wgs::suffixtext(wgs::namepart::lower);
+constexpr std::string_view rootcapsuffix = wgs::suffixtext(wgs::namepart::rootcap);
+constexpr std::string_view tipcapsuffix = wgs::suffixtext(wgs::namepart::tipcap);
+constexpr std::string_view basesuffix = wgs::suffixtext(wgs::namepart::base);
 
 namespace {
 
@@ -60,10 +68,10 @@ outputbytes wingoutput(const geometryparameters& p) {
   const auto add = [&](std::string_view suffix, std::int64_t lines) {
     bytes.wgs += networkbytes(name, suffix, ++number, lines, points);
   };
-  if (!thin && !central) add("-UPPER", stations);
-  add("-LOWER", stations);
-  if (p.lefttip && !thin && p.rootle < p.rootte) add("-TIP(L)", 3);
-  if (p.righttip && !thin && p.tiple < p.tipte) add("-TIP(R)", 3);
+  if (!thin && !central) add(uppersuffix, stations);
+  add(lowersuffix, stations);
+  if (p.lefttip && !thin && p.rootle < p.rootte) add(rootcapsuffix, 3);
+  if (p.righttip && !thin && p.tiple < p.tipte) add(tipcapsuffix, 3);
   return bytes;
 }
 
@@ -73,7 +81,7 @@ outputbytes bodyoutput(const geometryparameters& p) {
   const std::string_view name = trimmed(p.name);
   const std::int64_t points = std::int64_t{p.ntheta} + 1;
   bytes.wgs = networkbytes(name, "", std::int64_t{p.nets} + 1, p.nfs, points);
-  if (p.makebase && p.nfs > 0) bytes.wgs += networkbytes(name, "-BASE", std::int64_t{p.nets} + 2, 2, points);
+  if (p.makebase && p.nfs > 0) bytes.wgs += networkbytes(name, basesuffix, std::int64_t{p.nets} + 2, 2, points);
   bytes.dbg = angletablebytes(static_cast<std::uint64_t>(points));
   return bytes;
 }

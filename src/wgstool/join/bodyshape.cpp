@@ -8,7 +8,10 @@ namespace wgstool {
 
 namespace {
 
-double dist2(double ay, double az, double by, double bz) { return std::hypot(ay - by, az - bz); }
+// The distance between two points of the y-z plane.
+double planedistance(double ay, double az, double by, double bz) {
+  return std::hypot(ay - by, az - bz);
+}
 
 // The centre of the circle through three points of the y-z plane; nothing when they are in line.
 std::optional<ring> circlethrough(const wgs::point3& a, const wgs::point3& b, const wgs::point3& c) {
@@ -19,7 +22,7 @@ std::optional<ring> circlethrough(const wgs::point3& a, const wgs::point3& b, co
   ring result;
   result.yc = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
   result.zc = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
-  result.r = dist2(ax, ay, result.yc, result.zc);
+  result.r = planedistance(ax, ay, result.yc, result.zc);
   return result;
 }
 
@@ -48,7 +51,7 @@ std::optional<ring> fitring(const wgs::point3* p, std::size_t n, double size, bo
   const double allowed = ringtolerance * std::max(found->r, size);
   for (std::size_t k = 0; k < n; ++k) {
     if (std::fabs(double{p[k].x} - found->x) > allowed) return std::nullopt;
-    if (std::fabs(dist2(p[k].y, p[k].z, found->yc, found->zc) - found->r) > allowed) {
+    if (std::fabs(planedistance(p[k].y, p[k].z, found->yc, found->zc) - found->r) > allowed) {
       return std::nullopt;
     }
     if (!full && double{p[k].y} < found->yc - allowed) return std::nullopt;

@@ -233,7 +233,7 @@ class splitter {
       for (const wgs::point3& p : lowhead) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
       put(m.xyz, lines.back(), bands_[b].count, step, off[k]);
       for (const wgs::point3& p : highhead) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
-      m.name = madename(body_.name, piecesuffix(s, b));
+      m.name = wgs::bandname(wgs::bodystem(body_.name), s, b);
       m.perline = bands_[b].count + more + 1;
       m.lines = static_cast<int>(spans[b][s].size());
     });
@@ -852,19 +852,6 @@ class splitter {
 };
 
 }  // namespace
-
-std::string madename(const std::string& body, const std::string& suffix) {
-  std::string name = body.substr(0, std::min<std::size_t>(body.size(), 6));
-  name += suffix;
-  return name;
-}
-
-std::string piecesuffix(std::size_t slab, std::size_t band) {
-  std::string suffix = "-";
-  suffix += std::to_string(slab + 1);
-  suffix += static_cast<char>('A' + band % mostbands);
-  return suffix;
-}
 
 bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves) {
   return splitter(body, curves).run();

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "wgs/gridloftnames.h"
 #include "wgs/point.h"
 #include "wgstool/join/bodyshape.h"
 
@@ -81,15 +82,10 @@ bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& c
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower);
 
-// The names of the networks made, from the body's name: its first 6 characters and a suffix of
-// at most 4, so that they stay apart in the first 10 characters that panel codes keep.
-std::string madename(const std::string& body, const std::string& suffix);
-
-// The suffix of the network of band `band` in slab `slab` (both from 0): "-1A" for the first
-// band of the first slab, "-12C" for the third of the twelfth. Bands are lettered A to Z; the
-// parts of the base are "-B2" and on (the first keeps the base's name), which no piece takes.
-std::string piecesuffix(std::size_t slab, std::size_t band);
-constexpr std::size_t mostslabs = 99;
-constexpr std::size_t mostbands = 26;
+// The networks made are named by wgs/gridloftnames.h (bandname): the body's first 6 characters,
+// the slab's number and the band's letter, so a body is cut into at most as many slabs and bands
+// as those names tell apart.
+using wgs::mostbands;
+using wgs::mostslabs;
 
 }  // namespace wgstool

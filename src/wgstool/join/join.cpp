@@ -11,6 +11,7 @@
 #include <set>
 #include <span>
 
+#include "wgs/gridloftnames.h"
 #include "wgs/linesource.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
@@ -230,16 +231,16 @@ struct remade {
 };
 
 // What the names of a re-made body's networks begin with: the body's first 6 characters
-// (madename), or, when another body re-made before took them or another body's name begins
+// (wgs::bodystem), or, when another body re-made before took them or another body's name begins
 // with them, its first 5 and a digit, then its first 4 and two, so that no two networks share a
 // name within the 10 characters that panel codes keep. `taken` holds the stems in use.
 std::string distinctstem(const std::string& name, const std::vector<bodyshape>& bodies,
                          const std::set<std::string>& taken) {
-  const std::string first = madename(name, "");
+  const std::string first = wgs::bodystem(name);
   const auto free = [&](const std::string& stem) {
     if (taken.contains(stem)) return false;
     return stem == first || std::none_of(bodies.begin(), bodies.end(), [&](const bodyshape& b) {
-             return madename(b.name, "") == stem;
+             return wgs::bodystem(b.name) == stem;
            });
   };
   if (free(first)) return first;
@@ -280,7 +281,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
           wgs::header head = net.head;
           head.lines = 2;
           head.points = static_cast<int>(firstlines[a].size());
-          writer.write(a == 0 ? nosename(net.name) : body->stem + "-N" + std::to_string(a + 1),
+          writer.write(a == 0 ? nosename(net.name) : wgs::partname(body->stem, wgs::piecekind::nosepart, a),
                        head, nosenetwork(firstlines[a], centre));
         }
       }
@@ -304,7 +305,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       const auto& surfaces = j.component->surfaces;
       for (std::size_t i = 0; i < surfaces.size(); ++i) {
         if (surfaces[i].network != net.number) continue;
-        const auto first = j.where.rootat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
+        const auto first = j.where.lineat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
         (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
         (surfaces[i].image ? imagecut : cut) = true;
         if (surfaces[i].image) imaged = j.component;
@@ -313,12 +314,12 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
     if (imagecut) {
       wgs::network image = net;
       mirrornetwork(image);
-      writer.write(imaged->name + "-UPPER", net.head, cutwing(image, imageat[0], imageat[1]));
+      writer.write(wgs::suffixedas(imaged->name, wgs::namepart::upper), net.head, cutwing(image, imageat[0], imageat[1]));
     }
     if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
     if (cut || capped) continue;
     const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
-      return net.name == r.body->name + "-BASE" && net.lines() == 2;
+      return net.name == wgs::suffixedas(r.body->name, wgs::namepart::base) && net.lines() == 2;
     });
     if (based != bodies.end()) {
       // The base closes the new last lines in parts, one for each band of the body, so that
@@ -331,7 +332,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
         for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
         wgs::header head = net.head;
         head.points = static_cast<int>(lastlines[a].size());
-        std::string name = a == 0 ? net.name : based->stem + "-B" + std::to_string(a + 1);
+        std::string name = a == 0 ? net.name : wgs::partname(based->stem, wgs::piecekind::basepart, a);
         writer.write(name, head, xyz);
       }
       continue;
@@ -526,8 +527,11 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         shortreal(static_cast<float>(split.offbody)));
     std::string stem = distinctstem(body.name, m.bodies, stems);
     stems.insert(stem);
-    if (stem != madename(body.name, "")) {
-      for (madenetwork& n : split.networks) n.name = stem + n.name.substr(madename(body.name, "").size());
+    if (stem != wgs::bodystem(body.name)) {
+      for (madenetwork& n : split.networks) {
+        const std::optional<wgs::piecename> piece = wgs::readpiece(n.name);
+        n.name = wgs::bandname(stem, piece->slab, piece->band);
+      }
     }
     bodies.push_back({&body, std::move(split), std::move(stem)});
   }

@@ -109,7 +109,7 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
       }
       if (k > 0) j.length += wgs::distance(j.curve.back(), meets);
       j.curve.push_back(meets);
-      j.rootat.push_back(*leaves);
+      j.lineat.push_back(*leaves);
     }
   }
   return result;

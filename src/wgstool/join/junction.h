@@ -17,7 +17,9 @@ struct junction {
   std::size_t body = 0;  // index into the bodies given
   // The junction curve: each surface's chordwise lines' crossings, surface after surface.
   std::vector<wgs::point3> curve;
-  std::vector<double> rootat;  // for each curve point, the fraction of its line where it lies
+  /// For each curve point, where it lies on its line: the fraction of the line from the end the
+  /// junction is at (the root or the tip) toward the other.
+  std::vector<double> lineat;
   double length = 0;   // of the curve, surface after surface, each open
   double cut = 0;      // the longest stretch of a chordwise line cut away inside the body
   double carried = 0;  // the longest stretch a line is carried on past its end to the body

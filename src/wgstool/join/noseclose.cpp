@@ -2,6 +2,7 @@
 #include "wgstool/join/noseclose.h"
 
 #include "wgs/dvec.h"
+#include "wgs/gridloftnames.h"
 
 namespace wgstool {
 
@@ -36,8 +37,7 @@ std::vector<float> nosenetwork(std::span<const wgs::point3> ring, const wgs::poi
 
 std::string nosename(std::string body) {
   while (!body.empty() && body.back() == ' ') body.pop_back();
-  body.append("-NOSE");
-  return body;
+  return wgs::suffixedas(body, wgs::namepart::nose);
 }
 
 }  // namespace wgstool

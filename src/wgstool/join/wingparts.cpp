@@ -1,28 +1,23 @@
-// The table of gridloft's wing suffixes.
+// A wing's parts read from the one table of names.
 #include "wgstool/join/wingparts.h"
 
-#include <array>
 #include <utility>
+
+#include "wgs/gridloftnames.h"
 
 namespace wgstool {
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, wingpart>, 4> suffixes{{
-    {"-UPPER", wingpart::upper},
-    {"-LOWER", wingpart::lower},
-    {"-TIP(L)", wingpart::rootcap},
-    {"-TIP(R)", wingpart::tipcap},
-}};
-
-}  // namespace
-
 std::optional<wingname> wingpartof(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  for (const auto& [suffix, part] : suffixes) {
-    if (name.size() > suffix.size() && name.ends_with(suffix)) {
-      return wingname{std::string(name.substr(0, name.size() - suffix.size())), part};
-    }
+  std::optional<wgs::suffixedname> read = wgs::suffixof(name);
+  if (!read) return std::nullopt;
+  switch (read->part) {
+    case wgs::namepart::upper: return wingname{std::move(read->stem), wingpart::upper};
+    case wgs::namepart::lower: return wingname{std::move(read->stem), wingpart::lower};
+    case wgs::namepart::rootcap: return wingname{std::move(read->stem), wingpart::rootcap};
+    case wgs::namepart::tipcap: return wingname{std::move(read->stem), wingpart::tipcap};
+    case wgs::namepart::base:
+    case wgs::namepart::nose: break;
   }
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
-// The wing-like components of a model by gridloft's names: a panel NAME is written as the
-// networks NAME-UPPER and NAME-LOWER (a thin panel has only NAME-LOWER), and the closing
-// networks NAME-TIP(L) at its root and NAME-TIP(R) at its tip. Each network's lines are spanwise
-// stations from the root to the tip, its points chordwise; only the root and tip lines are kept.
+// The wing-like components of a model by gridloft's names (wgs/gridloftnames.h): a panel NAME
+// is written as the networks NAME-UPPER and NAME-LOWER (a thin panel has only NAME-LOWER), and
+// the closing networks NAME-TIP(L) at its root and NAME-TIP(R) at its tip. Each network's lines
+// are spanwise stations from the root to the tip, its points chordwise; only the root and tip
+// lines are kept.
 #pragma once
 
 #include <cstddef>

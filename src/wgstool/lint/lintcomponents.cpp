@@ -11,6 +11,7 @@
 #include "geometry/fillarray.h"
 #include "geometry/freeformat.h"
 #include "geometry/outputsize.h"
+#include "wgs/gridloftnames.h"
 #include "wgstool/lint/bodyend.h"
 #include "wgstool/lint/capclosure.h"
 #include "wgstool/lint/crankgap.h"
@@ -35,6 +36,12 @@ std::int64_t pointsof(int keyword, const geometryparameters& p) {
 }
 
 namespace {
+
+// The suffixes of the networks gridloft writes that lint names or counts, from the one table.
+constexpr std::string_view rootcapsuffix = wgs::suffixtext(wgs::namepart::rootcap);
+constexpr std::string_view tipcapsuffix = wgs::suffixtext(wgs::namepart::tipcap);
+constexpr std::string_view lowersuffix = wgs::suffixtext(wgs::namepart::lower);
+constexpr std::string_view basesuffix = wgs::suffixtext(wgs::namepart::base);
 
 gridloftutilities::outputbytes outputof(int keyword, const geometryparameters& p) {
   return keyword == 2 ? gridloftutilities::wingoutput(p) : gridloftutilities::bodyoutput(p);
@@ -89,8 +96,8 @@ struct componentchecks::state {
     panellines_.push_back(line);
     panelparameters_.push_back(p);
     const bool thick = !(p.tcroot == 0.0f && p.tctip == 0.0f);
-    chord(line, p, &gp::rootle, &gp::rootte, "root", "ROOT", "-TIP(L)");
-    chord(line, p, &gp::tiple, &gp::tipte, "tip", "TIP", "-TIP(R)");
+    chord(line, p, &gp::rootle, &gp::rootte, "root", "ROOT", rootcapsuffix);
+    chord(line, p, &gp::tiple, &gp::tipte, "tip", "TIP", tipcapsuffix);
     thickness(line, p.tcroot, &gp::tcroot, "TCROOT");
     thickness(line, p.tctip, &gp::tctip, "TCTIP");
     if (thick && (p.sect < 0 || p.sect > 5)) {
@@ -110,13 +117,15 @@ struct componentchecks::state {
     const bool righttip = p.righttip && thick && p.tiple < p.tipte;
     if (lefttip) cap(line, p, false);
     if (righttip) cap(line, p, true);
-    component(line, p, lefttip || righttip ? 7 : 6, true);
+    // The longest suffix of the networks it writes: a cap's, or a surface's.
+    const std::string_view longest = lefttip || righttip ? rootcapsuffix : lowersuffix;
+    component(line, p, longest.size(), true);
     previous_ = panel{p, line, righttip};
   }
 
   // A closing network that will not close its end: on a steep span, or facing into the panel.
   void cap(std::size_t line, const geometryparameters& p, bool tip) {
-    const std::string network = tip ? "-TIP(R)" : "-TIP(L)";
+    const std::string network(tip ? tipcapsuffix : rootcapsuffix);
     const std::string end = tip ? "tip" : "root";
     const std::string flag = tip ? "RIGHTTIP" : "LEFTTIP";
     const auto advise = [&](finding& f) {
@@ -293,7 +302,7 @@ struct componentchecks::state {
     }
     bodyend(line, p);
     bodies_.push_back(outlineof(p));
-    component(line, p, p.makebase && p.nfs > 0 ? 5 : 0, false);
+    component(line, p, p.makebase && p.nfs > 0 ? basesuffix.size() : 0, false);
   }
 
   // The last ring: past LBODY in float, and a base network closing a ring of no radius.

@@ -50,7 +50,7 @@ std::optional<wingmeasures> measurewingset(const measuring& m, const std::vector
   for (std::size_t i : set) {
     const networkpass& k = m.networks[i];
     if (k.part.role != part::surface || !k.part.imageof.empty()) continue;
-    const bool lower = k.name.find("-LOWER") != std::string::npos;
+    const bool lower = k.part.suffix == wgs::namepart::lower;
     const auto [at, added] = chosen.try_emplace(k.part.component, panels.size());
     if (added) panels.push_back({k.root, k.tip, m.mirroredy[i]});
     else if (lower) panels[at->second] = {k.root, k.tip, m.mirroredy[i]};

@@ -1,8 +1,12 @@
-// Suffixes of gridloft's network names and of the images that convert --mirror writes.
+// gridloft's network names read by the one names table, and the images that convert --mirror
+// writes.
 #include "wgstool/measure/measurenames.h"
 
 #include <array>
+#include <optional>
 #include <utility>
+
+#include "wgs/gridloftnames.h"
 
 namespace wgstool {
 
@@ -13,15 +17,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
-
-constexpr std::array<std::pair<std::string_view, part>, 6> suffixes{{
-    {"-UPPER", part::surface},
-    {"-LOWER", part::surface},
-    {"-TIP(L)", part::closing},
-    {"-TIP(R)", part::closing},
-    {"-BASE", part::closing},
-    {"-NOSE", part::closing},
-}};
 
 // The words that wgs::imagename appends, one for each reflection of a copy.
 constexpr std::array<std::string_view, 6> imagesuffixes{
@@ -54,38 +49,27 @@ partname componentof(std::string_view name) {
   result.imagey = stripimages(whole, image);
   whole = trim(whole);
   if (image) result.imageof = std::string(whole);
-  for (const auto& [suffix, role] : suffixes) {
-    if (whole.size() > suffix.size() && whole.ends_with(suffix)) {
-      result.component = std::string(trim(whole.substr(0, whole.size() - suffix.size())));
-      result.role = role;
-      return result;
-    }
+  if (const std::optional<wgs::suffixedname> read = wgs::suffixof(whole)) {
+    result.component = std::string(trim(read->stem));
+    result.suffix = read->part;
+    const bool surface = read->part == wgs::namepart::upper || read->part == wgs::namepart::lower;
+    result.role = surface ? part::surface : part::closing;
+    return result;
   }
   // A suffix alone stays the name; -UPPER and -LOWER still mark a wing's surface.
   result.component = std::string(whole);
-  if (whole.ends_with("-UPPER") || whole.ends_with("-LOWER")) result.role = part::surface;
+  for (const wgs::namepart surface : {wgs::namepart::upper, wgs::namepart::lower}) {
+    if (whole == wgs::suffixtext(surface)) {
+      result.role = part::surface;
+      result.suffix = surface;
+    }
+  }
   return result;
 }
 
 std::string piecestem(std::string_view component) {
-  const std::string_view name = trim(component);
-  const std::size_t hyphen = name.rfind('-');
-  if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 6) return std::string();
-  const std::string_view piece = name.substr(hyphen + 1);
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
-  std::size_t k = 0;
-  if (piece.size() >= 2 && (piece[0] == 'B' || piece[0] == 'N')) {
-    // A further part of the base or the nose: the letter and its number, from 2.
-    k = 1;
-    while (k < piece.size() && digit(piece[k])) ++k;
-    if (k > 1 && k == piece.size() && piece[1] != '0') return std::string(name.substr(0, hyphen));
-    return std::string();
-  }
-  while (k < piece.size() && digit(piece[k])) ++k;
-  if (k == 0 || k == piece.size() || piece[0] == '0') return std::string();
-  while (k < piece.size() && letter(piece[k])) ++k;
-  return k == piece.size() ? std::string(name.substr(0, hyphen)) : std::string();
+  std::optional<wgs::piecename> piece = wgs::readpiece(trim(component));
+  return piece ? std::move(piece->stem) : std::string();
 }
 
 bool inwing(std::string_view component, std::string_view wing) {

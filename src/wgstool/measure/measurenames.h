@@ -7,8 +7,11 @@
 // to the component of the network it images. Any other name is a component of its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "wgs/gridloftnames.h"
 
 namespace wgstool {
 
@@ -21,6 +24,8 @@ struct partname {
   // network that is no image.
   std::string imageof;
   bool imagey = false;  // one of the image's reflections is in the plane y = 0
+  /// The suffix the name ends in (wgs/gridloftnames.h), when it ends in one.
+  std::optional<wgs::namepart> suffix;
 };
 
 // The name's component, role and image. Blanks around the name do not count. A suffix alone
@@ -28,9 +33,9 @@ struct partname {
 partname componentof(std::string_view name);
 
 // The stem of a piece of a body that wgstool join re-made: its name (a component's, blanks around
-// it left out) is the body's first 6 characters or fewer, a hyphen and a slab's number with its
-// band's letters (`FUSELA-2B`), or a further part of its base or nose (`FUSELA-B2`,
-// `FUSELA-N3`); empty for any other name.
+// it left out) reads as one of join's (wgs::readpiece): the body's first 6 characters or fewer,
+// a hyphen and a slab's number with its band's letter (`FUSELA-2B`), or a further part of its
+// base or nose (`FUSELA-B2`, `FUSELA-N3`); empty for any other name.
 std::string piecestem(std::string_view component);
 
 // Whether a component belongs to a wing given on the command line: the list holds either names

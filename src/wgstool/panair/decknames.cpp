@@ -2,23 +2,30 @@
 #include "wgstool/panair/decknames.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 
+#include "wgs/gridloftnames.h"
 #include "wgstool/panair/deckwriter.h"
 
 namespace wgstool::panair {
 
 namespace {
 
-// gridloft's suffixes of a component's networks, and what they become in a short name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> suffixes{{
-    {"-UPPER", "-U"},
-    {"-LOWER", "-L"},
-    {"-TIP(L)", "-TL"},
-    {"-TIP(R)", "-TR"},
-    {"-BASE", "-B"},
+// What gridloft's suffixes of a component's networks (wgs/gridloftnames.h) become in a short
+// name; a nose join closed keeps its suffix, cut as the rest of the name is.
+constexpr std::array<std::pair<wgs::namepart, std::string_view>, 5> shortsuffixes{{
+    {wgs::namepart::upper, "-U"},
+    {wgs::namepart::lower, "-L"},
+    {wgs::namepart::rootcap, "-TL"},
+    {wgs::namepart::tipcap, "-TR"},
+    {wgs::namepart::base, "-B"},
+}};
+
+// The suffixes of the networks the deck adds, and their short forms.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> decksuffixes{{
     {"-WAKE", "-W"},
     {"-CARRY", "-C"},
 }};
@@ -82,7 +89,12 @@ std::string numberfree(const std::string& text) {
 
 // The stem and the short suffix of a name: "WING-UPPER" is "WING" and "-U".
 std::pair<std::string, std::string> stemandsuffix(const std::string& name) {
-  for (const auto& [suffix, brief] : suffixes) {
+  if (std::optional<wgs::suffixedname> read = wgs::suffixof(name)) {
+    for (const auto& [part, brief] : shortsuffixes) {
+      if (part == read->part) return {std::move(read->stem), std::string(brief)};
+    }
+  }
+  for (const auto& [suffix, brief] : decksuffixes) {
     if (name.size() > suffix.size() && name.ends_with(suffix)) {
       return {name.substr(0, name.size() - suffix.size()), std::string(brief)};
     }

@@ -7,7 +7,9 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
+#include "wgs/gridloftnames.h"
 #include "wgstool/common/numbertext.h"
 #include "wgstool/panair/deckedges.h"
 #include "wgstool/panair/decknames.h"
@@ -27,34 +29,23 @@ struct namedrole {
 
 // A body that wgstool join re-made is cut into bands around it, and its base is closed in one
 // part for each band: the first keeps the name NAME-BASE, the others are STEM-B2, STEM-B3, ...,
-// STEM the body's name cut short. join has also named two such parts STEM-BL (below the wake's
-// line) and STEM-BM (behind a blunt trailing edge); those names are read as well. The parts are
-// bases only when flat, as a base is: a body's own network may end the same way.
+// STEM the body's name cut short (wgs/gridloftnames.h). The parts are bases only when flat, as a
+// base is: a body's own network may end the same way. A piece of a body, one panel across, is
+// flat, but it is a body's, never a thin sheet with a wake of its own; so are the parts of a nose.
 namedrole roleof(const std::string& name) {
-  static constexpr std::pair<std::string_view, role> suffixes[] = {
-      {"-UPPER", role::upper}, {"-LOWER", role::lower}, {"-TIP(L)", role::cap},
-      {"-TIP(R)", role::cap},  {"-BASE", role::base},   {"-BL", role::basepart},
-      {"-BM", role::basepart}, {"-NOSE", role::bodypiece},
-  };
-  for (const auto& [suffix, what] : suffixes) {
-    if (name.size() > suffix.size() && name.ends_with(suffix)) {
-      return {what, name.substr(0, name.size() - suffix.size())};
+  if (const std::optional<wgs::suffixedname> read = wgs::suffixof(name)) {
+    switch (read->part) {
+      case wgs::namepart::upper: return {role::upper, read->stem};
+      case wgs::namepart::lower: return {role::lower, read->stem};
+      case wgs::namepart::rootcap:
+      case wgs::namepart::tipcap: return {role::cap, read->stem};
+      case wgs::namepart::base: return {role::base, read->stem};
+      case wgs::namepart::nose: return {role::bodypiece, read->stem};
     }
   }
-  // STEM-B (a part of a base) or STEM-N (of a nose that join closed) and at least one digit,
-  // after a stem of at least one character.
-  const std::size_t last = name.find_last_not_of("0123456789");
-  if (last != std::string::npos && last + 1 < name.size() && last >= 2 &&
-      (name[last] == 'B' || name[last] == 'N') && name[last - 1] == '-') {
-    return {name[last] == 'B' ? role::basepart : role::bodypiece, name.substr(0, last - 1)};
-  }
-  // STEM-, digits and one capital: a piece of a body re-made by join (slab and band). A piece
-  // one panel across is flat, but it is a body's, never a thin sheet with a wake of its own.
-  if (name.size() >= 4 && name.back() >= 'A' && name.back() <= 'Z') {
-    const std::size_t digits = name.find_last_not_of("0123456789", name.size() - 2);
-    if (digits != std::string::npos && digits + 2 < name.size() && digits >= 1 && name[digits] == '-') {
-      return {role::bodypiece, name.substr(0, digits)};
-    }
+  if (std::optional<wgs::piecename> piece = wgs::readpiece(name)) {
+    return {piece->kind == wgs::piecekind::basepart ? role::basepart : role::bodypiece,
+            std::move(piece->stem)};
   }
   return {role::other, name};
 }
@@ -298,11 +289,6 @@ std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
   return best;
 }
 
-// The body's line behind the end of a trailing edge: an edge of a body network running aft from
-// it, then the edge of another body network that starts where that one ends and runs aft, and so
-// on while one does. A body cut into pieces along x has that line in several edges end to end,
-// the last ending on the base's rim; a body split once, in one. Each network gives one edge at
-// most, so the line ends. Empty when no edge runs aft from the end.
 // The surface of another component (no body, no base, not the wake's own) whose edge has the
 // point p, or -1.
 long onothernetwork(const std::vector<decknetwork>& networks, const pendingwake& w,
@@ -355,6 +341,13 @@ std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
   return best;
 }
 
+// The body's line behind the end of a trailing edge: an edge of a body network running aft from
+// it, then the edge of another body network that starts where that one ends and runs aft, and so
+// on while one does. A body cut into pieces along x has that line in several edges end to end,
+// the last ending on the base's rim; a body split once, in one. Each network gives one edge at
+// most, so the line ends. Empty, and `meets` untouched, when no edge runs aft from the end;
+// else `meets` is left the network of another component the line ends on with no root line
+// running aft from it, or -1.
 std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, const pendingwake& w,
                                   const std::vector<bool>& bodies, const wgs::point3& end,
                                   float tolerance, long& meets) {
@@ -456,8 +449,8 @@ namespace {
 
 // The deck's controls, from the model and the options.
 void setcontrols(const deckmodel& model, const deckoptions& options, deck& d) {
-  d.title[0] = model.title;
-  d.title[1] = "written by wgstool panair from " + model.file;
+  d.title[0] = std::string(decktitle) + model.file;
+  d.title[1] = model.title;
   d.datacheck = options.datacheck;
   d.halfmodel = model.halfmodel;
   d.zimage = model.zimage;

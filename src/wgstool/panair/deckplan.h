@@ -10,8 +10,8 @@
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
 //     body's last WGS line; of two bodies of one name, the one whose last line is the rim), or
 //     behind its own first line (the rim) when there is no such body;
-//   STEM-B2, STEM-B3, ... (and STEM-BL, STEM-BM), when flat: the other parts of a base that
-//     wgstool join closes in one part per band of the body around, each a base as NAME-BASE is;
+//   STEM-B2, STEM-B3, ..., when flat: the other parts of a base that wgstool join closes in one
+//     part per band of the body around, each a base as NAME-BASE is;
 //   any other name: a thick surface, class 1, unless its shape tells more: two surfaces that
 //     meet point for point at an acute angle at an edge that is the aft end of both make a
 //     trailing edge, with a wake from the first of them; a flat sheet with an aft edge (every
@@ -35,6 +35,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@
 #include "wgstool/panair/deck.h"
 
 namespace wgstool::panair {
+
+/// What a deck's first title line says before the grid file's name: how wgstool knows a deck it
+/// wrote. The second title line is the grid file's own.
+inline constexpr std::string_view decktitle = "wgstool panair deck from ";
 
 // Wakes end this many reference chords behind the model's last point. Ten was ample for a wing
 // of aspect ratio 6: a hundred changed its lift in the fifth digit only.

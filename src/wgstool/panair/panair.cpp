@@ -9,6 +9,7 @@
 #include <set>
 
 #include "wgs/edgestatus.h"
+#include "wgs/gridloftnames.h"
 #include "wgs/placement.h"
 #include "wgs/reader.h"
 #include "wgstool/check/check.h"
@@ -33,8 +34,7 @@ using panair::boundary;
 using panair::deck;
 using panair::deckmodel;
 using panair::deckplan;
-
-constexpr std::string_view decktitle = "wgstool panair deck from ";
+using panair::decktitle;
 
 // A value as the deck holds it: the number its field's text reads as (the panel code reads what
 // is written, not what was meant).
@@ -247,10 +247,6 @@ struct referencechoice {
   bool found = false;
 };
 
-// The stem of a component's name, up to its first '-': the wing that WING-INBOARD and
-// WING-OUTBOARD are panels of.
-std::string stemof(const std::string& name) { return name.substr(0, name.find('-')); }
-
 // The wing whose measures are the references: the one asked for, or the largest in planform,
 // panels of one stem (WING-INBOARD, WING-OUTBOARD) taken together as one wing. The stems come
 // from the names check read (a wing panel is a component with a surface, as measure takes it),
@@ -265,7 +261,7 @@ std::optional<componentmeasure> referencewing(const std::string& input, const st
   std::map<std::string, std::set<std::string>> panels;  // stem -> its wing components
   for (const checkednetwork& n : check.networks) {
     const partname p = componentof(n.survey.name);
-    if (p.role == part::surface) panels[stemof(p.component)].insert(p.component);
+    if (p.role == part::surface) panels[wgs::wingstem(p.component)].insert(p.component);
   }
   for (const auto& [stem, components] : panels) {
     if (components.size() > 1) mo.wings.push_back(stem);
@@ -274,7 +270,7 @@ std::optional<componentmeasure> referencewing(const std::string& input, const st
   std::vector<const componentmeasure*> candidates;
   for (const componentmeasure& w : mm.wings) candidates.push_back(&w);
   for (const componentmeasure& c : mm.components) {
-    if (c.wing && panels[stemof(c.name)].size() <= 1) candidates.push_back(&c);
+    if (c.wing && panels[wgs::wingstem(c.name)].size() <= 1) candidates.push_back(&c);
   }
   const componentmeasure* best = nullptr;
   for (const componentmeasure* c : candidates) {
@@ -425,10 +421,7 @@ deckplan planof(const std::string& input, gridfacts& g, const panairoptions& opt
   model.tolerance = g.check.tolerance.value;
   panair::deckoptions deckoptions = options.deck;
   deckoptions.mach = *options.mach;
-  deckplan plan = panair::plandeck(model, deckoptions);
-  plan.d.title[0] = std::string(decktitle) + input;
-  plan.d.title[1] = g.check.title;
-  return plan;
+  return panair::plandeck(model, deckoptions);
 }
 
 // Each deck network's name as the user knows it: the grid's for the networks taken from it,

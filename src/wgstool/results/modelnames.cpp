@@ -1,7 +1,6 @@
 #include "wgstool/results/modelnames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "wgstool/common/numbertext.h"
@@ -11,21 +10,6 @@
 namespace wgstool::results {
 
 namespace {
-
-// A piece of a body that join re-made: its first 6 characters, '-', then a slab's number and a
-// band's letter ("FUSELA-12C") or a part of its base ("FUSELA-B2"). Returns the stem, or empty.
-std::string piecestem(const std::string& name) {
-  const std::size_t dash = name.rfind('-');
-  if (dash == std::string::npos || dash == 0 || dash > 6 || dash + 2 > name.size()) return {};
-  const std::string tail = name.substr(dash + 1);
-  const auto digits = [](const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
-  };
-  const bool slab = tail.size() >= 2 && std::isupper(static_cast<unsigned char>(tail.back())) &&
-                    digits(tail.substr(0, tail.size() - 1));
-  const bool base = tail.size() >= 2 && tail[0] == 'B' && digits(tail.substr(1));
-  return slab || base ? name.substr(0, dash) : std::string();
-}
 
 // The components of the model's names, pieces of a re-made body given to the body their stem
 // begins (the body's own name survives in its base's, "FUSELAGE-BASE").

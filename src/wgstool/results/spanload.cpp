@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "wgs/gridloftnames.h"
 #include "wgstool/measure/measurenames.h"
 
 namespace wgstool::results {
@@ -17,13 +19,14 @@ vec of(const wgs::point3& p) { return {p.x, p.y, p.z}; }
 vec minus(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 vec cross(vec a, vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
-std::string stemof(const std::string& name) { return name.substr(0, name.find('-')); }
-
 bool surface(const runnetwork& n) {
   return n.from == origin::model && componentof(n.name).role == part::surface;
 }
 
-bool upper(const runnetwork& n) { return n.name.size() >= 6 && n.name.ends_with("-UPPER"); }
+bool upper(const runnetwork& n) {
+  const std::optional<wgs::suffixedname> read = wgs::suffixof(n.name);
+  return read && read->part == wgs::namepart::upper;
+}
 
 // A WGS line is a deck column: its mean y, its chord along x, its span direction.
 double liney(const givennetwork& g, std::size_t line) {
@@ -51,7 +54,7 @@ std::vector<std::pair<std::string, std::vector<std::size_t>>> wingsof(const std:
   for (std::size_t k = 0; k < networks.size(); ++k) {
     const runnetwork& n = networks[k];
     if (!surface(n) || n.points.columns < 2 || upright(n.points)) continue;
-    const std::string stem = stemof(n.name);
+    const std::string stem = wgs::wingstem(n.name);
     auto w = std::find_if(wings.begin(), wings.end(), [&](const auto& e) { return e.first == stem; });
     if (w == wings.end()) {
       wings.push_back({stem, {}});

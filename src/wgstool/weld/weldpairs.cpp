@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "wgs/gridloftnames.h"
 #include "wgstool/check/checkreport.h"
 #include "wgstool/common/numbertext.h"
 
@@ -88,17 +89,15 @@ bool thinend(const weldmodel& m, std::size_t ia, std::size_t ib, const wgs::poin
 
 // Two surfaces of wings (gridloft's names) that end side by side at a crank: their sections differ.
 bool wingpanels(const weldmodel& m, const wgs::edge& a, const wgs::edge& b) {
-  const auto surface = [&](const wgs::edge& e) -> std::string {
-    const std::string& name = m.names[e.network - 1];
-    for (const char* suffix : {"-UPPER", "-LOWER"}) {
-      if (name.ends_with(suffix)) return suffix;
-    }
-    return "";
+  const auto surface = [&](const wgs::edge& e) -> std::optional<wgs::namepart> {
+    const std::optional<wgs::suffixedname> read = wgs::suffixof(m.names[e.network - 1]);
+    const bool surface = read && (read->part == wgs::namepart::upper || read->part == wgs::namepart::lower);
+    return surface ? std::optional(read->part) : std::nullopt;
   };
   const auto spanwise = [](const wgs::edge& e) {
     return e.where == wgs::side::firstline || e.where == wgs::side::lastline;
   };
-  return !surface(a).empty() && surface(a) == surface(b) && a.network != b.network && spanwise(a) && spanwise(b);
+  return surface(a) && surface(a) == surface(b) && a.network != b.network && spanwise(a) && spanwise(b);
 }
 
 // What is said of two edges that cannot be paired point for point.
