@@ -132,11 +132,11 @@ struct band {
 // base), with the exact points the split lines of that component take there.
 struct cut {
   double x = 0;
-  std::vector<std::pair<std::size_t, knot>> own;
+  std::vector<std::pair<std::size_t, knot>> own{};
   bool trailing = false;  // some component's trailing edge
   // The stretches (splitline::heads) whose lines begin their runs on this cut: the line across
   // the band beside each, ahead of the cut, runs on along it to the leading edge.
-  std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> heads;
+  std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> heads{};
 };
 
 // Where lines cross a slab: an x, and the curve points that lie on it (none for a station of the
@@ -878,16 +878,71 @@ class splitter {
   // The cuts across the body: the nose, every leading and trailing edge (those nearer than the
   // merging distance taken as one), the base.
   std::string cuts() {
-    cuts_.push_back({body_.rings.front().x, {}, false, {}});
-    std::vector<std::pair<cut, std::pair<std::size_t, bool>>> edges;  // with component and te
+    cuts_.push_back({.x = body_.rings.front().x});
+    const std::vector<edgecut> edges = edgesof();
+    const double nose = body_.rings.front().x, base = body_.rings.back().x;
+    cut last{.x = base};
+    std::vector<std::size_t> flush;  // components whose trailing edge is the base's cut
+    for (const auto& [edge, which] : edges) {
+      if (edge.trailing && edge.x == base && !placed_[which.first].blunt) {
+        // Flush with the base: its split lines end there, on its trailing edge's points.
+        last.own.insert(last.own.end(), edge.own.begin(), edge.own.end());
+        last.trailing = true;
+        flush.push_back(which.first);
+        continue;
+      }
+      if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
+        return "its component " + curves_[which.first].name + ": its curve reaches the body's first or last station";
+      }
+      if (cuts_.size() > 1 && edge.x - cuts_.back().x <= merge_) {
+        if (!mergecut(edge)) {
+          return "its component " + curves_[which.first].name + " is shorter along the body than its grid can follow";
+        }
+      } else {
+        cuts_.push_back(edge);
+      }
+      (which.second ? placed_[which.first].te : placed_[which.first].le) = cuts_.size() - 1;
+    }
+    cuts_.push_back(last);
+    for (const std::size_t c : flush) placed_[c].te = cuts_.size() - 1;
+    for (band& b : bands_) {
+      for (const placed& p : placed_) {
+        if (p.blunt && b.low == p.low && b.high == p.high) b.from = p.te;
+      }
+    }
+    return {};
+  }
+
+  // An edge's cut taken into the last cut, nearer it than the merging distance; false (the last
+  // cut left part changed) when the two have a split line in common, a component too short
+  // along the body for its edges to be cuts apart.
+  bool mergecut(const cut& edge) {
+    for (const auto& own : edge.own) {
+      for (const auto& had : cuts_.back().own) {
+        if (had.first == own.first) return false;
+      }
+      cuts_.back().own.push_back(own);
+    }
+    cuts_.back().heads.insert(cuts_.back().heads.end(), edge.heads.begin(), edge.heads.end());
+    cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
+    return true;
+  }
+
+  // A leading or trailing edge's cut, with its component and whether it is the trailing edge.
+  using edgecut = std::pair<cut, std::pair<std::size_t, bool>>;
+
+  // Every component's leading and trailing edge as a cut, in order of x (at one x in the order
+  // of the components, each leading edge before its trailing edge).
+  std::vector<edgecut> edgesof() const {
+    std::vector<edgecut> edges;
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
       const placed& p = placed_[i];
       const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].runs[p.run].back();
       const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
       const knot lead{c.upper.front(), c.upper.front().x};
-      cut le{lead.x, {}, false, {}};
-      cut te{std::max(teu.x, tel.x), {{p.low, teu}}, true, {}};
+      cut le{.x = lead.x};
+      cut te{.x = std::max(teu.x, tel.x), .own = {{p.low, teu}}, .trailing = true};
       if (p.high != p.low) {
         // Each line's run begins on the cut at its first point, past a stretch forward from the
         // leading edge (forwardhead), the stretch kept with the cut.
@@ -903,44 +958,7 @@ class splitter {
       edges.push_back({te, {i, true}});
     }
     std::stable_sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
-    const double nose = body_.rings.front().x, base = body_.rings.back().x;
-    cut last{base, {}, false, {}};
-    std::vector<std::size_t> flush;  // components whose trailing edge is the base's cut
-    for (const auto& [edge, which] : edges) {
-      if (edge.trailing && edge.x == base && !placed_[which.first].blunt) {
-        // Flush with the base: its split lines end there, on its trailing edge's points.
-        last.own.insert(last.own.end(), edge.own.begin(), edge.own.end());
-        last.trailing = true;
-        flush.push_back(which.first);
-        continue;
-      }
-      if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
-        return "its component " + curves_[which.first].name + ": its curve reaches the body's first or last station";
-      }
-      if (cuts_.size() > 1 && edge.x - cuts_.back().x <= merge_) {
-        for (const auto& own : edge.own) {
-          for (const auto& had : cuts_.back().own) {
-            if (had.first == own.first) {
-              return "its component " + curves_[which.first].name + " is shorter along the body than its grid can follow";
-            }
-          }
-          cuts_.back().own.push_back(own);
-        }
-        cuts_.back().heads.insert(cuts_.back().heads.end(), edge.heads.begin(), edge.heads.end());
-        cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
-      } else {
-        cuts_.push_back(edge);
-      }
-      (which.second ? placed_[which.first].te : placed_[which.first].le) = cuts_.size() - 1;
-    }
-    cuts_.push_back(last);
-    for (const std::size_t c : flush) placed_[c].te = cuts_.size() - 1;
-    for (band& b : bands_) {
-      for (const placed& p : placed_) {
-        if (p.blunt && b.low == p.low && b.high == p.high) b.from = p.te;
-      }
-    }
-    return {};
+    return edges;
   }
 
   // What no layout can follow in one component's curves.
