@@ -251,6 +251,83 @@ std::string distinctstem(const std::string& name, const std::vector<bodyshape>& 
   return first;  // a hundred bodies of one stem: names as they come
 }
 
+// A re-made body written in place of its network `net`: the parts that close its nose, when
+// asked, then its networks.
+void writebody(const remade& body, const wgs::network& net, wgswriter& writer) {
+  if (body.closenose) {
+    // The nose ring closed in one part a band, each with the ring's centre, so that each
+    // meets its band's first line point for point: its own name for the first, STEM-N2 on.
+    const ring& first = body.body->rings.front();
+    const wgs::point3 centre{static_cast<float>(first.x), static_cast<float>(first.yc),
+                             static_cast<float>(first.zc)};
+    const auto& firstlines = body.split.firstlines;
+    for (std::size_t a = 0; a < firstlines.size(); ++a) {
+      wgs::header head = net.head;
+      head.lines = 2;
+      head.points = static_cast<int>(firstlines[a].size());
+      writer.write(a == 0 ? nosename(net.name) : body.stem + "-N" + std::to_string(a + 1),
+                   head, nosenetwork(firstlines[a], centre));
+    }
+  }
+  for (const madenetwork& made : body.split.networks) {
+    // The body's symmetry codes carry over to every network made of it.
+    wgs::header head = net.head;
+    head.lines = made.lines;
+    head.points = made.perline;
+    writer.write(made.name, head, made.xyz);
+  }
+}
+
+// A surface of a joined component cut to its curves (and its image, when join makes one, cut to
+// those of the image), or a cap at a joined end left out. Whether `net` was one of those.
+bool writecut(const wgs::network& net, const std::vector<joined>& junctions, wgswriter& writer) {
+  bool capped = false, cut = false, imagecut = false;
+  std::vector<double> at[2];       // the column fractions of a root and a tip junction
+  std::vector<double> imageat[2];  // the same of the network's image, when join makes one
+  const wingcomponent* imaged = nullptr;
+  for (const joined& j : junctions) {
+    const auto& caps = j.component->caps[j.end];
+    if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
+    const auto& surfaces = j.component->surfaces;
+    for (std::size_t i = 0; i < surfaces.size(); ++i) {
+      if (surfaces[i].network != net.number) continue;
+      const auto first = j.where.rootat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
+      (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+      (surfaces[i].image ? imagecut : cut) = true;
+      if (surfaces[i].image) imaged = j.component;
+    }
+  }
+  if (imagecut) {
+    wgs::network image = net;
+    mirrornetwork(image);
+    writer.write(imaged->name + "-UPPER", net.head, cutwing(image, imageat[0], imageat[1]));
+  }
+  if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
+  return cut || capped;
+}
+
+// The base of a re-made body written in parts that close its new last lines, one for each band
+// of the body, so that each meets one of them point for point: its own name for the first,
+// STEM-B2 and on. Whether `net` was such a base.
+bool writebase(const wgs::network& net, const std::vector<remade>& bodies, wgswriter& writer) {
+  const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
+    return net.name == r.body->name + "-BASE" && net.lines() == 2;
+  });
+  if (based == bodies.end()) return false;
+  const wgs::point3 centre = net.at(1, 0);
+  const auto& lastlines = based->split.lastlines;
+  for (std::size_t a = 0; a < lastlines.size(); ++a) {
+    std::vector<float> xyz;
+    for (const wgs::point3& p : lastlines[a]) xyz.insert(xyz.end(), {p.x, p.y, p.z});
+    for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
+    wgs::header head = net.head;
+    head.points = static_cast<int>(lastlines[a].size());
+    std::string name = a == 0 ? net.name : based->stem + "-B" + std::to_string(a + 1);
+    writer.write(name, head, xyz);
+  }
+  return true;
+}
+
 // Reads `input` again and writes the joined model: each body's networks in place of the body
 // (after the parts that close its nose, when asked), its base closing the new last lines in
 // parts, the components' surfaces cut to their curves at the root, the tip or both, the caps at
@@ -269,73 +346,11 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
     const auto body = std::find_if(bodies.begin(), bodies.end(),
                                    [&](const remade& r) { return r.body->network == net.number; });
     if (body != bodies.end()) {
-      if (body->closenose) {
-        // The nose ring closed in one part a band, each with the ring's centre, so that each
-        // meets its band's first line point for point: its own name for the first, STEM-N2 on.
-        const ring& first = body->body->rings.front();
-        const wgs::point3 centre{static_cast<float>(first.x), static_cast<float>(first.yc),
-                                 static_cast<float>(first.zc)};
-        const auto& firstlines = body->split.firstlines;
-        for (std::size_t a = 0; a < firstlines.size(); ++a) {
-          wgs::header head = net.head;
-          head.lines = 2;
-          head.points = static_cast<int>(firstlines[a].size());
-          writer.write(a == 0 ? nosename(net.name) : body->stem + "-N" + std::to_string(a + 1),
-                       head, nosenetwork(firstlines[a], centre));
-        }
-      }
-      for (const madenetwork& made : body->split.networks) {
-        // The body's symmetry codes carry over to every network made of it.
-        wgs::header head = net.head;
-        head.lines = made.lines;
-        head.points = made.perline;
-        writer.write(made.name, head, made.xyz);
-      }
+      writebody(*body, net, writer);
       continue;
     }
     if (mend.write(net, writer)) continue;  // caps of free ends, noses
-    bool capped = false, cut = false, imagecut = false;
-    std::vector<double> at[2];       // the column fractions of a root and a tip junction
-    std::vector<double> imageat[2];  // the same of the network's image, when join makes one
-    const wingcomponent* imaged = nullptr;
-    for (const joined& j : junctions) {
-      const auto& caps = j.component->caps[j.end];
-      if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
-      const auto& surfaces = j.component->surfaces;
-      for (std::size_t i = 0; i < surfaces.size(); ++i) {
-        if (surfaces[i].network != net.number) continue;
-        const auto first = j.where.rootat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
-        (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
-        (surfaces[i].image ? imagecut : cut) = true;
-        if (surfaces[i].image) imaged = j.component;
-      }
-    }
-    if (imagecut) {
-      wgs::network image = net;
-      mirrornetwork(image);
-      writer.write(imaged->name + "-UPPER", net.head, cutwing(image, imageat[0], imageat[1]));
-    }
-    if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
-    if (cut || capped) continue;
-    const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
-      return net.name == r.body->name + "-BASE" && net.lines() == 2;
-    });
-    if (based != bodies.end()) {
-      // The base closes the new last lines in parts, one for each band of the body, so that
-      // each meets one of them point for point: its own name for the first, STEM-B2 and on.
-      const wgs::point3 centre = net.at(1, 0);
-      const auto& lastlines = based->split.lastlines;
-      for (std::size_t a = 0; a < lastlines.size(); ++a) {
-        std::vector<float> xyz;
-        for (const wgs::point3& p : lastlines[a]) xyz.insert(xyz.end(), {p.x, p.y, p.z});
-        for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
-        wgs::header head = net.head;
-        head.points = static_cast<int>(lastlines[a].size());
-        std::string name = a == 0 ? net.name : based->stem + "-B" + std::to_string(a + 1);
-        writer.write(name, head, xyz);
-      }
-      continue;
-    }
+    if (writecut(net, junctions, writer) || writebase(net, bodies, writer)) continue;
     writer.write(net.name, net.head,
                  std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
   }
