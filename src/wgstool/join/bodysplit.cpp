@@ -159,14 +159,14 @@ class splitter {
 
   bodysplit run() {
     bodysplit result;
-    result.why = layout();
-    if (result.why.empty()) result.why = cuts();
-    if (result.why.empty()) result.why = crossings();
-    if (result.why.empty()) result.why = nameable();
-    if (!result.why.empty()) return result;
+    result.outcome = layout();
+    if (result.outcome.done()) result.outcome = cuts();
+    if (result.outcome.done()) result.outcome = crossings();
+    if (result.outcome.done()) result.outcome = nameable();
+    if (!result.outcome.done()) return result;
     std::vector<std::vector<std::vector<span>>> spans(bands_.size());  // [band][slab][line]
-    result.why = spansof(spans);
-    if (!result.why.empty()) return result;
+    result.outcome = spansof(spans);
+    if (!result.outcome.done()) return result;
     const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
     countsof(spans, step);
     const std::vector<std::pair<std::size_t, std::size_t>> pieces = piecesof();
@@ -176,16 +176,17 @@ class splitter {
   }
 
  private:
-  // Why the slabs and bands are more networks than their names tell apart, or empty.
-  std::string nameable() const {
+  // Why the slabs and bands are more networks than their names tell apart, or done.
+  verdict nameable() const {
     if (cuts_.size() - 1 <= mostslabs && bands_.size() <= mostbands) return {};
-    return "its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
-           counted(bands_.size(), "band", "bands") + " are more networks than names can tell apart";
+    return verdict::refused("its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
+                            counted(bands_.size(), "band", "bands") +
+                            " are more networks than names can tell apart");
   }
 
   // The lines across each band in each slab (none in a slab ahead of its first), `spans`
-  // [band][slab][line]; why two split lines meet or cross, or empty.
-  std::string spansof(std::vector<std::vector<std::vector<span>>>& spans) {
+  // [band][slab][line]; why two split lines meet or cross, or done.
+  verdict spansof(std::vector<std::vector<std::vector<span>>>& spans) {
     for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
       const std::vector<std::vector<station>> stations = slabstations(s);
       for (std::size_t b = 0; b < bands_.size(); ++b) {
@@ -204,8 +205,9 @@ class splitter {
         lines.push_back(across(b, low1.p, high1.p));
         for (const span& l : lines) {
           if (!(l.tb - l.ta > minimumwidth)) {
-            return "the split lines of " + linename(bands_[b].low) + " and " + linename(bands_[b].high) +
-                   " cross on the body near x " + shortreal(static_cast<float>(l.a.x));
+            return verdict::refused("the split lines of " + linename(bands_[b].low) + " and " +
+                                    linename(bands_[b].high) + " cross on the body near x " +
+                                    shortreal(static_cast<float>(l.a.x)));
           }
         }
       }
@@ -463,7 +465,7 @@ class splitter {
   // Where each cut crosses each curve: its curve point nearest the cut, one after another along
   // the curve and none of its ends (which are its own cuts'). A curve too coarse for the cuts
   // across it is refused.
-  std::string crossings() {
+  verdict crossings() {
     oncurve_.assign(lines_.size(), std::vector<std::optional<knot>>(cuts_.size()));
     for (std::size_t line = 0; line < lines_.size(); ++line) {
       for (const std::vector<knot>& run : lines_[line].runs) {
@@ -485,8 +487,8 @@ class splitter {
           }
           if (best == 0) best = nearest;
           if (best == 0) {
-            return "the curve of " + linename(line) + " has too few points for the " +
-                   "cuts across it at the other components' edges";
+            return verdict::refused("the curve of " + linename(line) + " has too few points for the " +
+                                    "cuts across it at the other components' edges");
           }
           oncurve_[line][c] = run[best];
           last = best;
@@ -626,13 +628,13 @@ class splitter {
   using chain = std::vector<std::size_t>;  // components one behind another on one pair of lines
 
   // The split lines and the bands between them, in order of angle around the body; what no
-  // layout can follow, or empty.
-  std::string layout() {
+  // layout can follow, or done.
+  verdict layout() {
     mergedistance();
     std::vector<order> around;
     std::vector<std::vector<knot>> top, bottom;  // the runs of fins standing in the plane
-    if (std::string why = placecurves(around, top, bottom); !why.empty()) return why;
-    if (std::string why = finsapart(top, bottom); !why.empty()) return why;
+    if (verdict placing = placecurves(around, top, bottom); !placing.done()) return placing;
+    if (verdict apart = finsapart(top, bottom); !apart.done()) return apart;
     if (!body_.full) lines_.push_back({.component = -1, .runs = top, .ahead = 0, .behind = 0, .fixed = true});
     const std::vector<sides> side = sidesof(around);
     const std::vector<chain> chains = chainsof(around, side);
@@ -659,12 +661,12 @@ class splitter {
 
   // Each component's curves as knots, and where it stands: in the plane of a body of half rings
   // (its run in `top` or `bottom`) or at its angle in `around`.
-  std::string placecurves(std::vector<order>& around, std::vector<std::vector<knot>>& top,
+  verdict placecurves(std::vector<order>& around, std::vector<std::vector<knot>>& top,
                           std::vector<std::vector<knot>>& bottom) {
     placed_.assign(curves_.size(), placed{});
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
-      if (std::string why = knotcurves(c); !why.empty()) return "its component " + c.name + ": " + why;
+      if (verdict knotted = knotcurves(c); !knotted.done()) return verdict::refused("its component " + c.name + ": " + knotted.why());
       const double le = angleon(*ringat(body_, c.upper.front().x), c.upper.front());
       if (const std::optional<bool> up = inplane(c)) {
         (*up ? top : bottom).push_back(knots_[i][0]);
@@ -672,16 +674,16 @@ class splitter {
         placed_[i].ontop = *up;
         continue;
       }
-      if (!body_.full && meetsplane(c)) return "its component " + c.name + " meets the body on its plane of symmetry";
+      if (!body_.full && meetsplane(c)) return verdict::refused("its component " + c.name + " meets the body on its plane of symmetry");
       around.push_back({body_.full && le < 0 ? le + 2 * pi : le, i});
     }
     return {};
   }
 
   // One component's curves as knots (and their stretches forward from the leading edge), the
-  // merging distance narrowed to their spacing; what no layout can follow in them, or empty.
-  std::string knotcurves(const curvepair& c) {
-    if (std::string why = checkcurve(c); !why.empty()) return why;
+  // merging distance narrowed to their spacing; what no layout can follow in them, or done.
+  verdict knotcurves(const curvepair& c) {
+    if (verdict checked = checkcurve(c); !checked.done()) return checked;
     // A stretch forward from the leading edge is no part of its curve's run (forwardhead).
     const bool single = c.upper == c.lower;
     heads_.emplace_back();
@@ -693,7 +695,7 @@ class splitter {
       knots_.back()[k] = knotsof({curve.begin() + ahead, curve.end()});
     }
     for (const std::vector<knot>& knots : knots_.back()) {
-      if (knots.empty()) return "its curve does not run aft point after point";
+      if (knots.empty()) return verdict::refused("its curve does not run aft point after point");
       for (std::size_t k = 1; k < knots.size(); ++k) {
         merge_ = std::min(merge_, spacingmerge * (knots[k].x - knots[k - 1].x));
       }
@@ -729,14 +731,14 @@ class splitter {
   }
 
   // The fins standing in the plane, each run in order of x; why two overlap along the body, or
-  // empty.
-  static std::string finsapart(std::vector<std::vector<knot>>& top, std::vector<std::vector<knot>>& bottom) {
+  // done.
+  static verdict finsapart(std::vector<std::vector<knot>>& top, std::vector<std::vector<knot>>& bottom) {
     for (auto* runs : {&top, &bottom}) {
       std::sort(runs->begin(), runs->end(), [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
       for (std::size_t k = 1; k < runs->size(); ++k) {
         if (!((*runs)[k].front().x > (*runs)[k - 1].back().x)) {
-          return std::string("two fins on the ") + (runs == &top ? "top" : "bottom") +
-                 " of the body overlap along it";
+          return verdict::refused(std::string("two fins on the ") + (runs == &top ? "top" : "bottom") +
+                                  " of the body overlap along it");
         }
       }
     }
@@ -877,7 +879,7 @@ class splitter {
 
   // The cuts across the body: the nose, every leading and trailing edge (those nearer than the
   // merging distance taken as one), the base.
-  std::string cuts() {
+  verdict cuts() {
     cuts_.push_back({.x = body_.rings.front().x});
     const std::vector<edgecut> edges = edgesof();
     const double nose = body_.rings.front().x, base = body_.rings.back().x;
@@ -892,11 +894,11 @@ class splitter {
         continue;
       }
       if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
-        return "its component " + curves_[which.first].name + ": its curve reaches the body's first or last station";
+        return verdict::refused("its component " + curves_[which.first].name + ": its curve reaches the body's first or last station");
       }
       if (cuts_.size() > 1 && edge.x - cuts_.back().x <= merge_) {
         if (!mergecut(edge)) {
-          return "its component " + curves_[which.first].name + " is shorter along the body than its grid can follow";
+          return verdict::refused("its component " + curves_[which.first].name + " is shorter along the body than its grid can follow");
         }
       } else {
         cuts_.push_back(edge);
@@ -962,15 +964,15 @@ class splitter {
   }
 
   // What no layout can follow in one component's curves.
-  std::string checkcurve(const curvepair& c) const {
-    if (c.upper.size() < 2 || c.lower.size() < 2) return "its curves have fewer than two points";
-    if (!(c.upper.front() == c.lower.front())) return "its upper and lower surfaces part at the leading edge";
+  verdict checkcurve(const curvepair& c) const {
+    if (c.upper.size() < 2 || c.lower.size() < 2) return verdict::refused("its curves have fewer than two points");
+    if (!(c.upper.front() == c.lower.front())) return verdict::refused("its upper and lower surfaces part at the leading edge");
     for (const auto* curve : {&c.upper, &c.lower}) {
       for (const wgs::point3& p : *curve) {
         // A trailing edge may end on the base (a fin flush with it), nothing else may reach it.
         const bool flush = &p == &curve->back() && p.x == body_.rings.back().x;
         if (!(p.x > body_.rings.front().x) || (!(p.x < body_.rings.back().x) && !flush)) {
-          return "its curve reaches the body's first or last station";
+          return verdict::refused("its curve reaches the body's first or last station");
         }
       }
     }

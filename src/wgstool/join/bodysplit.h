@@ -36,6 +36,7 @@
 
 #include "wgs/point.h"
 #include "wgstool/join/bodyshape.h"
+#include "wgstool/join/verdict.h"
 
 namespace wgstool {
 
@@ -66,10 +67,10 @@ struct bodysplit {
   // the circle by up to r (1 - cos(step / 2))), the lines' ends between junction points on the
   // component's panel sides.
   double offbody = 0;
-  std::string why;  // why the body cannot be split; empty when it is
+  verdict outcome;  // done, or why the body cannot be split
 };
 
-// The body re-made around the curves of its components. Refused (`why` says why, naming the
+// The body re-made around the curves of its components. Refused (its outcome says why, naming the
 // component) when a curve does not run aft, reaches the body's first or last station (a sharp
 // trailing edge may end on the last: a fin flush with the base, whose split lines end there),
 // meets a body of half rings on its plane of symmetry (but for one surface standing in the plane

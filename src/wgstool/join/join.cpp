@@ -27,6 +27,7 @@
 #include "wgstool/join/junction.h"
 #include "wgstool/join/noseclose.h"
 #include "wgstool/join/mending.h"
+#include "wgstool/join/verdict.h"
 #include "wgstool/join/wingparts.h"
 #include "wgstool/measure/measurenames.h"
 #include "wgstool/weld/weldwrite.h"
@@ -195,15 +196,15 @@ struct joined {
   junction where;
 };
 
-// What of the junctions found join cannot yet re-make; empty when it can.
-std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
-  if (m.placed) return "networks placed by their headers are not re-made as yet";
+// What of the junctions found join cannot yet re-make, or done when it can.
+verdict joinable(const joinmodel& m, const std::vector<joined>& junctions) {
+  if (m.placed) return verdict::refused("networks placed by their headers are not re-made as yet");
   for (const joined& j : junctions) {
     const std::size_t n = j.component->surfaces.front().root.size();
     for (const wingsurface& s : j.component->surfaces) {
-      if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
+      if (s.root.size() != n) return verdict::refused("the surfaces of " + j.component->name + " differ in points");
     }
-    if (j.component->surfaces.size() > 2) return j.component->name + " has more than two surfaces";
+    if (j.component->surfaces.size() > 2) return verdict::refused(j.component->name + " has more than two surfaces");
   }
   return {};
 }
@@ -369,18 +370,18 @@ struct endtally {
 };
 
 // Why nothing of the model can be joined or copied (points not finite, images of convert
-// --mirror), ending with "nothing is written"; empty when it can.
-std::string unjoinable(const joinmodel& m, const std::string& input) {
+// --mirror), ending with "nothing is written"; done when it can.
+verdict unjoinable(const joinmodel& m, const std::string& input) {
   // No junction can be worked out on such a model, nor may it be copied as though sound.
   if (m.nonfinite > 0) {
-    return input + " has " + counted(m.nonfinite, "point", "points") + " not finite, so nothing is written";
+    return verdict::refused(input + " has " + counted(m.nonfinite, "point", "points") + " not finite, so nothing is written");
   }
   // The images stand apart as networks of their own, every symmetry code 0: joined, one side
   // would be re-made and the other left crossing it.
   if (m.image > 0) {
-    return networklabel(m.image, m.imagename) +
-           " is an image that convert --mirror writes: join the half model, then mirror what join writes; "
-           "nothing is written";
+    return verdict::refused(networklabel(m.image, m.imagename) +
+                            " is an image that convert --mirror writes: join the half model, then mirror "
+                            "what join writes; nothing is written");
   }
   return {};
 }
@@ -402,7 +403,7 @@ void reportmodel(const joinmodel& m, const std::string& input, outputsink& out) 
 bool meetsbody(const wingcomponent& c, const std::vector<bodyshape>& bodies) {
   for (int end = 0; end < 2; ++end) {
     const endjudgement judged = judgeend(c, end, bodies);
-    if (judged.reaches && judged.why.empty()) return true;
+    if (judged.isjoined()) return true;
   }
   return false;
 }
@@ -429,7 +430,7 @@ void wholefins(joinmodel& m, double tol) {
     if (!halffin(c, tol)) continue;
     for (int end = 0; end < 2; ++end) {
       const endjudgement judged = judgeend(c, end, m.bodies);
-      if (judged.reaches && judged.why.empty() && m.bodies[judged.joined.body].full) {
+      if (judged.isjoined() && m.bodies[judged.joined.body].full) {
         c = withimage(c);
         break;
       }
@@ -467,7 +468,7 @@ void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, doub
     return;
   }
   endjudgement judged = judgeend(c, end, m.bodies);
-  if (judged.reaches && judged.why.empty()) {
+  if (judged.isjoined()) {
     const junction& j = judged.joined;
     reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
                         counted(j.curve.size(), "point", "points") + ", length " +
@@ -480,9 +481,9 @@ void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, doub
     // written as it is, and the rest of the model joined.
     ++tally.atwings;
     reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
-  } else if (judged.reaches) {
+  } else if (judged.reach) {
     ++tally.refused;
-    reportline(out, "    " + word + " not joined: " + judged.why);
+    reportline(out, "    " + word + " not joined: " + judged.reach->why());
   } else {
     reportline(out, "    " + capend(m, c, end, mend, tally));
   }
@@ -526,9 +527,9 @@ std::string foundwords(const endtally& t) {
 }
 
 // Each body re-made around the components on it, said line by line, and `made` the words for
-// the last line; why one cannot be re-made (naming the body), or empty. The remade bodies point
+// the last line; why one cannot be re-made (naming the body), or done. The remade bodies point
 // into m.bodies.
-std::string remakebodies(const joinmodel& m, const std::vector<joined>& junctions, std::vector<remade>& bodies,
+verdict remakebodies(const joinmodel& m, const std::vector<joined>& junctions, std::vector<remade>& bodies,
                          std::string& made, outputsink& out) {
   std::set<std::string> stems;  // of the bodies re-made so far
   for (std::size_t b = 0; b < m.bodies.size(); ++b) {
@@ -542,7 +543,7 @@ std::string remakebodies(const joinmodel& m, const std::vector<joined>& junction
     if (curves.empty()) continue;
     const bodyshape& body = m.bodies[b];
     bodysplit split = splitbodyaround(body, curves);
-    if (!split.why.empty()) return "the body " + body.name + " is not re-made: " + split.why;
+    if (!split.outcome.done()) return verdict::refused("the body " + body.name + " is not re-made: " + split.outcome.why());
     made.append(made.empty() ? "" : "; ")
         .append(body.name + " re-made as " + counted(split.networks.size(), "network", "networks") +
                 " around " + around);
@@ -570,8 +571,8 @@ fileplan joinfiles(const std::vector<std::string>& files) {
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             outputsink& out) {
   joinmodel m = readmodel(input);
-  if (const std::string why = unjoinable(m, input); !why.empty()) {
-    reportline(out, "join: " + why);
+  if (const verdict whole = unjoinable(m, input); !whole.done()) {
+    reportline(out, "join: " + whole.why());
     return 1;
   }
   const double tol = ringtolerance * std::max(m.size, 1.0);
@@ -595,10 +596,10 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   }
   std::vector<remade> bodies;
   std::string made;
-  std::string why = joinable(m, tally.junctions);
-  if (why.empty()) why = remakebodies(m, tally.junctions, bodies, made, out);
-  if (!why.empty()) {
-    reportline(out, "join: " + found + "; " + why + ", so nothing is written");
+  verdict remaking = joinable(m, tally.junctions);
+  if (remaking.done()) remaking = remakebodies(m, tally.junctions, bodies, made, out);
+  if (!remaking.done()) {
+    reportline(out, "join: " + found + "; " + remaking.why() + ", so nothing is written");
     return 1;
   }
   if (options.closenoses) {

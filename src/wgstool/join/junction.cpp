@@ -101,7 +101,7 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
   endjudgement result;
   const std::optional<std::size_t> best = bodyreached(c, end, bodies);
   if (!best) return result;
-  result.reaches = true;
+  result.reach = verdict{};
   const bodyshape& body = bodies[*best];
   junction& j = result.joined;
   j.body = *best;
@@ -111,8 +111,8 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
     for (std::size_t k = 0; k < from.size(); ++k) {
       const std::string which = "chordwise line " + std::to_string(k + 1) + " of network " +
                                 std::to_string(s.network);
-      result.why = meetline(body, from[k], to[k], end, which, k > 0, j);
-      if (!result.why.empty()) return result;
+      result.reach = verdict::refused(meetline(body, from[k], to[k], end, which, k > 0, j));
+      if (!result.reach->done()) return result;
     }
   }
   return result;

@@ -9,6 +9,7 @@
 
 #include "wgs/point.h"
 #include "wgstool/join/bodyshape.h"
+#include "wgstool/join/verdict.h"
 #include "wgstool/join/wingparts.h"
 
 namespace wgstool {
@@ -24,9 +25,13 @@ struct junction {
 };
 
 struct endjudgement {
-  bool reaches = false;  // the end reaches a body: joined when `why` is empty
+  /// Nothing when the end reaches no body; else whether it is joined to the one it reaches, or
+  /// why not.
+  std::optional<verdict> reach;
+  /// Where the end meets the body it reaches, when it is joined.
   junction joined;
-  std::string why;  // why it is not joined
+  /// Whether the end is joined to a body.
+  bool isjoined() const { return reach && reach->done(); }
 };
 
 // Judges end `end` (0 the root, 1 the tip) of `c` against `bodies`. The end reaches a body only
