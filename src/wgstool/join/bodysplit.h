@@ -29,6 +29,9 @@
 // circles (points at new angles lie on them); between stations the body is the surface whose
 // centre and radius run linearly from ring to ring. Junction points are taken exactly, so both
 // sides of a curve share them to the bit.
+// Pure of its arguments, which it reads and does not keep: the networks' points are made on
+// every core (wgs/parallel.h) while the calling thread waits. A refusal is the result's outcome
+// (verdict.h); it throws std::bad_alloc, and threadfailure when the pool's threads cannot start.
 #pragma once
 
 #include <string>

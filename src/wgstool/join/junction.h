@@ -1,5 +1,7 @@
 // One component end against the bodies of a model: which body it reaches, and where each of its
 // chordwise lines leaves that body, or why it is not joined.
+// Pure functions, on the calling thread; a refusal is a verdict (verdict.h), and nothing here
+// throws but std::bad_alloc.
 #pragma once
 
 #include <cstddef>
