@@ -143,7 +143,7 @@ struct cut {
 // body's own).
 struct station {
   double x = 0;
-  std::vector<std::pair<std::size_t, knot>> knots;
+  std::vector<std::pair<std::size_t, knot>> knots{};
 };
 
 // One line across a band: from a point on its low split line to one on its high one.
@@ -517,7 +517,7 @@ class splitter {
         // No curve bounds these bands here: the body's own stations. (Where one does, they
         // would put points on its panel sides.)
         for (const ring& r : body_.rings) {
-          if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({r.x, {}});
+          if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({.x = r.x});
         }
       }
       // Where a cut crosses a curve of these bands at a curve point off the cut's x, the body's
@@ -607,7 +607,7 @@ class splitter {
       if (joins) {
         stations.back().knots.emplace_back(line, p);
       } else {
-        stations.push_back({p.x, {{line, p}}});
+        stations.push_back({.x = p.x, .knots = {{line, p}}});
       }
     }
     return stations;
@@ -675,7 +675,7 @@ class splitter {
         continue;
       }
       if (!body_.full && meetsplane(c)) return verdict::refused("its component " + c.name + " meets the body on its plane of symmetry");
-      around.push_back({body_.full && le < 0 ? le + 2 * pi : le, i});
+      around.push_back({.angle = body_.full && le < 0 ? le + 2 * pi : le, .component = i});
     }
     return {};
   }
@@ -885,25 +885,26 @@ class splitter {
     const double nose = body_.rings.front().x, base = body_.rings.back().x;
     cut last{.x = base};
     std::vector<std::size_t> flush;  // components whose trailing edge is the base's cut
-    for (const auto& [edge, which] : edges) {
-      if (edge.trailing && edge.x == base && !placed_[which.first].blunt) {
+    for (const edgecut& e : edges) {
+      const cut& edge = e.at;
+      if (edge.trailing && edge.x == base && !placed_[e.component].blunt) {
         // Flush with the base: its split lines end there, on its trailing edge's points.
         last.own.insert(last.own.end(), edge.own.begin(), edge.own.end());
         last.trailing = true;
-        flush.push_back(which.first);
+        flush.push_back(e.component);
         continue;
       }
       if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
-        return verdict::refused("its component " + curves_[which.first].name + ": its curve reaches the body's first or last station");
+        return verdict::refused("its component " + curves_[e.component].name + ": its curve reaches the body's first or last station");
       }
       if (cuts_.size() > 1 && edge.x - cuts_.back().x <= merge_) {
         if (!mergecut(edge)) {
-          return verdict::refused("its component " + curves_[which.first].name + " is shorter along the body than its grid can follow");
+          return verdict::refused("its component " + curves_[e.component].name + " is shorter along the body than its grid can follow");
         }
       } else {
         cuts_.push_back(edge);
       }
-      (which.second ? placed_[which.first].te : placed_[which.first].le) = cuts_.size() - 1;
+      (edge.trailing ? placed_[e.component].te : placed_[e.component].le) = cuts_.size() - 1;
     }
     cuts_.push_back(last);
     for (const std::size_t c : flush) placed_[c].te = cuts_.size() - 1;
@@ -930,8 +931,11 @@ class splitter {
     return true;
   }
 
-  // A leading or trailing edge's cut, with its component and whether it is the trailing edge.
-  using edgecut = std::pair<cut, std::pair<std::size_t, bool>>;
+  // A leading or trailing edge's cut (`trailing` set for the trailing edge), with its component.
+  struct edgecut {
+    cut at;                     /// the edge's cut, its points the component's own
+    std::size_t component = 0;  /// the component whose edge it is
+  };
 
   // Every component's leading and trailing edge as a cut, in order of x (at one x in the order
   // of the components, each leading edge before its trailing edge).
@@ -956,10 +960,10 @@ class splitter {
       } else {
         le.own.emplace_back(p.low, lead);
       }
-      edges.push_back({le, {i, false}});
-      edges.push_back({te, {i, true}});
+      edges.push_back({.at = le, .component = i});
+      edges.push_back({.at = te, .component = i});
     }
-    std::stable_sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    std::stable_sort(edges.begin(), edges.end(), [](const edgecut& a, const edgecut& b) { return a.at.x < b.at.x; });
     return edges;
   }
 
@@ -1001,7 +1005,7 @@ bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& c
 
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower) {
-  return splitbodyaround(body, {curvepair{"the component", upper, lower}});
+  return splitbodyaround(body, {curvepair{.name = "the component", .upper = upper, .lower = lower}});
 }
 
 }  // namespace wgstool

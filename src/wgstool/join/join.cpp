@@ -214,9 +214,9 @@ verdict joinable(const joinmodel& m, const std::vector<joined>& junctions) {
 curvepair curvesof(const joined& j) {
   const std::size_t n = j.component->surfaces.front().root.size();
   const auto& curve = j.where.curve;
-  curvepair c{j.component->name,
-              {curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
-              {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
+  curvepair c{.name = j.component->name,
+              .upper = {curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
+              .lower = {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
   if (c.upper.front().x > c.upper.back().x) std::reverse(c.upper.begin(), c.upper.end());
   if (c.lower.front().x > c.lower.back().x) std::reverse(c.lower.begin(), c.lower.end());
   return c;
@@ -475,7 +475,7 @@ void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, doub
                         shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
                         shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                         shortreal(static_cast<float>(j.carried)));
-    tally.junctions.push_back({&c, end, std::move(judged.joined)});
+    tally.junctions.push_back({.component = &c, .end = end, .where = std::move(judged.joined)});
   } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
     // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
     // written as it is, and the rest of the model joined.
@@ -557,7 +557,7 @@ verdict remakebodies(const joinmodel& m, const std::vector<joined>& junctions, s
     if (stem != madename(body.name, "")) {
       for (madenetwork& n : split.networks) n.name = stem + n.name.substr(madename(body.name, "").size());
     }
-    bodies.push_back({&body, std::move(split), std::move(stem)});
+    bodies.push_back({.body = &body, .split = std::move(split), .stem = std::move(stem)});
   }
   return {};
 }
