@@ -157,6 +157,10 @@ class splitter {
  public:
   splitter(const bodyshape& body, const std::vector<curvepair>& curves) : body_(body), curves_(curves) {}
 
+  // The split step by step: the split lines and bands, the cuts, where the cuts cross the curves,
+  // whether names tell the networks apart; then the lines across each band in each slab, how
+  // many intervals each band's lines have, the networks, and the lines that close the nose and
+  // the base.
   bodysplit run() {
     bodysplit result;
     result.outcome = layout();
