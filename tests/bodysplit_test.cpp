@@ -87,7 +87,7 @@ TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   ASSERT_EQ(s.networks.size(), 6u);
   // Slab after slab (1 ahead, 2 beside, 3 behind), band A above the component, B below.
   const char* names[] = {"CYLIND-1A", "CYLIND-1B", "CYLIND-2A", "CYLIND-2B", "CYLIND-3A", "CYLIND-3B"};
@@ -131,7 +131,7 @@ TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
   const std::vector<point3> upper = {on(3, 1.5), on(6, 1.3)};
   const std::vector<point3> lower = {on(3, 1.5), on(6.2f, 1.7)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   // Bands A (above), B (the strip, behind the trailing edge only) and C (below).
   ASSERT_EQ(s.networks.size(), 7u);
   const madenetwork &a = named(s, "-3A"), &strip = named(s, "-3B"), &c = named(s, "-3C");
@@ -160,7 +160,7 @@ TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
 TEST(bodysplit, MakesOnlyTheNetworksBelowAFinOnTheTop) {
   const std::vector<point3> fin = {on(3, 0), on(4, 0.2), on(6, 0)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), fin, fin);
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   ASSERT_EQ(s.networks.size(), 3u);
   const madenetwork &ahead = named(s, "-1A"), &below = named(s, "-2A"), &behind = named(s, "-3A");
   // Whole half rings ahead and behind; 0.2 off pi on one line of 7 leaves 12 intervals.
@@ -184,7 +184,7 @@ TEST(bodysplit, SplitsWholeRingsBetweenComponentsAround) {
   const std::vector<point3> two = {on(3, left), on(4, left - 0.05), on(6, left)};
   const wgstool::bodysplit s = wgstool::splitbodyaround(
       cylinder(true), {{"ONE", one, one}, {"TWO", two, two}});
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   ASSERT_EQ(s.networks.size(), 6u);
   const madenetwork &bottom = named(s, "-2A"), &top = named(s, "-2B");
   EXPECT_EQ(bottom.perline, 13);
@@ -218,7 +218,7 @@ TEST(bodysplit, CutsComponentsSideBySideOnTheirJunctionPoints) {
   const std::vector<point3> l2 = {on(4.5f, 2.2), on(6, 2.3), on(8, 2.2)};
   const wgstool::bodysplit s =
       wgstool::splitbodyaround(cylinder(), {{"ONE", u1, l1}, {"TWO", u2, l2}});
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   // Cuts at 3, 4.5, 6 and 8: five slabs of three bands.
   ASSERT_EQ(s.networks.size(), 15u);
   const madenetwork& between = named(s, "-3B");  // slab 4.5 to 6, between ONE and TWO
@@ -282,7 +282,7 @@ TEST(bodysplit, EndsTheBandAheadOnTheMostForwardPointOfACurve) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(2.99f, 1.6), on(4, 1.7), on(6, 1.45)};
   const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   const madenetwork &a1 = named(s, "-1A"), &b1 = named(s, "-1B"), &b2 = named(s, "-2B");
   EXPECT_EQ(at(a1, a1.lines - 1, a1.perline - 1), lower[0]);
   ASSERT_EQ(b1.perline, b2.perline + 1);
@@ -299,7 +299,7 @@ TEST(bodysplit, EndsTheBandAheadOnTheMostForwardPointOfACurve) {
   const std::vector<point3> forwardup = {on(3, 1.5), on(2.99f, 1.4), on(4, 1.3), on(6, 1.45)};
   for (const auto& [up, low] : {std::pair{forwardup, lower}, std::pair{forwardup, std::vector<point3>{on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)}}}) {
     const wgstool::bodysplit whole = wgstool::splitbody(cylinder(true), up, low);
-    ASSERT_EQ(whole.why, "");
+    ASSERT_EQ(whole.outcome.why(), "");
     for (const madenetwork& n : whole.networks) EXPECT_EQ(folded(n), 0) << n.name;
     oncylinder(whole, true, 1 - std::cos(0.15) + 1e-6);  // lines ending on chords of the curves, 0.3 apart at most
   }
@@ -317,7 +317,7 @@ TEST(bodysplit, ChainsAComponentBehindAnotherAtItsAngle) {
   const std::vector<point3> l2 = {on(8, 1.4), on(8.5f, 1.5), on(9, 1.4)};
   const wgstool::bodysplit s =
       wgstool::splitbodyaround(cylinder(), {{"WING", u1, l1}, {"TAIL", u2, l2}});
-  ASSERT_EQ(s.why, "");
+  ASSERT_EQ(s.outcome.why(), "");
   // Cuts at 3, 6, 8 and 9: five slabs of two bands.
   ASSERT_EQ(s.networks.size(), 10u);
   const madenetwork &above = named(s, "-3A"), &below = named(s, "-3B");
@@ -368,7 +368,7 @@ TEST(bodysplit, RefusesCurvesItCannotFollow) {
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
     const wgstool::bodysplit s = wgstool::splitbodyaround(cylinder(), c.curves);
-    EXPECT_EQ(s.why.rfind(c.why, 0), 0u) << s.why;
+    EXPECT_EQ(s.outcome.why().rfind(c.why, 0), 0u) << s.outcome.why();
     EXPECT_TRUE(s.networks.empty());
   }
 }

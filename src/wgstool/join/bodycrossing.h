@@ -2,6 +2,7 @@
 // the one whose centre and radius run linearly in x from ring to ring (through every ring, and a
 // cylinder or cone exactly where the body is one), on which the distance from the line to the
 // axis, squared, less the radius squared, is a quadratic in the line's parameter.
+// Pure functions, on the calling thread; nothing here throws.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 // of one on the positive-y side of its centre, in a plane across the x axis, the rings in order
 // of x. Each ring's centre may stand off the axis (an upswept tail) and its radius may be zero (a
 // pointed nose). Only the rings' centres and radii are kept, so memory follows the stations.
+// Pure functions, on the calling thread; nothing here throws but std::bad_alloc.
 #pragma once
 
 #include <optional>

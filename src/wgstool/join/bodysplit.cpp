@@ -109,15 +109,15 @@ std::size_t forwardhead(const std::vector<wgs::point3>& curve) {
 // the next one's leading edge the line runs from the one's angle to the other's, linearly in x.
 struct splitline {
   int component = -1;                          // the first component on it; -1: the plane
-  std::vector<std::vector<knot>> runs;         // in order of x, each in order of x
+  std::vector<std::vector<knot>> runs{};       // in order of x, each in order of x
   double ahead = 0;                            // the angle ahead of the first run (the plane's)
   double behind = 0;                           // the angle behind the last
   bool fixed = false;                          // the plane: its angle everywhere off the runs
-  std::vector<std::pair<double, double>> ends;  // each run's angle at its first and last point
+  std::vector<std::pair<double, double>> ends{};  // each run's angle at its first and last point
   // Each run's stretch ahead of its first point (forwardhead; empty for most), the leading edge
   // first, and where the line leaves its straight course for the run: the leading edge.
-  std::vector<std::vector<wgs::point3>> heads;
-  std::vector<knot> starts;
+  std::vector<std::vector<wgs::point3>> heads{};
+  std::vector<knot> starts{};
 };
 
 // Where a band stands within a slab: which line bounds it on each side.
@@ -132,18 +132,18 @@ struct band {
 // base), with the exact points the split lines of that component take there.
 struct cut {
   double x = 0;
-  std::vector<std::pair<std::size_t, knot>> own;
+  std::vector<std::pair<std::size_t, knot>> own{};
   bool trailing = false;  // some component's trailing edge
   // The stretches (splitline::heads) whose lines begin their runs on this cut: the line across
   // the band beside each, ahead of the cut, runs on along it to the leading edge.
-  std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> heads;
+  std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> heads{};
 };
 
 // Where lines cross a slab: an x, and the curve points that lie on it (none for a station of the
 // body's own).
 struct station {
   double x = 0;
-  std::vector<std::pair<std::size_t, knot>> knots;
+  std::vector<std::pair<std::size_t, knot>> knots{};
 };
 
 // One line across a band: from a point on its low split line to one on its high one.
@@ -157,17 +157,40 @@ class splitter {
  public:
   splitter(const bodyshape& body, const std::vector<curvepair>& curves) : body_(body), curves_(curves) {}
 
+  // The split step by step: the split lines and bands, the cuts, where the cuts cross the curves,
+  // whether names tell the networks apart; then the lines across each band in each slab, how
+  // many intervals each band's lines have, the networks, and the lines that close the nose and
+  // the base.
   bodysplit run() {
     bodysplit result;
-    result.why = layout();
-    if (result.why.empty()) result.why = cuts();
-    if (result.why.empty()) result.why = crossings();
-    if (result.why.empty() && (cuts_.size() - 1 > mostslabs || bands_.size() > mostbands)) {
-      result.why = "its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
-                   counted(bands_.size(), "band", "bands") + " are more networks than names can tell apart";
-    }
-    if (!result.why.empty()) return result;
+    result.outcome = layout();
+    if (result.outcome.done()) result.outcome = cuts();
+    if (result.outcome.done()) result.outcome = crossings();
+    if (result.outcome.done()) result.outcome = nameable();
+    if (!result.outcome.done()) return result;
     std::vector<std::vector<std::vector<span>>> spans(bands_.size());  // [band][slab][line]
+    result.outcome = spansof(spans);
+    if (!result.outcome.done()) return result;
+    const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
+    countsof(spans, step);
+    const std::vector<std::pair<std::size_t, std::size_t>> pieces = piecesof();
+    networksof(result, pieces, spans, step);
+    endlinesof(result, pieces);
+    return result;
+  }
+
+ private:
+  // Why the slabs and bands are more networks than their names tell apart, or done.
+  verdict nameable() const {
+    if (cuts_.size() - 1 <= mostslabs && bands_.size() <= mostbands) return {};
+    return verdict::refused("its " + counted(cuts_.size() - 1, "slab", "slabs") + " and " +
+                            counted(bands_.size(), "band", "bands") +
+                            " are more networks than names can tell apart");
+  }
+
+  // The lines across each band in each slab (none in a slab ahead of its first), `spans`
+  // [band][slab][line]; why two split lines meet or cross, or done.
+  verdict spansof(std::vector<std::vector<std::vector<span>>>& spans) {
     for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
       const std::vector<std::vector<station>> stations = slabstations(s);
       for (std::size_t b = 0; b < bands_.size(); ++b) {
@@ -186,19 +209,21 @@ class splitter {
         lines.push_back(across(b, low1.p, high1.p));
         for (const span& l : lines) {
           if (!(l.tb - l.ta > minimumwidth)) {
-            result.why = "the split lines of " + linename(bands_[b].low) + " and " +
-                         linename(bands_[b].high) + " cross on the body near x " +
-                         shortreal(static_cast<float>(l.a.x));
-            return result;
+            return verdict::refused("the split lines of " + linename(bands_[b].low) + " and " +
+                                    linename(bands_[b].high) + " cross on the body near x " +
+                                    shortreal(static_cast<float>(l.a.x)));
           }
         }
       }
     }
-    // Every band's lines are cut in angle no coarser than the body's rings were, where it is
-    // widest: points on a ring's circle no farther apart than its own make a section of no less
-    // area than its own polygon (the sine is concave), so the body re-made never holds less
-    // than the body did.
-    const double step = (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
+    return {};
+  }
+
+  // Every band's lines are cut in angle no coarser than the body's rings were (`step`), where it
+  // is widest: points on a ring's circle no farther apart than its own make a section of no less
+  // area than its own polygon (the sine is concave), so the body re-made never holds less
+  // than the body did.
+  void countsof(const std::vector<std::vector<std::vector<span>>>& spans, double step) {
     for (std::size_t b = 0; b < bands_.size(); ++b) {
       double widest = 0;
       for (const auto& slab : spans[b]) {
@@ -206,14 +231,23 @@ class splitter {
       }
       bands_[b].count = std::max(1, static_cast<int>(std::ceil(widest / step - 1e-9)));
     }
-    // The networks' points, slab after slab and band after band, made side by side: a million
-    // points of a body take their sines and cosines on every core.
-    std::vector<std::pair<std::size_t, std::size_t>> pieces;  // slab, band
+  }
+
+  // The networks to make, slab after slab and band after band: (slab, band).
+  std::vector<std::pair<std::size_t, std::size_t>> piecesof() const {
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t s = 0; s + 1 < cuts_.size(); ++s) {
       for (std::size_t b = 0; b < bands_.size(); ++b) {
         if (s >= bands_[b].from) pieces.emplace_back(s, b);
       }
     }
+    return pieces;
+  }
+
+  // The networks' points, made side by side: a million points of a body take their sines and
+  // cosines on every core (each piece writes its own network and its own share of offbody).
+  void networksof(bodysplit& result, const std::vector<std::pair<std::size_t, std::size_t>>& pieces,
+                  const std::vector<std::vector<std::vector<span>>>& spans, double step) const {
     result.networks.resize(pieces.size());
     std::vector<double> off(pieces.size(), 0);
     wgs::inparallel(pieces.size(), [&](std::size_t k) {
@@ -238,8 +272,11 @@ class splitter {
       m.lines = static_cast<int>(spans[b][s].size());
     });
     for (const double o : off) result.offbody = std::max(result.offbody, o);
-    // Each band's first line (of its network in the first slab; a strip behind a blunt trailing
-    // edge does not reach the nose) and its last (in the last slab), band after band.
+  }
+
+  // Each band's first line (of its network in the first slab; a strip behind a blunt trailing
+  // edge does not reach the nose) and its last (in the last slab), band after band.
+  void endlinesof(bodysplit& result, const std::vector<std::pair<std::size_t, std::size_t>>& pieces) const {
     const auto line = [](const madenetwork& m, int l) {
       std::vector<wgs::point3> points;
       const float* v = m.xyz.data() + 3 * static_cast<std::size_t>(l * m.perline);
@@ -254,10 +291,7 @@ class splitter {
         if (pieces[k].first + 2 == cuts_.size()) result.lastlines.push_back(line(m, m.lines - 1));
       }
     }
-    return result;
   }
-
- private:
   // Narrower than this (in angle) a band has closed up: two split lines meet or cross.
   static constexpr double minimumwidth = 1e-6;
 
@@ -435,7 +469,7 @@ class splitter {
   // Where each cut crosses each curve: its curve point nearest the cut, one after another along
   // the curve and none of its ends (which are its own cuts'). A curve too coarse for the cuts
   // across it is refused.
-  std::string crossings() {
+  verdict crossings() {
     oncurve_.assign(lines_.size(), std::vector<std::optional<knot>>(cuts_.size()));
     for (std::size_t line = 0; line < lines_.size(); ++line) {
       for (const std::vector<knot>& run : lines_[line].runs) {
@@ -457,8 +491,8 @@ class splitter {
           }
           if (best == 0) best = nearest;
           if (best == 0) {
-            return "the curve of " + linename(line) + " has too few points for the " +
-                   "cuts across it at the other components' edges";
+            return verdict::refused("the curve of " + linename(line) + " has too few points for the " +
+                                    "cuts across it at the other components' edges");
           }
           oncurve_[line][c] = run[best];
           last = best;
@@ -474,9 +508,43 @@ class splitter {
 
   // The stations of slab s strictly between its cuts, for each group of bands that must share
   // them (those meeting along a split line that no component stands on there): each an x and
-  // the curve points on it.
+  // the curve points on it. Sets groupof_ for the slab.
   std::vector<std::vector<station>> slabstations(std::size_t s) {
-    const double x0 = cuts_[s].x, x1 = cuts_[s + 1].x;
+    const std::size_t groups = groupbands(s);
+    std::vector<std::vector<station>> result(groups);
+    for (std::size_t g = 0; g < groups; ++g) {
+      bool curved = false;  // some band of the group has a curve along this slab
+      std::vector<station>& stations = result[g];
+      stations = curvestations(g, s, curved);
+      const double x0 = cuts_[s].x, x1 = cuts_[s + 1].x;
+      if (!curved) {
+        // No curve bounds these bands here: the body's own stations. (Where one does, they
+        // would put points on its panel sides.)
+        for (const ring& r : body_.rings) {
+          if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({.x = r.x});
+        }
+      }
+      // Where a cut crosses a curve of these bands at a curve point off the cut's x, the body's
+      // own stations between that point and the cut are none of theirs: each line across a band
+      // must lie behind its first and ahead of its last, and the bands must share them. A
+      // junction point there is kept (its line ends, on the curve the cut crossed, where the cut
+      // meets it), or the component's edge would abut the body on a panel side it passes by.
+      double from = -HUGE_VAL, to = HUGE_VAL;
+      for (std::size_t b = 0; b < bands_.size(); ++b) {
+        if (groupof_[b] != g || s < bands_[b].from) continue;
+        for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
+          from = std::max(from, boundary(line, s).x);
+          to = std::min(to, boundary(line, s + 1).x);
+        }
+      }
+      std::erase_if(stations, [&](const station& t) { return t.knots.empty() && (!(t.x > from) || !(t.x < to)); });
+    }
+    return result;
+  }
+
+  // The bands of slab s in groups that share their stations, groupof_ set to each band's group
+  // (numbered from 0 in order of their first band); how many groups there are.
+  std::size_t groupbands(std::size_t s) {
     wgs::unionfind groups(bands_.size());
     for (const placed& c : placed_) {
       // Off its components (ahead, between them, behind a sharp trailing edge) a pair of lines
@@ -503,152 +571,187 @@ class splitter {
       if (it == roots.end()) it = roots.insert(roots.end(), r);
       groupof_[b] = static_cast<std::size_t>(it - roots.begin());
     }
-    std::vector<std::vector<station>> result(roots.size());
-    for (std::size_t g = 0; g < roots.size(); ++g) {
-      std::vector<std::pair<knot, std::size_t>> points;  // curve points and their lines
-      std::vector<std::size_t> seen;
-      bool curved = false;  // some band of the group has a curve along this slab
-      for (std::size_t b = 0; b < bands_.size(); ++b) {
-        if (groupof_[b] != g || s < bands_[b].from) continue;
-        for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
-          if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
-          seen.push_back(line);
-          const double from = boundary(line, s).x, to = boundary(line, s + 1).x;
-          const splitline& d = lines_[line];
-          for (std::size_t r = 0; r < d.runs.size(); ++r) {
-            const std::vector<knot>& run = d.runs[r];
-            // From where the line leaves its straight course: a stretch forward from a leading
-            // edge (forwardhead) lies on the cut's line, not along the slab ahead.
-            const double start = d.starts.empty() ? run.front().x : d.starts[r].x;
-            curved = curved || (start < x1 && run.back().x > x0);
-            for (const knot& k : run) {
-              if (k.x > from && k.x < to) points.emplace_back(k, line);
-            }
+    return roots.size();
+  }
+
+  // The stations through the curve points of group g's lines within slab s (points of two lines
+  // nearer than the merging distance share one), in order of x; `curved` set when some line of
+  // the group runs along a curve in the slab.
+  std::vector<station> curvestations(std::size_t g, std::size_t s, bool& curved) const {
+    const double x0 = cuts_[s].x, x1 = cuts_[s + 1].x;
+    std::vector<std::pair<knot, std::size_t>> points;  // curve points and their lines
+    std::vector<std::size_t> seen;
+    for (std::size_t b = 0; b < bands_.size(); ++b) {
+      if (groupof_[b] != g || s < bands_[b].from) continue;
+      for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
+        if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
+        seen.push_back(line);
+        const double from = boundary(line, s).x, to = boundary(line, s + 1).x;
+        const splitline& d = lines_[line];
+        for (std::size_t r = 0; r < d.runs.size(); ++r) {
+          const std::vector<knot>& run = d.runs[r];
+          // From where the line leaves its straight course: a stretch forward from a leading
+          // edge (forwardhead) lies on the cut's line, not along the slab ahead.
+          const double start = d.starts.empty() ? run.front().x : d.starts[r].x;
+          curved = curved || (start < x1 && run.back().x > x0);
+          for (const knot& k : run) {
+            if (k.x > from && k.x < to) points.emplace_back(k, line);
           }
         }
       }
-      std::stable_sort(points.begin(), points.end(),
-                       [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
-      auto& stations = result[g];
-      for (const auto& point : points) {
-        const knot& p = point.first;
-        const std::size_t line = point.second;
-        const bool joins = !stations.empty() && p.x - stations.back().x <= merge_ &&
-                           std::none_of(stations.back().knots.begin(), stations.back().knots.end(),
-                                        [&](const auto& k) { return k.first == line; });
-        if (joins) {
-          stations.back().knots.emplace_back(line, p);
-        } else {
-          stations.push_back({p.x, {{line, p}}});
-        }
-      }
-      if (!curved) {
-        // No curve bounds these bands here: the body's own stations. (Where one does, they
-        // would put points on its panel sides.)
-        for (const ring& r : body_.rings) {
-          if (r.x > x0 + merge_ && r.x < x1 - merge_) stations.push_back({r.x, {}});
-        }
-      }
-      // Where a cut crosses a curve of these bands at a curve point off the cut's x, the body's
-      // own stations between that point and the cut are none of theirs: each line across a band
-      // must lie behind its first and ahead of its last, and the bands must share them. A
-      // junction point there is kept (its line ends, on the curve the cut crossed, where the cut
-      // meets it), or the component's edge would abut the body on a panel side it passes by.
-      double from = -HUGE_VAL, to = HUGE_VAL;
-      for (std::size_t b = 0; b < bands_.size(); ++b) {
-        if (groupof_[b] != g || s < bands_[b].from) continue;
-        for (const std::size_t line : {bands_[b].low, bands_[b].high}) {
-          from = std::max(from, boundary(line, s).x);
-          to = std::min(to, boundary(line, s + 1).x);
-        }
-      }
-      std::erase_if(stations, [&](const station& t) { return t.knots.empty() && (!(t.x > from) || !(t.x < to)); });
     }
-    return result;
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    std::vector<station> stations;
+    for (const auto& point : points) {
+      const knot& p = point.first;
+      const std::size_t line = point.second;
+      const bool joins = !stations.empty() && p.x - stations.back().x <= merge_ &&
+                         std::none_of(stations.back().knots.begin(), stations.back().knots.end(),
+                                      [&](const auto& k) { return k.first == line; });
+      if (joins) {
+        stations.back().knots.emplace_back(line, p);
+      } else {
+        stations.push_back({.x = p.x, .knots = {{line, p}}});
+      }
+    }
+    return stations;
   }
 
-  // The split lines and the bands between them, in order of angle around the body.
-  std::string layout() {
+  // A component's place around the body: the angle of its leading edge (on a whole ring within
+  // one turn from the top).
+  struct order {
+    double angle;
+    std::size_t component;
+  };
+  // Each component's two curves, the one of lower angle on the whole first, and the range of
+  // angles they span.
+  struct sides {
+    int first = 0;  // 0 the upper curve, 1 the lower: the one of lower angle
+    double low = 0, high = 0;  // the angles it spans, within half a turn of its leading edge's
+  };
+  using chain = std::vector<std::size_t>;  // components one behind another on one pair of lines
+
+  // The split lines and the bands between them, in order of angle around the body; what no
+  // layout can follow, or done.
+  verdict layout() {
+    mergedistance();
+    std::vector<order> around;
+    std::vector<std::vector<knot>> top, bottom;  // the runs of fins standing in the plane
+    if (verdict placing = placecurves(around, top, bottom); !placing.done()) return placing;
+    if (verdict apart = finsapart(top, bottom); !apart.done()) return apart;
+    if (!body_.full) lines_.push_back({.component = -1, .runs = top, .ahead = 0, .behind = 0, .fixed = true});
+    const std::vector<sides> side = sidesof(around);
+    const std::vector<chain> chains = chainsof(around, side);
+    linesof(chains, around, side);
+    if (!body_.full) {
+      lines_.push_back({.component = -1, .runs = bottom, .ahead = pi, .behind = pi, .fixed = true});
+      for (placed& p : placed_) {
+        if (p.onplane) p.low = p.high = p.ontop ? 0 : lines_.size() - 1;
+      }
+    }
+    bandsof(chains);
+    return {};
+  }
+
+  // The merging distance from the body's length and its rings' spacing (placecurves narrows it
+  // to the curves' spacing).
+  void mergedistance() {
     const double length = body_.rings.back().x - body_.rings.front().x;
     merge_ = stationmerge * length;
     for (std::size_t k = 1; k < body_.rings.size(); ++k) {
       merge_ = std::min(merge_, spacingmerge * (body_.rings[k].x - body_.rings[k - 1].x));
     }
-    struct order {
-      double angle;
-      std::size_t component;
-    };
-    std::vector<order> around;
-    std::vector<std::vector<knot>> top, bottom;  // the runs of fins standing in the plane
+  }
+
+  // Each component's curves as knots, and where it stands: in the plane of a body of half rings
+  // (its run in `top` or `bottom`) or at its angle in `around`.
+  verdict placecurves(std::vector<order>& around, std::vector<std::vector<knot>>& top,
+                          std::vector<std::vector<knot>>& bottom) {
     placed_.assign(curves_.size(), placed{});
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
-      const std::string why = checkcurve(c);
-      if (!why.empty()) return "its component " + c.name + ": " + why;
-      // A stretch forward from the leading edge is no part of its curve's run (forwardhead).
-      const bool single = c.upper == c.lower;
-      heads_.emplace_back();
-      knots_.emplace_back();
-      for (int k = 0; k < 2; ++k) {
-        const std::vector<wgs::point3>& curve = k == 0 ? c.upper : c.lower;
-        const auto ahead = static_cast<std::ptrdiff_t>(single ? 0 : forwardhead(curve));
-        heads_.back()[k].assign(curve.begin(), curve.begin() + ahead);
-        knots_.back()[k] = knotsof({curve.begin() + ahead, curve.end()});
-      }
-      for (const std::vector<knot>& knots : knots_.back()) {
-        if (knots.empty()) return "its component " + c.name + ": its curve does not run aft point after point";
-        for (std::size_t k = 1; k < knots.size(); ++k) {
-          merge_ = std::min(merge_, spacingmerge * (knots[k].x - knots[k - 1].x));
-        }
-      }
+      if (verdict knotted = knotcurves(c); !knotted.done()) return verdict::refused("its component " + c.name + ": " + knotted.why());
       const double le = angleon(*ringat(body_, c.upper.front().x), c.upper.front());
-      if (!body_.full && c.upper == c.lower) {
-        // One surface standing on the plane: its leading and trailing edges in it, the rest
-        // on the positive-y side (gridloft writes a central fin's half there, its image the other).
-        bool plane = true, up = true;
-        for (const wgs::point3& p : c.upper) {
-          const ring r = *ringat(body_, p.x);
-          const bool end = &p == &c.upper.front() || &p == &c.upper.back();
-          plane = plane && (end ? double{p.y} == r.yc : double{p.y} >= r.yc);
-          up = up && p.z > r.zc;
-        }
-        if (plane) {
-          (up ? top : bottom).push_back(knots_[i][0]);
-          placed_[i].onplane = true;
-          placed_[i].ontop = up;
-          continue;
-        }
+      if (const std::optional<bool> up = inplane(c)) {
+        (*up ? top : bottom).push_back(knots_[i][0]);
+        placed_[i].onplane = true;
+        placed_[i].ontop = *up;
+        continue;
       }
-      if (!body_.full) {
-        for (const auto* curve : {&c.upper, &c.lower}) {
-          for (const wgs::point3& p : *curve) {
-            const double t = angleon(*ringat(body_, p.x), p);
-            if (!(t > offplane && t < pi - offplane)) {
-              return "its component " + c.name + " meets the body on its plane of symmetry";
-            }
-          }
-        }
-      }
-      around.push_back({body_.full && le < 0 ? le + 2 * pi : le, i});
+      if (!body_.full && meetsplane(c)) return verdict::refused("its component " + c.name + " meets the body on its plane of symmetry");
+      around.push_back({.angle = body_.full && le < 0 ? le + 2 * pi : le, .component = i});
     }
+    return {};
+  }
+
+  // One component's curves as knots (and their stretches forward from the leading edge), the
+  // merging distance narrowed to their spacing; what no layout can follow in them, or done.
+  verdict knotcurves(const curvepair& c) {
+    if (verdict checked = checkcurve(c); !checked.done()) return checked;
+    // A stretch forward from the leading edge is no part of its curve's run (forwardhead).
+    const bool single = c.upper == c.lower;
+    heads_.emplace_back();
+    knots_.emplace_back();
+    for (int k = 0; k < 2; ++k) {
+      const std::vector<wgs::point3>& curve = k == 0 ? c.upper : c.lower;
+      const auto ahead = static_cast<std::ptrdiff_t>(single ? 0 : forwardhead(curve));
+      heads_.back()[k].assign(curve.begin(), curve.begin() + ahead);
+      knots_.back()[k] = knotsof({curve.begin() + ahead, curve.end()});
+    }
+    for (const std::vector<knot>& knots : knots_.back()) {
+      if (knots.empty()) return verdict::refused("its curve does not run aft point after point");
+      for (std::size_t k = 1; k < knots.size(); ++k) {
+        merge_ = std::min(merge_, spacingmerge * (knots[k].x - knots[k - 1].x));
+      }
+    }
+    return {};
+  }
+
+  // Whether a component of one surface stands in the plane of a body of half rings (its leading
+  // and trailing edges in it, the rest on the positive-y side, as gridloft writes a central fin's
+  // half): on the top (true) or the bottom (false); nothing when it does not.
+  std::optional<bool> inplane(const curvepair& c) const {
+    if (body_.full || !(c.upper == c.lower)) return std::nullopt;
+    bool plane = true, up = true;
+    for (const wgs::point3& p : c.upper) {
+      const ring r = *ringat(body_, p.x);
+      const bool end = &p == &c.upper.front() || &p == &c.upper.back();
+      plane = plane && (end ? double{p.y} == r.yc : double{p.y} >= r.yc);
+      up = up && p.z > r.zc;
+    }
+    if (!plane) return std::nullopt;
+    return up;
+  }
+
+  // Whether a curve of a component on a body of half rings comes within offplane of its plane.
+  bool meetsplane(const curvepair& c) const {
+    for (const auto* curve : {&c.upper, &c.lower}) {
+      for (const wgs::point3& p : *curve) {
+        const double t = angleon(*ringat(body_, p.x), p);
+        if (!(t > offplane && t < pi - offplane)) return true;
+      }
+    }
+    return false;
+  }
+
+  // The fins standing in the plane, each run in order of x; why two overlap along the body, or
+  // done.
+  static verdict finsapart(std::vector<std::vector<knot>>& top, std::vector<std::vector<knot>>& bottom) {
     for (auto* runs : {&top, &bottom}) {
       std::sort(runs->begin(), runs->end(), [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
       for (std::size_t k = 1; k < runs->size(); ++k) {
         if (!((*runs)[k].front().x > (*runs)[k - 1].back().x)) {
-          return std::string("two fins on the ") + (runs == &top ? "top" : "bottom") +
-                 " of the body overlap along it";
+          return verdict::refused(std::string("two fins on the ") + (runs == &top ? "top" : "bottom") +
+                                  " of the body overlap along it");
         }
       }
     }
-    if (!body_.full) {
-      lines_.push_back({-1, top, 0, 0, true, {}, {}, {}});
-    }
-    // Each component's two curves, the one of lower angle on the whole first, and the range of
-    // angles they span.
-    struct sides {
-      int first = 0;  // 0 the upper curve, 1 the lower: the one of lower angle
-      double low = 0, high = 0;  // the angles it spans, within half a turn of its leading edge's
-    };
+    return {};
+  }
+
+  // Each component's sides (by component; those in the plane left as they are), and whether its
+  // trailing edge is blunt.
+  std::vector<sides> sidesof(const std::vector<order>& around) {
     std::vector<sides> side(curves_.size());
     for (const order& o : around) {
       const curvepair& c = curves_[o.component];
@@ -661,56 +764,71 @@ class splitter {
           most = std::max(most, a);
         }
       }
-      side[o.component] = {up <= low ? 0 : 1, least, most};
+      side[o.component] = {.first = up <= low ? 0 : 1, .low = least, .high = most};
       placed_[o.component].blunt = !(c.upper.back() == c.lower.back());
     }
-    // Chains: a component whose leading edge's line ahead would run through (or within half a
-    // step of the body's angles beside) one ending ahead of it, with a sharp trailing edge, or
-    // whose trailing edge's line behind would run so through it, follows it on its split lines,
-    // which then neither cross the other nor leave a sliver of a band beside it. Others keep
-    // lines of their own, straight to the nose and the base.
-    const double margin = 0.5 * (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
+    return side;
+  }
+
+  // Chains: a component whose leading edge's line ahead would run through (or within half a
+  // step of the body's angles beside) one ending ahead of it, with a sharp trailing edge, or
+  // whose trailing edge's line behind would run so through it, follows it on its split lines,
+  // which then neither cross the other nor leave a sliver of a band beside it. Others keep
+  // lines of their own, straight to the nose and the base. In order of the first one's angle
+  // around the body.
+  std::vector<chain> chainsof(const std::vector<order>& around, const std::vector<sides>& side) const {
     std::vector<std::size_t> byx;
     for (const order& o : around) byx.push_back(o.component);
     std::sort(byx.begin(), byx.end(), [&](std::size_t a, std::size_t b) {
       return curves_[a].upper.front().x < curves_[b].upper.front().x;
     });
-    std::vector<std::vector<std::size_t>> chains;
+    std::vector<chain> chains;
     for (const std::size_t b : byx) {
-      const double le = curves_[b].upper.front().x;
-      std::vector<std::size_t>* best = nullptr;
-      for (std::vector<std::size_t>& chain : chains) {
-        const std::size_t a = chain.back();
-        const double te = std::max(curves_[a].upper.back().x, curves_[a].lower.back().x);
-        if (placed_[a].blunt || !(te < le - merge_)) continue;
-        const auto within = [&](double angle, const sides& range) {
-          const double a = near(angle, range.low);
-          return a >= range.low - margin && a <= range.high + margin;
-        };
-        const double lead = angleon(*ringat(body_, curves_[b].upper.front().x), curves_[b].upper.front());
-        const wgs::point3& tail = curves_[a].upper.back();
-        const double trail = angleon(*ringat(body_, tail.x), tail);
-        if (!within(lead, side[a]) && !within(trail, side[b])) continue;
-        if (!best || std::max(curves_[best->back()].upper.back().x, curves_[best->back()].lower.back().x) < te) {
-          best = &chain;
-        }
-      }
-      if (best) {
+      if (chain* best = followed(chains, b, side)) {
         best->push_back(b);
       } else {
         chains.push_back({b});
       }
     }
-    // Their lines, in order of the first one's angle around the body.
-    std::sort(chains.begin(), chains.end(), [&](const auto& a, const auto& b) {
-      const auto angle = [&](std::size_t c) {
-        return std::find_if(around.begin(), around.end(), [&](const order& o) { return o.component == c; })->angle;
+    const auto angle = [&](std::size_t c) { return angleof(around, c); };
+    std::sort(chains.begin(), chains.end(), [&](const auto& a, const auto& b) { return angle(a.front()) < angle(b.front()); });
+    return chains;
+  }
+
+  // The chain that component b follows (the one whose last trailing edge is the farthest aft of
+  // those it may follow), or null. The pointer is into `chains`, valid while it is not resized.
+  chain* followed(std::vector<chain>& chains, std::size_t b, const std::vector<sides>& side) const {
+    const double margin = 0.5 * (body_.full ? 2 * pi : pi) / static_cast<double>(body_.perline - 1);
+    const double le = curves_[b].upper.front().x;
+    chain* best = nullptr;
+    for (chain& chain : chains) {
+      const std::size_t a = chain.back();
+      const double te = std::max(curves_[a].upper.back().x, curves_[a].lower.back().x);
+      if (placed_[a].blunt || !(te < le - merge_)) continue;
+      const auto within = [&](double angle, const sides& range) {
+        const double a = near(angle, range.low);
+        return a >= range.low - margin && a <= range.high + margin;
       };
-      return angle(a.front()) < angle(b.front());
-    });
-    for (const std::vector<std::size_t>& chain : chains) {
-      const double reference =
-          std::find_if(around.begin(), around.end(), [&](const order& o) { return o.component == chain.front(); })->angle;
+      const double lead = angleon(*ringat(body_, curves_[b].upper.front().x), curves_[b].upper.front());
+      const wgs::point3& tail = curves_[a].upper.back();
+      const double trail = angleon(*ringat(body_, tail.x), tail);
+      if (!within(lead, side[a]) && !within(trail, side[b])) continue;
+      if (!best || std::max(curves_[best->back()].upper.back().x, curves_[best->back()].lower.back().x) < te) {
+        best = &chain;
+      }
+    }
+    return best;
+  }
+
+  static double angleof(const std::vector<order>& around, std::size_t component) {
+    return std::find_if(around.begin(), around.end(), [&](const order& o) { return o.component == component; })->angle;
+  }
+
+  // Each chain's two split lines, the one of lower angle first, and where its components stand
+  // on them.
+  void linesof(const std::vector<chain>& chains, const std::vector<order>& around, const std::vector<sides>& side) {
+    for (const chain& chain : chains) {
+      const double reference = angleof(around, chain.front());
       std::size_t at[2] = {lines_.size(), lines_.size() + 1};
       for (int which = 0; which < 2; ++which) {
         splitline d;
@@ -737,92 +855,60 @@ class splitter {
         pl.run = k;
       }
     }
-    if (!body_.full) {
-      lines_.push_back({-1, bottom, pi, pi, true, {}, {}, {}});
-      for (placed& p : placed_) {
-        if (p.onplane) p.low = p.high = p.ontop ? 0 : lines_.size() - 1;
-      }
-    }
-    // Bands: from each chain's higher line to the next one's lower, and the strip behind a
-    // blunt trailing edge (the last of its chain) between its two lines.
+  }
+
+  // Bands: from each chain's higher line to the next one's lower, and the strip behind a
+  // blunt trailing edge (the last of its chain) between its two lines. A strip's first slab is
+  // set with the cuts.
+  void bandsof(const std::vector<chain>& chains) {
     const std::size_t n = chains.size();
     if (body_.full) {
       for (std::size_t k = 0; k < n; ++k) {
         const placed& c = placed_[chains[k].back()];
-        if (c.blunt) bands_.push_back({c.low, c.high, 0, 0, 1});  // slab set below
+        if (c.blunt) bands_.push_back({.low = c.low, .high = c.high});
         const placed& next = placed_[chains[(k + 1) % n].front()];
-        bands_.push_back({c.high, next.low, k + 1 == n ? 2 * pi : 0, 0, 1});
+        bands_.push_back({.low = c.high, .high = next.low, .turn = k + 1 == n ? 2 * pi : 0});
       }
-    } else {
-      std::size_t previous = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        const placed& c = placed_[chains[k].back()];
-        bands_.push_back({previous, c.low, 0, 0, 1});
-        if (c.blunt) bands_.push_back({c.low, c.high, 0, 0, 1});
-        previous = c.high;
-      }
-      bands_.push_back({previous, lines_.size() - 1, 0, 0, 1});
+      return;
     }
-    return {};
+    std::size_t previous = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const placed& c = placed_[chains[k].back()];
+      bands_.push_back({.low = previous, .high = c.low});
+      if (c.blunt) bands_.push_back({.low = c.low, .high = c.high});
+      previous = c.high;
+    }
+    bands_.push_back({.low = previous, .high = lines_.size() - 1});
   }
 
   // The cuts across the body: the nose, every leading and trailing edge (those nearer than the
   // merging distance taken as one), the base.
-  std::string cuts() {
-    cuts_.push_back({body_.rings.front().x, {}, false, {}});
-    std::vector<std::pair<cut, std::pair<std::size_t, bool>>> edges;  // with component and te
-    for (std::size_t i = 0; i < curves_.size(); ++i) {
-      const curvepair& c = curves_[i];
-      const placed& p = placed_[i];
-      const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].runs[p.run].back();
-      const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
-      const knot lead{c.upper.front(), c.upper.front().x};
-      cut le{lead.x, {}, false, {}};
-      cut te{std::max(teu.x, tel.x), {{p.low, teu}}, true, {}};
-      if (p.high != p.low) {
-        // Each line's run begins on the cut at its first point, past a stretch forward from the
-        // leading edge (forwardhead), the stretch kept with the cut.
-        for (const std::size_t line : {p.low, p.high}) {
-          le.own.emplace_back(line, lines_[line].runs[p.run].front());
-          if (!lines_[line].heads[p.run].empty()) le.heads.emplace_back(line, lines_[line].heads[p.run]);
-        }
-        te.own.emplace_back(p.high, tel);
-      } else {
-        le.own.emplace_back(p.low, lead);
-      }
-      edges.push_back({le, {i, false}});
-      edges.push_back({te, {i, true}});
-    }
-    std::stable_sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+  verdict cuts() {
+    cuts_.push_back({.x = body_.rings.front().x});
+    const std::vector<edgecut> edges = edgesof();
     const double nose = body_.rings.front().x, base = body_.rings.back().x;
-    cut last{base, {}, false, {}};
+    cut last{.x = base};
     std::vector<std::size_t> flush;  // components whose trailing edge is the base's cut
-    for (const auto& [edge, which] : edges) {
-      if (edge.trailing && edge.x == base && !placed_[which.first].blunt) {
+    for (const edgecut& e : edges) {
+      const cut& edge = e.at;
+      if (edge.trailing && edge.x == base && !placed_[e.component].blunt) {
         // Flush with the base: its split lines end there, on its trailing edge's points.
         last.own.insert(last.own.end(), edge.own.begin(), edge.own.end());
         last.trailing = true;
-        flush.push_back(which.first);
+        flush.push_back(e.component);
         continue;
       }
       if (!(edge.x > nose + merge_) || !(edge.x < base - merge_)) {
-        return "its component " + curves_[which.first].name + ": its curve reaches the body's first or last station";
+        return verdict::refused("its component " + curves_[e.component].name + ": its curve reaches the body's first or last station");
       }
       if (cuts_.size() > 1 && edge.x - cuts_.back().x <= merge_) {
-        for (const auto& own : edge.own) {
-          for (const auto& had : cuts_.back().own) {
-            if (had.first == own.first) {
-              return "its component " + curves_[which.first].name + " is shorter along the body than its grid can follow";
-            }
-          }
-          cuts_.back().own.push_back(own);
+        if (!mergecut(edge)) {
+          return verdict::refused("its component " + curves_[e.component].name + " is shorter along the body than its grid can follow");
         }
-        cuts_.back().heads.insert(cuts_.back().heads.end(), edge.heads.begin(), edge.heads.end());
-        cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
       } else {
         cuts_.push_back(edge);
       }
-      (which.second ? placed_[which.first].te : placed_[which.first].le) = cuts_.size() - 1;
+      (edge.trailing ? placed_[e.component].te : placed_[e.component].le) = cuts_.size() - 1;
     }
     cuts_.push_back(last);
     for (const std::size_t c : flush) placed_[c].te = cuts_.size() - 1;
@@ -834,16 +920,67 @@ class splitter {
     return {};
   }
 
+  // An edge's cut taken into the last cut, nearer it than the merging distance; false (the last
+  // cut left part changed) when the two have a split line in common, a component too short
+  // along the body for its edges to be cuts apart.
+  bool mergecut(const cut& edge) {
+    for (const auto& own : edge.own) {
+      for (const auto& had : cuts_.back().own) {
+        if (had.first == own.first) return false;
+      }
+      cuts_.back().own.push_back(own);
+    }
+    cuts_.back().heads.insert(cuts_.back().heads.end(), edge.heads.begin(), edge.heads.end());
+    cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
+    return true;
+  }
+
+  // A leading or trailing edge's cut (`trailing` set for the trailing edge), with its component.
+  struct edgecut {
+    cut at;                     /// the edge's cut, its points the component's own
+    std::size_t component = 0;  /// the component whose edge it is
+  };
+
+  // Every component's leading and trailing edge as a cut, in order of x (at one x in the order
+  // of the components, each leading edge before its trailing edge).
+  std::vector<edgecut> edgesof() const {
+    std::vector<edgecut> edges;
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+      const curvepair& c = curves_[i];
+      const placed& p = placed_[i];
+      const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].runs[p.run].back();
+      const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
+      const knot lead{c.upper.front(), c.upper.front().x};
+      cut le{.x = lead.x};
+      cut te{.x = std::max(teu.x, tel.x), .own = {{p.low, teu}}, .trailing = true};
+      if (p.high != p.low) {
+        // Each line's run begins on the cut at its first point, past a stretch forward from the
+        // leading edge (forwardhead), the stretch kept with the cut.
+        for (const std::size_t line : {p.low, p.high}) {
+          le.own.emplace_back(line, lines_[line].runs[p.run].front());
+          if (!lines_[line].heads[p.run].empty()) le.heads.emplace_back(line, lines_[line].heads[p.run]);
+        }
+        te.own.emplace_back(p.high, tel);
+      } else {
+        le.own.emplace_back(p.low, lead);
+      }
+      edges.push_back({.at = le, .component = i});
+      edges.push_back({.at = te, .component = i});
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const edgecut& a, const edgecut& b) { return a.at.x < b.at.x; });
+    return edges;
+  }
+
   // What no layout can follow in one component's curves.
-  std::string checkcurve(const curvepair& c) const {
-    if (c.upper.size() < 2 || c.lower.size() < 2) return "its curves have fewer than two points";
-    if (!(c.upper.front() == c.lower.front())) return "its upper and lower surfaces part at the leading edge";
+  verdict checkcurve(const curvepair& c) const {
+    if (c.upper.size() < 2 || c.lower.size() < 2) return verdict::refused("its curves have fewer than two points");
+    if (!(c.upper.front() == c.lower.front())) return verdict::refused("its upper and lower surfaces part at the leading edge");
     for (const auto* curve : {&c.upper, &c.lower}) {
       for (const wgs::point3& p : *curve) {
         // A trailing edge may end on the base (a fin flush with it), nothing else may reach it.
         const bool flush = &p == &curve->back() && p.x == body_.rings.back().x;
         if (!(p.x > body_.rings.front().x) || (!(p.x < body_.rings.back().x) && !flush)) {
-          return "its curve reaches the body's first or last station";
+          return verdict::refused("its curve reaches the body's first or last station");
         }
       }
     }
@@ -859,7 +996,7 @@ bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& c
 
 bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
                     const std::vector<wgs::point3>& lower) {
-  return splitbodyaround(body, {curvepair{"the component", upper, lower}});
+  return splitbodyaround(body, {curvepair{.name = "the component", .upper = upper, .lower = lower}});
 }
 
 }  // namespace wgstool

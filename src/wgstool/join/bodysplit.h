@@ -29,6 +29,9 @@
 // circles (points at new angles lie on them); between stations the body is the surface whose
 // centre and radius run linearly from ring to ring. Junction points are taken exactly, so both
 // sides of a curve share them to the bit.
+// Pure of its arguments, which it reads and does not keep: the networks' points are made on
+// every core (wgs/parallel.h) while the calling thread waits. A refusal is the result's outcome
+// (verdict.h); it throws std::bad_alloc, and threadfailure when the pool's threads cannot start.
 #pragma once
 
 #include <string>
@@ -37,6 +40,7 @@
 #include "wgs/gridloftnames.h"
 #include "wgs/point.h"
 #include "wgstool/join/bodyshape.h"
+#include "wgstool/join/verdict.h"
 
 namespace wgstool {
 
@@ -67,10 +71,10 @@ struct bodysplit {
   // the circle by up to r (1 - cos(step / 2))), the lines' ends between junction points on the
   // component's panel sides.
   double offbody = 0;
-  std::string why;  // why the body cannot be split; empty when it is
+  verdict outcome;  // done, or why the body cannot be split
 };
 
-// The body re-made around the curves of its components. Refused (`why` says why, naming the
+// The body re-made around the curves of its components. Refused (its outcome says why, naming the
 // component) when a curve does not run aft, reaches the body's first or last station (a sharp
 // trailing edge may end on the last: a fin flush with the base, whose split lines end there),
 // meets a body of half rings on its plane of symmetry (but for one surface standing in the plane

@@ -175,6 +175,85 @@ capjudgement settle(capjudgement judged, const wingcap& cap, line a, line b, dou
   return judged;
 }
 
+// A point within `tolerance` of the component's plane of symmetry (`axis` its coordinate; none
+// when the axis is -1).
+struct planetest {
+  int axis = -1;
+  double tolerance = 0;
+  bool operator()(const wgs::point3& p) const { return axis >= 0 && std::fabs(p[axis]) <= tolerance; }
+};
+
+// The verdict so far with the end's first cap left out too, for `why`.
+capjudgement leaveout(capjudgement judged, const wingcap& cap, std::string why) {
+  judged.verdict = capverdict::leftout;
+  judged.why = std::move(why);
+  judged.leftout.insert(judged.leftout.begin(), cap.network);
+  return judged;
+}
+
+// A central fin with thickness: its surface's end line runs from the plane and back to it, the
+// image closing the other half; the half cap reaches from the line to the plane.
+capjudgement judgeonesurface(capjudgement judged, const wingcomponent& c, const wingcap& cap, const line& a,
+                             const planetest& onplane, const wgs::dvec& out) {
+  const bool half = onplane(a.front()) && onplane(a.back()) && !std::all_of(a.begin(), a.end(), onplane);
+  if (!half) {
+    return leaveout(std::move(judged), cap,
+                    c.name + " has one surface, and a cap would lie in its own sheet: there is nothing to close");
+  }
+  line b = a;
+  for (wgs::point3& p : b) p[onplane.axis] = 0;
+  return settle(std::move(judged), cap, a, b, onplane.tolerance, out);
+}
+
+// More than two surfaces: the cap kept when its first and last lines are the end lines of two of
+// them, facing out; else left out.
+capjudgement judgemanysurfaces(capjudgement judged, const wingcomponent& c, const wingcap& cap,
+                               const std::vector<const line*>& ends, double tolerance, const wgs::dvec& out) {
+  const std::size_t last = cap.lines - 1;
+  for (const line* a : ends) {
+    for (const line* b : ends) {
+      if (a != b && linegap(cap, 0, *a) <= tolerance && linegap(cap, last, *b) <= tolerance &&
+          wgs::dotted(areavector(cap.points, cap.lines, cap.perline), out) > 0) {
+        judged.verdict = capverdict::closed;
+        return judged;
+      }
+    }
+  }
+  return leaveout(std::move(judged), cap,
+                  c.name + " has " + std::to_string(c.surfaces.size()) +
+                      " surfaces; a cap is made again between an upper and a lower one only");
+}
+
+// An upper and a lower surface ending on lines a and b: the cap settled between them, or left
+// out when they differ in points or end on one line.
+capjudgement judgetwosurfaces(capjudgement judged, const wingcap& cap, const line& a, const line& b,
+                              double tolerance, const wgs::dvec& out) {
+  if (a.size() != b.size()) {
+    return leaveout(std::move(judged), cap,
+                    "its surfaces' end lines have " + std::to_string(a.size()) + " and " +
+                        std::to_string(b.size()) + " points, so no cap shares both point for point");
+  }
+  bool apart = false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    apart = apart || (wgs::distance(a[k], b[k]) > tolerance &&
+                      wgs::distance(a[k], b[b.size() - 1 - k]) > tolerance);
+  }
+  if (!apart) return leaveout(std::move(judged), cap, "its surfaces end on one line: there is nothing to close");
+  return settle(std::move(judged), cap, a, b, tolerance, out);
+}
+
+// Whether the end lies in the plane of symmetry, which closes it with its image (first), and
+// whether the component lies in it from end to end, a thin central fin: a sheet there, whose
+// ends are open (second; the first is then false).
+std::pair<bool, bool> inplaneends(const wingcomponent& c, int end, const planetest& onplane) {
+  bool endonplane = onplane.axis >= 0, otheronplane = onplane.axis >= 0;
+  for (const wingsurface& s : c.surfaces) {
+    endonplane = endonplane && std::all_of(endline(s, end).begin(), endline(s, end).end(), onplane);
+    otheronplane = otheronplane && std::all_of(endline(s, 1 - end).begin(), endline(s, 1 - end).end(), onplane);
+  }
+  return {endonplane && !otheronplane, endonplane && otheronplane};
+}
+
 }  // namespace
 
 capjudgement judgecap(const wingcomponent& c, int end) {
@@ -189,79 +268,25 @@ capjudgement judgecap(const wingcomponent& c, int end) {
   }
   std::vector<const line*> ends;
   for (const wingsurface& s : c.surfaces) ends.push_back(&endline(s, end));
-  const double tolerance = capfraction * shorteststep(ends);
-  const int axis = planeaxis(c);
-  const auto onplane = [&](const wgs::point3& p) { return axis >= 0 && std::fabs(p[axis]) <= tolerance; };
-  // The end lies in the plane of symmetry, which closes it with its image; but a panel lying
-  // in the plane from end to end (a thin central fin) is a sheet there, whose ends are open.
-  bool endonplane = axis >= 0, otheronplane = axis >= 0;
-  for (const wingsurface& s : c.surfaces) {
-    endonplane = endonplane && std::all_of(endline(s, end).begin(), endline(s, end).end(), onplane);
-    otheronplane = otheronplane &&
-                   std::all_of(endline(s, 1 - end).begin(), endline(s, 1 - end).end(), onplane);
-  }
-  judged.inplane = endonplane && otheronplane;
-  endonplane = endonplane && !otheronplane;
+  const planetest onplane{.axis = planeaxis(c), .tolerance = capfraction * shorteststep(ends)};
+  const auto [endonplane, inplane] = inplaneends(c, end, onplane);
+  judged.inplane = inplane;
   if (caps.empty()) {
     judged.verdict = endonplane ? capverdict::onplane : capverdict::open;
-    if (endonplane) judged.why = "in the plane of symmetry " + planename(axis);
+    if (endonplane) judged.why = "in the plane of symmetry " + planename(onplane.axis);
     return judged;
   }
   for (std::size_t k = 1; k < caps.size(); ++k) judged.leftout.push_back(caps[k].network);
   const wingcap& cap = caps.front();
-  const auto leaveout = [&](std::string why) {
-    judged.verdict = capverdict::leftout;
-    judged.why = std::move(why);
-    judged.leftout.insert(judged.leftout.begin(), cap.network);
-    return judged;
-  };
   if (endonplane) {
-    return leaveout("the " + std::string(endword(end)) + " lies in the plane of symmetry " +
-                    planename(axis) + ", whose image closes it");
+    return leaveout(std::move(judged), cap,
+                    "the " + std::string(endword(end)) + " lies in the plane of symmetry " +
+                        planename(onplane.axis) + ", whose image closes it");
   }
   const wgs::dvec out = outward(c, end);
-  if (c.surfaces.size() == 1) {
-    // A central fin with thickness: its surface's end line runs from the plane and back to it,
-    // the image closing the other half; the half cap reaches from the line to the plane.
-    const line& a = *ends.front();
-    const bool half = onplane(a.front()) && onplane(a.back()) &&
-                      !std::all_of(a.begin(), a.end(), onplane);
-    if (!half) {
-      return leaveout(c.name + " has one surface, and a cap would lie in its own sheet: there is "
-                      "nothing to close");
-    }
-    line b = a;
-    for (wgs::point3& p : b) p[axis] = 0;
-    return settle(std::move(judged), cap, a, b, tolerance, out);
-  }
-  if (c.surfaces.size() > 2) {
-    // Kept when its first and last lines are the end lines of two of the surfaces.
-    const std::size_t last = cap.lines - 1;
-    for (const line* a : ends) {
-      for (const line* b : ends) {
-        if (a != b && linegap(cap, 0, *a) <= tolerance && linegap(cap, last, *b) <= tolerance &&
-            wgs::dotted(areavector(cap.points, cap.lines, cap.perline), out) > 0) {
-          judged.verdict = capverdict::closed;
-          return judged;
-        }
-      }
-    }
-    return leaveout(c.name + " has " + std::to_string(c.surfaces.size()) +
-                    " surfaces; a cap is made again between an upper and a lower one only");
-  }
-  const line& a = *ends[0];
-  const line& b = *ends[1];
-  if (a.size() != b.size()) {
-    return leaveout("its surfaces' end lines have " + std::to_string(a.size()) + " and " +
-                    std::to_string(b.size()) + " points, so no cap shares both point for point");
-  }
-  bool apart = false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    apart = apart || (wgs::distance(a[k], b[k]) > tolerance &&
-                      wgs::distance(a[k], b[b.size() - 1 - k]) > tolerance);
-  }
-  if (!apart) return leaveout("its surfaces end on one line: there is nothing to close");
-  return settle(std::move(judged), cap, a, b, tolerance, out);
+  if (c.surfaces.size() == 1) return judgeonesurface(std::move(judged), c, cap, *ends.front(), onplane, out);
+  if (c.surfaces.size() > 2) return judgemanysurfaces(std::move(judged), c, cap, ends, onplane.tolerance, out);
+  return judgetwosurfaces(std::move(judged), cap, *ends[0], *ends[1], onplane.tolerance, out);
 }
 
 capjudgement judgecrankcap(const wingcomponent& c, int end, const std::string& other) {

@@ -28,6 +28,7 @@
 #include "wgstool/join/junction.h"
 #include "wgstool/join/noseclose.h"
 #include "wgstool/join/mending.h"
+#include "wgstool/join/verdict.h"
 #include "wgstool/join/wingparts.h"
 #include "wgstool/measure/measurenames.h"
 #include "wgstool/weld/weldwrite.h"
@@ -196,15 +197,15 @@ struct joined {
   junction where;
 };
 
-// What of the junctions found join cannot yet re-make; empty when it can.
-std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
-  if (m.placed) return "networks placed by their headers are not re-made as yet";
+// What of the junctions found join cannot yet re-make, or done when it can.
+verdict joinable(const joinmodel& m, const std::vector<joined>& junctions) {
+  if (m.placed) return verdict::refused("networks placed by their headers are not re-made as yet");
   for (const joined& j : junctions) {
     const std::size_t n = j.component->surfaces.front().root.size();
     for (const wingsurface& s : j.component->surfaces) {
-      if (s.root.size() != n) return "the surfaces of " + j.component->name + " differ in points";
+      if (s.root.size() != n) return verdict::refused("the surfaces of " + j.component->name + " differ in points");
     }
-    if (j.component->surfaces.size() > 2) return j.component->name + " has more than two surfaces";
+    if (j.component->surfaces.size() > 2) return verdict::refused(j.component->name + " has more than two surfaces");
   }
   return {};
 }
@@ -214,9 +215,9 @@ std::string joinable(const joinmodel& m, const std::vector<joined>& junctions) {
 curvepair curvesof(const joined& j) {
   const std::size_t n = j.component->surfaces.front().root.size();
   const auto& curve = j.where.curve;
-  curvepair c{j.component->name,
-              {curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
-              {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
+  curvepair c{.name = j.component->name,
+              .upper = {curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(n)},
+              .lower = {curve.end() - static_cast<std::ptrdiff_t>(n), curve.end()}};
   if (c.upper.front().x > c.upper.back().x) std::reverse(c.upper.begin(), c.upper.end());
   if (c.lower.front().x > c.lower.back().x) std::reverse(c.lower.begin(), c.lower.end());
   return c;
@@ -252,6 +253,83 @@ std::string distinctstem(const std::string& name, const std::vector<bodyshape>& 
   return first;  // a hundred bodies of one stem: names as they come
 }
 
+// A re-made body written in place of its network `net`: the parts that close its nose, when
+// asked, then its networks.
+void writebody(const remade& body, const wgs::network& net, wgswriter& writer) {
+  if (body.closenose) {
+    // The nose ring closed in one part a band, each with the ring's centre, so that each
+    // meets its band's first line point for point: its own name for the first, STEM-N2 on.
+    const ring& first = body.body->rings.front();
+    const wgs::point3 centre{static_cast<float>(first.x), static_cast<float>(first.yc),
+                             static_cast<float>(first.zc)};
+    const auto& firstlines = body.split.firstlines;
+    for (std::size_t a = 0; a < firstlines.size(); ++a) {
+      wgs::header head = net.head;
+      head.lines = 2;
+      head.points = static_cast<int>(firstlines[a].size());
+      writer.write(a == 0 ? nosename(net.name) : wgs::partname(body.stem, wgs::piecekind::nosepart, a),
+                   head, nosenetwork(firstlines[a], centre));
+    }
+  }
+  for (const madenetwork& made : body.split.networks) {
+    // The body's symmetry codes carry over to every network made of it.
+    wgs::header head = net.head;
+    head.lines = made.lines;
+    head.points = made.perline;
+    writer.write(made.name, head, made.xyz);
+  }
+}
+
+// A surface of a joined component cut to its curves (and its image, when join makes one, cut to
+// those of the image), or a cap at a joined end left out. Whether `net` was one of those.
+bool writecut(const wgs::network& net, const std::vector<joined>& junctions, wgswriter& writer) {
+  bool capped = false, cut = false, imagecut = false;
+  std::vector<double> at[2];       // the column fractions of a root and a tip junction
+  std::vector<double> imageat[2];  // the same of the network's image, when join makes one
+  const wingcomponent* imaged = nullptr;
+  for (const joined& j : junctions) {
+    const auto& caps = j.component->caps[j.end];
+    if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
+    const auto& surfaces = j.component->surfaces;
+    for (std::size_t i = 0; i < surfaces.size(); ++i) {
+      if (surfaces[i].network != net.number) continue;
+      const auto first = j.where.lineat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
+      (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
+      (surfaces[i].image ? imagecut : cut) = true;
+      if (surfaces[i].image) imaged = j.component;
+    }
+  }
+  if (imagecut) {
+    wgs::network image = net;
+    mirrornetwork(image);
+    writer.write(wgs::suffixedas(imaged->name, wgs::namepart::upper), net.head, cutwing(image, imageat[0], imageat[1]));
+  }
+  if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
+  return cut || capped;
+}
+
+// The base of a re-made body written in parts that close its new last lines, one for each band
+// of the body, so that each meets one of them point for point: its own name for the first,
+// STEM-B2 and on. Whether `net` was such a base.
+bool writebase(const wgs::network& net, const std::vector<remade>& bodies, wgswriter& writer) {
+  const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
+    return net.name == wgs::suffixedas(r.body->name, wgs::namepart::base) && net.lines() == 2;
+  });
+  if (based == bodies.end()) return false;
+  const wgs::point3 centre = net.at(1, 0);
+  const auto& lastlines = based->split.lastlines;
+  for (std::size_t a = 0; a < lastlines.size(); ++a) {
+    std::vector<float> xyz;
+    for (const wgs::point3& p : lastlines[a]) xyz.insert(xyz.end(), {p.x, p.y, p.z});
+    for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
+    wgs::header head = net.head;
+    head.points = static_cast<int>(lastlines[a].size());
+    std::string name = a == 0 ? net.name : wgs::partname(based->stem, wgs::piecekind::basepart, a);
+    writer.write(name, head, xyz);
+  }
+  return true;
+}
+
 // Reads `input` again and writes the joined model: each body's networks in place of the body
 // (after the parts that close its nose, when asked), its base closing the new last lines in
 // parts, the components' surfaces cut to their curves at the root, the tip or both, the caps at
@@ -270,73 +348,11 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
     const auto body = std::find_if(bodies.begin(), bodies.end(),
                                    [&](const remade& r) { return r.body->network == net.number; });
     if (body != bodies.end()) {
-      if (body->closenose) {
-        // The nose ring closed in one part a band, each with the ring's centre, so that each
-        // meets its band's first line point for point: its own name for the first, STEM-N2 on.
-        const ring& first = body->body->rings.front();
-        const wgs::point3 centre{static_cast<float>(first.x), static_cast<float>(first.yc),
-                                 static_cast<float>(first.zc)};
-        const auto& firstlines = body->split.firstlines;
-        for (std::size_t a = 0; a < firstlines.size(); ++a) {
-          wgs::header head = net.head;
-          head.lines = 2;
-          head.points = static_cast<int>(firstlines[a].size());
-          writer.write(a == 0 ? nosename(net.name) : wgs::partname(body->stem, wgs::piecekind::nosepart, a),
-                       head, nosenetwork(firstlines[a], centre));
-        }
-      }
-      for (const madenetwork& made : body->split.networks) {
-        // The body's symmetry codes carry over to every network made of it.
-        wgs::header head = net.head;
-        head.lines = made.lines;
-        head.points = made.perline;
-        writer.write(made.name, head, made.xyz);
-      }
+      writebody(*body, net, writer);
       continue;
     }
     if (mend.write(net, writer)) continue;  // caps of free ends, noses
-    bool capped = false, cut = false, imagecut = false;
-    std::vector<double> at[2];       // the column fractions of a root and a tip junction
-    std::vector<double> imageat[2];  // the same of the network's image, when join makes one
-    const wingcomponent* imaged = nullptr;
-    for (const joined& j : junctions) {
-      const auto& caps = j.component->caps[j.end];
-      if (std::find(caps.begin(), caps.end(), net.number) != caps.end()) capped = true;
-      const auto& surfaces = j.component->surfaces;
-      for (std::size_t i = 0; i < surfaces.size(); ++i) {
-        if (surfaces[i].network != net.number) continue;
-        const auto first = j.where.lineat.begin() + static_cast<std::ptrdiff_t>(net.perline() * i);
-        (surfaces[i].image ? imageat : at)[j.end].assign(first, first + static_cast<std::ptrdiff_t>(net.perline()));
-        (surfaces[i].image ? imagecut : cut) = true;
-        if (surfaces[i].image) imaged = j.component;
-      }
-    }
-    if (imagecut) {
-      wgs::network image = net;
-      mirrornetwork(image);
-      writer.write(wgs::suffixedas(imaged->name, wgs::namepart::upper), net.head, cutwing(image, imageat[0], imageat[1]));
-    }
-    if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
-    if (cut || capped) continue;
-    const auto based = std::find_if(bodies.begin(), bodies.end(), [&](const remade& r) {
-      return net.name == wgs::suffixedas(r.body->name, wgs::namepart::base) && net.lines() == 2;
-    });
-    if (based != bodies.end()) {
-      // The base closes the new last lines in parts, one for each band of the body, so that
-      // each meets one of them point for point: its own name for the first, STEM-B2 and on.
-      const wgs::point3 centre = net.at(1, 0);
-      const auto& lastlines = based->split.lastlines;
-      for (std::size_t a = 0; a < lastlines.size(); ++a) {
-        std::vector<float> xyz;
-        for (const wgs::point3& p : lastlines[a]) xyz.insert(xyz.end(), {p.x, p.y, p.z});
-        for (std::size_t k = 0; k < lastlines[a].size(); ++k) xyz.insert(xyz.end(), {centre.x, centre.y, centre.z});
-        wgs::header head = net.head;
-        head.points = static_cast<int>(lastlines[a].size());
-        std::string name = a == 0 ? net.name : wgs::partname(based->stem, wgs::piecekind::basepart, a);
-        writer.write(name, head, xyz);
-      }
-      continue;
-    }
+    if (writecut(net, junctions, writer) || writebase(net, bodies, writer)) continue;
     writer.write(net.name, net.head,
                  std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
   }
@@ -345,29 +361,34 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
   return writer.written();
 }
 
-}  // namespace
+// What the judging of every component's ends came to, as the report counts them.
+struct endtally {
+  std::size_t refused = 0;            /// ends not joined, and components with no surface
+  std::size_t atwings = 0;            /// ends left as they are where they meet another wing
+  std::vector<std::string> openends;  /// "WING root 2 off TUBE": ends written open
+  std::size_t through = 0;            /// components that run through a body, neither end in it
+  std::vector<joined> junctions;      /// pointers into the model's components
+};
 
-fileplan joinfiles(const std::vector<std::string>& files) {
-  return {.output = files[1], .own = ownwgs, .rereadsinput = true};
+// Why nothing of the model can be joined or copied (points not finite, images of convert
+// --mirror), ending with "nothing is written"; done when it can.
+verdict unjoinable(const joinmodel& m, const std::string& input) {
+  // No junction can be worked out on such a model, nor may it be copied as though sound.
+  if (m.nonfinite > 0) {
+    return verdict::refused(input + " has " + counted(m.nonfinite, "point", "points") + " not finite, so nothing is written");
+  }
+  // The images stand apart as networks of their own, every symmetry code 0: joined, one side
+  // would be re-made and the other left crossing it.
+  if (m.image > 0) {
+    return verdict::refused(networklabel(m.image, m.imagename) +
+                            " is an image that convert --mirror writes: join the half model, then mirror "
+                            "what join writes; nothing is written");
+  }
+  return {};
 }
 
-int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
-            outputsink& out) {
-  joinmodel m = readmodel(input);
-  if (m.nonfinite > 0) {
-    // No junction can be worked out on such a model, nor may it be copied as though sound.
-    reportline(out, "join: " + input + " has " + counted(m.nonfinite, "point", "points") +
-                        " not finite, so nothing is written");
-    return 1;
-  }
-  if (m.image > 0) {
-    // The images stand apart as networks of their own, every symmetry code 0: joined, one side
-    // would be re-made and the other left crossing it.
-    reportline(out, "join: " + networklabel(m.image, m.imagename) + " is an image that convert --mirror writes: join the half model, then mirror "
-                        "what join writes; nothing is written");
-    return 1;
-  }
-  const double tol = ringtolerance * std::max(m.size, 1.0);
+// The bodies found, a line each after the count of bodies and components.
+void reportmodel(const joinmodel& m, const std::string& input, outputsink& out) {
   reportline(out, input + ": " + counted(m.bodies.size(), "body", "bodies") + ", " +
                       counted(m.components.size(), "wing component", "wing components"));
   for (const bodyshape& b : m.bodies) {
@@ -377,130 +398,141 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
                         ", x " + shortreal(static_cast<float>(b.rings.front().x)) + " to " +
                         shortreal(static_cast<float>(b.rings.back().x)));
   }
-  // Central fins below the body, which only their images meet: joined and written as those.
-  std::set<std::size_t> imaged;
-  if (std::any_of(m.bodies.begin(), m.bodies.end(), [](const bodyshape& b) { return !b.full; })) {
-    const auto meets = [&](const wingcomponent& c) {
-      for (int end = 0; end < 2; ++end) {
-        const endjudgement judged = judgeend(c, end, m.bodies);
-        if (judged.reaches && judged.why.empty()) return true;
-      }
-      return false;
-    };
-    for (wingcomponent& c : m.components) {
-      if (!belowplane(c, tol) || meets(c)) continue;
-      wingcomponent image = imageofcomponent(c);
-      if (!meets(image)) continue;
-      for (const wingsurface& s : c.surfaces) imaged.insert(s.network);
-      for (const auto& caps : c.caps) imaged.insert(caps.begin(), caps.end());
-      c = std::move(image);
-    }
+}
+
+// Whether an end of `c` meets a body and could be joined to it.
+bool meetsbody(const wingcomponent& c, const std::vector<bodyshape>& bodies) {
+  for (int end = 0; end < 2; ++end) {
+    const endjudgement judged = judgeend(c, end, bodies);
+    if (judged.isjoined()) return true;
   }
-  // Central fins of one half on a body of whole rings: joined with their other half made.
+  return false;
+}
+
+// Central fins below a body of half rings, which only their images meet: taken as those (and
+// written as those); the networks of the fins replaced.
+std::set<std::size_t> imagefins(joinmodel& m, double tol) {
+  std::set<std::size_t> imaged;
+  if (std::none_of(m.bodies.begin(), m.bodies.end(), [](const bodyshape& b) { return !b.full; })) return imaged;
+  for (wingcomponent& c : m.components) {
+    if (!belowplane(c, tol) || meetsbody(c, m.bodies)) continue;
+    wingcomponent image = imageofcomponent(c);
+    if (!meetsbody(image, m.bodies)) continue;
+    for (const wingsurface& s : c.surfaces) imaged.insert(s.network);
+    for (const auto& caps : c.caps) imaged.insert(caps.begin(), caps.end());
+    c = std::move(image);
+  }
+  return imaged;
+}
+
+// Central fins of one half on a body of whole rings: taken with their other half made.
+void wholefins(joinmodel& m, double tol) {
   for (wingcomponent& c : m.components) {
     if (!halffin(c, tol)) continue;
     for (int end = 0; end < 2; ++end) {
       const endjudgement judged = judgeend(c, end, m.bodies);
-      if (judged.reaches && judged.why.empty() && m.bodies[judged.joined.body].full) {
+      if (judged.isjoined() && m.bodies[judged.joined.body].full) {
         c = withimage(c);
         break;
       }
     }
   }
-  std::size_t refused = 0;
-  std::size_t atwings = 0;  // ends left as they are where they meet another wing
-  std::vector<std::string> openends;  // "WING root 2 off TUBE": ends written open
-  std::size_t through = 0;            // components that run through a body, neither end in it
-  std::vector<joined> junctions;
-  mending mend;
+}
+
+// An end that meets no body, judged by its cap: the words for it and, when it is written open
+// by the script's choice or short of a body beyond the reach, a record of it in `tally` with how
+// far it stands off the body it faces (nearer it than the other end is).
+std::string capend(const joinmodel& m, const wingcomponent& c, int end, mending& mend, endtally& tally) {
+  const capjudgement cap = judgecap(c, end);
+  std::string words = mend.record(cap, end);
+  if (cap.verdict != capverdict::open || cap.inplane) return words;
+  std::string what = c.name + " " + endword(end);
+  const std::optional<standoff> near = nearestbody(c, end, m.bodies);
+  const std::optional<standoff> far = nearestbody(c, 1 - end, m.bodies);
+  if (near && (!far || near->distance < far->distance)) {
+    const std::string off = shortreal(static_cast<float>(near->distance)) + " off " + m.bodies[near->body].name;
+    words.append(", " + off);
+    what.append(" " + off);
+  }
+  tally.openends.push_back(std::move(what));
+  return words;
+}
+
+// One end of `c` judged and said: at a crank, joined to a body (into tally.junctions), at
+// another wing, refused, or judged by its cap.
+void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, double tol, mending& mend,
+                       endtally& tally, outputsink& out) {
+  const std::string word = endword(end);
+  // An end at a crank continues the other panel, however near a body it stands.
+  if (const wingcomponent* d = continues(m, c, end)) {
+    reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
+    return;
+  }
+  endjudgement judged = judgeend(c, end, m.bodies);
+  if (judged.isjoined()) {
+    const junction& j = judged.joined;
+    reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
+                        counted(j.curve.size(), "point", "points") + ", length " +
+                        shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
+                        shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
+                        shortreal(static_cast<float>(j.carried)));
+    tally.junctions.push_back({.component = &c, .end = end, .where = std::move(judged.joined)});
+  } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
+    // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
+    // written as it is, and the rest of the model joined.
+    ++tally.atwings;
+    reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
+  } else if (judged.reach) {
+    ++tally.refused;
+    reportline(out, "    " + word + " not joined: " + judged.reach->why());
+  } else {
+    reportline(out, "    " + capend(m, c, end, mend, tally));
+  }
+}
+
+// Every component and its ends judged and said, a component with no surface or running through a
+// body refused whole. The tally's junctions point into m.components.
+endtally judgecomponents(const joinmodel& m, double tol, mending& mend, outputsink& out) {
+  endtally tally;
   for (const wingcomponent& c : m.components) {
     reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
     if (c.surfaces.empty()) {
       reportline(out, "    not joined: it has closing networks but no surface");
-      ++refused;
+      ++tally.refused;
       continue;
     }
     if (const std::optional<std::size_t> body = runsthrough(c, m.bodies)) {
       reportline(out, "    not joined: it runs through the body " + m.bodies[*body].name +
                           ", its root and its tip outside it; give it as a panel on either side, "
                           "each with its root in the body");
-      ++through;
+      ++tally.through;
       continue;
     }
-    for (int end = 0; end < 2; ++end) {
-      const std::string word = endword(end);
-      // An end at a crank continues the other panel, however near a body it stands.
-      if (const wingcomponent* d = continues(m, c, end)) {
-        reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
-        continue;
-      }
-      endjudgement judged = judgeend(c, end, m.bodies);
-      if (judged.reaches && judged.why.empty()) {
-        const junction& j = judged.joined;
-        reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
-                            counted(j.curve.size(), "point", "points") + ", length " +
-                            shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
-                            shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
-                            shortreal(static_cast<float>(j.carried)));
-        junctions.push_back({&c, end, std::move(judged.joined)});
-      } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
-        // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
-        // written as it is, and the rest of the model joined.
-        ++atwings;
-        reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
-      } else if (judged.reaches) {
-        ++refused;
-        reportline(out, "    " + word + " not joined: " + judged.why);
-      } else {
-        const capjudgement cap = judgecap(c, end);
-        std::string words = mend.record(cap, end);
-        if (cap.verdict == capverdict::open && !cap.inplane) {
-          // Open by the script's choice or short of a body beyond the reach: written, and said,
-          // with how far it stands off the body it faces (nearer it than the other end is).
-          std::string what = c.name + " " + word;
-          const std::optional<standoff> near = nearestbody(c, end, m.bodies);
-          const std::optional<standoff> far = nearestbody(c, 1 - end, m.bodies);
-          if (near && (!far || near->distance < far->distance)) {
-            const std::string off = shortreal(static_cast<float>(near->distance)) + " off " +
-                                    m.bodies[near->body].name;
-            words.append(", " + off);
-            what.append(" " + off);
-          }
-          openends.push_back(std::move(what));
-        }
-        reportline(out, "    " + words);
-      }
-    }
+    for (int end = 0; end < 2; ++end) judgecomponentend(m, c, end, tol, mend, tally, out);
   }
-  const std::string open =
-      openends.empty() ? "" : ", " + counted(openends.size(), "end", "ends") + " open (" + joinedlist(openends) + ")";
-  const std::string found = counted(junctions.size(), "junction", "junctions") + " found, " +
-                            counted(refused, "end", "ends") + " not joined" +
-                            (atwings > 0 ? ", " + counted(atwings, "end", "ends") + " left at another wing" : "") +
-                            open +
-                            (through > 0 ? ", " + counted(through, "component runs", "components run") +
-                                               " through a body" : "");
-  if (refused > 0 || through > 0) {
-    reportline(out, "join: " + found + ", so nothing is written");
-    return 1;
-  }
-  if (junctions.empty()) {
-    if (options.closenoses) mend.closenoses(m.bodies, {}, tol, out);
-    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); },
-                m.identity);
-    reportline(out, "join: nothing meets a body" + open + "; the model is written " +
-                        (mend.changes() ? "with its ends mended" : "as it was"));
-    return 0;
-  }
-  const std::string unhandled = joinable(m, junctions);
-  if (!unhandled.empty()) {
-    reportline(out, "join: " + found + "; " + unhandled + ", so nothing is written");
-    return 1;
-  }
-  // Each body re-made around the components on it.
-  std::vector<remade> bodies;
+  return tally;
+}
+
+// The ends written open, for the last line: ", 2 ends open (...)", or empty.
+std::string openwords(const endtally& tally) {
+  if (tally.openends.empty()) return {};
+  return ", " + counted(tally.openends.size(), "end", "ends") + " open (" + joinedlist(tally.openends) + ")";
+}
+
+// What was found, for the last line: "3 junctions found, 0 ends not joined" and what more counts.
+std::string foundwords(const endtally& t) {
+  return counted(t.junctions.size(), "junction", "junctions") + " found, " + counted(t.refused, "end", "ends") +
+         " not joined" + (t.atwings > 0 ? ", " + counted(t.atwings, "end", "ends") + " left at another wing" : "") +
+         openwords(t) +
+         (t.through > 0 ? ", " + counted(t.through, "component runs", "components run") + " through a body" : "");
+}
+
+// Each body re-made around the components on it, said line by line, and `made` the words for
+// the last line; why one cannot be re-made (naming the body), or done. The remade bodies point
+// into m.bodies.
+verdict remakebodies(const joinmodel& m, const std::vector<joined>& junctions, std::vector<remade>& bodies,
+                         std::string& made, outputsink& out) {
   std::set<std::string> stems;  // of the bodies re-made so far
-  std::string made;
   for (std::size_t b = 0; b < m.bodies.size(); ++b) {
     std::vector<curvepair> curves;
     std::string around;
@@ -512,11 +544,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     if (curves.empty()) continue;
     const bodyshape& body = m.bodies[b];
     bodysplit split = splitbodyaround(body, curves);
-    if (!split.why.empty()) {
-      reportline(out, "join: " + found + "; the body " + body.name + " is not re-made: " + split.why +
-                          ", so nothing is written");
-      return 1;
-    }
+    if (!split.outcome.done()) return verdict::refused("the body " + body.name + " is not re-made: " + split.outcome.why());
     made.append(made.empty() ? "" : "; ")
         .append(body.name + " re-made as " + counted(split.networks.size(), "network", "networks") +
                 " around " + around);
@@ -533,7 +561,50 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
         n.name = wgs::bandname(stem, piece->slab, piece->band);
       }
     }
-    bodies.push_back({&body, std::move(split), std::move(stem)});
+    bodies.push_back({.body = &body, .split = std::move(split), .stem = std::move(stem)});
+  }
+  return {};
+}
+
+}  // namespace
+
+fileplan joinfiles(const std::vector<std::string>& files) {
+  return {.output = files[1], .own = ownwgs, .rereadsinput = true};
+}
+
+int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
+            outputsink& out) {
+  joinmodel m = readmodel(input);
+  if (const verdict whole = unjoinable(m, input); !whole.done()) {
+    reportline(out, "join: " + whole.why());
+    return 1;
+  }
+  const double tol = ringtolerance * std::max(m.size, 1.0);
+  reportmodel(m, input, out);
+  const std::set<std::size_t> imaged = imagefins(m, tol);
+  wholefins(m, tol);
+  mending mend;
+  const endtally tally = judgecomponents(m, tol, mend, out);
+  const std::string found = foundwords(tally);
+  if (tally.refused > 0 || tally.through > 0) {
+    reportline(out, "join: " + found + ", so nothing is written");
+    return 1;
+  }
+  if (tally.junctions.empty()) {
+    if (options.closenoses) mend.closenoses(m.bodies, {}, tol, out);
+    writewelded(input, file, weldmoves{}, [&](const wgs::network& net) { return mend.edit(net); },
+                m.identity);
+    reportline(out, "join: nothing meets a body" + openwords(tally) + "; the model is written " +
+                        (mend.changes() ? "with its ends mended" : "as it was"));
+    return 0;
+  }
+  std::vector<remade> bodies;
+  std::string made;
+  verdict remaking = joinable(m, tally.junctions);
+  if (remaking.done()) remaking = remakebodies(m, tally.junctions, bodies, made, out);
+  if (!remaking.done()) {
+    reportline(out, "join: " + found + "; " + remaking.why() + ", so nothing is written");
+    return 1;
   }
   if (options.closenoses) {
     std::vector<std::size_t> networks;
@@ -541,7 +612,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     mend.closenoses(m.bodies, networks, tol, out);
     for (remade& r : bodies) r.closenose = r.body->rings.front().r > tol;
   }
-  const std::size_t written = writejoined(input, file, junctions, bodies, mend, m.identity, imaged);
+  const std::size_t written = writejoined(input, file, tally.junctions, bodies, mend, m.identity, imaged);
   reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }

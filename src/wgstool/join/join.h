@@ -39,8 +39,10 @@ fileplan joinfiles(const std::vector<std::string>& files);
 // was), and otherwise writes `file` whole, joined or as it was, its caps mended, commits it and
 // returns 0; the ends written open are counted in the last line. An end at a crank continues
 // its panel and is never joined to a body; an end that meets another wing is reported and
-// written as it is. Throws what the reader and the output throw, and readfailure when the
-// second reading finds another file than the first, or the file changed.
+// written as it is. Runs on the calling thread, but for the body split, which makes each body's
+// points on every core (bodysplit.h). Throws what the reader and the output throw, readfailure
+// when the second reading finds another file than the first or the file changed, and
+// threadfailure when the pool's threads cannot start.
 int runjoin(const std::string& input, atomicoutput& file, const joinoptions& options,
             gridloftutilities::outputsink& out);
 

@@ -48,11 +48,9 @@ std::size_t linesshort(const wingcomponent& c, int end, const bodyshape& body) {
   return count;
 }
 
-}  // namespace
-
-endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies) {
-  endjudgement result;
-  // The body the end lies in, with the most points; failing any, the one it stops short of.
+// The body the end lies in, with the most points; failing any, the one it stops short of;
+// nothing when it reaches none.
+std::optional<std::size_t> bodyreached(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies) {
   std::size_t best = 0, bestcount = 0;
   for (const auto count : {pointsinside, linesshort}) {
     for (std::size_t b = 0; b < bodies.size(); ++b) {
@@ -62,54 +60,59 @@ endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodysha
         bestcount = n;
       }
     }
-    if (bestcount > 0) break;
+    if (bestcount > 0) return best;
   }
-  if (bestcount == 0) return result;
-  result.reaches = true;
-  const bodyshape& body = bodies[best];
+  return std::nullopt;
+}
+
+// One chordwise line, from its point at the end `from` to its other `to`, met with the body: its
+// junction point added to `j` (the curve's length grown by the step from the last point when
+// `onward`, the line not a surface's first); why it cannot be (naming it by `which`), or empty.
+std::string meetline(const bodyshape& body, const wgs::point3& from, const wgs::point3& to, int end,
+                     const std::string& which, bool onward, junction& j) {
+  if (from.x < body.rings.front().x) return "its " + std::string(endword(end)) + " overhangs the nose of " + body.name;
+  if (from.x > body.rings.back().x) return "its " + std::string(endword(end)) + " overhangs the base of " + body.name;
+  // Reaching back as far as the line is long: a farther body was not reached above.
+  const std::optional<double> leaves = leavesbody(body, from, to, -1);
+  if (!leaves) return which + " misses " + body.name;
+  if (*leaves >= 1) return which + " lies inside " + body.name + " all along";
+  const double len = wgs::distance(from, to);
+  const wgs::point3 meets = along(from, to, *leaves);
+  if (*leaves < 0) {
+    // Its end point lies outside the body: within the reach, measured from the axis, the
+    // line is carried on to the surface however shallow it runs.
+    if (!reachesbody(body, from)) {
+      return which + " stops short of " + body.name + " by more than " +
+             shortreal(static_cast<float>(joinreach)) + " times its radius";
+    }
+    j.carried = std::max(j.carried, -*leaves * len);
+  } else {
+    j.cut = std::max(j.cut, *leaves * len);
+  }
+  if (onward) j.length += wgs::distance(j.curve.back(), meets);
+  j.curve.push_back(meets);
+  j.lineat.push_back(*leaves);
+  return {};
+}
+
+}  // namespace
+
+endjudgement judgeend(const wingcomponent& c, int end, const std::vector<bodyshape>& bodies) {
+  endjudgement result;
+  const std::optional<std::size_t> best = bodyreached(c, end, bodies);
+  if (!best) return result;
+  result.reach = verdict{};
+  const bodyshape& body = bodies[*best];
   junction& j = result.joined;
-  j.body = best;
+  j.body = *best;
   for (const wingsurface& s : c.surfaces) {
     const std::vector<wgs::point3>& from = endline(s, end);
     const std::vector<wgs::point3>& to = endline(s, 1 - end);
     for (std::size_t k = 0; k < from.size(); ++k) {
       const std::string which = "chordwise line " + std::to_string(k + 1) + " of network " +
                                 std::to_string(s.network);
-      if (from[k].x < body.rings.front().x) {
-        result.why = "its " + std::string(endword(end)) + " overhangs the nose of " + body.name;
-        return result;
-      }
-      if (from[k].x > body.rings.back().x) {
-        result.why = "its " + std::string(endword(end)) + " overhangs the base of " + body.name;
-        return result;
-      }
-      // Reaching back as far as the line is long: a farther body was not reached above.
-      const std::optional<double> leaves = leavesbody(body, from[k], to[k], -1);
-      if (!leaves) {
-        result.why = which + " misses " + body.name;
-        return result;
-      }
-      if (*leaves >= 1) {
-        result.why = which + " lies inside " + body.name + " all along";
-        return result;
-      }
-      const double len = wgs::distance(from[k], to[k]);
-      const wgs::point3 meets = along(from[k], to[k], *leaves);
-      if (*leaves < 0) {
-        // Its end point lies outside the body: within the reach, measured from the axis, the
-        // line is carried on to the surface however shallow it runs.
-        if (!reachesbody(body, from[k])) {
-          result.why = which + " stops short of " + body.name + " by more than " +
-                       shortreal(static_cast<float>(joinreach)) + " times its radius";
-          return result;
-        }
-        j.carried = std::max(j.carried, -*leaves * len);
-      } else {
-        j.cut = std::max(j.cut, *leaves * len);
-      }
-      if (k > 0) j.length += wgs::distance(j.curve.back(), meets);
-      j.curve.push_back(meets);
-      j.lineat.push_back(*leaves);
+      result.reach = verdict::refused(meetline(body, from[k], to[k], end, which, k > 0, j));
+      if (!result.reach->done()) return result;
     }
   }
   return result;

@@ -1,5 +1,7 @@
 // One component end against the bodies of a model: which body it reaches, and where each of its
 // chordwise lines leaves that body, or why it is not joined.
+// Pure functions, on the calling thread; a refusal is a verdict (verdict.h), and nothing here
+// throws but std::bad_alloc.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 
 #include "wgs/point.h"
 #include "wgstool/join/bodyshape.h"
+#include "wgstool/join/verdict.h"
 #include "wgstool/join/wingparts.h"
 
 namespace wgstool {
@@ -26,9 +29,13 @@ struct junction {
 };
 
 struct endjudgement {
-  bool reaches = false;  // the end reaches a body: joined when `why` is empty
+  /// Nothing when the end reaches no body; else whether it is joined to the one it reaches, or
+  /// why not.
+  std::optional<verdict> reach;
+  /// Where the end meets the body it reaches, when it is joined.
   junction joined;
-  std::string why;  // why it is not joined
+  /// Whether the end is joined to a body.
+  bool isjoined() const { return reach && reach->done(); }
 };
 
 // Judges end `end` (0 the root, 1 the tip) of `c` against `bodies`. The end reaches a body only

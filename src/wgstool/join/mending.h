@@ -4,6 +4,9 @@
 // just before the body. Filled in as the report is made, then asked about every network as the
 // model is read again, by the plain copy (weld's writer, which keeps every other value's text)
 // and by the writer of the joined model alike.
+// Not pure: one mending holds what it has planned, for one thread at a time. record and edit
+// throw nothing but std::bad_alloc; closenoses and write throw what the report's sink and the
+// writer throw. What edit returns is the caller's own.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 // several networks is closed by one such network for each part, each given the same centre, so
 // that each meets its part point for point and the parts meet one another along the centre's
 // lines from the ring's split points.
+// Pure functions, on the calling thread; nothing here throws but std::bad_alloc.
 #pragma once
 
 #include <span>

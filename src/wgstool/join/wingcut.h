@@ -3,6 +3,7 @@
 // its tip point, for a pylon meeting a nacelle with its tip) is where the line leaves the body,
 // the spanwise stations between keeping their rule: a station at the fraction f of the old
 // root-to-tip line stands at the fraction f of the new one.
+// Pure functions, on the calling thread; nothing here throws but std::bad_alloc.
 #pragma once
 
 #include <vector>

@@ -2,7 +2,7 @@
 // is written as the networks NAME-UPPER and NAME-LOWER (a thin panel has only NAME-LOWER), and
 // the closing networks NAME-TIP(L) at its root and NAME-TIP(R) at its tip. Each network's lines
 // are spanwise stations from the root to the tip, its points chordwise; only the root and tip
-// lines are kept.
+// lines are kept. Pure functions, on the calling thread; nothing here throws but std::bad_alloc.
 #pragma once
 
 #include <cstddef>
