@@ -18,6 +18,12 @@ using wgs::point3;
 using wgstool::bodyshape;
 using wgstool::ring;
 
+// The body split around one component's curves.
+wgstool::bodysplit splitone(const bodyshape& body, const std::vector<point3>& upper,
+                            const std::vector<point3>& lower) {
+  return wgstool::splitbodyaround(body, {wgstool::curvepair{.name = "the component", .upper = upper, .lower = lower}});
+}
+
 bodyshape cylinder(bool full = false) {
   bodyshape b;
   b.name = "CYLINDER";
@@ -86,7 +92,7 @@ void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6) {
 TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)};
-  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
+  const wgstool::bodysplit s = splitone(cylinder(), upper, lower);
   ASSERT_EQ(s.outcome.why(), "");
   ASSERT_EQ(s.networks.size(), 6u);
   // Slab after slab (1 ahead, 2 beside, 3 behind), band A above the component, B below.
@@ -130,7 +136,7 @@ TEST(bodysplit, MakesNetworksThatMeetPointForPointOnTheBody) {
 TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
   const std::vector<point3> upper = {on(3, 1.5), on(6, 1.3)};
   const std::vector<point3> lower = {on(3, 1.5), on(6.2f, 1.7)};
-  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
+  const wgstool::bodysplit s = splitone(cylinder(), upper, lower);
   ASSERT_EQ(s.outcome.why(), "");
   // Bands A (above), B (the strip, behind the trailing edge only) and C (below).
   ASSERT_EQ(s.networks.size(), 7u);
@@ -159,7 +165,7 @@ TEST(bodysplit, RunsAStripBehindTheBaseOfABluntTrailingEdge) {
 // back to the top at its trailing edge; one band below it, the length of the body.
 TEST(bodysplit, MakesOnlyTheNetworksBelowAFinOnTheTop) {
   const std::vector<point3> fin = {on(3, 0), on(4, 0.2), on(6, 0)};
-  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), fin, fin);
+  const wgstool::bodysplit s = splitone(cylinder(), fin, fin);
   ASSERT_EQ(s.outcome.why(), "");
   ASSERT_EQ(s.networks.size(), 3u);
   const madenetwork &ahead = named(s, "-1A"), &below = named(s, "-2A"), &behind = named(s, "-3A");
@@ -281,7 +287,7 @@ int folded(const madenetwork& n) {
 TEST(bodysplit, EndsTheBandAheadOnTheMostForwardPointOfACurve) {
   const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.45)};
   const std::vector<point3> lower = {on(3, 1.5), on(2.99f, 1.6), on(4, 1.7), on(6, 1.45)};
-  const wgstool::bodysplit s = wgstool::splitbody(cylinder(), upper, lower);
+  const wgstool::bodysplit s = splitone(cylinder(), upper, lower);
   ASSERT_EQ(s.outcome.why(), "");
   const madenetwork &a1 = named(s, "-1A"), &b1 = named(s, "-1B"), &b2 = named(s, "-2B");
   EXPECT_EQ(at(a1, a1.lines - 1, a1.perline - 1), lower[0]);
@@ -298,7 +304,7 @@ TEST(bodysplit, EndsTheBandAheadOnTheMostForwardPointOfACurve) {
   // The same stretch on the upper curve of a wing on a whole ring, and on both curves at once.
   const std::vector<point3> forwardup = {on(3, 1.5), on(2.99f, 1.4), on(4, 1.3), on(6, 1.45)};
   for (const auto& [up, low] : {std::pair{forwardup, lower}, std::pair{forwardup, std::vector<point3>{on(3, 1.5), on(4.5f, 1.8), on(6, 1.45)}}}) {
-    const wgstool::bodysplit whole = wgstool::splitbody(cylinder(true), up, low);
+    const wgstool::bodysplit whole = splitone(cylinder(true), up, low);
     ASSERT_EQ(whole.outcome.why(), "");
     for (const madenetwork& n : whole.networks) EXPECT_EQ(folded(n), 0) << n.name;
     oncylinder(whole, true, 1 - std::cos(0.15) + 1e-6);  // lines ending on chords of the curves, 0.3 apart at most

@@ -994,9 +994,4 @@ bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& c
   return splitter(body, curves).run();
 }
 
-bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
-                    const std::vector<wgs::point3>& lower) {
-  return splitbodyaround(body, {curvepair{.name = "the component", .upper = upper, .lower = lower}});
-}
-
 }  // namespace wgstool

@@ -82,10 +82,6 @@ struct bodysplit {
 // networks would be more than their names can tell apart.
 bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves);
 
-// One component's curves (as above): splitbodyaround with one curve pair.
-bodysplit splitbody(const bodyshape& body, const std::vector<wgs::point3>& upper,
-                    const std::vector<wgs::point3>& lower);
-
 // The networks made are named by wgs/gridloftnames.h (bandname): the body's first 6 characters,
 // the slab's number and the band's letter, so a body is cut into at most as many slabs and bands
 // as those names tell apart.
