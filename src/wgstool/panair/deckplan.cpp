@@ -259,6 +259,21 @@ struct aftrun {
   std::vector<wgs::point3> points;
 };
 
+// The points of edge `e` from `from` on, when the edge starts or ends at `from` (within the
+// tolerance) and runs aft from it, every point behind the one before by more than the
+// tolerance; none otherwise.
+std::vector<wgs::point3> runningaft(const decknetwork& network, deckedge e, const wgs::point3& from,
+                                    float tolerance) {
+  std::vector<wgs::point3> line = edgepoints(network, e);
+  if (line.size() < 2) return {};
+  if (wgs::distance(line.back(), from) <= tolerance) std::reverse(line.begin(), line.end());
+  if (wgs::distance(line.front(), from) > tolerance) return {};
+  for (std::size_t k = 1; k < line.size(); ++k) {
+    if (!(line[k].x > line[k - 1].x + tolerance)) return {};
+  }
+  return line;
+}
+
 std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
                                   const std::vector<bool>& bodies, const std::vector<bool>& used,
                                   const wgs::point3& from, float tolerance) {
@@ -271,13 +286,8 @@ std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
     if (!bodies[n] || used[n]) continue;
     for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
                              deckedge::firstcolumn}) {
-      std::vector<wgs::point3> line = edgepoints(networks[n], e);
-      if (line.size() < 2) continue;
-      if (wgs::distance(line.back(), from) <= tolerance) std::reverse(line.begin(), line.end());
-      if (wgs::distance(line.front(), from) > tolerance) continue;
-      bool aft = true;
-      for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
-      if (!aft) continue;
+      std::vector<wgs::point3> line = runningaft(networks[n], e, from, tolerance);
+      if (line.empty()) continue;
       const double slope = std::hypot(double{line[1].y} - line[0].y, double{line[1].z} - line[0].z) /
                            (double{line[1].x} - line[0].x);
       if (slope < bestslope) {
@@ -323,13 +333,8 @@ std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
     }
     for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
                              deckedge::firstcolumn}) {
-      std::vector<wgs::point3> line = edgepoints(networks[n], e);
-      if (line.size() < 2) continue;
-      if (wgs::distance(line.back(), from) <= tolerance) std::reverse(line.begin(), line.end());
-      if (wgs::distance(line.front(), from) > tolerance) continue;
-      bool aft = true;
-      for (std::size_t k = 1; k < line.size(); ++k) aft = aft && line[k].x > line[k - 1].x + tolerance;
-      if (!aft) continue;
+      std::vector<wgs::point3> line = runningaft(networks[n], e, from, tolerance);
+      if (line.empty()) continue;
       const wgs::point3& middle = line[line.size() / 2];
       const double off = std::hypot(double{middle.y} - side.y, double{middle.z} - side.z);
       if (off < bestdistance) {
