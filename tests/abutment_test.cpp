@@ -2,6 +2,7 @@
 // messages read from its own printed reports.
 #include "wgs/abutment.h"
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,6 +70,9 @@ struct contactcase {
   // The messages expected (both passes), as (subject, edge, first, last, object, edge, first, last).
   std::vector<std::tuple<int, int, int, int, int, int, int, int>> bad;
 };
+
+// Its name in the test's name: stable from build to build, unlike the bytes gtest prints.
+void PrintTo(const contactcase& c, std::ostream* os) { *os << c.what; }
 
 class Contact : public ::testing::TestWithParam<contactcase> {};
 
@@ -208,6 +212,9 @@ struct deckcase {
   const char* report;  // the code's printed report on it, in the shared folder; "" for none
   bool abuts = true;   // some of its edges abut (the code's sample of two networks apart: none)
 };
+
+// Its name in the test's name: stable from build to build, unlike the bytes gtest prints.
+void PrintTo(const deckcase& c, std::ostream* os) { *os << c.deck; }
 
 class PanelCodeDeck : public ::testing::TestWithParam<deckcase> {};
 

@@ -3,6 +3,7 @@
 // decks the code stopped on, predicts the messages it printed and the crossed panel.
 #include "wgstool/panair/deckabutment.h"
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -59,6 +60,9 @@ struct deckcase {
   const char* report;       // the code's report on it, in the shared folder
   std::size_t nonconvex;    // crossed panels
 };
+
+// Its name in the test's name: stable from build to build, unlike the bytes gtest prints.
+void PrintTo(const deckcase& c, std::ostream* os) { *os << c.deck; }
 
 class PlannedDeck : public ::testing::TestWithParam<deckcase> {};
 

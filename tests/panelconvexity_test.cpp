@@ -2,6 +2,7 @@
 // transport's deck (moved by hand in the deck it solved).
 #include "wgs/panelconvexity.h"
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,9 @@ struct panelcase {
   point3 a, b, c, d;
   bool convex;
 };
+
+// Its name in the test's name: stable from build to build, unlike the bytes gtest prints.
+void PrintTo(const panelcase& c, std::ostream* os) { *os << c.what; }
 
 class PanelShape : public ::testing::TestWithParam<panelcase> {};
 
@@ -78,6 +82,9 @@ struct deckcase {
   const char* deck;
   std::vector<std::pair<std::size_t, wgs::panelplace>> nonconvex;  // network from 1, panel
 };
+
+// Its name in the test's name: stable from build to build, unlike the bytes gtest prints.
+void PrintTo(const deckcase& c, std::ostream* os) { *os << c.deck; }
 
 class DeckPanels : public ::testing::TestWithParam<deckcase> {};
 
