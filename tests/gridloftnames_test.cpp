@@ -67,6 +67,28 @@ TEST(gridloftnames, EveryPieceNameReadsBackAndStaysWithinTenCharacters) {
   EXPECT_EQ(wgs::partname("POD", piecekind::nosepart, 2), "POD-N3");
 }
 
+TEST(gridloftnames, ASurfacesPiecesReadBackAsThatSurface) {
+  for (const char* stem : {"W", "TAILPLANE", "WING-INBOARD", "FIN-UPPER"}) {
+    for (const namepart part : {namepart::upper, namepart::lower}) {
+      for (std::size_t piece = 0; piece < wgs::mostsurfacepieces; ++piece) {
+        const std::string name = wgs::surfacepiecename(stem, part, piece);
+        const auto read = wgs::suffixof(name);
+        ASSERT_TRUE(read) << name;
+        EXPECT_EQ(read->stem, stem) << name;
+        EXPECT_EQ(read->part, part) << name;
+        EXPECT_EQ(read->piece, piece) << name;
+      }
+    }
+  }
+  EXPECT_EQ(wgs::surfacepiecename("TAIL", namepart::lower, 0), "TAIL-LOWER");
+  EXPECT_EQ(wgs::surfacepiecename("TAIL", namepart::lower, 2), "TAIL-LOWER3");
+  // Only a surface's suffix takes a number, and only as a piece's name is written.
+  for (const char* name : {"TAIL-LOWER1", "TAIL-LOWER0", "TAIL-LOWER02", "TAIL-LOWER100", "TAIL-BASE2",
+                           "TAIL-TIP(L)2", "-LOWER2", "TAIL-LOWER2A", "TAIL2", "123"}) {
+    EXPECT_FALSE(wgs::suffixof(name)) << name;
+  }
+}
+
 TEST(gridloftnames, AWingIsTheStemBeforeTheFirstHyphen) {
   const struct {
     const char* name;

@@ -28,7 +28,25 @@ std::optional<suffixedname> suffixof(std::string_view name) {
       return suffixedname{std::string(name.substr(0, name.size() - s.text.size())), s.part};
     }
   }
+  // A surface's further piece: the suffix, then its number.
+  const std::size_t digits = name.size() - name.find_last_not_of("0123456789") - 1;
+  if (digits == 0 || digits == name.size()) return std::nullopt;
+  const std::optional<std::size_t> n = number(name.substr(name.size() - digits));
+  if (!n || *n < 2) return std::nullopt;
+  const std::string_view rest = name.substr(0, name.size() - digits);
+  for (const namepart part : {namepart::upper, namepart::lower}) {
+    const std::string_view text = suffixtext(part);
+    if (rest.size() > text.size() && rest.ends_with(text)) {
+      return suffixedname{std::string(rest.substr(0, rest.size() - text.size())), part, *n - 1};
+    }
+  }
   return std::nullopt;
+}
+
+std::string surfacepiecename(std::string_view stem, namepart part, std::size_t piece) {
+  std::string name = suffixedas(stem, part);
+  if (piece > 0) name += std::to_string(piece + 1);
+  return name;
 }
 
 std::string suffixedas(std::string_view stem, namepart part) {

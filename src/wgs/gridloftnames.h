@@ -7,6 +7,9 @@
 //   STEM-1A, STEM-12C   the band (A to Z) of a slab (1 to 99) of the body;
 //   STEM-B2, STEM-B3    the further parts of its base (the first keeps NAME-BASE);
 //   STEM-N2, STEM-N3    the further parts of a nose join closed (the first is NAME-NOSE).
+// A wing surface join re-makes around another wing's end keeps its name for its first piece and
+// numbers the others after its suffix: NAME-LOWER, NAME-LOWER2, NAME-LOWER3 (up to 99), each read
+// back as the surface it was cut from.
 // Every name made here reads back to what made it (readpiece, suffixof).
 //
 // Pure functions of their arguments, safe on any thread; nothing throws but std::bad_alloc. The
@@ -46,16 +49,25 @@ constexpr std::string_view suffixtext(namepart part) {
 
 /// A name read as a component's stem and a suffix.
 struct suffixedname {
-  std::string stem;  ///< the component's name: all before the suffix
-  namepart part;     ///< what the suffix makes the network
+  std::string stem;       ///< the component's name: all before the suffix
+  namepart part;          ///< what the suffix makes the network
+  std::size_t piece = 0;  ///< of a surface re-made in pieces, which one, from 0 (the unnumbered)
 };
 
+/// How many pieces a surface can be re-made in and still have each named apart.
+inline constexpr std::size_t mostsurfacepieces = 99;
+
 /// The stem and part of `name` (as it stands: blanks are the caller's to take off), or nothing
-/// when it ends in no suffix or is a suffix alone.
+/// when it ends in no suffix or is a suffix alone. An upper or lower surface's suffix may carry
+/// a piece's number, 2 to 99 without a leading zero: "WING-LOWER2" is piece 1 of WING's lower.
 std::optional<suffixedname> suffixof(std::string_view name);
 
 /// The name of a component's network: `stem` and the suffix of `part`.
 std::string suffixedas(std::string_view stem, namepart part);
+
+/// The name of piece `piece` (from 0) of a component's upper or lower surface: "WING-LOWER" for
+/// piece 0, "WING-LOWER2" for piece 1.
+std::string surfacepiecename(std::string_view stem, namepart part, std::size_t piece);
 
 /// The wing a component's name makes it a panel of: the name up to its first hyphen, so that
 /// WING-INBOARD and WING-OUTBOARD are panels of WING (all of a name without one).
