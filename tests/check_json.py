@@ -105,6 +105,10 @@ def compare(path):
                 if off:
                     expect(math.isclose(float(off.group(1)), edge["off_plane"], rel_tol=1e-5),
                            f"{path}: {prefix} off the plane {edge['off_plane']}")
+            if status == "abuts" and "on_plane" in edge:
+                on = " and ".join(f"{a}..{b}" for a, b in edge["on_plane"])
+                expect(f"symmetry plane {edge['plane']} at points {on}" in matching[0],
+                       f"{path}: {prefix} on the plane {edge['on_plane']}")
             if status == "partial":
                 stretches = " and ".join(f"{a}..{b}" for a, b in edge["open"])
                 if "open_off_plane" not in edge:

@@ -238,8 +238,8 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
   //   0.00141421: the root is in the plane and nothing is said of a crossing.
   // planeabut.wgs: a wall whose base runs along y = 0 for x = 0..2 (points 1..3) and then
   //   bends off to (4, 1) (points 3..5), with a second wall below that bent stretch, its points
-  //   taken the other way so that both face the same way: the base is partial, on the plane for
-  //   points 1..3 and abutting for 3..5; the top edge of the wall is on the plane for 1..3 and
+  //   taken the other way so that both face the same way: the base is closed all along, on the
+  //   plane for points 1..3 and abutting for 3..5, so it abuts; the top edge of the wall is on the plane for 1..3 and
   //   open beyond, 0.5 and 1 off the plane, more than a tenth of the panel diagonal
   //   sqrt(2) = 1.41421, so no distance is given; the wall below abuts it, 3 points against 5.
   struct fixturecase {
@@ -309,8 +309,8 @@ TEST(check, ReportsEachEdgeStatusOfTheHandMadeFixtures) {
        {"network 1 'WING': 2 x 3, x 0 .. 2, y -1e-06 .. 1, z 0 .. 0",
         "  network 1 'WING' line 1: in the symmetry plane y = 0"}},
       {"planeabut.wgs",
-       {"  network 1 'WALL' line 1: partial: abuts network 2 'BELOW' line 1 at points 3..5, in the "
-        "symmetry plane y = 0 at points 1..3",
+       {"  network 1 'WALL' line 1: abuts network 2 'BELOW' line 1 at points 3..5, in the "
+        "symmetry plane y = 0 at points 1..3, 5 points against 3: not point for point",
         "  network 1 'WALL' line 2: partial: in the symmetry plane y = 0 at points 1..3, open at "
         "points 3..5",
         "  network 1 'WALL' column 1: in the symmetry plane y = 0",

@@ -420,6 +420,14 @@ void judgeedge(const edgecase& c, const std::vector<std::size_t>& others, edgeju
     judgesymmetry(plane, j);
   } else if (sides > 0 && abutting == sides) {
     judgeabuts(c, meetings, order, j);
+  } else if (sides > 0 && abutting > 0 && abutting + onplane == sides) {
+    // Closed all along, part by the partners and part by the plane's image (a tailplane's root
+    // in the plane of symmetry ahead of and behind the fin it stands on): it abuts.
+    judgeabuts(c, meetings, order, j);
+    j.onplane = stretchesof(kinds, sidekind::onplane);
+    j.abutting = stretchesof(kinds, sidekind::abutting);
+    j.planeaxis = plane.axis;
+    j.localplane = plane.local;
   } else if (onplane + abutting > 0) {
     judgepartial(c, meetings, order, kinds, plane, j);
   } else {

@@ -122,8 +122,10 @@ struct edgejudgement {
   bool pointforpoint = false;
   std::size_t partnerpoints = 0;  // the points of the (first) partner, for abuts, partial and gap
   std::vector<stretch> open;      // partial: the stretches that neither abut nor lie on the plane
-  std::vector<stretch> onplane;   // partial: the stretches on the plane of symmetry
-  std::vector<stretch> abutting;  // partial: the stretches that abut a partner
+  // partial, and abuts when the rest of the edge lies on the plane of symmetry: the stretches
+  // on the plane, and those that abut a partner.
+  std::vector<stretch> onplane;
+  std::vector<stretch> abutting;
   // partial: for each open stretch, how far it stands off the plane of symmetry when it runs
   // alongside it (every point within a tenth of its reach of it), or -1.
   std::vector<double> openoffplane;
@@ -174,8 +176,9 @@ struct modeljudgement {
 // model is not full-span across), abutting (both ends and its one-third and two-thirds points
 // within the tolerance of some other edge, of this network or another, but not itself), or open;
 // on the plane comes first. All sides on the plane: symmetry (even when the whole network lies
-// in the plane); all abutting: abuts; a mixture: partial, with its stretches (single points that
-// coincide do not count); otherwise gap when every point lies within a tenth of its reach
+// in the plane); all abutting: abuts; abutting where not on the plane: abuts too, closed all
+// along, with its stretches; a mixture with open sides: partial, with its stretches (single
+// points that coincide do not count); otherwise gap when every point lies within a tenth of its reach
 // (edge::reach) of one other edge; free (with how far it stands off the plane of symmetry when
 // it runs alongside that).
 modeljudgement judgeedges(const std::vector<networksurvey>& networks, float tolerance);

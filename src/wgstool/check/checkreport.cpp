@@ -107,6 +107,10 @@ void jsonedge(jsonwriter& j, const edgewording& words, const wgs::edgeref& self,
     for (const wgs::stretch& o : list) j.beginarray().number(o.first).number(o.second).endarray();
     j.endarray();
   };
+  if (e.status == wgs::edgestate::abuts && !e.onplane.empty()) {
+    stretches("on_plane", e.onplane);
+    stretches("abutting", e.abutting);
+  }
   if (e.status == wgs::edgestate::partial) {
     stretches("open", e.open);
     if (!e.onplane.empty()) stretches("on_plane", e.onplane);

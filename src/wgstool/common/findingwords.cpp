@@ -106,6 +106,10 @@ std::string edgewording::judgement(const wgs::edgeref& self, const wgs::edgejudg
       return "collapsed to a point";
     case wgs::edgestate::abuts: {
       std::string text = "abuts " + partners(self, j.with);
+      if (!j.onplane.empty()) {
+        text += " at points " + stretchlist(j.abutting) + ", in " + symmetryplane(j.planeaxis, j.localplane) +
+                " at points " + stretchlist(j.onplane);
+      }
       if (j.pointforpoint) return text;
       if (j.with.size() == 1 && j.points != j.partnerpoints) {
         return text + ", " + std::to_string(j.points) + " points against " +

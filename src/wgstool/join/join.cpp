@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -27,6 +28,8 @@
 #include "wgstool/export/wgswriter.h"
 #include "wgstool/join/junction.h"
 #include "wgstool/join/noseclose.h"
+#include "wgstool/join/surfacesplit.h"
+#include "wgstool/join/wingjunction.h"
 #include "wgstool/join/mending.h"
 #include "wgstool/join/verdict.h"
 #include "wgstool/join/wingparts.h"
@@ -38,6 +41,10 @@ namespace wgstool {
 namespace {
 
 using gridloftutilities::outputsink;
+
+// How far a wing surface's points may stand off the straight columns between its root and tip
+// lines, as a fraction of its largest coordinate: gridloft writes them to some seven digits.
+constexpr double rulingtolerance = 2e-6;
 
 struct joinmodel {
   std::vector<bodyshape> bodies;
@@ -85,6 +92,10 @@ void addwingpart(joinmodel& m, const wingname& w, const wgs::network& net,
   wingsurface s{net.number, {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n)},
                 {points.end() - static_cast<std::ptrdiff_t>(n), points.end()},
                 net.head.globalsymmetry};
+  // Ruled as gridloft makes it, to the digits it writes, or no other wing is joined to it.
+  double size = 1;
+  for (const wgs::point3& p : points) size = std::max({size, std::fabs(double{p.x}), std::fabs(double{p.y}), std::fabs(double{p.z})});
+  s.stations = rulingstations(points, net.lines(), n, rulingtolerance * size).value_or(std::vector<double>{});
   if (w.part == wingpart::upper) {
     it->surfaces.insert(it->surfaces.begin(), std::move(s));
   } else {
@@ -190,11 +201,17 @@ std::string networks(const wingcomponent& c) {
 }
 
 
-// A junction found: the component, its end and the curve.
+// A junction found: the component, its end and the curve, on a body or on another component's
+// surface.
 struct joined {
   const wingcomponent* component;
   int end;
   junction where;
+  /// On another component's surface: which (an index into the model's components, and into its
+  /// surfaces), and each curve point's place in that surface's grid; on a body, nothing.
+  std::optional<std::size_t> host = std::nullopt;
+  std::size_t hostsurface = 0;
+  std::vector<double> u = {}, v = {};
 };
 
 // What of the junctions found join cannot yet re-make, or done when it can.
@@ -280,9 +297,19 @@ void writebody(const remade& body, const wgs::network& net, wgswriter& writer) {
   }
 }
 
+// A surface that another component's end meets, re-made around its curve: the plan, and the
+// name its pieces are given.
+struct hostsplit {
+  surfaceplan plan;
+  std::string stem;
+  wgs::namepart part = wgs::namepart::lower;
+};
+
 // A surface of a joined component cut to its curves (and its image, when join makes one, cut to
-// those of the image), or a cap at a joined end left out. Whether `net` was one of those.
-bool writecut(const wgs::network& net, const std::vector<joined>& junctions, wgswriter& writer) {
+// those of the image), then, where another component's end meets it, written in the pieces its
+// plan cuts it into; or a cap at a joined end left out. Whether `net` was one of those.
+bool writecut(const wgs::network& net, const std::vector<joined>& junctions,
+              const std::map<std::size_t, hostsplit>& hosts, wgswriter& writer) {
   bool capped = false, cut = false, imagecut = false;
   std::vector<double> at[2];       // the column fractions of a root and a tip junction
   std::vector<double> imageat[2];  // the same of the network's image, when join makes one
@@ -304,8 +331,23 @@ bool writecut(const wgs::network& net, const std::vector<joined>& junctions, wgs
     mirrornetwork(image);
     writer.write(wgs::suffixedas(imaged->name, wgs::namepart::upper), net.head, cutwing(image, imageat[0], imageat[1]));
   }
-  if (cut) writer.write(net.name, net.head, cutwing(net, at[0], at[1]));
-  return cut || capped;
+  const auto host = hosts.find(net.number);
+  if (!cut && host == hosts.end()) return capped;
+  const std::vector<float> xyz =
+      cut ? cutwing(net, at[0], at[1])
+          : std::vector<float>(net.xyz.begin(), net.xyz.begin() + static_cast<std::ptrdiff_t>(3 * net.lines() * net.perline()));
+  if (host == hosts.end()) {
+    writer.write(net.name, net.head, xyz);
+    return true;
+  }
+  const hostsplit& h = host->second;
+  for (const madenetwork& made : splitsurface(h.plan, xyz, net.lines(), net.perline(), h.stem, h.part)) {
+    wgs::header head = net.head;
+    head.lines = made.lines;
+    head.points = made.perline;
+    writer.write(made.name, head, made.xyz);
+  }
+  return true;
 }
 
 // The base of a re-made body written in parts that close its new last lines, one for each band
@@ -336,8 +378,9 @@ bool writebase(const wgs::network& net, const std::vector<remade>& bodies, wgswr
 // those ends left out (they would lie inside the body), the caps of the other ends and the noses
 // of other bodies as `mend` plans them, every other network as it was. Returns the count.
 std::size_t writejoined(const std::string& input, atomicoutput& file, const std::vector<joined>& junctions,
-                        const std::vector<remade>& bodies, mending& mend,
-                        const std::optional<wgs::fileidentity>& first, const std::set<std::size_t>& imaged) {
+                        const std::vector<remade>& bodies, const std::map<std::size_t, hostsplit>& hosts,
+                        mending& mend, const std::optional<wgs::fileidentity>& first,
+                        const std::set<std::size_t>& imaged) {
   wgs::linesource source(input);
   wgs::expectsamefile(source, first);
   wgs::reader reader(source);
@@ -352,7 +395,7 @@ std::size_t writejoined(const std::string& input, atomicoutput& file, const std:
       continue;
     }
     if (mend.write(net, writer)) continue;  // caps of free ends, noses
-    if (writecut(net, junctions, writer) || writebase(net, bodies, writer)) continue;
+    if (writecut(net, junctions, hosts, writer) || writebase(net, bodies, writer)) continue;
     writer.write(net.name, net.head,
                  std::span<const float>(net.xyz.data(), 3 * net.lines() * net.perline()));
   }
@@ -458,10 +501,54 @@ std::string capend(const joinmodel& m, const wingcomponent& c, int end, mending&
   return words;
 }
 
-// One end of `c` judged and said: at a crank, joined to a body (into tally.junctions), at
-// another wing, refused, or judged by its cap.
-void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, double tol, mending& mend,
-                       endtally& tally, outputsink& out) {
+// What the ends are judged against besides the bodies: the components as they stand once every
+// end that meets a body is cut to it, and the pairs of components (lower index first) one of
+// whose ends meets the other's surface.
+struct wingends {
+  std::vector<wingcomponent> ascut;
+  std::set<std::pair<std::size_t, std::size_t>> partners;
+};
+
+wingends wingendsof(const joinmodel& m) {
+  wingends w{.ascut = m.components, .partners = {}};
+  const auto tobody = [&](std::size_t c, int end) {
+    const wingcomponent& comp = m.components[c];
+    if (comp.surfaces.empty() || continues(m, comp, end)) return endjudgement{};
+    return judgeend(comp, end, m.bodies);
+  };
+  for (std::size_t c = 0; c < m.components.size(); ++c) {
+    for (int end = 0; end < 2; ++end) {
+      const endjudgement judged = tobody(c, end);
+      if (!judged.isjoined()) continue;
+      std::size_t from = 0;
+      for (wingsurface& s : w.ascut[c].surfaces) {
+        std::vector<wgs::point3>& line = end == 0 ? s.root : s.tip;
+        if (from + line.size() > judged.joined.curve.size()) break;
+        std::copy_n(judged.joined.curve.begin() + static_cast<std::ptrdiff_t>(from), line.size(), line.begin());
+        from += line.size();
+      }
+    }
+  }
+  for (std::size_t c = 0; c < m.components.size(); ++c) {
+    for (int end = 0; end < 2; ++end) {
+      if (m.components[c].surfaces.empty() || continues(m, m.components[c], end) || tobody(c, end).isjoined()) continue;
+      const wingendjudgement met = judgewingend(m.components[c], w.ascut, c, end);
+      if (met.isjoined()) w.partners.insert({std::min(c, met.met.host), std::max(c, met.met.host)});
+    }
+  }
+  return w;
+}
+
+// The name of surface `s` of `c`: its UPPER when it has two and this is the first, else its LOWER.
+std::string surfacename(const wingcomponent& c, std::size_t s) {
+  return wgs::suffixedas(c.name, c.surfaces.size() == 2 && s == 0 ? wgs::namepart::upper : wgs::namepart::lower);
+}
+
+// One end of component `ci` judged and said: at a crank, joined to a body or to another
+// component's surface (into tally.junctions), at another wing, refused, or judged by its cap.
+void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci, int end, double tol,
+                       mending& mend, endtally& tally, outputsink& out) {
+  const wingcomponent& c = m.components[ci];
   const std::string word = endword(end);
   // An end at a crank continues the other panel, however near a body it stands.
   if (const wingcomponent* d = continues(m, c, end)) {
@@ -477,8 +564,29 @@ void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, doub
                         shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                         shortreal(static_cast<float>(j.carried)));
     tally.junctions.push_back({.component = &c, .end = end, .where = std::move(judged.joined)});
+  } else if (wingendjudgement met = judgewingend(c, wings.ascut, ci, end); met.reach) {
+    if (!met.reach->done()) {
+      ++tally.refused;
+      reportline(out, "    " + word + " not joined: " + met.reach->why());
+      return;
+    }
+    const wingcomponent& host = m.components[met.met.host];
+    const junction& j = met.met.joined;
+    reportline(out, "    " + word + " meets wing " + host.name + ": curve of " +
+                        counted(j.curve.size(), "point", "points") + " on " + surfacename(host, met.met.surface) +
+                        ", length " + shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
+                        shortreal(static_cast<float>(j.cut)));
+    tally.junctions.push_back({.component = &c, .end = end, .where = std::move(met.met.joined), .host = met.met.host,
+                               .hostsurface = met.met.surface, .u = std::move(met.met.u), .v = std::move(met.met.v)});
   } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
-    // A wing on a wing (a pylon under it, a fin on a T-tail) is not guessed at: the end is
+    const std::size_t di = static_cast<std::size_t>(d - m.components.data());
+    if (wings.partners.contains({std::min(ci, di), std::max(ci, di)})) {
+      // The other's end meets this component's surface (a T-tail's tailplane, whose root in
+      // the plane of symmetry stands on the fin's tip): this end is its own, judged by its cap.
+      reportline(out, "    " + capend(m, c, end, mend, tally));
+      return;
+    }
+    // A wing on a wing that neither meets through one surface is not guessed at: the end is
     // written as it is, and the rest of the model joined.
     ++tally.atwings;
     reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
@@ -494,7 +602,9 @@ void judgecomponentend(const joinmodel& m, const wingcomponent& c, int end, doub
 // body refused whole. The tally's junctions point into m.components.
 endtally judgecomponents(const joinmodel& m, double tol, mending& mend, outputsink& out) {
   endtally tally;
-  for (const wingcomponent& c : m.components) {
+  const wingends wings = wingendsof(m);
+  for (std::size_t ci = 0; ci < m.components.size(); ++ci) {
+    const wingcomponent& c = m.components[ci];
     reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");
     if (c.surfaces.empty()) {
       reportline(out, "    not joined: it has closing networks but no surface");
@@ -508,7 +618,7 @@ endtally judgecomponents(const joinmodel& m, double tol, mending& mend, outputsi
       ++tally.through;
       continue;
     }
-    for (int end = 0; end < 2; ++end) judgecomponentend(m, c, end, tol, mend, tally, out);
+    for (int end = 0; end < 2; ++end) judgecomponentend(m, wings, ci, end, tol, mend, tally, out);
   }
   return tally;
 }
@@ -537,7 +647,7 @@ verdict remakebodies(const joinmodel& m, const std::vector<joined>& junctions, s
     std::vector<curvepair> curves;
     std::string around;
     for (const joined& j : junctions) {
-      if (j.where.body != b) continue;
+      if (j.host || j.where.body != b) continue;
       curves.push_back(curvesof(j));
       around.append(around.empty() ? "" : ", ").append(j.component->name);
     }
@@ -562,6 +672,39 @@ verdict remakebodies(const joinmodel& m, const std::vector<joined>& junctions, s
       }
     }
     bodies.push_back({.body = &body, .split = std::move(split), .stem = std::move(stem)});
+  }
+  return {};
+}
+
+// Each surface that another component's end meets planned as the pieces it is re-made in, said
+// line by line, and `made` the words for the last line; why one cannot be (naming it), or done.
+verdict planhosts(const joinmodel& m, const std::vector<joined>& junctions, std::map<std::size_t, hostsplit>& hosts,
+                  std::string& made, outputsink& out) {
+  for (const joined& j : junctions) {
+    if (!j.host) continue;
+    const wingcomponent& host = m.components[*j.host];
+    const wingsurface& s = host.surfaces[j.hostsurface];
+    const std::string name = surfacename(host, j.hostsurface);
+    if (hosts.contains(s.network)) {
+      return verdict::refused("the surface " + name + " is not re-made: the ends of two components meet it");
+    }
+    std::vector<std::vector<surfacepoint>> curves;
+    std::size_t at = 0;
+    for (const wingsurface& mine : j.component->surfaces) {
+      std::vector<surfacepoint>& curve = curves.emplace_back();
+      for (std::size_t k = 0; k < mine.root.size() && at < j.where.curve.size(); ++k, ++at) {
+        curve.push_back({.at = j.where.curve[at], .u = j.u[at], .v = j.v[at]});
+      }
+    }
+    hostsplit split{.plan = plansurface(curves, s.stations.size(), s.root.size(), name), .stem = host.name,
+                    .part = host.surfaces.size() == 2 && j.hostsurface == 0 ? wgs::namepart::upper : wgs::namepart::lower};
+    if (!split.plan.outcome.done()) return verdict::refused("the surface " + name + " is not re-made: " + split.plan.outcome.why());
+    const std::size_t pieces = piececount(split.plan, s.stations.size());
+    reportline(out, "  surface " + name + " re-made around " + j.component->name + ": " +
+                        counted(pieces, "network", "networks"));
+    made.append(made.empty() ? "" : "; ")
+        .append(name + " re-made as " + counted(pieces, "network", "networks") + " around " + j.component->name);
+    hosts.emplace(s.network, std::move(split));
   }
   return {};
 }
@@ -601,7 +744,9 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
   std::vector<remade> bodies;
   std::string made;
   verdict remaking = joinable(m, tally.junctions);
+  std::map<std::size_t, hostsplit> hosts;
   if (remaking.done()) remaking = remakebodies(m, tally.junctions, bodies, made, out);
+  if (remaking.done()) remaking = planhosts(m, tally.junctions, hosts, made, out);
   if (!remaking.done()) {
     reportline(out, "join: " + found + "; " + remaking.why() + ", so nothing is written");
     return 1;
@@ -612,7 +757,7 @@ int runjoin(const std::string& input, atomicoutput& file, const joinoptions& opt
     mend.closenoses(m.bodies, networks, tol, out);
     for (remade& r : bodies) r.closenose = r.body->rings.front().r > tol;
   }
-  const std::size_t written = writejoined(input, file, tally.junctions, bodies, mend, m.identity, imaged);
+  const std::size_t written = writejoined(input, file, tally.junctions, bodies, hosts, mend, m.identity, imaged);
   reportline(out, "join: " + found + "; " + made + ", " + counted(written, "network", "networks") + " written");
   return 0;
 }

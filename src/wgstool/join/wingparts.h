@@ -33,6 +33,9 @@ struct wingsurface {
   std::vector<wgs::point3> root;
   std::vector<wgs::point3> tip;
   int globalsymmetry = 0;  // its header's code: the plane whose image closes what lies on it
+  /// Each line's fraction of the way from the root line to the tip line along the columns;
+  /// empty when the surface is not ruled so (then no other component is joined to it).
+  std::vector<double> stations = {};
   // Made by join, not read: the image in y = 0 of network `network` (the other half of a central
   // fin on a body of whole rings), written just before it as NAME-UPPER.
   bool image = false;

@@ -1,0 +1,165 @@
+// A component end that meets another component's surface, and its junction curve there.
+#include "wgstool/join/wingjunction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "wgstool/join/ruledcrossing.h"
+#include "wgstool/join/wingcut.h"
+
+namespace wgstool {
+
+namespace {
+
+// How far along a chordwise line, as a fraction of it, a crossing may lie behind the end and
+// still be taken as at it: an end point on the surface met, in rounding.
+constexpr double onsurface = 1e-6;
+
+// How flat a section is thin, as a fraction of its chord: a thin panel's points all lie on its
+// chord line; the thinnest section gridloft makes thick stands off it by far more.
+constexpr double thinsection = 1e-4;
+
+bool flatline(const std::vector<wgs::point3>& line) {
+  std::size_t far = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (wgs::distance(line[k], line[0]) > wgs::distance(line[far], line[0])) far = k;
+  }
+  const double chord = wgs::distance(line[far], line[0]);
+  if (!(chord > 0)) return true;
+  const wgs::point3 along = line[far] - line[0];
+  for (const wgs::point3& p : line) {
+    if (wgs::length(wgs::cross(p - line[0], along)) / chord > thinsection * chord) return false;
+  }
+  return true;
+}
+
+// Whether `d` can take another wing's end: every surface ruled, and thick.
+bool canhost(const wingcomponent& d) {
+  if (d.surfaces.empty()) return false;
+  for (const wingsurface& s : d.surfaces) {
+    if (s.stations.empty() || s.image) return false;
+  }
+  return d.surfaces.size() == 2 || !flatline(d.surfaces.front().root);
+}
+
+// The line of a surface, continuous, at which the fraction `eta` of its columns lies; below 0
+// inboard of its root line.
+double lineat(const std::vector<double>& stations, double eta) {
+  const std::size_t last = stations.size() - 1;
+  std::size_t j = 0;
+  while (j + 1 < last && eta > stations[j + 1]) ++j;
+  const double step = stations[j + 1] - stations[j];
+  const double f = step > 0 ? (eta - stations[j]) / step : 0.0;
+  return static_cast<double>(j) + (j == 0 ? std::min(f, 1.0) : std::clamp(f, 0.0, 1.0));
+}
+
+// How far inboard of its root line a surface is taken on, as a fraction of its span: as far as
+// its root section stands off its chord line (gridloft tilts a section with its dihedral, so a
+// root given in the plane of symmetry stands off it by up to that much).
+double inboardreach(const wingsurface& s) {
+  const std::vector<wgs::point3>& root = s.root;
+  std::size_t far = 0;
+  for (std::size_t k = 0; k < root.size(); ++k) {
+    if (wgs::distance(root[k], root[0]) > wgs::distance(root[far], root[0])) far = k;
+  }
+  const double chord = wgs::distance(root[far], root[0]);
+  const double span = wgs::distance(s.root[0], s.tip[0]);
+  if (!(chord > 0) || !(span > 0)) return 0;
+  double off = 0;
+  for (const wgs::point3& p : root) off = std::max(off, double{wgs::length(wgs::cross(p - root[0], root[far] - root[0]))} / chord);
+  return off / span;
+}
+
+// The first crossing of one chordwise line, from its end point `from` toward `to`, with host
+// `d`: where it leaves the host, with the surface it leaves through. Nothing when the line does
+// not start inside the host or on it.
+struct leaving {
+  std::size_t surface = 0;
+  ruledcrossing at;
+};
+std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& from, const wgs::point3& to) {
+  std::optional<leaving> first;
+  std::size_t inside = 0;  // crossings between the two ends
+  for (std::size_t s = 0; s < d.surfaces.size(); ++s) {
+    const wingsurface& surface = d.surfaces[s];
+    for (const ruledcrossing& x : crossruled(surface.root, surface.tip, from, to, inboardreach(surface))) {
+      if (x.t < -onsurface || x.t >= 1) continue;
+      inside += x.t > onsurface;
+      if (!first || x.t < first->at.t) first = leaving{s, x};
+    }
+  }
+  if (!first || (first->at.t > onsurface && inside % 2 == 0)) return std::nullopt;
+  return first;
+}
+
+}  // namespace
+
+std::optional<std::vector<double>> rulingstations(const std::vector<wgs::point3>& points, std::size_t lines,
+                                                  std::size_t perline, double tolerance) {
+  if (lines < 2 || perline < 2) return std::nullopt;
+  const auto at = [&](std::size_t j, std::size_t k) { return points[j * perline + k]; };
+  // The longest column sets each line's fraction; every point must then lie on its own column there.
+  std::size_t longest = 0;
+  for (std::size_t k = 0; k < perline; ++k) {
+    if (wgs::distance(at(0, k), at(lines - 1, k)) > wgs::distance(at(0, longest), at(lines - 1, longest))) longest = k;
+  }
+  const wgs::point3 r = at(0, longest), t = at(lines - 1, longest);
+  const double dx = double{t.x} - r.x, dy = double{t.y} - r.y, dz = double{t.z} - r.z;
+  const double span = dx * dx + dy * dy + dz * dz;
+  if (!(span > 0)) return std::nullopt;
+  std::vector<double> stations(lines);
+  for (std::size_t j = 0; j < lines; ++j) {
+    const wgs::point3 p = at(j, longest);
+    stations[j] = ((p.x - double{r.x}) * dx + (p.y - double{r.y}) * dy + (p.z - double{r.z}) * dz) / span;
+    if (j > 0 && !(stations[j] > stations[j - 1])) return std::nullopt;
+    for (std::size_t k = 0; k < perline; ++k) {
+      if (wgs::distance(at(j, k), along(at(0, k), at(lines - 1, k), stations[j])) > tolerance) return std::nullopt;
+    }
+  }
+  return stations;
+}
+
+wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingcomponent>& components,
+                              std::size_t c, int end) {
+  wingendjudgement result;
+  for (std::size_t h = 0; h < components.size(); ++h) {
+    const wingcomponent& d = components[h];
+    if (h == c || !canhost(d)) continue;
+    wingmeeting met;
+    met.host = h;
+    std::optional<std::size_t> surface;
+    bool all = true, mixed = false;
+    for (const wingsurface& s : mine.surfaces) {
+      const std::vector<wgs::point3>& from = endline(s, end);
+      const std::vector<wgs::point3>& to = endline(s, 1 - end);
+      for (std::size_t k = 0; k < from.size() && all; ++k) {
+        const std::optional<leaving> out = leaveswing(d, from[k], to[k]);
+        if (!out) {
+          all = false;
+          break;
+        }
+        if (surface && *surface != out->surface) mixed = true;
+        surface = out->surface;
+        const wgs::point3 meets = along(from[k], to[k], out->at.t);
+        const double len = wgs::distance(from[k], to[k]);
+        junction& j = met.joined;
+        if (k > 0) j.length += wgs::distance(j.curve.back(), meets);
+        j.curve.push_back(meets);
+        j.lineat.push_back(out->at.t);
+        j.cut = std::max(j.cut, std::max(out->at.t, 0.0) * len);
+        met.u.push_back(out->at.u);
+        met.v.push_back(lineat(d.surfaces[out->surface].stations, out->at.eta));
+      }
+    }
+    if (!all || !surface) continue;
+    result.reach = mixed ? verdict::refused("its chordwise lines leave " + d.name + " through both its surfaces")
+                         : verdict{};
+    met.surface = *surface;
+    result.met = std::move(met);
+    return result;
+  }
+  return result;
+}
+
+}  // namespace wgstool

@@ -1,0 +1,57 @@
+// One component end against the surfaces of the other components: a T-tail's fin tip inside its
+// tailplane, a pylon's root inside the wing above it, a tailplane's root on the side of a fin.
+// The end meets a wing where every one of its chordwise lines, followed from the end toward the
+// other, leaves that wing through one surface: the end's point inside the wing (the line crosses
+// the wing's surfaces an odd number of times before its other end) or on its surface. The
+// junction curve is then where each line crosses that surface, as for a body (junction.h), with
+// where each point lies on the surface met: its column and line, continuous, in the surface's
+// own grid (wingparts.h: its stations).
+// Pure functions, on the calling thread; a refusal is a verdict (verdict.h), and nothing here
+// throws but std::bad_alloc.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "wgstool/join/junction.h"
+#include "wgstool/join/verdict.h"
+#include "wgstool/join/wingparts.h"
+
+namespace wgstool {
+
+/// Where an end meets another component's surface.
+struct wingmeeting {
+  std::size_t host = 0;     ///< index into the components given
+  std::size_t surface = 0;  ///< index into the host's surfaces
+  junction joined;          ///< the curve, surface after surface of the end's component
+  std::vector<double> u;    ///< each curve point's column on the surface met, from 0, continuous
+  std::vector<double> v;    ///< each curve point's line on the surface met, from 0, continuous
+};
+
+struct wingendjudgement {
+  /// Nothing when the end meets no wing's surface; else whether it is joined, or why not.
+  std::optional<verdict> reach;
+  wingmeeting met;
+  bool isjoined() const { return reach && reach->done(); }
+};
+
+// Judges end `end` (0 the root, 1 the tip) of `mine`, the component components[c] as the model
+// gives it (its curve is on its own chordwise lines, as wingcut.h cuts them), against the
+// surfaces of the others in `components` as they stand once their ends that meet bodies are cut
+// to them (the caller's copy). An end
+// that meets a wing partly (some lines through it, some past it: a tailplane's root above the
+// tip of the fin it stands on) does not meet it; one whose lines leave through different
+// surfaces of it is refused. A host must be thick (two surfaces, or one that is not flat: a
+// central fin's) and ruled (every surface's stations along its columns). Pure.
+wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingcomponent>& components,
+                              std::size_t c, int end);
+
+// The stations of a surface network (`points` line after line, `lines` of `perline`): each
+// line's fraction of the way from the root line to the tip line along the columns, or nothing
+// when some point is off the straight column from its root point to its tip point by more than
+// `tolerance` (a surface that is not ruled, or lines out of order). Pure.
+std::optional<std::vector<double>> rulingstations(const std::vector<wgs::point3>& points, std::size_t lines,
+                                                  std::size_t perline, double tolerance);
+
+}  // namespace wgstool
