@@ -71,25 +71,41 @@ double inboardreach(const wingsurface& s) {
   return off / span;
 }
 
+// Whether the line from `from` toward `to`, crossing surface `s` at `x`, passes there from
+// inside the wing to outside: it runs away from the section's chord line (from the first point
+// of the section to its last, its leading and trailing edges) rather than toward it. A central
+// fin's one surface is judged so too, its chord line in the plane of symmetry: a ray through
+// that plane meets no image of the fin, so crossings are not counted.
+bool outward(const wingsurface& s, const ruledcrossing& x, const wgs::point3& from, const wgs::point3& to) {
+  const wgs::point3 p = along(from, to, x.t);
+  const wgs::point3 a = along(s.root.front(), s.tip.front(), x.eta);
+  const wgs::point3 b = along(s.root.back(), s.tip.back(), x.eta);
+  const double cx = double{b.x} - a.x, cy = double{b.y} - a.y, cz = double{b.z} - a.z;
+  const double cc = cx * cx + cy * cy + cz * cz;
+  const double f = cc > 0 ? ((p.x - double{a.x}) * cx + (p.y - double{a.y}) * cy + (p.z - double{a.z}) * cz) / cc : 0;
+  const double nx = p.x - (a.x + f * cx), ny = p.y - (a.y + f * cy), nz = p.z - (a.z + f * cz);
+  const double dx = double{to.x} - from.x, dy = double{to.y} - from.y, dz = double{to.z} - from.z;
+  return nx * dx + ny * dy + nz * dz > 0;
+}
+
 // The first crossing of one chordwise line, from its end point `from` toward `to`, with host
-// `d`: where it leaves the host, with the surface it leaves through. Nothing when the line does
-// not start inside the host or on it.
+// `d`: where it leaves the host, with the surface it leaves through. Nothing when the line's
+// first crossing at or past its end point, before `to`, does not take it out of the host: the
+// end point then lies outside the host.
 struct leaving {
   std::size_t surface = 0;
   ruledcrossing at;
 };
 std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& from, const wgs::point3& to) {
   std::optional<leaving> first;
-  std::size_t inside = 0;  // crossings between the two ends
   for (std::size_t s = 0; s < d.surfaces.size(); ++s) {
     const wingsurface& surface = d.surfaces[s];
     for (const ruledcrossing& x : crossruled(surface.root, surface.tip, from, to, inboardreach(surface))) {
       if (x.t < -onsurface || x.t >= 1) continue;
-      inside += x.t > onsurface;
       if (!first || x.t < first->at.t) first = leaving{s, x};
     }
   }
-  if (!first || (first->at.t > onsurface && inside % 2 == 0)) return std::nullopt;
+  if (!first || !outward(d.surfaces[first->surface], first->at, from, to)) return std::nullopt;
   return first;
 }
 

@@ -1,8 +1,9 @@
 // One component end against the surfaces of the other components: a T-tail's fin tip inside its
 // tailplane, a pylon's root inside the wing above it, a tailplane's root on the side of a fin.
 // The end meets a wing where every one of its chordwise lines, followed from the end toward the
-// other, leaves that wing through one surface: the end's point inside the wing (the line crosses
-// the wing's surfaces an odd number of times before its other end) or on its surface. The
+// other, leaves that wing through one surface: the end's point inside the wing (the line's first
+// crossing with the wing's surfaces, before its other end, takes it away from the section's chord
+// line there) or on its surface. The
 // junction curve is then where each line crosses that surface, as for a body (junction.h), with
 // where each point lies on the surface met: its column and line, continuous, in the surface's
 // own grid (wingparts.h: its stations).
