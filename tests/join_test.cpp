@@ -452,6 +452,81 @@ TEST(join, JoinsAPylonToItsPodAndLeavesItsRootAtTheWing) {
   }
 }
 
+// A wing end inside another wing: a T-tail (the central fin's tip inside the tailplane's root,
+// which stands in the plane of symmetry), a tailplane standing on the fin's side, a pylon from
+// inside a wing down to a pod. Each is joined to the surface its chordwise lines leave through,
+// that surface re-made in pieces around the curve: the end's cut points are points of the pieces
+// (to the bit), and after weld nothing is open that the script does not leave open, nothing
+// crosses.
+TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
+  const std::string body = "NAME TUBE\nXNOSE 0\nLBODY 14\nLNOSE 2\nLTAIL 4\nRADIUS 1\nRBASE 0.3\nSHAPE 1\n"
+                           "NFS 15\nNTHETA 8\nBASENET\nBODY\n";
+  const auto panel = [](const std::string& name, const std::string& values) {
+    return "NAME " + name + "\nSECT 1\nROWS 6\nCOLS 4\n" + values + "RIGHTTIP\nWING\n";
+  };
+  const std::string wing = panel("WING", "TCROOT 0.12\nTCTIP 0.1\nROOTLE 3\nROOTTE 6.5\nROOTY 0\nROOTZ -0.3\n"
+                                         "TIPLE 4.5\nTIPTE 6.5\nTIPY 5\nTIPZ 0\nROWS 8\n");
+  const std::string fin = panel("FIN", "TCROOT 0.08\nTCTIP 0.08\nROOTLE 10.5\nROOTTE 12.8\nROOTY 0\nROOTZ 0.3\n"
+                                       "TIPLE 12\nTIPTE 13.4\nTIPY 0\nTIPZ 3\n");
+  struct row {
+    const char* what;
+    std::string script;
+    // The report's line for the end joined to a wing: a central fin's one surface has 2 COLS - 1
+    // points a line, a thick panel's two surfaces as many each.
+    const char* meets;
+    const char* made;   // and for the surface re-made
+    const char* end;    // the component whose end is cut, and which end: 0 root, 1 tip
+    int which;
+    const char* host;   // the surface met, by its first piece's name
+  };
+  const row rows[] = {
+      {"a T-tail", body + fin + panel("TAIL", "TCROOT 0.12\nTCTIP 0.1\nROOTLE 11.8\nROOTTE 13.6\nROOTY 0\nROOTZ 3\n"
+                                             "TIPLE 13\nTIPTE 14.2\nTIPY 2.5\nTIPZ 3.2\n"),
+       "    tip meets wing TAIL: curve of 7 points on TAIL-LOWER, ", "TAIL-LOWER re-made as 2 networks around FIN",
+       "FIN-LOWER", 1, "TAIL-LOWER"},
+      {"a tailplane on the fin's side", body + fin + panel("TAIL", "TCROOT 0.1\nTCTIP 0.1\nROOTLE 11.6\nROOTTE 12.9\n"
+                                                                   "ROOTY 0\nROOTZ 1.8\nTIPLE 12.6\nTIPTE 13.6\nTIPY 2.5\nTIPZ 2\n"),
+       "    root meets wing FIN: curve of 14 points on FIN-LOWER, ", "FIN-LOWER re-made as 4 networks around TAIL",
+       "TAIL-LOWER", 0, "FIN-LOWER"},
+      {"a pylon under a wing", body + wing +
+           "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\nYAXIS 2.5\nZAXIS -1.2\n"
+           "NFS 13\nNTHETA 8\nASYM\nBODY\n" +
+           panel("PYLON", "TCROOT 0.1\nTCTIP 0.1\nROOTLE 4\nROOTTE 5.8\nROOTY 2.5\nROOTZ -0.15\nTIPLE 4\nTIPTE 5.8\n"
+                          "TIPY 2.5\nTIPZ -1.2\nROWS 4\nCOLS 3\n"),
+       "    root meets wing WING: curve of 10 points on WING-LOWER, ", "WING-LOWER re-made as 3 networks around PYLON",
+       "PYLON-UPPER", 0, "WING-LOWER"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* says : {c.meets, c.made, " 0 ends not joined"}) {
+      EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
+    }
+    // The cut end's points, each a point of a piece of the surface met, as written.
+    const wgsfields::file joined = wgsfields::parse(readfile(scratch() / "out.wgs"));
+    const auto cut = std::find_if(joined.networks.begin(), joined.networks.end(),
+                                  [&](const wgsfields::network& n) { return n.name == c.end; });
+    ASSERT_NE(cut, joined.networks.end());
+    const std::string stem = std::string(c.host);
+    for (long k = 0; k < cut->points; ++k) {
+      const std::string point = cut->text(c.which == 0 ? 0 : cut->lines - 1, k);
+      bool found = false;
+      for (const wgsfields::network& n : joined.networks) {
+        if (!n.name.starts_with(stem)) continue;
+        for (long l = 0; l < n.lines && !found; ++l) {
+          for (long q = 0; q < n.points && !found; ++q) found = n.text(l, q) == point;
+        }
+      }
+      EXPECT_TRUE(found) << c.end << " point " << k + 1 << " (" << point << ") is no point of " << stem << "'s pieces";
+    }
+    ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+    const result checked = wgstool("check welded.wgs");
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
+  }
+}
+
 TEST(join, NamesEveryEndItDoesNotJoinAndWhy) {
   struct row {
     const char* what;

@@ -107,6 +107,13 @@ std::function<void(wgsfields::file&)> movedline(long point, double x, bool nofir
 // The tube with a wing of thickness 0.1 at mid height: an upper and a lower surface.
 const std::string thickwing = tube() + panel("WING", {.tc = 0.1});
 
+// A thicker wing at mid height, and a pylon hanging from inside it at `y`, 0.15 thick, its tip
+// free below.
+const std::string thickwingscript = panel("WING", {.rootle = 3, .rootte = 6, .tiple = 3.5, .tipte = 6, .tc = 0.12});
+std::string pylon(const std::string& name, double y) {
+  return panel(name, {.rootle = 4, .rootte = 5.5, .rooty = y, .tiple = 4, .tipte = 5.5, .tipy = y, .tipz = -1.5, .tc = 0.1});
+}
+
 TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
   struct row {
     const char* what;
@@ -249,6 +256,22 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
          });
        },
        {"its component WING: its upper and lower surfaces part at the leading edge"}},
+      // Pylons from inside a thick wing (its stations a unit apart in y) hanging free below it.
+      {"two pylons under one wing",
+       [] { return grid(tube() + thickwingscript + pylon("ONE", 1.5) + pylon("TWO", 2.5)); },
+       {"the surface WING-LOWER is not re-made: the ends of two components meet it"}},
+      {"a thin pylon inside a thick wing",
+       [] { return grid(tube() + thickwingscript + panel("PYLON", {.rootle = 4, .rootte = 5.5, .rooty = 2, .tiple = 4,
+                                                                   .tipte = 5.5, .tipy = 2, .tipz = -1.5})); },
+       {"the surface WING-LOWER is not re-made: the end of a single surface on WING-LOWER is joined only as a central "
+        "fin standing on its root line"}},
+      // The wing's lines, once its root is cut to the tube at y 1, stand 0.75 apart to the tip at
+      // y 4: a pylon's outer side at y 3.955 lies within a tenth of a line of the tip line; at
+      // 3.775 it leaves a line's room.
+      {"a pylon at the tip of the wing", [] { return grid(tube() + thickwingscript + pylon("PYLON", 3.88)); },
+       {"the surface WING-LOWER is not re-made: its curve on WING-LOWER comes within a line of the surface's tip"}},
+      {"a pylon a line inside the tip of the wing", [] { return grid(tube() + thickwingscript + pylon("PYLON", 3.7)); },
+       {"WING-LOWER re-made as 3 networks around PYLON"}, 0},
       // Names tell 99 slabs apart: 50 fins in a row cut the body into 101, 49 into 99.
       {"50 fins in a row", [] { return grid(finsinarow(50)); },
        {"its 101 slabs and 1 band are more networks than names can tell apart"}},
