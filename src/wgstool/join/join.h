@@ -1,6 +1,7 @@
 // wgstool join: finds the bodies of revolution of a model and the wing-like components whose root
-// or tip end reaches one, and works out each junction curve: where every chordwise line of the
-// panel (root point to tip point, straight on gridloft's ruled panels) leaves the body. Every root
+// or tip end reaches one or another component's surface, and works out each junction curve:
+// where every chordwise line of the panel (root point to tip point, straight on gridloft's ruled
+// panels) leaves the body or the wing. Every root
 // that reaches a body is joined, each body re-made around all the components on it (wingcut.h,
 // bodysplit.h); what it cannot join is reported and refused rather than written half joined; a
 // model with none is written as it was. Either way the caps of the ends that meet no body are
@@ -38,8 +39,9 @@ fileplan joinfiles(const std::vector<std::string>& files);
 // joins as yet (nothing is written: `file` is left uncommitted, so the earlier file stays as it
 // was), and otherwise writes `file` whole, joined or as it was, its caps mended, commits it and
 // returns 0; the ends written open are counted in the last line. An end at a crank continues
-// its panel and is never joined to a body; an end that meets another wing is reported and
-// written as it is. Runs on the calling thread, but for the body split, which makes each body's
+// its panel and is never joined to a body; an end inside another wing is joined to the surface
+// its lines leave through, that surface written in pieces around the curve (wingjunction.h,
+// surfacesplit.h); one that meets another wing otherwise is reported and written as it is. Runs on the calling thread, but for the body split, which makes each body's
 // points on every core (bodysplit.h). Throws what the reader and the output throw, readfailure
 // when the second reading finds another file than the first or the file changed, and
 // threadfailure when the pool's threads cannot start.
