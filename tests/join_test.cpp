@@ -478,29 +478,30 @@ TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
     const char* end;    // the component whose end is cut, and which end: 0 root, 1 tip
     int which;
     const char* host;   // the surface met, by its first piece's name
+    const char* other;  // what is said of the other end beside it, when it is one
   };
   const row rows[] = {
       {"a T-tail", body + fin + panel("TAIL", "TCROOT 0.12\nTCTIP 0.1\nROOTLE 11.8\nROOTTE 13.6\nROOTY 0\nROOTZ 3\n"
                                              "TIPLE 13\nTIPTE 14.2\nTIPY 2.5\nTIPZ 3.2\n"),
        "    tip meets wing TAIL: curve of 7 points on TAIL-LOWER, ", "TAIL-LOWER re-made as 2 networks around FIN",
-       "FIN-LOWER", 1, "TAIL-LOWER"},
+       "FIN-LOWER", 1, "TAIL-LOWER", "    root beside FIN, in the plane of symmetry y = 0 (weld moves its points onto it)"},
       {"a tailplane on the fin's side", body + fin + panel("TAIL", "TCROOT 0.1\nTCTIP 0.1\nROOTLE 11.6\nROOTTE 12.9\n"
                                                                    "ROOTY 0\nROOTZ 1.8\nTIPLE 12.6\nTIPTE 13.6\nTIPY 2.5\nTIPZ 2\n"),
        "    root meets wing FIN: curve of 14 points on FIN-LOWER, ", "FIN-LOWER re-made as 4 networks around TAIL",
-       "TAIL-LOWER", 0, "FIN-LOWER"},
+       "TAIL-LOWER", 0, "FIN-LOWER", "    tip cap rebuilt: "},
       {"a pylon under a wing", body + wing +
            "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\nYAXIS 2.5\nZAXIS -1.2\n"
            "NFS 13\nNTHETA 8\nASYM\nBODY\n" +
            panel("PYLON", "TCROOT 0.1\nTCTIP 0.1\nROOTLE 4\nROOTTE 5.8\nROOTY 2.5\nROOTZ -0.15\nTIPLE 4\nTIPTE 5.8\n"
                           "TIPY 2.5\nTIPZ -1.2\nROWS 4\nCOLS 3\n"),
        "    root meets wing WING: curve of 10 points on WING-LOWER, ", "WING-LOWER re-made as 3 networks around PYLON",
-       "PYLON-UPPER", 0, "WING-LOWER"},
+       "PYLON-UPPER", 0, "WING-LOWER", "    tip meets body POD: "},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
     const result r = wgstool("join " + grid(c.script) + " out.wgs --force");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (const char* says : {c.meets, c.made, " 0 ends not joined"}) {
+    for (const char* says : {c.meets, c.made, c.other, " 0 ends not joined;"}) {
       EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
     }
     // The cut end's points, each a point of a piece of the surface met, as written.
