@@ -272,6 +272,18 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
        {"the surface WING-LOWER is not re-made: its curve on WING-LOWER comes within a line of the surface's tip"}},
       {"a pylon a line inside the tip of the wing", [] { return grid(tube() + thickwingscript + pylon("PYLON", 3.7)); },
        {"WING-LOWER re-made as 3 networks around PYLON"}, 0},
+      // A tailplane standing on the side of a thick central fin, with a small fin on the
+      // tailplane: the tailplane's surface would be re-made while its own root is cut to the fin.
+      {"a wing on a wing on a wing",
+       [] {
+         return grid(tube() +
+                     panel("FIN", {.rootle = 3, .rootte = 6, .rootz = 0.5, .tiple = 3.5, .tipte = 6, .tipy = 0, .tipz = 3, .tc = 0.1}) +
+                     panel("TAIL", {.rootle = 3.8, .rootte = 5.6, .rootz = 1.75, .tiple = 4.2, .tipte = 5.6, .tipy = 3,
+                                    .tipz = 1.75, .tc = 0.1}) +
+                     panel("FIN2", {.rootle = 4.3, .rootte = 5.2, .rooty = 1.5, .rootz = 1.75, .tiple = 4.5, .tipte = 5.2,
+                                    .tipy = 1.5, .tipz = 2.5, .tc = 0.1}));
+       },
+       {"root meets wing FIN: ", "root meets wing TAIL: ", "is not re-made: an end of TAIL meets another wing"}},
       // Names tell 99 slabs apart: 50 fins in a row cut the body into 101, 49 into 99.
       {"50 fins in a row", [] { return grid(finsinarow(50)); },
        {"its 101 slabs and 1 band are more networks than names can tell apart"}},

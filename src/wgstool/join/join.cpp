@@ -713,6 +713,11 @@ verdict planhosts(const joinmodel& m, const std::vector<joined>& junctions, std:
     if (hosts.contains(s.network)) {
       return verdict::refused("the surface " + name + " is not re-made: the ends of two components meet it");
     }
+    // Its plan is made on the surface as the bodies cut it; an end of its own cut to a wing
+    // would move the lines the plan stands on.
+    if (std::any_of(junctions.begin(), junctions.end(), [&](const joined& o) { return o.host && o.component == &host; })) {
+      return verdict::refused("the surface " + name + " is not re-made: an end of " + host.name + " meets another wing");
+    }
     std::vector<std::vector<surfacepoint>> curves;
     std::size_t at = 0;
     for (const wingsurface& mine : j.component->surfaces) {

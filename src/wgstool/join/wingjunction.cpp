@@ -54,6 +54,10 @@ double lineat(const std::vector<double>& stations, double eta) {
   return static_cast<double>(j) + (j == 0 ? std::min(f, 1.0) : std::clamp(f, 0.0, 1.0));
 }
 
+// The most a surface is taken on inboard of its root line, as a fraction of its span, whatever
+// its section: a tenth, far more than any tilt of a section gridloft makes.
+constexpr double mostinboard = 0.1;
+
 // How far inboard of its root line a surface is taken on, as a fraction of its span: as far as
 // its root section stands off its chord line (gridloft tilts a section with its dihedral, so a
 // root given in the plane of symmetry stands off it by up to that much).
@@ -68,7 +72,7 @@ double inboardreach(const wingsurface& s) {
   if (!(chord > 0) || !(span > 0)) return 0;
   double off = 0;
   for (const wgs::point3& p : root) off = std::max(off, double{wgs::length(wgs::cross(p - root[0], root[far] - root[0]))} / chord);
-  return off / span;
+  return std::min(off / span, mostinboard);
 }
 
 // Whether the line from `from` toward `to`, crossing surface `s` at `x`, passes there from
