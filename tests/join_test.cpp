@@ -454,7 +454,7 @@ TEST(join, JoinsAPylonToItsPodAndLeavesItsRootAtTheWing) {
 
 // A wing end inside another wing: a T-tail (the central fin's tip inside the tailplane's root,
 // which stands in the plane of symmetry), a tailplane standing on the fin's side, a pylon from
-// inside a wing down to a pod. Each is joined to the surface its chordwise lines leave through,
+// inside a wing down to a pod, and a flat one. Each is joined to the surface its chordwise lines leave through,
 // that surface re-made in pieces around the curve: the end's cut points are points of the pieces
 // (to the bit), and after weld nothing is open that the script does not leave open, nothing
 // crosses.
@@ -479,6 +479,7 @@ TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
     int which;
     const char* host;   // the surface met, by its first piece's name
     const char* other;  // what is said of the other end beside it, when it is one
+    int free = 0;       // edges left free after weld: a flat sheet's leading and trailing edges
   };
   const row rows[] = {
       {"a T-tail", body + fin + panel("TAIL", "TCROOT 0.12\nTCTIP 0.1\nROOTLE 11.8\nROOTTE 13.6\nROOTY 0\nROOTZ 3\n"
@@ -496,6 +497,14 @@ TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
                           "TIPY 2.5\nTIPZ -1.2\nROWS 4\nCOLS 3\n"),
        "    root meets wing WING: curve of 10 points on WING-LOWER, ", "WING-LOWER re-made as 3 networks around PYLON",
        "PYLON-UPPER", 0, "WING-LOWER", "    tip meets body POD: "},
+      // A flat pylon: a slit in the wing's lower surface, the pieces on either side meeting along it.
+      {"a thin pylon under a wing", body + wing +
+           "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\nYAXIS 2.5\nZAXIS -1.2\n"
+           "NFS 13\nNTHETA 8\nASYM\nBODY\n" +
+           panel("PYLON", "TCROOT 0\nTCTIP 0\nROOTLE 4\nROOTTE 5.8\nROOTY 2.5\nROOTZ -0.15\nTIPLE 4\nTIPTE 5.8\n"
+                          "TIPY 2.5\nTIPZ -1.2\nROWS 4\nCOLS 3\n"),
+       "    root meets wing WING: curve of 5 points on WING-LOWER, ", "WING-LOWER re-made as 3 networks around PYLON",
+       "PYLON-LOWER", 0, "WING-LOWER", "    tip meets body POD: ", 2},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
@@ -523,7 +532,8 @@ TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
     }
     ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
     const result checked = wgstool("check welded.wgs");
-    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, " + std::to_string(c.free) + " free, "), std::string::npos)
+        << checked.out;
     EXPECT_NE(checked.out.find(" 0 crossings of components, "), std::string::npos) << checked.out;
   }
 }

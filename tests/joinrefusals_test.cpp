@@ -260,11 +260,20 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
       {"two pylons under one wing",
        [] { return grid(tube() + thickwingscript + pylon("ONE", 1.5) + pylon("TWO", 2.5)); },
        {"the surface WING-LOWER is not re-made: the ends of two components meet it"}},
+      // At y 2 (line 1.33) a flat pylon's slit leaves a line's room from the root line only.
       {"a thin pylon inside a thick wing",
        [] { return grid(tube() + thickwingscript + panel("PYLON", {.rootle = 4, .rootte = 5.5, .rooty = 2, .tiple = 4,
                                                                    .tipte = 5.5, .tipy = 2, .tipz = -1.5})); },
-       {"the surface WING-LOWER is not re-made: the end of a single surface on WING-LOWER is joined only as a central "
-        "fin standing on its root line"}},
+       {"WING-LOWER re-made as 3 networks around PYLON"}, 0},
+      // A single surface, not flat, away from the root line: half a fin.
+      {"a fin's half inside a wing",
+       [] {
+         return edited(tube() + thickwingscript + panel("PYLON", {.rootle = 4, .rootte = 5.5, .rooty = 2, .tiple = 4,
+                                                                 .tipte = 5.5, .tipy = 2, .tipz = -1.5, .tc = 0.1}),
+                       [](wgsfields::file& f) { std::erase_if(f.networks, [](const wgsfields::network& n) { return n.name == "PYLON-UPPER"; }); });
+       },
+       {"the end of a single surface on WING-LOWER is joined only as a central fin standing on its root line, or as a "
+        "flat sheet"}},
       // The wing's lines, once its root is cut to the tube at y 1, stand 0.75 apart to the tip at
       // y 4: a pylon's outer side at y 3.955 lies within a tenth of a line of the tip line; at
       // 3.775 it leaves a line's room.

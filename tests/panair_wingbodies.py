@@ -8,7 +8,7 @@ side, no crossed panel.
   times masked; REGENERATE=1 writes them anew): a high, a low and a mid wing on a body with a
   tail cone behind the wing, a swept wing, a wing whose root stands outside the body, fins
   ending just ahead of a base, a wing and a tailplane, a cruciform on a full body, a T-tail, a
-  tailplane on the side of a fin, a pylon under a wing to a pod.
+  tailplane on the side of a fin, a pylon under a wing to a pod, thick and flat.
 - Generated wing-bodies (a fixed seed; WINGBODIES=N for more): random height, sweep, taper,
   span, body profile, tail cone or base. Every deck panair writes passes the check; every
   refusal names its reason (an `error:` line for each error it counts). The counts are printed.
@@ -58,6 +58,12 @@ def fin(name, y, z, ty, tz):
 # A fin on the plane of symmetry over the tube's tail cone (LBODY 14, LTAIL 4), its tip at z = 3.
 CENTRALFIN = wing(name="FIN", le=10.5, te=12.8, y=0, z=0.3, tle=12, tte=13.4, ty=0, tz=3, tc=0.08)
 
+# The tube with a thick wing, and a pod below the wing at y 2.5, for a pylon between them.
+PODDED = (body(L=14, ltail=4, rbase=0.3) +
+          wing(le=3, te=6.5, z=-0.3, tle=4.5, tte=6.5, ty=5, tz=0, tc=0.12, rows=8) +
+          "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\n"
+          "YAXIS 2.5\nZAXIS -1.2\nNFS 13\nNTHETA 8\nASYM\nBODY\n")
+
 # Name, script; the tube's wing root at y = 0 runs inside the body, where join ends it.
 NAMED = [
     ("high", body() + wing(z=0.6, tz=0.8)),
@@ -73,17 +79,16 @@ NAMED = [
      "".join(fin(f"FIN-{k}", 0.7071 * y, 0.7071 * z, 2.2 * y, 2.2 * z)
              for k, (y, z) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)], 1))),
     # Wings on wings: a T-tail (the central fin's tip inside the tailplane's root), a tailplane
-    # standing on the fin's side, a pylon from inside the wing down to a pod.
+    # standing on the fin's side, a pylon from inside the wing down to a pod, thick or flat (a
+    # slit in the wing's lower surface).
     ("ttail", body(L=14, ltail=4, rbase=0.3) + wing() + CENTRALFIN +
      wing(name="TAIL", le=11.8, te=13.6, z=3, tle=13, tte=14.2, ty=2.5, tz=3.2, tc=0.12)),
     ("midfin", body(L=14, ltail=4, rbase=0.3) + wing() + CENTRALFIN +
      wing(name="TAIL", le=11.6, te=12.9, z=1.8, tle=12.6, tte=13.6, ty=2.5, tz=2.0)),
-    ("pylon", body(L=14, ltail=4, rbase=0.3) +
-     wing(le=3, te=6.5, z=-0.3, tle=4.5, tte=6.5, ty=5, tz=0, tc=0.12, rows=8) +
-     "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\n"
-     "YAXIS 2.5\nZAXIS -1.2\nNFS 13\nNTHETA 8\nASYM\nBODY\n" +
-     wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8, ty=2.5, tz=-1.2, rows=4,
-          cols=3)),
+    ("pylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8, ty=2.5,
+                            tz=-1.2, rows=4, cols=3)),
+    ("thinpylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8,
+                                ty=2.5, tz=-1.2, rows=4, cols=3, tc=0)),
 ]
 
 

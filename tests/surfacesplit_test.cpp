@@ -67,12 +67,15 @@ TEST(surfacesplit, PiecesTileThePlateLessTheHole) {
     std::vector<std::vector<surfacepoint>> curves;
     std::vector<std::string> names;
     double area;
+    bool thin = false;
   };
   const row rows[] = {
       // Lines 1 (below 2 - 0.1) and 4 (above 3 + 0.1) bound the part re-made; split at line 3.
       {"a loop", {below, above}, {"S-LOWER", "S-LOWER2", "S-LOWER3", "S-LOWER4"}, 30 - 1.5},
       {"a loop given upper first, its curves the other way", {{above.rbegin(), above.rend()}, below},
        {"S-LOWER", "S-LOWER2", "S-LOWER3", "S-LOWER4"}, 30 - 1.5},
+      // A flat sheet's slit: the pieces on either side meet along it, and cover the plate.
+      {"a slit", {below}, {"S-LOWER", "S-LOWER2", "S-LOWER3", "S-LOWER4"}, 30, true},
       // The notch: trapezoids of 0.75 wide, 0.3375 + 0.7875 + 0.7875 + 0.3375 = 2.25.
       {"a notch in the root line", {curve({{1.5, 0}, {2.25, 0.9}, {3, 1.2}, {3.75, 0.9}, {4.5, 0}})},
        {"S-LOWER", "S-LOWER2"}, 30 - 2.25},
@@ -80,7 +83,7 @@ TEST(surfacesplit, PiecesTileThePlateLessTheHole) {
   const std::vector<float> xyz = plate(false);
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);
-    const wgstool::surfaceplan plan = wgstool::plansurface(c.curves, lines, perline, "S-LOWER");
+    const wgstool::surfaceplan plan = wgstool::plansurface(c.curves, lines, perline, "S-LOWER", c.thin);
     ASSERT_TRUE(plan.outcome.done()) << plan.outcome.why();
     const auto pieces = wgstool::splitsurface(plan, xyz, lines, perline, "S", wgs::namepart::lower);
     ASSERT_EQ(pieces.size(), c.names.size());

@@ -726,7 +726,8 @@ verdict planhosts(const joinmodel& m, const std::vector<joined>& junctions, std:
         curve.push_back({.at = j.where.curve[at], .u = j.u[at], .v = j.v[at]});
       }
     }
-    hostsplit split{.plan = plansurface(curves, s.stations.size(), s.root.size(), name), .stem = host.name,
+    hostsplit split{.plan = plansurface(curves, s.stations.size(), s.root.size(), name, thinsheet(*j.component)),
+                    .stem = host.name,
                     .part = host.surfaces.size() == 2 && j.hostsurface == 0 ? wgs::namepart::upper : wgs::namepart::lower};
     if (!split.plan.outcome.done()) return verdict::refused("the surface " + name + " is not re-made: " + split.plan.outcome.why());
     const std::size_t pieces = piececount(split.plan, s.stations.size());

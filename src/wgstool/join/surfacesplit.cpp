@@ -158,7 +158,7 @@ int lower(const std::vector<surfacepoint>& a, const std::vector<surfacepoint>& b
 }  // namespace
 
 surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, std::size_t lines,
-                        std::size_t perline, const std::string& name) {
+                        std::size_t perline, const std::string& name, bool thin) {
   surfaceplan plan;
   const auto refuse = [&](const std::string& why) {
     plan.outcome = verdict::refused(why);
@@ -184,13 +184,33 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
     }
   }
   const auto above = [&](double v) { return static_cast<std::size_t>(std::ceil(v + lineslack)); };
+  const auto split = [&](const std::vector<surfacepoint>& low, const std::vector<surfacepoint>& high) {
+    // The nearest lines below and above the curve by the slack, widened to leave a line between.
+    if (!(vmin - lineslack >= 0)) return refuse("its curve on " + name + " comes within a line of the surface's root");
+    std::size_t j0 = static_cast<std::size_t>(std::floor(vmin - lineslack));
+    std::size_t j1 = static_cast<std::size_t>(std::ceil(vmax + lineslack));
+    if (j1 - j0 < 2 && j0 > 0) --j0;
+    if (j1 - j0 < 2) ++j1;
+    if (j1 > lines - 1) return refuse("its curve on " + name + " comes within a line of the surface's tip");
+    plan.low = low;
+    plan.high = high;
+    plan.j0 = j0;
+    plan.j1 = j1;
+    const double mid = std::round(0.5 * (plan.low.front().v + plan.low.back().v));
+    plan.js = std::clamp(static_cast<std::size_t>(std::max(mid, 0.0)), j0 + 1, j1 - 1);
+    return plan;
+  };
+  if (ordered.size() == 1 && thin) {
+    // A flat sheet's end: a slit, the pieces on either side of it meeting along it.
+    return split(ordered.front(), ordered.front());
+  }
   if (ordered.size() == 1) {
     // A central fin's one surface: its leading and trailing edges on the root line.
     const std::vector<surfacepoint>& c = ordered.front();
     const double endv = std::max(c.front().v, c.back().v);
     const bool ends = endv <= onrootline;
     const bool between = std::all_of(c.begin() + 1, c.end() - 1, [&](const surfacepoint& p) { return p.v > endv; });
-    if (!ends || !between || c.size() < 3) return refuse("the end of a single surface on " + name + " is joined only as a central fin standing on its root line");
+    if (!ends || !between || c.size() < 3) return refuse("the end of a single surface on " + name + " is joined only as a central fin standing on its root line, or as a flat sheet");
     plan.notch = true;
     plan.j1 = above(vmax);
     if (plan.j1 > lines - 1) return refuse("its curve on " + name + " comes within a line of the surface's tip");
@@ -204,20 +224,7 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
   }
   const int side = lower(ordered[0], ordered[1]);
   if (side == 0) return refuse("its two curves on " + name + " meet or cross between its edges");
-  plan.low = ordered[side > 0 ? 0 : 1];
-  plan.high = ordered[side > 0 ? 1 : 0];
-  // The nearest lines below and above the curve by the slack, widened to leave a line between.
-  if (!(vmin - lineslack >= 0)) return refuse("its curve on " + name + " comes within a line of the surface's root");
-  std::size_t j0 = static_cast<std::size_t>(std::floor(vmin - lineslack));
-  std::size_t j1 = static_cast<std::size_t>(std::ceil(vmax + lineslack));
-  if (j1 - j0 < 2 && j0 > 0) --j0;
-  if (j1 - j0 < 2) ++j1;
-  if (j1 > lines - 1) return refuse("its curve on " + name + " comes within a line of the surface's tip");
-  plan.j0 = j0;
-  plan.j1 = j1;
-  const double mid = std::round(0.5 * (plan.low.front().v + plan.low.back().v));
-  plan.js = std::clamp(static_cast<std::size_t>(std::max(mid, 0.0)), j0 + 1, j1 - 1);
-  return plan;
+  return split(ordered[side > 0 ? 0 : 1], ordered[side > 0 ? 1 : 0]);
 }
 
 std::size_t piececount(const surfaceplan& plan, std::size_t lines) {

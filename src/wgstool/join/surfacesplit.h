@@ -5,8 +5,8 @@
 // The work is done in the surface's grid, a point (u, v) being column u and line v, continuous:
 // the surface between its lines and columns is the bilinear patch of each cell's four points.
 // The curve is a closed loop (the two surfaces of the end, from its leading edge to its trailing
-// edge) or, for a central fin whose leading and trailing edges stand on the surface's root line
-// in the plane of symmetry, a notch in that line. The lines below and above the curve are kept
+// edge), a slit (a flat sheet's one surface), or, for a central fin whose leading and trailing
+// edges stand on the surface's root line in the plane of symmetry, a notch in that line. The lines below and above the curve are kept
 // as they were: the surface is cut at two of its own lines, j0 below the curve and j1 above it,
 // into the strip from the root to j0, the part about the curve and the strip from j1 to the tip.
 // The part about a loop is two pieces, one on either side of it, parted by split lines from its
@@ -60,12 +60,13 @@ struct surfaceplan {
 
 // Plans the surface of `lines` lines of `perline` points re-made around one component's curves:
 // one (a single surface's) or two (an upper and a lower surface's), each from the end's leading
-// edge to its trailing edge as that component gives them, with `name` the component's for what
-// is said. Refused when a curve turns back along the surface's chord, the two do not begin and
+// edge to its trailing edge as that component gives them, with `name` the surface's for what is
+// said. One curve of a `thin` component (one flat sheet, a thin pylon) is a slit: the two pieces
+// about it meet along it, as the sheet's root edge meets both. Refused when a curve turns back along the surface's chord, the two do not begin and
 // end at one point, one crosses the other, or the curve comes within a line of the surface's root
 // or tip, or reaches its leading or trailing edge (but a notch in the root line).
 surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, std::size_t lines,
-                        std::size_t perline, const std::string& name);
+                        std::size_t perline, const std::string& name, bool thin = false);
 
 // How many pieces `plan` cuts a surface of `lines` lines into.
 std::size_t piececount(const surfaceplan& plan, std::size_t lines);

@@ -40,7 +40,7 @@ bool canhost(const wingcomponent& d) {
   for (const wingsurface& s : d.surfaces) {
     if (s.stations.empty() || s.image) return false;
   }
-  return d.surfaces.size() == 2 || !flatline(d.surfaces.front().root);
+  return !thinsheet(d);
 }
 
 // The line of a surface, continuous, at which the fraction `eta` of its columns lies; below 0
@@ -114,6 +114,8 @@ std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& fro
 }
 
 }  // namespace
+
+bool thinsheet(const wingcomponent& c) { return c.surfaces.size() == 1 && flatline(c.surfaces.front().root); }
 
 std::optional<std::vector<double>> rulingstations(const std::vector<wgs::point3>& points, std::size_t lines,
                                                   std::size_t perline, double tolerance) {

@@ -48,6 +48,10 @@ struct wingendjudgement {
 wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingcomponent>& components,
                               std::size_t c, int end);
 
+// Whether `c` is one flat sheet: a single surface whose root section lies on its chord line (a
+// thin panel; a central fin's one surface is not). Pure.
+bool thinsheet(const wingcomponent& c);
+
 // The stations of a surface network (`points` line after line, `lines` of `perline`): each
 // line's fraction of the way from the root line to the tip line along the columns, or nothing
 // when some point is off the straight column from its root point to its tip point by more than
