@@ -340,7 +340,7 @@ class splitter {
         if (run.size() < 3 || !(run[run.size() - 2].x > cuts_[p.te - 1].x)) continue;
         bool folded = false, headed = false;
         for (std::size_t k = 0; k < pieces.size(); ++k) {
-          const auto [s, b] = pieces[k];
+          const std::size_t s = pieces[k].first, b = pieces[k].second;
           if (bands_[b].low != line && bands_[b].high != line) continue;
           if (s == p.te) {
             headed = headed || std::any_of(cuts_[s + 1].heads.begin(), cuts_[s + 1].heads.end(), [&](const auto& h) {
