@@ -1095,22 +1095,38 @@ class splitter {
   }
 };
 
+// How many panels of the networks are not convex.
+std::size_t foldedpanels(const bodysplit& split) {
+  std::size_t count = 0;
+  for (const madenetwork& m : split.networks) {
+    std::vector<wgs::point3> points;
+    for (std::size_t k = 0; k + 2 < m.xyz.size(); k += 3) points.push_back({m.xyz[k], m.xyz[k + 1], m.xyz[k + 2]});
+    count += wgs::nonconvexpanels(static_cast<std::size_t>(m.perline), static_cast<std::size_t>(m.lines), points).size();
+  }
+  return count;
+}
+
 }  // namespace
 
 bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves) {
   // Most bodies are split once; where a panel beside a curve's last segment folds, that segment
-  // joins the curve's tail and the body is split again, until none folds or no tail can grow. A
-  // split refused on the way gives way to the one before it.
+  // joins the curve's tail and the body is split again, as long as each split folds fewer
+  // panels than the one before (a fold that no tail mends leaves the curve as it is). A split
+  // refused on the way gives way to the one before it.
   tailcounts tails(curves.size(), {0, 0});
   splitter first(body, curves, tails);
   bodysplit result = first.run();
   std::vector<std::pair<std::size_t, int>> folds = result.outcome.done() ? first.folds() : decltype(folds){};
+  std::size_t folded = folds.empty() ? 0 : foldedpanels(result);
   while (!folds.empty()) {
     for (const auto& [component, curve] : folds) ++tails[component][static_cast<std::size_t>(curve)];
     splitter again(body, curves, tails);
     bodysplit next = again.run();
     if (!next.outcome.done()) break;
+    const std::size_t fewer = foldedpanels(next);
+    if (!(fewer < folded)) break;
     result = std::move(next);
+    folded = fewer;
     folds = again.folds();
   }
   return result;
