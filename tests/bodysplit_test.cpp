@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -68,8 +69,9 @@ std::vector<point3> column(const madenetwork& n, int p) {
 
 // Every point on the cylinder (and on its positive-y half for half rings), within `off`; and
 // neighbours along a line no farther apart in angle than the rings' pi / 12, so that no section
-// of the body re-made holds less than the rings' own polygon.
-void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6) {
+// of the body re-made holds less than the rings' own polygon (but for two neighbours on a
+// curve: a segment of the component's root edge, which bounds the section there).
+void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6, const std::vector<point3>& curve = {}) {
   for (const madenetwork& n : s.networks) {
     for (int l = 0; l < n.lines; ++l) {
       for (int p = 0; p < n.perline; ++p) {
@@ -78,7 +80,8 @@ void oncylinder(const wgstool::bodysplit& s, bool full, double off = 1e-6) {
         if (!full) {
           EXPECT_GE(q.y, 0) << n.name;
         }
-        if (p > 0) {
+        const auto oncurve = [&](const point3& c) { return std::find(curve.begin(), curve.end(), c) != curve.end(); };
+        if (p > 0 && !(oncurve(q) && oncurve(at(n, l, p - 1)))) {
           const point3 r = at(n, l, p - 1);
           const double turn = std::fabs(std::atan2(double{q.y}, double{q.z}) - std::atan2(double{r.y}, double{r.z}));
           const double apart = std::min(turn, 2 * std::numbers::pi - turn);  // across a whole ring's seam
@@ -308,6 +311,92 @@ TEST(bodysplit, EndsTheBandAheadOnTheMostForwardPointOfACurve) {
     ASSERT_EQ(whole.outcome.why(), "");
     for (const madenetwork& n : whole.networks) EXPECT_EQ(folded(n), 0) << n.name;
     oncylinder(whole, true, 1 - std::cos(0.15) + 1e-6);  // lines ending on chords of the curves, 0.3 apart at most
+  }
+}
+
+// The panels of a network that are not convex in space, seen along the normal across their
+// diagonals: every corner must turn the same way about it (a side of no length passed over).
+// Unrolled from the cylinder a panel sheared round it is a fair trapezoid; on the circle it
+// folds once its sides no longer overlap in angle.
+int foldedinspace(const madenetwork& n) {
+  int count = 0;
+  const auto minus = [](const point3& a, const point3& b) {
+    return std::array<double, 3>{double{a.x} - b.x, double{a.y} - b.y, double{a.z} - b.z};
+  };
+  const auto cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  };
+  const auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+  };
+  for (int l = 0; l + 1 < n.lines; ++l) {
+    for (int p = 0; p + 1 < n.perline; ++p) {
+      std::vector<point3> corner;
+      for (const point3& q : {at(n, l, p), at(n, l, p + 1), at(n, l + 1, p + 1), at(n, l + 1, p)}) {
+        if (corner.empty() || !(q == corner.back())) corner.push_back(q);
+      }
+      if (corner.size() > 1 && corner.front() == corner.back()) corner.pop_back();
+      if (corner.size() < 4) continue;
+      const std::array<double, 3> normal = cross(minus(corner[2], corner[0]), minus(corner[3], corner[1]));
+      int positive = 0, negative = 0;
+      for (int k = 0; k < 4; ++k) {
+        const double turn = dot(cross(minus(corner[k], corner[(k + 3) % 4]), minus(corner[(k + 1) % 4], corner[k])), normal);
+        positive += turn > 0;
+        negative += turn < 0;
+      }
+      count += positive > 0 && negative > 0;
+    }
+  }
+  return count;
+}
+
+// A curve whose last segment sweeps round the body just ahead of the trailing edge (a root that
+// reaches the narrow end of a tail cone): the lower curve turns from angle 1.8 to 1.2 in the
+// last 0.01 of x. The panel beside it, between the band's line at x 5.99 (from 1.8 to pi, its
+// first interval 1.8 to 1.97) and the one at the trailing edge (from 1.2, to 1.44), would fold:
+// the two sides stand apart in angle. That segment is the curve's tail instead: the band below
+// ends beside the component on the line from the curve's point at 5.99, and the first line
+// behind the trailing edge runs from it back along the segment to that point, then on as the
+// last line beside it, one interval more across the band behind. With a second component
+// behind (angle 0.5, x 7 to 8), the band below has pieces behind the tail's, which keep that
+// interval more and meet point for point.
+TEST(bodysplit, RunsTheFirstLineBehindATrailingEdgeAlongASegmentThatSweepsRoundTheBody) {
+  const std::vector<point3> upper = {on(3, 1.5), on(4, 1.3), on(6, 1.2)};
+  const std::vector<point3> lower = {on(3, 1.5), on(4, 1.7), on(5.99f, 1.8), on(6, 1.2)};
+  const std::vector<point3> behind = {on(7, 0.5), on(7.5f, 0.4), on(8, 0.5)};
+  const std::vector<point3> behindlow = {on(7, 0.5), on(7.5f, 0.6), on(8, 0.5)};
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second ? "with a component behind" : "alone");
+    std::vector<wgstool::curvepair> curves = {{"ONE", upper, lower}};
+    if (second) curves.push_back({"TWO", behind, behindlow});
+    const wgstool::bodysplit s = wgstool::splitbodyaround(cylinder(), curves);
+    ASSERT_EQ(s.outcome.why(), "");
+    for (const madenetwork& n : s.networks) {
+      EXPECT_EQ(foldedinspace(n), 0) << n.name;
+      EXPECT_EQ(folded(n), 0) << n.name;
+    }
+    // The bands from the top: (the one above TWO,) above ONE (and below TWO), below ONE.
+    const char below = second ? 'C' : 'B', above = second ? 'B' : 'A';
+    const madenetwork &beside = named(s, std::string("-2") + below), &after = named(s, std::string("-3") + below);
+    EXPECT_EQ(column(beside, 0), std::vector<point3>(lower.begin(), lower.end() - 1));
+    const std::vector<point3> first = line(after, 0);
+    ASSERT_EQ(after.perline, beside.perline + 1);
+    EXPECT_EQ(first[0], lower[3]);
+    EXPECT_EQ(std::vector<point3>(first.begin() + 1, first.end()), line(beside, beside.lines - 1));
+    // The curve of the upper surface turns gently: the band above ends on its trailing edge.
+    const madenetwork& top = named(s, std::string("-2") + above);
+    EXPECT_EQ(at(top, top.lines - 1, top.perline - 1), upper.back());
+    EXPECT_EQ(line(top, top.lines - 1), line(named(s, std::string("-3") + above), 0));
+    if (second) {
+      // Cuts at 7 and 8 across the band below: its pieces there keep the interval more.
+      const madenetwork &four = named(s, std::string("-4") + below), &five = named(s, std::string("-5") + below);
+      EXPECT_EQ(four.perline, after.perline);
+      EXPECT_EQ(five.perline, after.perline);
+      EXPECT_EQ(line(after, after.lines - 1), line(four, 0));
+      EXPECT_EQ(line(four, four.lines - 1), line(five, 0));
+      EXPECT_EQ(s.lastlines.back(), line(five, five.lines - 1));
+    }
+    oncylinder(s, false, 1e-6, lower);
   }
 }
 

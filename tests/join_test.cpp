@@ -823,6 +823,47 @@ TEST(join, JoinsFinsFlushWithTheBase) {
   }
 }
 
+// A tailplane whose root reaches the narrow end of a pointed tail cone, its chord plane all but
+// touching the cone's top at the trailing edge: the curve of its lower surface sweeps some 28
+// degrees round the cone in the last 0.01 of x. The body beside that segment is taken along it
+// by the first line behind the trailing edge (from the trailing edge back to the curve's point
+// before it, then across the band) rather than by a panel between two lines across the band,
+// which folds there; joined, welded and checked, no panel folds and nothing is left open.
+TEST(join, JoinsATailplaneWhoseRootSweepsRoundTheEndOfATailCone) {
+  const std::string script =
+      "NAME BODY\nLBODY 8.8760\nLNOSE 1.4174\nLTAIL 2.8708\nRADIUS 0.7806\nRBASE 0\nSHAPE 2\n"
+      "ZBASE 0.1013\nNFS 21\nNTHETA 16\nBODY\nRIGHTTIP\nNAME TAILPLANE\nSECT 5\nROWS 9\nCOLS 8\n"
+      "ROOTLE 7.9823\nROOTTE 8.5872\nROOTY 0\nROOTZ 0.2805\nTIPLE 9.5498\nTIPTE 10.1\nTIPY 2.5749\n"
+      "TIPZ 0.0804\nTCROOT 0.1378\nTCTIP 0.1378\nWING\n";
+  const result r = wgstool("join " + grid(script) + " out.wgs --force");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("join: 1 junction found, 0 ends not joined; BODY re-made as 6 networks around TAILPLANE, "),
+            std::string::npos)
+      << r.out;
+  ASSERT_EQ(wgstool("weld out.wgs welded.wgs --force").status, 0);
+  const result checked = wgstool("check welded.wgs");
+  EXPECT_EQ(checked.status, 0) << checked.out;
+  EXPECT_EQ(checked.out.find("not convex"), std::string::npos) << checked.out;
+  EXPECT_NE(checked.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << checked.out;
+  // The root runs from the leading edge to the trailing edge; the band below the tailplane,
+  // beside it, ends on the root's point before the trailing edge, and behind it begins there
+  // after the trailing edge itself.
+  const wgsfields::file out = wgsfields::parse(readfile(scratch() / "out.wgs"));
+  const auto find = [&](const std::string& name) {
+    const auto it = std::find_if(out.networks.begin(), out.networks.end(),
+                                 [&](const wgsfields::network& n) { return n.name == name; });
+    return it == out.networks.end() ? wgsfields::network{} : *it;
+  };
+  const wgsfields::network root = find("TAILPLANE-LOWER"), beside = find("BODY-2B"), behind = find("BODY-3B");
+  ASSERT_GT(root.points, 2);
+  ASSERT_GT(beside.lines, 1);
+  ASSERT_EQ(behind.points, beside.points + 1);
+  const long te = root.points - 1;
+  EXPECT_EQ(behind.text(0, 0), root.text(0, te));
+  EXPECT_EQ(behind.text(0, 1), root.text(0, te - 1));
+  EXPECT_EQ(beside.text(beside.lines - 1, 0), root.text(0, te - 1));
+}
+
 // What join would write half joined it refuses, saying why, and writes nothing: a model that
 // convert --mirror wrote with its images as networks of their own (one side would be re-made,
 // the other left through it), and a wing given right through a full body from y -4 to 4, its

@@ -629,12 +629,11 @@ TEST(joinproperty, GeneratedWingBodiesJoinWholeOrSayWhyNot) {
   for (const std::string& fault : t.faults) std::printf("  %s\n", fault.c_str());
   EXPECT_GT(t.written, static_cast<int>(models) / 2);
   EXPECT_EQ(t.openedges, 0);
-  // Known and not yet mended: where a junction curve turns sharply around the body just ahead of
-  // its trailing edge (a tailplane whose root reaches the narrow end of a tail cone, model 211:
-  // its last segment sweeps some 29 degrees round the cone in 0.01 of x), the panel beside it,
-  // between two lines across the band at their own x, leans over so far that it folds. No more
-  // than the one here.
-  EXPECT_LE(t.crossedpanels, 1);
+  // None, even where a junction curve turns sharply around the body just ahead of its trailing
+  // edge (a tailplane whose root reaches the narrow end of a tail cone, model 211: its last
+  // segment sweeps some 28 degrees round the cone in 0.01 of x), where a panel between two lines
+  // across the band at their own x would lean over so far that it folds.
+  EXPECT_EQ(t.crossedpanels, 0);
   EXPECT_EQ(t.offsurface, 0);
   EXPECT_EQ(t.volume, 0);
   EXPECT_EQ(t.crossings, 0);

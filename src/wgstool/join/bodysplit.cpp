@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "wgstool/common/numbertext.h"
+#include "wgs/panelconvexity.h"
 #include "wgs/parallel.h"
 #include "wgs/unionfind.h"
 #include "wgstool/join/wingcut.h"
@@ -100,6 +101,17 @@ std::size_t forwardhead(const std::vector<wgs::point3>& curve) {
   return k;
 }
 
+// Where a curve's last segments turn sharply round the body just ahead of its trailing edge (a
+// root that reaches the narrow end of a tail cone sweeps round it in a hundredth of its length),
+// the panel beside them, between two lines across the band at their own x, leans over so far
+// that it folds. Those segments are then the curve's tail: its split line leaves the curve's
+// run at the tail's first point, the cut at the trailing edge meets the line there, and the first
+// line across the band behind the cut runs from the trailing edge back along the tail to that
+// point before it crosses the band, as a stretch forward from a leading edge is taken. How many
+// of each curve's last points are its tail, per component (its upper curve, then its lower):
+// none but where the split folds without (splitbodyaround).
+using tailcounts = std::vector<std::array<std::size_t, 2>>;
+
 // A split line: straight along the body (at one angle) but where it runs along a component's
 // curve. A component's line has one run of curve points, from its leading edge to its trailing
 // edge; the plane of symmetry of a body of half rings, at the top or bottom, has one for each fin
@@ -118,6 +130,10 @@ struct splitline {
   // first, and where the line leaves its straight course for the run: the leading edge.
   std::vector<std::vector<wgs::point3>> heads{};
   std::vector<knot> starts{};
+  // Each run's stretch behind its last point (tailcounts; empty for most), in order along the curve
+  // to the trailing edge, and where the line takes its straight course again: the trailing edge.
+  std::vector<std::vector<wgs::point3>> tails{};
+  std::vector<knot> finishes{};
 };
 
 // Where a band stands within a slab: which line bounds it on each side.
@@ -137,6 +153,9 @@ struct cut {
   // The stretches (splitline::heads) whose lines begin their runs on this cut: the line across
   // the band beside each, ahead of the cut, runs on along it to the leading edge.
   std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> heads{};
+  // The stretches (splitline::tails) whose lines end their runs on this cut: the line across
+  // the band beside each, behind the cut, runs on along it from the trailing edge.
+  std::vector<std::pair<std::size_t, std::vector<wgs::point3>>> tails{};
 };
 
 // Where lines cross a slab: an x, and the curve points that lie on it (none for a station of the
@@ -155,7 +174,8 @@ struct span {
 // The state of one split: the body and the lines on it.
 class splitter {
  public:
-  splitter(const bodyshape& body, const std::vector<curvepair>& curves) : body_(body), curves_(curves) {}
+  splitter(const bodyshape& body, const std::vector<curvepair>& curves, const tailcounts& tails)
+      : body_(body), curves_(curves), tailcounts_(tails) {}
 
   // The split step by step: the split lines and bands, the cuts, where the cuts cross the curves,
   // whether names tell the networks apart; then the lines across each band in each slab, how
@@ -176,8 +196,13 @@ class splitter {
     const std::vector<std::pair<std::size_t, std::size_t>> pieces = piecesof();
     networksof(result, pieces, spans, step);
     endlinesof(result, pieces);
+    foldsof(result, pieces);
     return result;
   }
+
+  /// The curves (component, 0 upper or 1 lower) beside whose last segment the split run last
+  /// folds a panel, and whose tail may grow by one more segment; empty when none does.
+  const std::vector<std::pair<std::size_t, int>>& folds() const { return folds_; }
 
  private:
   // Why the slabs and bands are more networks than their names tell apart, or done.
@@ -256,22 +281,80 @@ class splitter {
       // A stretch forward from a leading edge on the next cut (forwardhead) runs on from the end
       // of this piece's last line, on its side; the piece's other lines have as many intervals
       // more, so its last line's points up to the stretch are the next piece's first line's.
-      std::vector<wgs::point3> lowhead, highhead;
+      // So a tail on this piece's first cut (tailcounts) runs on to the start of its first line
+      // from the trailing edge, on its side (no piece has both: foldsof), and every line of the
+      // band from there to the base has as many intervals more, piece after piece, `prior`
+      // those of the cuts ahead of this piece's.
+      std::vector<wgs::point3> lowhead, highhead, lowtail, hightail;
+      int prior = 0;
+      for (std::size_t c = 1; c < s; ++c) {
+        for (const auto& tail : cuts_[c].tails) {
+          if (tail.first == bands_[b].low || tail.first == bands_[b].high) prior += static_cast<int>(tail.second.size());
+        }
+      }
       for (const auto& [line, head] : cuts_[s + 1].heads) {
         if (line == bands_[b].low) lowhead.insert(lowhead.end(), head.begin(), head.end());
         if (line == bands_[b].high) highhead.insert(highhead.end(), head.rbegin(), head.rend());
       }
-      const int more = static_cast<int>(lowhead.size() + highhead.size());
+      for (const auto& [line, tail] : cuts_[s].tails) {
+        if (line == bands_[b].low) lowtail.insert(lowtail.end(), tail.rbegin(), tail.rend());
+        if (line == bands_[b].high) hightail.insert(hightail.end(), tail.begin(), tail.end());
+      }
+      const int more = static_cast<int>(lowhead.size() + highhead.size() + lowtail.size() + hightail.size());
       const std::vector<span>& lines = spans[b][s];
-      for (std::size_t l = 0; l + 1 < lines.size(); ++l) put(m.xyz, lines[l], bands_[b].count + more, step, off[k]);
-      for (const wgs::point3& p : lowhead) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
-      put(m.xyz, lines.back(), bands_[b].count, step, off[k]);
-      for (const wgs::point3& p : highhead) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
+      const auto stretch = [&](const std::vector<wgs::point3>& points) {
+        for (const wgs::point3& p : points) put(m.xyz, p), off[k] = std::max(off[k], offpanels(p, step));
+      };
+      const int tailed = static_cast<int>(lowtail.size() + hightail.size());
+      const int count = bands_[b].count + prior;
+      for (std::size_t l = 0; l + 1 < lines.size(); ++l) {
+        if (l == 0) stretch(lowtail);
+        put(m.xyz, lines[l], l == 0 && tailed > 0 ? count : count + more, step, off[k]);
+        if (l == 0) stretch(hightail);
+      }
+      stretch(lowhead);
+      put(m.xyz, lines.back(), count + tailed, step, off[k]);
+      stretch(highhead);
       m.name = wgs::bandname(wgs::bodystem(body_.name), s, b);
-      m.perline = bands_[b].count + more + 1;
+      m.perline = count + more + 1;
       m.lines = static_cast<int>(spans[b][s].size());
     });
     for (const double o : off) result.offbody = std::max(result.offbody, o);
+  }
+
+  // The curves beside whose last segment a piece folds the panel on its last line's end there:
+  // those of components with a sharp trailing edge ahead of the base, whose run is long enough
+  // to give up another point to its tail behind the cut ahead of the trailing edge, and whose
+  // tail's piece behind the edge has no stretch forward on its far cut (its first line would
+  // then take both). Sets folds_.
+  void foldsof(const bodysplit& result, const std::vector<std::pair<std::size_t, std::size_t>>& pieces) {
+    const auto point = [](const madenetwork& m, int l, int p) {
+      const float* v = m.xyz.data() + 3 * static_cast<std::size_t>(l * m.perline + p);
+      return wgs::point3{v[0], v[1], v[2]};
+    };
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+      const placed& p = placed_[i];
+      if (p.onplane || p.blunt || p.te + 1 >= cuts_.size()) continue;
+      for (const std::size_t line : {p.low, p.high}) {
+        const std::vector<knot>& run = lines_[line].runs[p.run];
+        if (run.size() < 3 || !(run[run.size() - 2].x > cuts_[p.te - 1].x)) continue;
+        bool folded = false, headed = false;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+          const std::size_t s = pieces[k].first, b = pieces[k].second;
+          if (bands_[b].low != line && bands_[b].high != line) continue;
+          if (s == p.te) {
+            headed = headed || std::any_of(cuts_[s + 1].heads.begin(), cuts_[s + 1].heads.end(), [&](const auto& h) {
+              return h.first == bands_[b].low || h.first == bands_[b].high;
+            });
+          }
+          const madenetwork& m = result.networks[k];
+          if (s + 1 != p.te || m.lines < 2) continue;
+          const int l = m.lines - 2, at = bands_[b].low == line ? 0 : m.perline - 2;
+          folded = folded || !wgs::convexpanel(point(m, l, at), point(m, l, at + 1), point(m, l + 1, at + 1), point(m, l + 1, at));
+        }
+        if (folded && !headed) folds_.emplace_back(i, line == p.low ? p.lowcurve : 1 - p.lowcurve);
+      }
+    }
   }
 
   // Each band's first line (of its network in the first slab; a strip behind a blunt trailing
@@ -312,12 +395,18 @@ class splitter {
     bool blunt = false;
     bool onplane = false;  // one surface standing in the plane of a body of half rings
     bool ontop = false;    // and there on the top (else on the bottom)
+    int lowcurve = 0;      // the curve its low line runs along: 0 the upper, 1 the lower
   };
   std::vector<placed> placed_;
   // Per component: its upper and its lower curve as knots (knotsof), worked out once, each but
   // for its stretch forward from the leading edge (forwardhead), which is kept beside it.
   std::vector<std::array<std::vector<knot>, 2>> knots_;
   std::vector<std::array<std::vector<wgs::point3>, 2>> heads_;
+  // Per component: the tails of its upper and its lower curve (tailcounts), the trailing edge
+  // last, each kept from its run.
+  const tailcounts& tailcounts_;
+  std::vector<std::array<std::vector<wgs::point3>, 2>> tails_;
+  std::vector<std::pair<std::size_t, int>> folds_;  // see folds()
 
   static void put(std::vector<float>& xyz, const wgs::point3& p) {
     xyz.push_back(p.x);
@@ -445,7 +534,7 @@ class splitter {
     if (d.fixed || d.runs.empty()) return d.ahead;
     if (x <= d.starts.front().x) return d.ahead;
     for (std::size_t k = 0; k + 1 < d.runs.size(); ++k) {
-      const knot& from = d.runs[k].back();
+      const knot& from = d.finishes[k];
       const knot& to = d.starts[k + 1];
       if (x < from.x || x > to.x) continue;
       const double t = (x - from.x) / (to.x - from.x);
@@ -593,7 +682,8 @@ class splitter {
           // From where the line leaves its straight course: a stretch forward from a leading
           // edge (forwardhead) lies on the cut's line, not along the slab ahead.
           const double start = d.starts.empty() ? run.front().x : d.starts[r].x;
-          curved = curved || (start < x1 && run.back().x > x0);
+          const double finish = d.finishes.empty() ? run.back().x : d.finishes[r].x;
+          curved = curved || (start < x1 && finish > x0);
           for (const knot& k : run) {
             if (k.x > from && k.x < to) points.emplace_back(k, line);
           }
@@ -703,6 +793,14 @@ class splitter {
       for (std::size_t k = 1; k < knots.size(); ++k) {
         merge_ = std::min(merge_, spacingmerge * (knots[k].x - knots[k - 1].x));
       }
+    }
+    // A tail is no part of its curve's run either; the run keeps two points at least.
+    tails_.emplace_back();
+    for (int k = 0; k < 2; ++k) {
+      std::vector<knot>& run = knots_.back()[k];
+      const std::size_t tail = run.size() < 2 ? 0 : std::min(tailcounts_[knots_.size() - 1][k], run.size() - 2);
+      for (auto it = run.end() - static_cast<std::ptrdiff_t>(tail); it != run.end(); ++it) tails_.back()[k].push_back(it->p);
+      run.resize(run.size() - tail);
     }
     return {};
   }
@@ -840,9 +938,13 @@ class splitter {
           d.runs.push_back(run);
           d.heads.push_back(head);
           d.starts.push_back(head.empty() ? run.front() : knot{head.front(), head.front().x});
+          const std::vector<wgs::point3>& tail = tails_[c][curve];
+          d.tails.push_back(tail);
+          d.finishes.push_back(tail.empty() ? run.back() : knot{tail.back(), tail.back().x});
           const wgs::point3& start = d.starts.back().p;
+          const wgs::point3& finish = d.finishes.back().p;
           d.ends.emplace_back(near(angleon(*ringat(body_, start.x), start), reference),
-                              near(angleon(*ringat(body_, run.back().p.x), run.back().p), reference));
+                              near(angleon(*ringat(body_, finish.x), finish), reference));
         }
         d.ahead = d.ends.front().first;
         d.behind = d.ends.back().second;
@@ -853,6 +955,7 @@ class splitter {
         pl.low = at[0];
         pl.high = at[1];
         pl.run = k;
+        pl.lowcurve = side[chain[k]].first;
       }
     }
   }
@@ -931,6 +1034,7 @@ class splitter {
       cuts_.back().own.push_back(own);
     }
     cuts_.back().heads.insert(cuts_.back().heads.end(), edge.heads.begin(), edge.heads.end());
+    cuts_.back().tails.insert(cuts_.back().tails.end(), edge.tails.begin(), edge.tails.end());
     cuts_.back().trailing = cuts_.back().trailing || edge.trailing;
     return true;
   }
@@ -948,19 +1052,22 @@ class splitter {
     for (std::size_t i = 0; i < curves_.size(); ++i) {
       const curvepair& c = curves_[i];
       const placed& p = placed_[i];
-      const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].runs[p.run].back();
-      const knot tel = p.onplane ? teu : lines_[p.high].runs[p.run].back();
+      // The trailing edge's points; each line's run ends on the cut at its last point, short of
+      // a tail (tailcounts), the tail kept with the cut.
+      const knot teu = p.onplane ? knots_[i][0].back() : lines_[p.low].finishes[p.run];
+      const knot tel = p.onplane ? teu : lines_[p.high].finishes[p.run];
       const knot lead{c.upper.front(), c.upper.front().x};
       cut le{.x = lead.x};
-      cut te{.x = std::max(teu.x, tel.x), .own = {{p.low, teu}}, .trailing = true};
+      cut te{.x = std::max(teu.x, tel.x), .own = {{p.low, p.onplane ? teu : lines_[p.low].runs[p.run].back()}}, .trailing = true};
       if (p.high != p.low) {
         // Each line's run begins on the cut at its first point, past a stretch forward from the
         // leading edge (forwardhead), the stretch kept with the cut.
         for (const std::size_t line : {p.low, p.high}) {
           le.own.emplace_back(line, lines_[line].runs[p.run].front());
           if (!lines_[line].heads[p.run].empty()) le.heads.emplace_back(line, lines_[line].heads[p.run]);
+          if (!lines_[line].tails[p.run].empty()) te.tails.emplace_back(line, lines_[line].tails[p.run]);
         }
-        te.own.emplace_back(p.high, tel);
+        te.own.emplace_back(p.high, lines_[p.high].runs[p.run].back());
       } else {
         le.own.emplace_back(p.low, lead);
       }
@@ -988,10 +1095,41 @@ class splitter {
   }
 };
 
+// How many panels of the networks are not convex.
+std::size_t foldedpanels(const bodysplit& split) {
+  std::size_t count = 0;
+  for (const madenetwork& m : split.networks) {
+    std::vector<wgs::point3> points;
+    for (std::size_t k = 0; k + 2 < m.xyz.size(); k += 3) points.push_back({m.xyz[k], m.xyz[k + 1], m.xyz[k + 2]});
+    count += wgs::nonconvexpanels(static_cast<std::size_t>(m.perline), static_cast<std::size_t>(m.lines), points).size();
+  }
+  return count;
+}
+
 }  // namespace
 
 bodysplit splitbodyaround(const bodyshape& body, const std::vector<curvepair>& curves) {
-  return splitter(body, curves).run();
+  // Most bodies are split once; where a panel beside a curve's last segment folds, that segment
+  // joins the curve's tail and the body is split again, as long as each split folds fewer
+  // panels than the one before (a fold that no tail mends leaves the curve as it is). A split
+  // refused on the way gives way to the one before it.
+  tailcounts tails(curves.size(), {0, 0});
+  splitter first(body, curves, tails);
+  bodysplit result = first.run();
+  std::vector<std::pair<std::size_t, int>> folds = result.outcome.done() ? first.folds() : decltype(folds){};
+  std::size_t folded = folds.empty() ? 0 : foldedpanels(result);
+  while (!folds.empty()) {
+    for (const auto& [component, curve] : folds) ++tails[component][static_cast<std::size_t>(curve)];
+    splitter again(body, curves, tails);
+    bodysplit next = again.run();
+    if (!next.outcome.done()) break;
+    const std::size_t fewer = foldedpanels(next);
+    if (!(fewer < folded)) break;
+    result = std::move(next);
+    folded = fewer;
+    folds = again.folds();
+  }
+  return result;
 }
 
 }  // namespace wgstool

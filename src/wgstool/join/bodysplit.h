@@ -14,7 +14,12 @@
 // edge. Where a curve runs forward from the leading edge for a stretch (a root carried inward meets
 // the body on its lower surface ahead of its leading edge's x), the band beside it ends ahead on
 // the stretch's most forward point, its last line running on along the stretch to the leading
-// edge, so that no band reaches under the component or folds back across it:
+// edge, so that no band reaches under the component or folds back across it. Where a panel
+// beside a curve's last segment would fold (the segment sweeps sharply round the body just ahead
+// of a sharp trailing edge), the band beside it ends on the point before the segment and the
+// first line behind the trailing edge runs back along the segment to that point, one interval
+// more across that band from there to the base (the body is split again so, segment by segment,
+// while that folds fewer panels):
 //
 //   slab:      1 (nose to LE)   2 (LE to TE)    3 (TE to base)
 //   band A:    1A ------------- 2A ------------ 3A          above the component
