@@ -181,7 +181,9 @@ std::vector<surfacestrip> panelstrips(const std::vector<std::vector<std::size_t>
   }
   std::vector<double> cuts;
   for (const std::vector<surfacestrip>& side : sides) {
-    for (const surfacestrip& t : side) cuts.insert(cuts.end(), {t.low, t.high});
+    for (const surfacestrip& t : side) {
+      if (std::isfinite(t.low) && std::isfinite(t.high)) cuts.insert(cuts.end(), {t.low, t.high});
+    }
   }
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
