@@ -123,8 +123,8 @@ def checksummary(folder, path):
 def checks(folder):
     status, whole, verdict = checksummary(folder, "whole.wgs")
     pstatus, pieces, pverdict = checksummary(folder, "pieces.wgs")
-    # The canard's leading edge, trailing edge and tip are free whole; in two pieces, each has a
-    # leading and a trailing edge of its own: two more.
+    # The canard, a thin sheet standing free, has its four edges free whole; in two pieces, each
+    # has a leading and a trailing edge of its own: two more. Nothing else changes.
     expect(whole["partial"] == whole["with a gap"] == whole["crossings of components"] == 0,
            "check of the whole: " + str(whole))
     want = dict(whole, free=whole["free"] + 2)
