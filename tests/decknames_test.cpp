@@ -31,6 +31,17 @@ TEST(decknames, ClashesGetANumberBeforeTheSuffix) {
   EXPECT_EQ(decknames({"PLATE", "PLATE", "PLATE"}), (names{"PLATE", "PLATE2", "PLATE3"}));
 }
 
+TEST(decknames, PiecesOfASurfaceKeepTheirNumbersAfterTheShortSuffix) {
+  // Worked by hand: the stem is cut to leave room for "-L2", and a clash numbers the stem as
+  // for any name; a wake's number after its "-WAKE" stays too; "FIN-LOWER2" fits as it is, and
+  // "WING-UPPER1" is no piece (pieces are numbered from 2), so it is cut as a name without a
+  // suffix.
+  EXPECT_EQ(decknames({"TAILPLANE-LOWER", "TAILPLANE-LOWER2", "TAILPLANE-LOWER3", "TAILPLANX-LOWER2",
+                       "FIN-LOWER2", "WING-UPPER2", "TAILPLANE-WAKE12", "WING-UPPER1"}),
+            (names{"TAILPLAN-L", "TAILPLA-L2", "TAILPLA-L3", "TAILPL2-L2", "FIN-LOWER2", "WING-U2",
+                   "TAILPL-W12", "WING-UPPER"}));
+}
+
 TEST(decknames, BlanksNumbersAndEmptyNames) {
   struct namecase {
     const char* given;

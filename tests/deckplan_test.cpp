@@ -85,6 +85,34 @@ TEST(deckplan, ClassesAndWakesByGridloftsNames) {
   EXPECT_TRUE(p.errors.empty());
 }
 
+// A piece of a lower surface of chord 1 between the stations y0 and y1 (two lines), its points
+// forward to aft, bent by t * x (1 - x) in z.
+modelnetwork sheetpiece(const std::string& name, float y0, float y1, float t) {
+  return grid(name, 2, 5, [=](std::size_t l, std::size_t p) {
+    const float x = p / 4.0f;
+    return wgs::point3{x, l == 0 ? y0 : y1, t * x * (1 - x)};
+  });
+}
+
+TEST(deckplan, ThePiecesOfASheetAreOneSurface) {
+  // Both pieces flat: one thin sheet, a wake from each piece's last row (its trailing edge),
+  // named for the piece it trails. The second piece bent: the sheet is not flat, so neither
+  // piece is a thin sheet, though the first is flat; each still has its wake.
+  for (const float bend : {0.0f, 0.2f}) {
+    const deckplan p = plan({sheetpiece("T-LOWER", 1, 1.5f, 0), sheetpiece("T-LOWER2", 1.5f, 2, bend)});
+    ASSERT_EQ(p.d.networks.size(), 2u) << bend;
+    const boundary kt = bend == 0 ? boundary::thin : boundary::thick;
+    EXPECT_EQ(p.d.networks[0].kt, kt) << bend;
+    EXPECT_EQ(p.d.networks[1].kt, kt) << bend;
+    ASSERT_EQ(p.d.wakes.size(), 2u) << bend;
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(p.d.wakes[k].parent, k == 0 ? "T-LOWER" : "T-LOWER2") << bend;
+      EXPECT_EQ(p.d.wakes[k].name, k == 0 ? "T-WAKE" : "T-WAKE2") << bend;
+      EXPECT_EQ(p.d.wakes[k].edge, deckedge::lastrow) << bend;
+    }
+  }
+}
+
 TEST(deckplan, ABasesWakeLeavesTheRimItSharesWithItsBody) {
   // A cylinder of radius 1 from x = 0 to 2, half round (y >= 0), and its flat base at x = 2.
   const auto ring = [](std::size_t l, std::size_t p, float r) {

@@ -70,6 +70,21 @@ TEST(modelnames, TheFurtherPartsOfANoseJoinClosedGoToTheirBody) {
   for (const runnetwork& r : run) EXPECT_EQ(r.component, "FUSELAGE") << r.name;
 }
 
+TEST(modelnames, ThePiecesOfASurfaceGoToItsComponent) {
+  // As wgstool panair names them: the first piece as the surface, the others numbered after the
+  // short suffix; the wake of the second piece numbered as it is.
+  deckfile d;
+  d.networks = {net("TAILPLAN-L", 9, 3), net("TAILPLA-L2", 9, 4)};
+  d.wakes = {{"TAILPLA-W2", "TAILPLA-L2", 3, 60}};
+  const std::vector<runnetwork> run = namenetworks(d, {{"TAILPLANE-LOWER", 3, 9}, {"TAILPLANE-LOWER2", 4, 9}});
+  ASSERT_EQ(run.size(), 3u);
+  EXPECT_EQ(run[0].name, "TAILPLANE-LOWER");
+  EXPECT_EQ(run[1].name, "TAILPLANE-LOWER2");
+  EXPECT_EQ(run[1].modelindex, 1u);
+  for (std::size_t k : {0, 1}) EXPECT_EQ(run[k].component, "TAILPLANE") << k;
+  EXPECT_EQ(run[2].wakeof, "TAILPLANE-LOWER2");
+}
+
 // Edges 3 and 4 run backwards: points 6 to 11 of the last row of 11 columns are lines 1 to 6,
 // from line 6 to line 1; of column 1's 4 rows, points 1 to 2 are points 4 and 3.
 TEST(modelnames, EdgeStretchesInWgsWords) {

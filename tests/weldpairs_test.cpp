@@ -54,6 +54,14 @@ const leftcase cases[] = {
      "network 1 'INNER-UPPER' line 2 and network 2 'OUTER-UPPER' line 1: 3 points against 4, not "
      "point for point; they stand up to 0.01 apart; the two wing panels' sections differ (another "
      "SECTION, or other ratios at the crank), as lint reports at the script's line"},
+    // The same two networks as two pieces of one upper surface: one panel, whose pieces' points
+    // do not pair; no word of sections.
+    {"pieces of one surface whose points do not pair",
+     "pieces\n'WING-UPPER'\n1 2 3\n0 0 0 .5 0 0 1 0 0\n0 1 0 .5 1 0 1 1 0\n"
+     "'WING-UPPER2'\n2 2 4\n0 1 .01 .3 1 .01 .7 1 .01 1 1 .01\n0 2 .01 .3 2 .01 .7 2 .01 1 2 .01\n",
+     "network 1 'WING-UPPER' line 2: gap of up to 0.01",
+     "network 1 'WING-UPPER' line 2 and network 2 'WING-UPPER2' line 1: 3 points against 4, not "
+     "point for point; they stand up to 0.01 apart"},
 };
 
 TEST(weldpairs, LeavesAloneWhatAWeldWouldDamageAndSaysWhy) {

@@ -39,22 +39,48 @@ std::vector<std::string> wallsinside(const measuring& m, const std::string& name
   return walls;
 }
 
+// The surface of a panel that gives the stations at its ends, and the pieces they come from: the
+// first piece's first line is its root, the last piece's last line its tip.
+struct panelends {
+  wingpanel panel;
+  bool lower = false;
+  std::size_t rootpiece = 0, tippiece = 0;
+};
+
 // Each component of the set is one straight panel; its lower surface, or its only one, gives
-// the stations at its ends. A panel is mirrored in y = 0 when its image there is counted, or
-// when the file holds that image as a network of its own.
+// the stations at its ends, from its first piece and its last when it is given in pieces. A
+// panel is mirrored in y = 0 when its image there is counted, or when the file holds that
+// image as a network of its own.
 // With `gross`, the panels carried to y = 0 first; nullopt when they cannot be.
 std::optional<wingmeasures> measurewingset(const measuring& m, const std::vector<std::size_t>& set,
                                            bool gross) {
-  std::vector<wingpanel> panels;
+  std::vector<panelends> ends;
   std::map<std::string, std::size_t> chosen;
   for (std::size_t i : set) {
     const networkpass& k = m.networks[i];
     if (k.part.role != part::surface || !k.part.imageof.empty()) continue;
     const bool lower = k.part.suffix == wgs::namepart::lower;
-    const auto [at, added] = chosen.try_emplace(k.part.component, panels.size());
-    if (added) panels.push_back({k.root, k.tip, m.mirroredy[i]});
-    else if (lower) panels[at->second] = {k.root, k.tip, m.mirroredy[i]};
+    const std::size_t piece = k.part.piece;
+    const panelends own{{k.root, k.tip, m.mirroredy[i]}, lower, piece, piece};
+    const auto [at, added] = chosen.try_emplace(k.part.component, ends.size());
+    if (added) {
+      ends.push_back(own);
+      continue;
+    }
+    panelends& e = ends[at->second];
+    if (lower && !e.lower) {
+      e = own;  // the lower surface's stations, not the upper's
+    } else if (lower == e.lower && piece < e.rootpiece) {
+      e.panel.root = k.root;
+      e.panel.mirrored = m.mirroredy[i];
+      e.rootpiece = piece;
+    } else if (lower == e.lower && piece > e.tippiece) {
+      e.panel.tip = k.tip;
+      e.tippiece = piece;
+    }
   }
+  std::vector<wingpanel> panels;
+  for (const panelends& e : ends) panels.push_back(e.panel);
   for (std::size_t i : set) {
     const partname& p = m.networks[i].part;
     if (p.role == part::surface && p.imagey) {

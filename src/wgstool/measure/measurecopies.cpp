@@ -15,13 +15,17 @@ namespace {
 
 bool validcode(int code) { return code >= wgs::mirrory && code <= wgs::mirrorx; }
 
-// Whether the network is its component's one surface (a thin panel), images aside.
+// Whether the network is its component's one surface (a thin panel), or a piece of it when it
+// is given in pieces (NAME-LOWER, NAME-LOWER2, ...), images aside: no cap, no other surface, no
+// other network of the same piece.
 bool onlysurface(const measuring& m, std::size_t i) {
-  const auto& group = m.members.at(m.networks[i].part.component);
-  return std::count_if(group.begin(), group.end(), [&](std::size_t j) {
-           const partname& p = m.networks[j].part;
-           return p.role != part::whole && p.imageof.empty();
-         }) == 1;
+  const partname& own = m.networks[i].part;
+  const auto& group = m.members.at(own.component);
+  return std::all_of(group.begin(), group.end(), [&](std::size_t j) {
+    const partname& p = m.networks[j].part;
+    if (j == i || p.role == part::whole || !p.imageof.empty()) return true;
+    return p.role == part::surface && p.suffix == own.suffix && p.piece != own.piece;
+  });
 }
 
 // Whether network i is a closing network in the plane y = 0 between its component and the

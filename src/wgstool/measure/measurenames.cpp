@@ -52,6 +52,7 @@ partname componentof(std::string_view name) {
   if (const std::optional<wgs::suffixedname> read = wgs::suffixof(whole)) {
     result.component = std::string(trim(read->stem));
     result.suffix = read->part;
+    result.piece = read->piece;
     const bool surface = read->part == wgs::namepart::upper || read->part == wgs::namepart::lower;
     result.role = surface ? part::surface : part::closing;
     return result;

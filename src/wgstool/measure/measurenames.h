@@ -2,11 +2,13 @@
 // whoever wrote the file. gridloft names its networks after the component with a suffix: -UPPER
 // and -LOWER for a wing's surfaces, -TIP(L) and -TIP(R) for the networks that close a wing's
 // ends, -BASE for a body's base; wgstool join adds -NOSE for the network closing an open nose
-// ring. wgstool convert --mirror writes a symmetry image as a network
+// ring; a surface wgstool join re-makes in pieces is numbered after its suffix (NAME-LOWER2),
+// each piece a part of that surface. wgstool convert --mirror writes a symmetry image as a network
 // of its own, its name followed by " (image y)" or " (local image z)": such a network belongs
 // to the component of the network it images. Any other name is a component of its own.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ struct partname {
   bool imagey = false;  // one of the image's reflections is in the plane y = 0
   /// The suffix the name ends in (wgs/gridloftnames.h), when it ends in one.
   std::optional<wgs::namepart> suffix;
+  /// Of a surface given in pieces (NAME-LOWER, NAME-LOWER2, ...), which piece, from 0.
+  std::size_t piece = 0;
 };
 
 // The name's component, role and image. Blanks around the name do not count. A suffix alone

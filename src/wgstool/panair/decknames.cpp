@@ -87,16 +87,33 @@ std::string numberfree(const std::string& text) {
   return result;
 }
 
-// The stem and the short suffix of a name: "WING-UPPER" is "WING" and "-U".
+// The number of a piece at the end of `name`, as gridloft's names number a surface's pieces (2
+// to 99, no leading zero): its digits, or none.
+std::string_view piecenumber(std::string_view name) {
+  const std::size_t last = name.find_last_not_of("0123456789");
+  if (last == std::string_view::npos) return {};  // digits alone: a number, no piece's
+  const std::string_view number = name.substr(last + 1);
+  if (number.empty() || number.size() > 2 || number[0] == '0' || number == "1") return {};
+  return number;
+}
+
+// The stem and the short suffix of a name: "WING-UPPER" is "WING" and "-U"; a piece keeps its
+// number after the short suffix, "WING-UPPER2" is "WING" and "-U2", "WING-WAKE2" "-W2".
 std::pair<std::string, std::string> stemandsuffix(const std::string& name) {
   if (std::optional<wgs::suffixedname> read = wgs::suffixof(name)) {
     for (const auto& [part, brief] : shortsuffixes) {
-      if (part == read->part) return {std::move(read->stem), std::string(brief)};
+      if (part != read->part) continue;
+      std::string suffix(brief);
+      if (read->piece > 0) suffix += std::to_string(read->piece + 1);
+      return {std::move(read->stem), suffix};
     }
   }
+  const std::string_view number = piecenumber(name);
+  const std::string_view unnumbered = std::string_view(name).substr(0, name.size() - number.size());
   for (const auto& [suffix, brief] : decksuffixes) {
-    if (name.size() > suffix.size() && name.ends_with(suffix)) {
-      return {name.substr(0, name.size() - suffix.size()), std::string(brief)};
+    if (unnumbered.size() > suffix.size() && unnumbered.ends_with(suffix)) {
+      return {std::string(unnumbered.substr(0, unnumbered.size() - suffix.size())),
+              std::string(brief) + std::string(number)};
     }
   }
   return {name, ""};

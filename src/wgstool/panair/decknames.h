@@ -5,6 +5,7 @@
 //   "WING-INBOARD-UPPER" -> "WING-INB-U"   (the stem cut, gridloft's suffix in short: -U)
 //   "WING-INBOARD-LOWER" -> "WING-INB-L"
 //   "WING-INBOARD-TIP(R)" -> "WING-IN-TR"
+//   "TAILPLANE-LOWER2" -> "TAILPLA-L2" (a piece of a surface keeps its number: wgs/gridloftnames.h)
 //   "TAILPLANE" stays; "my wing" -> "my_wing"; "101" -> "N101"
 // When two short names would be the same, the later one gets a number before its suffix:
 // "WING-INB-U", "WING-IN2-U".

@@ -25,6 +25,7 @@ enum class role { upper, lower, cap, base, basepart, bodypiece, other };
 struct namedrole {
   role what = role::other;
   std::string stem;  // the component's name: the network's name less its suffix
+  std::size_t piece = 0;  // of a surface given in pieces, which one, from 0
 };
 
 // A body that wgstool join re-made is cut into bands around it, and its base is closed in one
@@ -35,8 +36,8 @@ struct namedrole {
 namedrole roleof(const std::string& name) {
   if (const std::optional<wgs::suffixedname> read = wgs::suffixof(name)) {
     switch (read->part) {
-      case wgs::namepart::upper: return {role::upper, read->stem};
-      case wgs::namepart::lower: return {role::lower, read->stem};
+      case wgs::namepart::upper: return {role::upper, read->stem, read->piece};
+      case wgs::namepart::lower: return {role::lower, read->stem, read->piece};
       case wgs::namepart::rootcap:
       case wgs::namepart::tipcap: return {role::cap, read->stem};
       case wgs::namepart::base: return {role::base, read->stem};
@@ -128,23 +129,56 @@ std::set<std::string> stemswithupper(const deckmodel& model) {
   return stems;
 }
 
+// The stems whose lower surface is a thin sheet: no upper surface, and every piece of the lower
+// flat and open somewhere (a surface that closes encloses volume however flat it looks), so
+// that the pieces of one sheet get one class.
+std::set<std::string> thinstems(const deckmodel& model) {
+  const std::set<std::string> thick = stemswithupper(model);
+  std::set<std::string> thin, notthin;
+  for (const modelnetwork& m : model.networks) {
+    const namedrole r = roleof(m.net.name);
+    if (m.inplane || r.what != role::lower || thick.contains(r.stem)) continue;
+    (!m.closed && flat(m.net) ? thin : notthin).insert(r.stem);
+  }
+  for (const std::string& stem : notthin) thin.erase(stem);
+  return thin;
+}
+
 struct pendingwake {
   std::string stem;    // the component it trails
   std::size_t parent;  // index into the deck's networks
   deckedge edge;
   int matching;
-  long partner = -1;  // the network that shares the edge, if known
+  // The networks that share the edge or are the wake's own component's surface: the other
+  // surface of its wing, the other pieces of a surface given in pieces, a base's body.
+  std::vector<std::size_t> attached = {};
+  std::size_t piece = 0;  // the wake of which piece of a surface given in pieces, from 0
+  bool attachedto(std::size_t n) const {
+    return std::find(attached.begin(), attached.end(), n) != attached.end();
+  }
 };
+
+// The name a wake or a carry-over strip beside it is made from: its component's, and the
+// number of the piece it trails (STEM-WAKE, STEM-WAKE2, ...), so that the deck's short names
+// stay apart as the pieces' do.
+std::string wakename(const pendingwake& w, std::string_view suffix) {
+  std::string text = w.stem;
+  text += suffix;
+  if (w.piece > 0) text += std::to_string(w.piece + 1);
+  return text;
+}
 
 // The wakes that gridloft's names give, and the classes they imply.
 void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& wakes,
               std::vector<std::string>& gridnames, std::vector<bool>& unnamed) {
   // `unnamed`: the networks gridloft's names say nothing of (a body among them).
   const std::set<std::string> thick = stemswithupper(model);
+  const std::set<std::string> thin = thinstems(model);
   // Name of a kept network -> its deck indices (NAME holds in a script until changed, so two
   // bodies may share one).
   std::multimap<std::string, std::size_t> others;
-  std::map<std::string, std::size_t> lowers;  // stem -> the deck index of its LOWER
+  // stem -> the deck indices of its upper and lower surfaces, every piece of them
+  std::multimap<std::string, std::size_t> surfaces;
   std::vector<std::pair<std::string, std::size_t>> bases;
   for (const modelnetwork& m : model.networks) {
     if (m.inplane) {
@@ -158,27 +192,28 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
     if (r.what == role::basepart) r = flat(m.net) ? namedrole{role::base, r.stem} : namedrole{};
     if (r.what == role::other) r.stem = m.net.name;
     boundary kt = boundary::thick;
-    if (r.what == role::lower && !thick.contains(r.stem) && !m.closed && flat(m.net)) {
-      kt = boundary::thin;
-    }
+    if (r.what == role::lower && thin.contains(r.stem)) kt = boundary::thin;
     if (r.what == role::base) kt = boundary::base;
     const std::size_t index = plan.d.networks.size();
     plan.place.push_back(static_cast<long>(index));
     plan.d.networks.push_back(asdecknetwork(m.net, kt));
     gridnames.push_back(m.net.name);
     unnamed.push_back(r.what == role::other);
-    if (r.what == role::upper) wakes.push_back({r.stem, index, deckedge::firstrow, 0});
-    if (r.what == role::lower && !thick.contains(r.stem)) {
-      wakes.push_back({r.stem, index, deckedge::lastrow, 0});
+    // A surface given in pieces has a wake from every piece: each spans the whole chord.
+    if (r.what == role::upper) {
+      wakes.push_back({r.stem, index, deckedge::firstrow, 0, {}, r.piece});
     }
-    if (r.what == role::lower) lowers.emplace(r.stem, index);
+    if (r.what == role::lower && !thick.contains(r.stem)) {
+      wakes.push_back({r.stem, index, deckedge::lastrow, 0, {}, r.piece});
+    }
+    if (r.what == role::upper || r.what == role::lower) surfaces.emplace(r.stem, index);
     if (r.what == role::base) bases.emplace_back(r.stem, index);
     if (r.what == role::other) others.emplace(m.net.name, index);
   }
   for (pendingwake& w : wakes) {
-    const auto lower = lowers.find(w.stem);
-    if (lower != lowers.end() && lower->second != w.parent) {
-      w.partner = static_cast<long>(lower->second);
+    const auto [first, last] = surfaces.equal_range(w.stem);
+    for (auto s = first; s != last; ++s) {
+      if (s->second != w.parent) w.attached.push_back(s->second);
     }
   }
   std::string bodiless;  // the bases without a body of their name, quoted, for one note
@@ -196,7 +231,7 @@ void classify(const deckmodel& model, deckplan& plan, std::vector<pendingwake>& 
              });
     });
     if (body != last) {
-      wakes.push_back({stem, body->second, deckedge::lastcolumn, 1, static_cast<long>(index)});
+      wakes.push_back({stem, body->second, deckedge::lastcolumn, 1, {index}});
       unnamed[body->second] = false;  // a body, not a wing without gridloft's names
     } else {
       wakes.push_back({stem, index, deckedge::firstcolumn, 1});
@@ -221,7 +256,7 @@ std::vector<bool> classifybyshape(const deckmodel& model, deckplan& plan,
   std::vector<bool> wings(plan.d.networks.size(), false);
   std::vector<decknetwork>& networks = plan.d.networks;
   for (const trailingedge& t : trailingedgesbyshape(networks, unnamed, model.tolerance)) {
-    wakes.push_back({networks[t.network].name, t.network, t.edge, 0, static_cast<long>(t.other)});
+    wakes.push_back({networks[t.network].name, t.network, t.edge, 0, {t.other}});
     unnamed[t.network] = unnamed[t.other] = false;
     wings[t.network] = wings[t.other] = true;
   }
@@ -304,7 +339,7 @@ std::optional<aftrun> edgeaftfrom(const std::vector<decknetwork>& networks,
 long onothernetwork(const std::vector<decknetwork>& networks, const pendingwake& w,
                     const std::vector<bool>& bodies, const wgs::point3& p, float tolerance) {
   for (std::size_t n = 0; n < networks.size(); ++n) {
-    if (bodies[n] || n == w.parent || static_cast<long>(n) == w.partner) continue;
+    if (bodies[n] || n == w.parent || w.attachedto(n)) continue;
     if (networks[n].kt != boundary::thick && networks[n].kt != boundary::thin) continue;
     for (const deckedge e : {deckedge::firstrow, deckedge::lastcolumn, deckedge::lastrow,
                              deckedge::firstcolumn}) {
@@ -327,7 +362,7 @@ std::optional<aftrun> rootaftfrom(const std::vector<decknetwork>& networks,
   std::optional<aftrun> best;
   double bestdistance = HUGE_VAL;
   for (std::size_t n = 0; n < networks.size(); ++n) {
-    if ((n < bodies.size() && bodies[n]) || n == w.parent || static_cast<long>(n) == w.partner ||
+    if ((n < bodies.size() && bodies[n]) || n == w.parent || w.attachedto(n) ||
         networks[n].kt != boundary::thick) {
       continue;
     }
@@ -358,7 +393,7 @@ std::vector<wgs::point3> bodyline(const std::vector<decknetwork>& networks, cons
                                   float tolerance, long& meets) {
   std::vector<bool> used(networks.size(), false);
   used[w.parent] = true;
-  if (w.partner >= 0) used[static_cast<std::size_t>(w.partner)] = true;
+  for (const std::size_t n : w.attached) used[n] = true;
   std::vector<wgs::point3> line;
   wgs::point3 from = end;
   while (std::optional<aftrun> next = edgeaftfrom(networks, bodies, used, from, tolerance)) {
@@ -428,7 +463,7 @@ std::optional<decknetwork> carryover(const std::vector<decknetwork>& networks,
 void name(deckplan& plan, const std::vector<pendingwake>& pending,
           const std::vector<std::string>& gridnames) {
   std::vector<std::string> all = gridnames;
-  for (const pendingwake& w : pending) all.push_back(w.stem + "-WAKE");
+  for (const pendingwake& w : pending) all.push_back(wakename(w, "-WAKE"));
   const std::vector<std::string> names = decknames(all);
   for (std::size_t i = 0; i < plan.d.networks.size(); ++i) {
     plan.d.networks[i].name = names[i];
@@ -489,15 +524,14 @@ std::vector<pendingwake> keptwakes(const deckmodel& model, deckplan& plan,
   return kept;
 }
 
-// Every wake held against every network but its own, its partner and the carry-over strips
-// beside the wakes.
+// Every wake held against every network but its own, those attached to it and the carry-over
+// strips beside the wakes.
 void findwakecrossings(const deckmodel& model, deckplan& plan,
                        const std::vector<pendingwake>& pending,
                        const std::vector<std::string>& gridnames, double xend) {
   const std::vector<decknetwork>& networks = plan.d.networks;
   for (const pendingwake& w : pending) {
-    std::vector<std::size_t> attached;
-    if (w.partner >= 0) attached.push_back(static_cast<std::size_t>(w.partner));
+    std::vector<std::size_t> attached = w.attached;
     for (std::size_t n = 0; n < networks.size(); ++n) {
       if (networks[n].kt == boundary::carryover) attached.push_back(n);
     }
@@ -579,7 +613,7 @@ deckplan plandeck(const deckmodel& model, const deckoptions& options) {
     if (!strip) continue;
     d.networks.push_back(*strip);
     bodies.push_back(false);  // one entry for every network, the strips too
-    gridnames.push_back(w.stem + "-CARRY");
+    gridnames.push_back(wakename(w, "-CARRY"));
   }
   for (const pendingwake& w : pending) d.wakes.push_back({"", "", w.edge, xend, w.matching});
   name(plan, pending, gridnames);

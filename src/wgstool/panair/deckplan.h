@@ -6,6 +6,9 @@
 //     forward);
 //   NAME-LOWER without an UPPER: a thin panel, one lifting sheet of class 2, with a wake from its
 //     last row (the lower surface runs forward to aft);
+//   a surface given in pieces (NAME-LOWER, NAME-LOWER2, ..., each spanning the whole chord, as
+//     wgstool join re-makes one around another wing's end): the class of the surface, and a wake
+//     from every piece's trailing edge where the surface has one, the wakes side by side;
 //   NAME-TIP(L), NAME-TIP(R): caps, class 1;
 //   NAME-BASE: a base, class 5, with a wake behind the rim it shares with its body NAME (the
 //     body's last WGS line; of two bodies of one name, the one whose last line is the rim), or

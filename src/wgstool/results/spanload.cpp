@@ -85,6 +85,125 @@ vec liftof(const solution& s) {
   return {-std::sin(a), 0, std::cos(a)};
 }
 
+// A strip of one surface, or of a panel's two surfaces together: its lines' mean y, the mean of
+// their chords and its lift, not yet on the area.
+struct surfacestrip {
+  double low = 0, high = 0, chord = 0, lift = 0;
+};
+
+// A panel's surfaces, each the deck's places of its networks: a surface given in pieces
+// (WING-LOWER, WING-LOWER2, ...) in the order of its pieces, root to tip. The surfaces in the
+// order of their first network.
+std::vector<std::vector<std::size_t>> surfacesof(const std::vector<runnetwork>& networks,
+                                                 const std::vector<std::size_t>& members,
+                                                 const std::string& panel) {
+  std::vector<std::optional<wgs::namepart>> parts;
+  std::vector<std::vector<std::size_t>> surfaces;
+  for (std::size_t k : members) {
+    const partname p = componentof(networks[k].name);
+    if (p.component != panel) continue;
+    const auto at = std::find(parts.begin(), parts.end(), p.suffix);
+    if (at == parts.end()) {
+      parts.push_back(p.suffix);
+      surfaces.push_back({k});
+    } else {
+      surfaces[static_cast<std::size_t>(at - parts.begin())].push_back(k);
+    }
+  }
+  for (std::vector<std::size_t>& pieces : surfaces) {
+    std::stable_sort(pieces.begin(), pieces.end(), [&](std::size_t a, std::size_t b) {
+      return componentof(networks[a].name).piece < componentof(networks[b].name).piece;
+    });
+  }
+  return surfaces;
+}
+
+// The strips of one surface: the panels between each two neighbouring lines of each piece.
+std::vector<surfacestrip> stripsof(const std::vector<std::size_t>& pieces, const std::vector<runnetwork>& networks,
+                                   const surfacepressures& cp, std::size_t s, const vec& liftdirection) {
+  std::vector<surfacestrip> strips;
+  for (std::size_t k : pieces) {
+    const givennetwork& g = networks[k].points;
+    for (std::size_t c = 0; c + 1 < g.columns; ++c) {
+      const double y0 = liney(g, c), y1 = liney(g, c + 1);
+      strips.push_back({std::min(y0, y1), std::max(y0, y1), (linechord(g, c) + linechord(g, c + 1)) / 2,
+                        linelift(g, cp.pressures[k][s], c, liftdirection)});
+    }
+  }
+  return strips;
+}
+
+double overlap(const surfacestrip& a, const surfacestrip& b) {
+  return std::max(0.0, std::min(a.high, b.high) - std::max(a.low, b.low));
+}
+
+// Whether the surfaces' strips pair one for one: as many on each, and each of a pair covering
+// more than half of the other (an upper and a lower surface of the same stations, whose root
+// lines may stand at different mean y where the root meets a body).
+bool paired(const std::vector<std::vector<surfacestrip>>& sides) {
+  for (const std::vector<surfacestrip>& side : sides) {
+    if (side.size() != sides[0].size()) return false;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      const double both = overlap(side[i], sides[0][i]);
+      if (!(both > (side[i].high - side[i].low) / 2 && both > (sides[0][i].high - sides[0][i].low) / 2)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A panel's strips from its surfaces: strip by strip where they pair (their y the mean of the
+// surfaces', their chord the longer), else cut at every line of either surface, each surface's
+// strip giving its lift to the cuts it covers in proportion to their width.
+std::vector<surfacestrip> panelstrips(const std::vector<std::vector<std::size_t>>& surfaces,
+                                      const std::vector<runnetwork>& networks, const surfacepressures& cp,
+                                      std::size_t s, const vec& liftdirection) {
+  std::vector<std::vector<surfacestrip>> sides;
+  for (const std::vector<std::size_t>& pieces : surfaces) {
+    sides.push_back(stripsof(pieces, networks, cp, s, liftdirection));
+  }
+  std::vector<surfacestrip> strips;
+  if (sides.empty()) return strips;
+  const double count = static_cast<double>(sides.size());
+  if (paired(sides)) {
+    for (std::size_t i = 0; i < sides[0].size(); ++i) {
+      surfacestrip t;
+      for (const std::vector<surfacestrip>& side : sides) {
+        t.lift += side[i].lift;
+        t.low += side[i].low / count;
+        t.high += side[i].high / count;
+        t.chord = std::max(t.chord, side[i].chord);
+      }
+      strips.push_back(t);
+    }
+    return strips;
+  }
+  std::vector<double> cuts;
+  for (const std::vector<surfacestrip>& side : sides) {
+    for (const surfacestrip& t : side) {
+      if (std::isfinite(t.low) && std::isfinite(t.high)) cuts.insert(cuts.end(), {t.low, t.high});
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    surfacestrip cut{cuts[i], cuts[i + 1], 0, 0};
+    bool covered = false;
+    for (const std::vector<surfacestrip>& side : sides) {
+      for (const surfacestrip& t : side) {
+        const double both = overlap(t, cut);
+        if (!(both > 0)) continue;
+        covered = true;
+        cut.lift += t.lift * both / (t.high - t.low);
+        cut.chord = std::max(cut.chord, t.chord);
+      }
+    }
+    if (covered) strips.push_back(cut);
+  }
+  return strips;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::vector<double>>> componentlifts(const std::vector<runnetwork>& networks,
@@ -117,38 +236,20 @@ std::vector<wingload> spanloads(const std::vector<runnetwork>& networks, const s
     wingload w;
     w.wing = stem;
     for (std::size_t k : members) w.networks.push_back(networks[k].name);
+    std::vector<std::string> panels;
+    for (std::size_t k : members) {
+      const std::string panel = componentof(networks[k].name).component;
+      if (std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.push_back(panel);
+    }
     for (std::size_t s = 0; s < run.solutions.size(); ++s) {
       const vec liftdirection = liftof(run.solutions[s]);
-      // A panel's -UPPER and -LOWER have a line for each of its stations: line by line they
-      // make its strips, which stand at the mean y of their lines.
       std::vector<strip> strips;
       double total = 0;
-      std::vector<std::string> panels;
-      for (std::size_t k : members) {
-        const std::string panel = componentof(networks[k].name).component;
-        if (std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.push_back(panel);
-      }
       for (const std::string& panel : panels) {
-        std::vector<std::size_t> sides;
-        for (std::size_t k : members) {
-          if (componentof(networks[k].name).component == panel &&
-              (sides.empty() || networks[k].points.columns == networks[sides[0]].points.columns)) {
-            sides.push_back(k);
-          }
-        }
-        const std::size_t columns = networks[sides[0]].points.columns;
-        for (std::size_t c = 0; c + 1 < columns; ++c) {
-          double lift = 0, low = 0, high = 0, chord = 0;
-          for (std::size_t k : sides) {
-            const givennetwork& g = networks[k].points;
-            lift += linelift(g, cp.pressures[k][s], c, liftdirection);
-            const double y0 = liney(g, c), y1 = liney(g, c + 1);
-            low += std::min(y0, y1) / static_cast<double>(sides.size());
-            high += std::max(y0, y1) / static_cast<double>(sides.size());
-            chord = std::max(chord, (linechord(g, c) + linechord(g, c + 1)) / 2);
-          }
-          strips.push_back({low, high, chord, high > low ? lift / ((high - low) * cref) : 0});
-          total += lift;
+        for (const surfacestrip& t : panelstrips(surfacesof(networks, members, panel), networks, cp, s,
+                                                 liftdirection)) {
+          strips.push_back({t.low, t.high, t.chord, t.high > t.low ? t.lift / ((t.high - t.low) * cref) : 0});
+          total += t.lift;
         }
       }
       std::sort(strips.begin(), strips.end(), [](const strip& p, const strip& q) { return p.ylow < q.ylow; });

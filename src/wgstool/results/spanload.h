@@ -2,7 +2,10 @@
 // the reference chord against y, integrated chordwise strip by strip, and Cp against x/c at a
 // chosen station. A wing is the surface networks (-UPPER, -LOWER) of one stem, its panels
 // (WING-INBOARD, WING-OUTBOARD) side by side; its WGS lines are its stations, line 1 at the
-// root. A strip is the panels between two neighbouring lines, upper and lower surface; a panel's
+// root; a surface given in pieces (WING-LOWER, WING-LOWER2, ...) is that surface, its pieces' lines
+// its stations. A strip is the panels between two neighbouring lines, upper and lower surface
+// (where the two surfaces' stations differ, the strips are cut at the stations of both, each
+// surface's strip giving its lift to the cuts it covers in proportion to their width); a panel's
 // force is -Cp (the mean of its corners') times its outward area vector, lift the part of it
 // square to the free stream in the x-z plane. Upright panels (fins) have no spanload.
 //

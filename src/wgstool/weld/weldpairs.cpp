@@ -87,17 +87,21 @@ bool thinend(const weldmodel& m, std::size_t ia, std::size_t ib, const wgs::poin
   return points > 0 && sum / static_cast<double>(points) > thinendcosine;
 }
 
-// Two surfaces of wings (gridloft's names) that end side by side at a crank: their sections differ.
+// Two surfaces of wings (gridloft's names) that end side by side at a crank: their sections
+// differ. Two pieces of one surface (WING-LOWER, WING-LOWER2) are one panel: nothing to say of
+// its section.
 bool wingpanels(const weldmodel& m, const wgs::edge& a, const wgs::edge& b) {
-  const auto surface = [&](const wgs::edge& e) -> std::optional<wgs::namepart> {
-    const std::optional<wgs::suffixedname> read = wgs::suffixof(m.names[e.network - 1]);
+  const auto surface = [&](const wgs::edge& e) -> std::optional<wgs::suffixedname> {
+    std::optional<wgs::suffixedname> read = wgs::suffixof(m.names[e.network - 1]);
     const bool surface = read && (read->part == wgs::namepart::upper || read->part == wgs::namepart::lower);
-    return surface ? std::optional(read->part) : std::nullopt;
+    return surface ? read : std::nullopt;
   };
   const auto spanwise = [](const wgs::edge& e) {
     return e.where == wgs::side::firstline || e.where == wgs::side::lastline;
   };
-  return surface(a) && surface(a) == surface(b) && a.network != b.network && spanwise(a) && spanwise(b);
+  const std::optional<wgs::suffixedname> sa = surface(a), sb = surface(b);
+  return sa && sb && sa->part == sb->part && sa->stem != sb->stem && a.network != b.network &&
+         spanwise(a) && spanwise(b);
 }
 
 // What is said of two edges that cannot be paired point for point.
