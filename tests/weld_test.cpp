@@ -353,6 +353,44 @@ TEST(weld, BadInputAndSafety) {
 
 // On the example aircraft: every point that moved went by at most half the gap it closed, and
 // ends on the same text as the points it was welded to; a second weld finds nothing to do.
+// A T-tail joined: the tailplane's lower root line ahead of and behind the notch the fin's tip
+// makes stands off y = 0 as gridloft tilts the section (here 0.0018 at most). Those stretches
+// alone are moved onto the plane; the notch, which abuts the fin, stays as join made it.
+TEST(weld, MovesTheStretchesOfAPartlyAbuttingEdgeOntoThePlane) {
+  testrun::tempfolder dir;
+  dir.write("ttail.dat",
+            "NAME TUBE\nLBODY 10\nLNOSE 2\nLTAIL 3\nRADIUS 1\nRBASE 0.3\nSHAPE 1\nNFS 6\nNTHETA 4\nBASENET\nBODY\n"
+            "NAME FIN\nSECT 1\nROWS 20\nCOLS 10\nTCROOT 0.08\nTCTIP 0.08\nROOTLE 7.5\nROOTTE 9.5\nROOTY 0\nROOTZ 0.3\n"
+            "TIPLE 8.5\nTIPTE 9.8\nTIPY 0\nTIPZ 2.5\nRIGHTTIP\nWING\nNAME TAIL\nTCROOT 0.12\nTCTIP 0.1\nROOTLE 8.3\n"
+            "ROOTTE 10\nROOTY 0\nROOTZ 2.5\nTIPLE 9.3\nTIPTE 10.4\nTIPY 2\nTIPZ 2.6\nWING\n");
+  ASSERT_EQ(dir.rungridloft("ttail\n").status, 0);
+  ASSERT_EQ(dir.run(WGSTOOL_BINARY, "join gridloft.wgs joined.wgs").status, 0);
+  const auto before = dir.run(WGSTOOL_BINARY, "check joined.wgs");
+  EXPECT_NE(before.out.find("'TAIL-LOWER' line 1: partial: abuts network 5 'FIN-LOWER' line 11, open at points 1..4"),
+            std::string::npos)
+      << before.out;
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld joined.wgs welded.wgs");
+  ASSERT_EQ(weld.status, 0) << weld.err;
+  EXPECT_NE(weld.out.find("  moved network 7 'TAIL-LOWER' line 1 points 1..4 and 39..42 onto the plane of symmetry y = 0"),
+            std::string::npos)
+      << weld.out;
+  const wgsfields::file joined = wgsfields::parse(dir.read("joined.wgs"));
+  const wgsfields::file welded = wgsfields::parse(dir.read("welded.wgs"));
+  const network& a = joined.networks[6];
+  const network& b = welded.networks[6];
+  ASSERT_EQ(a.name, "TAIL-LOWER");
+  for (long p = 0; p < a.points; ++p) {
+    const bool stretch = p < 4 || p >= 38;
+    if (stretch) {
+      EXPECT_EQ(b.value(0, p, 1), 0) << "point " << p + 1;
+    } else {
+      EXPECT_EQ(b.text(0, p), a.text(0, p)) << "point " << p + 1;
+    }
+  }
+  const auto after = dir.run(WGSTOOL_BINARY, "check welded.wgs");
+  EXPECT_NE(after.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << after.out;
+}
+
 TEST(weld, TheExampleAircraft) {
   for (const char* example : {"wingbody", "fighter", "missile"}) {
     testrun::tempfolder dir;

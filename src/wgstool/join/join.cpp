@@ -42,9 +42,9 @@ namespace {
 
 using gridloftutilities::outputsink;
 
-// How far a wing surface's points may stand off the straight columns between its root and tip
-// lines, as a fraction of its largest coordinate: gridloft writes them to some seven digits.
-constexpr double rulingtolerance = 2e-6;
+// How far a wing surface's points may stand off its columns' quadratics (wingjunction.h), as a
+// fraction of its largest coordinate: gridloft writes six significant digits.
+constexpr double rulingtolerance = 1e-5;
 
 struct joinmodel {
   std::vector<bodyshape> bodies;
@@ -95,7 +95,15 @@ void addwingpart(joinmodel& m, const wingname& w, const wgs::network& net,
   // Ruled as gridloft makes it, to the digits it writes, or no other wing is joined to it.
   double size = 1;
   for (const wgs::point3& p : points) size = std::max({size, std::fabs(double{p.x}), std::fabs(double{p.y}), std::fabs(double{p.z})});
-  s.stations = rulingstations(points, net.lines(), n, rulingtolerance * size).value_or(std::vector<double>{});
+  if (const std::optional<surfacestations> st = stationsof(points, net.lines(), n, rulingtolerance * size)) {
+    s.stations = st->stations;
+    if (st->mid > 0) {
+      s.mid.assign(points.begin() + static_cast<std::ptrdiff_t>(st->mid * n), points.begin() + static_cast<std::ptrdiff_t>((st->mid + 1) * n));
+      s.midat = st->stations[st->mid];
+    } else {
+      for (std::size_t k = 0; k < n; ++k) s.mid.push_back(along(s.root[k], s.tip[k], 0.5));
+    }
+  }
   if (w.part == wingpart::upper) {
     it->surfaces.insert(it->surfaces.begin(), std::move(s));
   } else {
@@ -526,6 +534,9 @@ wingends wingendsof(const joinmodel& m) {
         if (from + line.size() > judged.joined.curve.size()) break;
         std::copy_n(judged.joined.curve.begin() + static_cast<std::ptrdiff_t>(from), line.size(), line.begin());
         from += line.size();
+        // Cut, the columns run straight between their new ends (wingcut.h), each station at
+        // its fraction of the way.
+        for (std::size_t k = 0; k < s.mid.size(); ++k) s.mid[k] = along(s.root[k], s.tip[k], s.midat);
       }
     }
   }

@@ -12,6 +12,31 @@ namespace wgstool {
 
 namespace {
 
+struct vec3 {
+  double x = 0, y = 0, z = 0;
+};
+vec3 operator-(const vec3& a, const vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+vec3 operator+(const vec3& a, const vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+vec3 operator*(double k, const vec3& a) { return {k * a.x, k * a.y, k * a.z}; }
+double dot3(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+vec3 cross3(const vec3& a, const vec3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+vec3 of(const wgs::point3& p) { return {p.x, p.y, p.z}; }
+
+// The quadratic through (0, a), (m, b), (1, c) at x, and its slope there.
+double quadratic(double a, double b, double c, double m, double x) {
+  return a * (x - m) * (x - 1) / m + b * x * (x - 1) / (m * (m - 1)) + c * x * (x - m) / (1 - m);
+}
+double slope(double a, double b, double c, double m, double x) {
+  return a * (2 * x - m - 1) / m + b * (2 * x - 1) / (m * (m - 1)) + c * (2 * x - m) / (1 - m);
+}
+
+// Column k of `s` at eta, in double, and its slope in eta.
+vec3 column(const wingsurface& s, std::size_t k, double eta, bool derivative = false) {
+  const auto f = derivative ? slope : quadratic;
+  return {f(s.root[k].x, s.mid[k].x, s.tip[k].x, s.midat, eta), f(s.root[k].y, s.mid[k].y, s.tip[k].y, s.midat, eta),
+          f(s.root[k].z, s.mid[k].z, s.tip[k].z, s.midat, eta)};
+}
+
 // How far along a chordwise line, as a fraction of it, a crossing may lie behind the end and
 // still be taken as at it: an end point on the surface met, in rounding.
 constexpr double onsurface = 1e-6;
@@ -92,6 +117,35 @@ bool outward(const wingsurface& s, const ruledcrossing& x, const wgs::point3& fr
   return nx * dx + ny * dy + nz * dz > 0;
 }
 
+// A crossing found on the ruled surface between the root and tip lines taken onto the surface
+// whose columns are quadratics through the middle line (the same where they are straight): a
+// few Newton steps on (w, eta, t) from where it was found.
+ruledcrossing refined(const wingsurface& s, ruledcrossing x, const wgs::point3& from, const wgs::point3& to) {
+  const std::size_t last = s.root.size() - 1;
+  const vec3 a = of(from), d = of(to) - of(from);
+  for (int step = 0; step < 12; ++step) {
+    const std::size_t k = std::min(static_cast<std::size_t>(std::max(x.u, 0.0)), last - 1);
+    const double w = x.u - static_cast<double>(k);
+    const vec3 c0 = column(s, k, x.eta), c1 = column(s, k + 1, x.eta);
+    const vec3 f = ((1 - w) * c0 + w * c1) - (a + x.t * d);
+    const vec3 sw = c1 - c0;
+    const vec3 se = (1 - w) * column(s, k, x.eta, true) + w * column(s, k + 1, x.eta, true);
+    // [sw se -d] (dw, de, dt) = -f, by Cramer's rule.
+    const vec3 nd = -1.0 * d;
+    const double det = dot3(sw, cross3(se, nd));
+    if (!(std::fabs(det) > 0)) break;
+    const double dw = -dot3(f, cross3(se, nd)) / det;
+    const double de = -dot3(sw, cross3(f, nd)) / det;
+    const double dt = -dot3(sw, cross3(se, f)) / det;
+    if (!std::isfinite(dw + de + dt)) break;
+    x.u = std::clamp(static_cast<double>(k) + w + dw, 0.0, static_cast<double>(last));
+    x.eta += de;
+    x.t += dt;
+    if (std::fabs(dw) + std::fabs(de) + std::fabs(dt) < 1e-14) break;
+  }
+  return x;
+}
+
 // The first crossing of one chordwise line, from its end point `from` toward `to`, with host
 // `d`: where it leaves the host, with the surface it leaves through. Nothing when the line's
 // first crossing at or past its end point, before `to`, does not take it out of the host: the
@@ -110,6 +164,7 @@ std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& fro
     }
   }
   if (!first || !outward(d.surfaces[first->surface], first->at, from, to)) return std::nullopt;
+  first->at = refined(d.surfaces[first->surface], first->at, from, to);
   return first;
 }
 
@@ -117,29 +172,60 @@ std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& fro
 
 bool thinsheet(const wingcomponent& c) { return c.surfaces.size() == 1 && flatline(c.surfaces.front().root); }
 
-std::optional<std::vector<double>> rulingstations(const std::vector<wgs::point3>& points, std::size_t lines,
-                                                  std::size_t perline, double tolerance) {
+wgs::point3 columnat(const wingsurface& s, std::size_t k, double eta) {
+  const vec3 p = column(s, k, eta);
+  return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+}
+
+std::optional<surfacestations> stationsof(const std::vector<wgs::point3>& points, std::size_t lines,
+                                          std::size_t perline, double tolerance) {
   if (lines < 2 || perline < 2) return std::nullopt;
   const auto at = [&](std::size_t j, std::size_t k) { return points[j * perline + k]; };
-  // The longest column sets each line's fraction; every point must then lie on its own column there.
-  std::size_t longest = 0;
+  // The straightest column, whose points stand least off the line from its root to its tip.
+  std::size_t best = 0;
+  double leastoff = HUGE_VAL;
   for (std::size_t k = 0; k < perline; ++k) {
-    if (wgs::distance(at(0, k), at(lines - 1, k)) > wgs::distance(at(0, longest), at(lines - 1, longest))) longest = k;
-  }
-  const wgs::point3 r = at(0, longest), t = at(lines - 1, longest);
-  const double dx = double{t.x} - r.x, dy = double{t.y} - r.y, dz = double{t.z} - r.z;
-  const double span = dx * dx + dy * dy + dz * dz;
-  if (!(span > 0)) return std::nullopt;
-  std::vector<double> stations(lines);
-  for (std::size_t j = 0; j < lines; ++j) {
-    const wgs::point3 p = at(j, longest);
-    stations[j] = ((p.x - double{r.x}) * dx + (p.y - double{r.y}) * dy + (p.z - double{r.z}) * dz) / span;
-    if (j > 0 && !(stations[j] > stations[j - 1])) return std::nullopt;
-    for (std::size_t k = 0; k < perline; ++k) {
-      if (wgs::distance(at(j, k), along(at(0, k), at(lines - 1, k), stations[j])) > tolerance) return std::nullopt;
+    const wgs::point3 r = at(0, k), axis = at(lines - 1, k) - r;
+    const double len = wgs::length(axis);
+    if (!(len > 0)) continue;
+    double off = 0;
+    for (std::size_t j = 1; j + 1 < lines; ++j) off = std::max(off, double{wgs::length(wgs::cross(at(j, k) - r, axis))} / len);
+    if (off < leastoff) {
+      leastoff = off;
+      best = k;
     }
   }
-  return stations;
+  if (leastoff == HUGE_VAL) return std::nullopt;
+  const wgs::point3 r = at(0, best), t = at(lines - 1, best);
+  const double dx = double{t.x} - r.x, dy = double{t.y} - r.y, dz = double{t.z} - r.z;
+  const double span = dx * dx + dy * dy + dz * dz;
+  surfacestations found{std::vector<double>(lines), 0};
+  for (std::size_t j = 0; j < lines; ++j) {
+    const wgs::point3 p = at(j, best);
+    found.stations[j] = ((p.x - double{r.x}) * dx + (p.y - double{r.y}) * dy + (p.z - double{r.z}) * dz) / span;
+    if (j > 0 && !(found.stations[j] > found.stations[j - 1])) return std::nullopt;
+    if (j > 0 && j + 1 < lines &&
+        (found.mid == 0 || std::fabs(found.stations[j] - 0.5) < std::fabs(found.stations[found.mid] - 0.5))) {
+      found.mid = j;
+    }
+  }
+  if (!(found.stations.back() > 0)) return std::nullopt;
+  wingsurface model;
+  model.root.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(perline));
+  model.tip.assign(points.end() - static_cast<std::ptrdiff_t>(perline), points.end());
+  if (found.mid > 0) {
+    model.mid.assign(points.begin() + static_cast<std::ptrdiff_t>(found.mid * perline),
+                     points.begin() + static_cast<std::ptrdiff_t>((found.mid + 1) * perline));
+    model.midat = found.stations[found.mid];
+  } else {
+    for (std::size_t k = 0; k < perline; ++k) model.mid.push_back(along(model.root[k], model.tip[k], 0.5));
+  }
+  for (std::size_t j = 0; j < lines; ++j) {
+    for (std::size_t k = 0; k < perline; ++k) {
+      if (wgs::distance(at(j, k), columnat(model, k, found.stations[j])) > tolerance) return std::nullopt;
+    }
+  }
+  return found;
 }
 
 wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingcomponent>& components,

@@ -52,11 +52,21 @@ wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingc
 // thin panel; a central fin's one surface is not). Pure.
 bool thinsheet(const wingcomponent& c);
 
-// The stations of a surface network (`points` line after line, `lines` of `perline`): each
-// line's fraction of the way from the root line to the tip line along the columns, or nothing
-// when some point is off the straight column from its root point to its tip point by more than
-// `tolerance` (a surface that is not ruled, or lines out of order). Pure.
-std::optional<std::vector<double>> rulingstations(const std::vector<wgs::point3>& points, std::size_t lines,
-                                                  std::size_t perline, double tolerance);
+// The stations of a surface network (`points` line after line, `lines` of `perline`) as gridloft
+// makes its panels: each line's fraction of the way from the root line to the tip line along
+// its straightest column (a leading or trailing edge, which no thickness bows), and the line
+// nearest half way, through which each column runs as a quadratic from its root point to its
+// tip point. Nothing when some point is off its column's quadratic by more than `tolerance`, or
+// the lines do not advance. Pure.
+struct surfacestations {
+  std::vector<double> stations;
+  std::size_t mid = 0;  ///< the line the columns' quadratics pass through
+};
+std::optional<surfacestations> stationsof(const std::vector<wgs::point3>& points, std::size_t lines,
+                                          std::size_t perline, double tolerance);
+
+// Column `k` of surface `s` at the fraction `eta` from its root line to its tip line: the
+// quadratic through its root, middle and tip points. Pure.
+wgs::point3 columnat(const wingsurface& s, std::size_t k, double eta);
 
 }  // namespace wgstool

@@ -34,8 +34,13 @@ struct wingsurface {
   std::vector<wgs::point3> tip;
   int globalsymmetry = 0;  // its header's code: the plane whose image closes what lies on it
   /// Each line's fraction of the way from the root line to the tip line along the columns;
-  /// empty when the surface is not ruled so (then no other component is joined to it).
+  /// empty when the surface is not one gridloft makes (then no other component is joined to it).
   std::vector<double> stations = {};
+  /// A line between the root and the tip, at the fraction `midat`: with those two it gives each
+  /// column as the quadratic gridloft's panels follow (a thickness that tapers in its ratio to
+  /// the chord as the chord tapers bows the columns; with one ratio they are straight).
+  std::vector<wgs::point3> mid = {};
+  double midat = 0.5;
   // Made by join, not read: the image in y = 0 of network `network` (the other half of a central
   // fin on a body of whole rings), written just before it as NAME-UPPER.
   bool image = false;

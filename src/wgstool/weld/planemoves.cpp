@@ -46,18 +46,33 @@ std::vector<planemove> edgesoffplane(const weldmodel& m, const wgs::modeljudgeme
     if (!open(judged.edges[e.network - 1][static_cast<std::size_t>(e.where)].status)) continue;
     if (!(e.globalplane > tolerance)) continue;  // on the plane already, or not finite
     const double reach = std::max(std::fabs(double{n.box.low[axis]}), std::fabs(double{n.box.high[axis]}));
-    if (!(e.globalplane <= alongplane * reach)) continue;
     // The side the network stands on: that of its box's middle.
     const double side = (double{n.box.low[axis]} + double{n.box.high[axis]}) / 2;
-    bool touches = false;
-    bool within = true;
-    for (std::size_t k = 0; k < e.points.size() && within; ++k) {
-      const float c = e.points[k][axis];
-      const float limit = distance >= 0 ? distance : 0.1f * e.reach[k];
-      within = std::fabs(c) <= limit;
-      touches = touches || std::fabs(c) <= tolerance || (side > 0 ? c < 0 : c > 0);
+    // Whether points `first` to `last` (from 0) stand near the plane and touch or cross it.
+    const auto nearplane = [&](std::size_t first, std::size_t last, float& largest) {
+      bool touches = false;
+      for (std::size_t k = first; k <= last; ++k) {
+        const float c = e.points[k][axis];
+        const float limit = distance >= 0 ? distance : 0.1f * e.reach[k];
+        if (!(std::fabs(c) <= limit)) return false;
+        touches = touches || std::fabs(c) <= tolerance || (side > 0 ? c < 0 : c > 0);
+        largest = std::fmax(largest, std::fabs(c));
+      }
+      return touches;
+    };
+    float largest = 0;
+    if (e.globalplane <= alongplane * reach && nearplane(0, e.points.size() - 1, largest)) {
+      found.push_back({i, axis, e.globalplane, {}});
+      continue;
     }
-    if (within && touches) found.push_back({i, axis, e.globalplane});
+    // A partial edge closed but for stretches near the plane: those alone.
+    const wgs::edgejudgement& j = judged.edges[e.network - 1][static_cast<std::size_t>(e.where)];
+    if (j.status != wgs::edgestate::partial || j.open.empty() || j.abutting.empty()) continue;
+    largest = 0;
+    const bool all = std::all_of(j.open.begin(), j.open.end(), [&](const wgs::stretch& s) {
+      return s.first >= 1 && s.second <= e.points.size() && nearplane(s.first - 1, s.second - 1, largest);
+    });
+    if (all && largest > tolerance && largest <= alongplane * reach) found.push_back({i, axis, largest, j.open});
   }
   return found;
 }
@@ -69,6 +84,10 @@ std::vector<std::size_t> addplanemoves(const weldmodel& m, const std::vector<pla
     const wgs::edge& e = m.edges[p.edge];
     std::size_t count = 0;
     for (std::size_t k = 0; k < e.points.size(); ++k) {
+      const bool inside = p.stretches.empty() || std::any_of(p.stretches.begin(), p.stretches.end(), [&](const wgs::stretch& s) {
+                            return k + 1 >= s.first && k + 1 <= s.second;
+                          });
+      if (!inside) continue;
       const wgs::gridplace g = wgs::placeofedgepoint(e, k, m.headers[e.network - 1]);
       const gridkey key{e.network, g.line, g.point};
       const auto welded = moves.to.find(key);

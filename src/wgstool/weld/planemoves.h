@@ -10,7 +10,10 @@
 // distance of it (without --distance, within a tenth of the panel size at the point, as check
 // measures a gap), and it runs along the plane while its network stands away from it: the edge
 // stands off it by at most a tenth of the network's reach from it (the tip of a thin fin that
-// stands on the plane is no such edge). Nothing here throws but std::bad_alloc.
+// stands on the plane is no such edge). Of a partial edge that abuts other edges and lies on the
+// plane elsewhere, the open stretches alone are moved when each is such a stretch (a tailplane's
+// root ahead of and behind the fin whose tip join set into it). Nothing here throws but
+// std::bad_alloc.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +29,7 @@ struct planemove {
   std::size_t edge = 0;  // index into weldmodel::edges
   int axis = 1;          // of the plane: 0 x, 1 y, 2 z
   float largest = 0;     // how far its farthest point stood off the plane
+  std::vector<wgs::stretch> stretches;  // the points moved, from 1; none: the whole edge
 };
 
 std::vector<planemove> edgesoffplane(const weldmodel& m, const wgs::modeljudgement& judged,

@@ -82,7 +82,11 @@ std::vector<std::size_t> edgesof(const std::vector<planemove>& planes) {
 void reportplanes(outputsink& out, const weldmodel& m, const std::vector<planemove>& planes,
                   const std::vector<std::size_t>& counts) {
   for (std::size_t i = 0; i < planes.size(); ++i) {
-    reportline(out, "  moved " + edgelabel(m, m.edges[planes[i].edge]) +
+    std::string which;
+    for (const wgs::stretch& s : planes[i].stretches) {
+      which += (which.empty() ? " points " : " and ") + std::to_string(s.first) + ".." + std::to_string(s.second);
+    }
+    reportline(out, "  moved " + edgelabel(m, m.edges[planes[i].edge]) + which +
                         " onto the plane of symmetry " + planename(planes[i].axis) +
                         ": it stood up to " + shortreal(planes[i].largest) + " off it, " +
                         counted(counts[i], "point", "points") + " moved");
