@@ -8,7 +8,8 @@ side, no crossed panel.
   times masked; REGENERATE=1 writes them anew): a high, a low and a mid wing on a body with a
   tail cone behind the wing, a swept wing, a wing whose root stands outside the body, fins
   ending just ahead of a base, a wing and a tailplane, a cruciform on a full body, a T-tail, a
-  tailplane on the side of a fin, a pylon under a wing to a pod, thick and flat.
+  tailplane on the side of a fin, a swept T-tail with anhedral, an H-tail, a pylon under a wing
+  to a pod, thick and flat.
 - Generated wing-bodies (a fixed seed; WINGBODIES=N for more): random height, sweep, taper,
   span, body profile, tail cone or base. Every deck panair writes passes the check; every
   refusal names its reason (an `error:` line for each error it counts). The counts are printed.
@@ -85,6 +86,17 @@ NAMED = [
      wing(name="TAIL", le=11.8, te=13.6, z=3, tle=13, tte=14.2, ty=2.5, tz=3.2, tc=0.12)),
     ("midfin", body(L=14, ltail=4, rbase=0.3) + wing() + CENTRALFIN +
      wing(name="TAIL", le=11.6, te=12.9, z=1.8, tle=12.6, tte=13.6, ty=2.5, tz=2.0)),
+    # A swept T-tail whose tailplane has anhedral (gridloft tilts its root across y = 0), and
+    # an H-tail: fins standing on the tailplane near its tips.
+    ("sweptttail", body(L=14, ltail=4, rbase=0.3) + wing() +
+     wing(name="FIN", le=10.5, te=12.8, z=0.3, tle=12.6, tte=13.9, ty=0, tz=3, tc=0.1, rows=8,
+          cols=6) +
+     wing(name="TAIL", le=12.3, te=14.1, z=3, tle=13.8, tte=14.6, ty=2.5, tz=2.8, tc=0.14, rows=8,
+          cols=5)),
+    ("htail", body(L=14, ltail=4, rbase=0.3) + wing() +
+     wing(name="TAIL", le=11, te=12.8, z=0.3, tle=12, tte=13.4, ty=3, tz=0.5, tc=0.12) +
+     wing(name="FINR", le=12.1, te=13.3, y=2.7, z=0.48, tle=12.8, tte=13.6, ty=2.7, tz=2.0,
+          tc=0.08)),
     ("pylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8, ty=2.5,
                             tz=-1.2, rows=4, cols=3)),
     ("thinpylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8,

@@ -17,10 +17,11 @@ namespace {
 // piece is a sliver along the line.
 constexpr double lineslack = 0.1;
 
-// How far outboard of the root line (in lines) a notch's ends may lie: a central fin's leading
-// and trailing edges stand in the plane of symmetry, which the root line meets at its leading
-// and trailing edges and between them stands off by as much as gridloft tilts its section.
-constexpr double onrootline = 1e-4;
+// How far off the root line (in lines) a notch's ends may lie: a central fin's leading and
+// trailing edges stand in the plane of symmetry, which the root line meets at its leading and
+// trailing edges and between them stands off, inboard with dihedral and outboard with
+// anhedral, by as much as gridloft tilts its section: a few hundredths of a line.
+constexpr double onrootline = 0.1;
 
 // How far apart in u a curve's points must lie, and how far inside the surface's edges, in
 // columns: a curve that turns back along the chord would make a piece's lines cross.
@@ -208,7 +209,7 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
     // A central fin's one surface: its leading and trailing edges on the root line.
     const std::vector<surfacepoint>& c = ordered.front();
     const double endv = std::max(c.front().v, c.back().v);
-    const bool ends = endv <= onrootline;
+    const bool ends = std::fabs(c.front().v) <= onrootline && std::fabs(c.back().v) <= onrootline;
     const bool between = std::all_of(c.begin() + 1, c.end() - 1, [&](const surfacepoint& p) { return p.v > endv; });
     if (!ends || !between || c.size() < 3) return refuse("the end of a single surface on " + name + " is joined only as a central fin standing on its root line, or as a flat sheet");
     plan.notch = true;
