@@ -257,9 +257,15 @@ TEST(joinrefusals, EachRefusalSaysWhyAndWritesNothing) {
        },
        {"its component WING: its upper and lower surfaces part at the leading edge"}},
       // Pylons from inside a thick wing (its stations a unit apart in y) hanging free below it.
-      {"two pylons under one wing",
+      // At y 1.5 the pylon's part is lines 0 to 2; at 2.5 it would be lines 1 to 3, at 3.2 lines
+      // 2 to 4.
+      {"two pylons under one wing too near each other",
        [] { return grid(tube() + thickwingscript + pylon("ONE", 1.5) + pylon("TWO", 2.5)); },
-       {"the surface WING-LOWER is not re-made: the ends of two components meet it"}},
+       {"the surface WING-LOWER is not re-made: the parts about ONE and TWO share its lines 1 to 2 (from 0): give "
+        "it more lines between them"}},
+      {"two pylons under one wing, each with its lines",
+       [] { return grid(tube() + thickwingscript + pylon("ONE", 1.5) + pylon("TWO", 3.2)); },
+       {"WING-LOWER re-made as 4 networks around ONE, TWO"}, 0},
       // At y 2 (line 1.33) a flat pylon's slit leaves a line's room from the root line only.
       {"a thin pylon inside a thick wing",
        [] { return grid(tube() + thickwingscript + panel("PYLON", {.rootle = 4, .rootte = 5.5, .rooty = 2, .tiple = 4,

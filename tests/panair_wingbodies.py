@@ -9,7 +9,7 @@ side, no crossed panel.
   tail cone behind the wing, a swept wing, a wing whose root stands outside the body, fins
   ending just ahead of a base, a wing and a tailplane, a cruciform on a full body, a T-tail, a
   tailplane on the side of a fin, a swept T-tail with anhedral, an H-tail, a pylon under a wing
-  to a pod, thick and flat.
+  to a pod, thick and flat, and two under one wing.
 - Generated wing-bodies (a fixed seed; WINGBODIES=N for more): random height, sweep, taper,
   span, body profile, tail cone or base. Every deck panair writes passes the check; every
   refusal names its reason (an `error:` line for each error it counts). The counts are printed.
@@ -59,11 +59,15 @@ def fin(name, y, z, ty, tz):
 # A fin on the plane of symmetry over the tube's tail cone (LBODY 14, LTAIL 4), its tip at z = 3.
 CENTRALFIN = wing(name="FIN", le=10.5, te=12.8, y=0, z=0.3, tle=12, tte=13.4, ty=0, tz=3, tc=0.08)
 
+def pod(name, y):
+    """A pod of whole rings below the wing at y, its axis at z = -1.2."""
+    return (f"NAME {name}\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\n"
+            f"YAXIS {y}\nZAXIS -1.2\nNFS 13\nNTHETA 8\nASYM\nBODY\n")
+
+
 # The tube with a thick wing, and a pod below the wing at y 2.5, for a pylon between them.
 PODDED = (body(L=14, ltail=4, rbase=0.3) +
-          wing(le=3, te=6.5, z=-0.3, tle=4.5, tte=6.5, ty=5, tz=0, tc=0.12, rows=8) +
-          "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\n"
-          "YAXIS 2.5\nZAXIS -1.2\nNFS 13\nNTHETA 8\nASYM\nBODY\n")
+          wing(le=3, te=6.5, z=-0.3, tle=4.5, tte=6.5, ty=5, tz=0, tc=0.12, rows=8) + pod("POD", 2.5))
 
 # Name, script; the tube's wing root at y = 0 runs inside the body, where join ends it.
 NAMED = [
@@ -99,6 +103,13 @@ NAMED = [
           tc=0.08)),
     ("pylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8, ty=2.5,
                             tz=-1.2, rows=4, cols=3)),
+    ("twopylons", body(L=14, ltail=4, rbase=0.3) +
+     wing(le=3, te=6.5, z=-0.3, tle=4.5, tte=6.5, ty=5, tz=0, tc=0.12, rows=8, cols=8) +
+     pod("PODIN", 1.9) + pod("PODOUT", 3.6) +
+     wing(name="PYLIN", le=4, te=5.8, y=1.9, z=-0.2, tle=4, tte=5.8, ty=1.9, tz=-1.2, rows=4,
+          cols=3) +
+     wing(name="PYLOUT", le=4.3, te=6, y=3.6, z=-0.1, tle=4.3, tte=6, ty=3.6, tz=-1.2, rows=4,
+          cols=3)),
     ("thinpylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8,
                                 ty=2.5, tz=-1.2, rows=4, cols=3, tc=0)),
 ]

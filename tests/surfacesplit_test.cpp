@@ -85,9 +85,9 @@ TEST(surfacesplit, PiecesTileThePlateLessTheHole) {
     SCOPED_TRACE(c.what);
     const wgstool::surfaceplan plan = wgstool::plansurface(c.curves, lines, perline, "S-LOWER", c.thin);
     ASSERT_TRUE(plan.outcome.done()) << plan.outcome.why();
-    const auto pieces = wgstool::splitsurface(plan, xyz, lines, perline, "S", wgs::namepart::lower);
+    const auto pieces = wgstool::splitsurface({plan}, xyz, lines, perline, "S", wgs::namepart::lower);
     ASSERT_EQ(pieces.size(), c.names.size());
-    EXPECT_EQ(wgstool::piececount(plan, lines), pieces.size());
+    EXPECT_EQ(wgstool::piececount({plan}, lines), pieces.size());
     for (std::size_t k = 0; k < pieces.size(); ++k) EXPECT_EQ(pieces[k].name, c.names[k]);
     const tiling t = tiled(pieces);
     EXPECT_NEAR(t.area, c.area, 1e-5);
@@ -107,11 +107,37 @@ TEST(surfacesplit, PiecesTileThePlateLessTheHole) {
   }
 }
 
+// Two loops, one about line 1.3 (lines 0 to 2 re-made, split at 1) and one about line 3.5 (lines
+// 2 to 4, split at 3): five pieces, the plate less diamonds of 3 x 0.3 / 2 and 3 x 0.4 / 2.
+TEST(surfacesplit, TwoComponentsOnOneSurfaceEachHaveTheirLines) {
+  const auto loop = [](double v, double down, double up) {
+    return std::vector<std::vector<surfacepoint>>{curve({{1.5, v}, {3, v - down}, {4.5, v}}),
+                                                  curve({{1.5, v}, {3, v + up}, {4.5, v}})};
+  };
+  std::vector<wgstool::surfaceplan> plans{wgstool::plansurface(loop(3.5, 0.2, 0.2), lines, perline, "S-LOWER"),
+                                          wgstool::plansurface(loop(1.3, 0.1, 0.2), lines, perline, "S-LOWER")};
+  std::vector<std::string> names{"OUTER", "INNER"};
+  ASSERT_TRUE(wgstool::orderplans(plans, names).done());
+  EXPECT_EQ(names, (std::vector<std::string>{"INNER", "OUTER"}));
+  const auto pieces = wgstool::splitsurface(plans, plate(false), lines, perline, "S", wgs::namepart::lower);
+  ASSERT_EQ(pieces.size(), 5u);
+  EXPECT_EQ(wgstool::piececount(plans, lines), 5u);
+  const tiling t = tiled(pieces);
+  EXPECT_NEAR(t.area, 30 - 0.45 - 0.6, 1e-5);
+  EXPECT_EQ(t.flipped, 0);
+  // A loop about line 2 needs lines 1 to 3, which the inner one's part reaches into.
+  std::vector<wgstool::surfaceplan> near{wgstool::plansurface(loop(1.3, 0.1, 0.2), lines, perline, "S-LOWER"),
+                                         wgstool::plansurface(loop(2, 0.2, 0.2), lines, perline, "S-LOWER")};
+  std::vector<std::string> nearnames{"ONE", "TWO"};
+  const wgstool::verdict refused = wgstool::orderplans(near, nearnames);
+  EXPECT_NE(refused.why().find("the parts about ONE and TWO share its lines 1 to 2"), std::string::npos) << refused.why();
+}
+
 TEST(surfacesplit, PiecesKeepTheSurfacesOwnEdgePointsToTheBit) {
   const std::vector<float> xyz = plate(true);
   const wgstool::surfaceplan plan = wgstool::plansurface({below, above}, lines, perline, "S-UPPER");
   ASSERT_TRUE(plan.outcome.done());
-  const auto pieces = wgstool::splitsurface(plan, xyz, lines, perline, "S", wgs::namepart::upper);
+  const auto pieces = wgstool::splitsurface({plan}, xyz, lines, perline, "S", wgs::namepart::upper);
   ASSERT_EQ(pieces.size(), 4u);
   EXPECT_EQ(pieces[1].name, "S-UPPER2");
   const auto original = [&](std::size_t v, std::size_t u, int c) { return xyz[3 * (v * perline + u) + c]; };

@@ -305,12 +305,14 @@ void writebody(const remade& body, const wgs::network& net, wgswriter& writer) {
   }
 }
 
-// A surface that another component's end meets, re-made around its curve: the plan, and the
-// name its pieces are given.
+// A surface that other components' ends meet, re-made around their curves: the plans, in order
+// from the root, the components' names in the same order, and the name its pieces are given.
 struct hostsplit {
-  surfaceplan plan;
+  std::vector<surfaceplan> plans;
+  std::vector<std::string> around;
   std::string stem;
   wgs::namepart part = wgs::namepart::lower;
+  std::size_t lines = 0;  ///< of the surface
 };
 
 // A surface of a joined component cut to its curves (and its image, when join makes one, cut to
@@ -349,7 +351,7 @@ bool writecut(const wgs::network& net, const std::vector<joined>& junctions,
     return true;
   }
   const hostsplit& h = host->second;
-  for (const madenetwork& made : splitsurface(h.plan, xyz, net.lines(), net.perline(), h.stem, h.part)) {
+  for (const madenetwork& made : splitsurface(h.plans, xyz, net.lines(), net.perline(), h.stem, h.part)) {
     wgs::header head = net.head;
     head.lines = made.lines;
     head.points = made.perline;
@@ -712,18 +714,17 @@ verdict remakebodies(const joinmodel& m, const std::vector<joined>& junctions, s
   return {};
 }
 
-// Each surface that another component's end meets planned as the pieces it is re-made in, said
+// Each surface that other components' ends meet planned as the pieces it is re-made in, said
 // line by line, and `made` the words for the last line; why one cannot be (naming it), or done.
 verdict planhosts(const joinmodel& m, const std::vector<joined>& junctions, std::map<std::size_t, hostsplit>& hosts,
                   std::string& made, outputsink& out) {
+  std::vector<std::size_t> order;  // the surfaces met, as first met
+  std::map<std::size_t, std::string> names;
   for (const joined& j : junctions) {
     if (!j.host) continue;
     const wingcomponent& host = m.components[*j.host];
     const wingsurface& s = host.surfaces[j.hostsurface];
     const std::string name = surfacename(host, j.hostsurface);
-    if (hosts.contains(s.network)) {
-      return verdict::refused("the surface " + name + " is not re-made: the ends of two components meet it");
-    }
     // Its plan is made on the surface as the bodies cut it; an end of its own cut to a wing
     // would move the lines the plan stands on.
     if (std::any_of(junctions.begin(), junctions.end(), [&](const joined& o) { return o.host && o.component == &host; })) {
@@ -737,16 +738,29 @@ verdict planhosts(const joinmodel& m, const std::vector<joined>& junctions, std:
         curve.push_back({.at = j.where.curve[at], .u = j.u[at], .v = j.v[at]});
       }
     }
-    hostsplit split{.plan = plansurface(curves, s.stations.size(), s.root.size(), name, thinsheet(*j.component)),
-                    .stem = host.name,
-                    .part = host.surfaces.size() == 2 && j.hostsurface == 0 ? wgs::namepart::upper : wgs::namepart::lower};
-    if (!split.plan.outcome.done()) return verdict::refused("the surface " + name + " is not re-made: " + split.plan.outcome.why());
-    const std::size_t pieces = piececount(split.plan, s.stations.size());
-    reportline(out, "  surface " + name + " re-made around " + j.component->name + ": " +
-                        counted(pieces, "network", "networks"));
-    made.append(made.empty() ? "" : "; ")
-        .append(name + " re-made as " + counted(pieces, "network", "networks") + " around " + j.component->name);
-    hosts.emplace(s.network, std::move(split));
+    surfaceplan plan = plansurface(curves, s.stations.size(), s.root.size(), name, thinsheet(*j.component));
+    if (!plan.outcome.done()) return verdict::refused("the surface " + name + " is not re-made: " + plan.outcome.why());
+    if (!hosts.contains(s.network)) {
+      order.push_back(s.network);
+      names[s.network] = name;
+      hosts[s.network] = hostsplit{.plans = {}, .around = {}, .stem = host.name,
+                                   .part = host.surfaces.size() == 2 && j.hostsurface == 0 ? wgs::namepart::upper
+                                                                                          : wgs::namepart::lower,
+                                   .lines = s.stations.size()};
+    }
+    hosts[s.network].plans.push_back(std::move(plan));
+    hosts[s.network].around.push_back(j.component->name);
+  }
+  for (const std::size_t network : order) {
+    hostsplit& h = hosts[network];
+    const std::string& name = names[network];
+    if (const verdict apart = orderplans(h.plans, h.around); !apart.done()) {
+      return verdict::refused("the surface " + name + " is not re-made: " + apart.why());
+    }
+    const std::string around = joinedlist(h.around);
+    const std::size_t pieces = piececount(h.plans, h.lines);
+    reportline(out, "  surface " + name + " re-made around " + around + ": " + counted(pieces, "network", "networks"));
+    made.append(made.empty() ? "" : "; ").append(name + " re-made as " + counted(pieces, "network", "networks") + " around " + around);
   }
   return {};
 }

@@ -228,26 +228,54 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
   return split(ordered[side > 0 ? 0 : 1], ordered[side > 0 ? 1 : 0]);
 }
 
-std::size_t piececount(const surfaceplan& plan, std::size_t lines) {
-  const std::size_t outboard = plan.j1 < lines - 1;
-  return plan.notch ? 1 + outboard : (plan.j0 > 0) + 2 + outboard;
+verdict orderplans(std::vector<surfaceplan>& plans, std::vector<std::string>& names) {
+  std::vector<std::size_t> order(plans.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return plans[a].j0 < plans[b].j0; });
+  std::vector<surfaceplan> sorted;
+  std::vector<std::string> sortednames;
+  for (const std::size_t k : order) {
+    if (!sorted.empty() && (plans[k].j0 < sorted.back().j1 || plans[k].notch)) {
+      return verdict::refused("the parts about " + sortednames.back() + " and " + names[k] +
+                              " share its lines " + std::to_string(plans[k].j0) + " to " +
+                              std::to_string(sorted.back().j1) + " (from 0): give it more lines between them");
+    }
+    sorted.push_back(plans[k]);
+    sortednames.push_back(names[k]);
+  }
+  plans = std::move(sorted);
+  names = std::move(sortednames);
+  return {};
 }
 
-std::vector<madenetwork> splitsurface(const surfaceplan& plan, std::span<const float> xyz, std::size_t lines,
-                                      std::size_t perline, const std::string& stem, wgs::namepart part) {
+std::size_t piececount(const std::vector<surfaceplan>& plans, std::size_t lines) {
+  std::size_t count = 0, done = 0;  // pieces so far, and the line the last ended on
+  for (const surfaceplan& plan : plans) {
+    count += (plan.j0 > done) + (plan.notch ? 1 : 2);
+    done = plan.j1;
+  }
+  return count + (done < lines - 1);
+}
+
+std::vector<madenetwork> splitsurface(const std::vector<surfaceplan>& plans, std::span<const float> xyz,
+                                      std::size_t lines, std::size_t perline, const std::string& stem,
+                                      wgs::namepart part) {
   const grid g{xyz, lines, perline};
   std::vector<madenetwork> pieces;
   const auto name = [&] { return wgs::surfacepiecename(stem, part, pieces.size()); };
-  if (plan.notch) {
-    side notch = bycurve(plan.low, 0, perline);
-    pieces.push_back(piece(notch, g.line(plan.j1), plan.j1 + 1, g, name()));
-  } else {
-    if (plan.j0 > 0) pieces.push_back(strip(g, 0, plan.j0, name()));
-    const double js = static_cast<double>(plan.js);
-    pieces.push_back(piece(g.line(plan.j0), bycurve(plan.low, js, perline), plan.js - plan.j0 + 1, g, name()));
-    pieces.push_back(piece(bycurve(plan.high, js, perline), g.line(plan.j1), plan.j1 - plan.js + 1, g, name()));
+  std::size_t done = 0;
+  for (const surfaceplan& plan : plans) {
+    if (plan.j0 > done) pieces.push_back(strip(g, done, plan.j0, name()));
+    if (plan.notch) {
+      pieces.push_back(piece(bycurve(plan.low, 0, perline), g.line(plan.j1), plan.j1 + 1, g, name()));
+    } else {
+      const double js = static_cast<double>(plan.js);
+      pieces.push_back(piece(g.line(plan.j0), bycurve(plan.low, js, perline), plan.js - plan.j0 + 1, g, name()));
+      pieces.push_back(piece(bycurve(plan.high, js, perline), g.line(plan.j1), plan.j1 - plan.js + 1, g, name()));
+    }
+    done = plan.j1;
   }
-  if (plan.j1 < lines - 1) pieces.push_back(strip(g, plan.j1, lines - 1, name()));
+  if (done < lines - 1) pieces.push_back(strip(g, done, lines - 1, name()));
   return pieces;
 }
 

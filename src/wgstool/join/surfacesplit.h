@@ -68,12 +68,19 @@ struct surfaceplan {
 surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, std::size_t lines,
                         std::size_t perline, const std::string& name, bool thin = false);
 
-// How many pieces `plan` cuts a surface of `lines` lines into.
-std::size_t piececount(const surfaceplan& plan, std::size_t lines);
+// Several components' plans on one surface (two pylons under a wing) put in order from the root:
+// refused, naming the two by `names` (in the plans' order as given), when the lines of one part
+// re-made reach into the next's; they may share a line.
+verdict orderplans(std::vector<surfaceplan>& plans, std::vector<std::string>& names);
 
-// The pieces of the surface as `plan` cuts it, from the surface's points `xyz` (x, y, z, line
-// after line), named from the surface's (wgs::surfacepiecename of `stem` and `part`), root to tip.
-std::vector<madenetwork> splitsurface(const surfaceplan& plan, std::span<const float> xyz, std::size_t lines,
-                                      std::size_t perline, const std::string& stem, wgs::namepart part);
+// How many pieces `plans` (in order) cut a surface of `lines` lines into.
+std::size_t piececount(const std::vector<surfaceplan>& plans, std::size_t lines);
+
+// The pieces of the surface as `plans` (in order) cut it, from the surface's points `xyz` (x, y,
+// z, line after line), named from the surface's (wgs::surfacepiecename of `stem` and `part`),
+// root to tip: the lines between two parts re-made as they are.
+std::vector<madenetwork> splitsurface(const std::vector<surfaceplan>& plans, std::span<const float> xyz,
+                                      std::size_t lines, std::size_t perline, const std::string& stem,
+                                      wgs::namepart part);
 
 }  // namespace wgstool
