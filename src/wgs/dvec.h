@@ -18,5 +18,8 @@ inline dvec crossed(const dvec& a, const dvec& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline double dotted(const dvec& a, const dvec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline dvec operator-(const dvec& a, const dvec& b) { return minus(a, b); }
+inline dvec operator+(const dvec& a, const dvec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline dvec operator*(double k, const dvec& a) { return {k * a.x, k * a.y, k * a.z}; }
 
 }  // namespace wgs

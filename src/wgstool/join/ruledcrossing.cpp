@@ -4,21 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "wgs/dvec.h"
+
 namespace wgstool {
 
 namespace {
 
-struct vec {
-  double x = 0, y = 0, z = 0;
-};
-vec operator-(const vec& a, const vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec operator+(const vec& a, const vec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-vec operator*(double s, const vec& a) { return {s * a.x, s * a.y, s * a.z}; }
-double dot(const vec& a, const vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-vec cross(const vec& a, const vec& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-vec of(const wgs::point3& p) { return {p.x, p.y, p.z}; }
+using wgs::dvec;
+using wgs::todouble;
+double dot(const dvec& a, const dvec& b) { return wgs::dotted(a, b); }
+dvec cross(const dvec& a, const dvec& b) { return wgs::crossed(a, b); }
 
 // How far outside [0, 1] a patch's parameters may fall and still count: a crossing on a side
 // two patches share, found by both, and one on the surface's own edge, in rounding.
@@ -54,18 +49,18 @@ std::vector<ruledcrossing> crossruled(const std::vector<wgs::point3>& root,
                                       const std::vector<wgs::point3>& tip, const wgs::point3& a,
                                       const wgs::point3& b, double inboard) {
   std::vector<ruledcrossing> found;
-  const vec pa = of(a), d = of(b) - of(a);
+  const dvec pa = todouble(a), d = todouble(b) - todouble(a);
   for (std::size_t k = 0; k + 1 < root.size() && k + 1 < tip.size(); ++k) {
     // The patch: ruling R(w) to T(w); Q(w) = R(w) - a and E(w) = T(w) - R(w), both linear in w.
-    const vec r0 = of(root[k]), r1 = of(root[k + 1]), t0 = of(tip[k]), t1 = of(tip[k + 1]);
-    const vec q0 = r0 - pa, q1 = r1 - r0;
-    const vec e0 = t0 - r0, e1 = (t1 - r1) - e0;
+    const dvec r0 = todouble(root[k]), r1 = todouble(root[k + 1]), t0 = todouble(tip[k]), t1 = todouble(tip[k + 1]);
+    const dvec q0 = r0 - pa, q1 = r1 - r0;
+    const dvec e0 = t0 - r0, e1 = (t1 - r1) - e0;
     // (Q x E) . d = 0, term by term in w.
     const double c0 = dot(cross(q0, e0), d);
     const double c1 = dot(cross(q0, e1) + cross(q1, e0), d);
     const double c2 = dot(cross(q1, e1), d);
     for (const double w : roots(c0, c1, c2)) {
-      const vec q = q0 + w * q1, e = e0 + w * e1;
+      const dvec q = q0 + w * q1, e = e0 + w * e1;
       // Q + eta E = t d, solved in least squares: the two unknowns of three consistent rows.
       const double ee = dot(e, e), ed = dot(e, d), dd = dot(d, d), eq = dot(e, q), dq = dot(d, q);
       const double det = ee * dd - ed * ed;

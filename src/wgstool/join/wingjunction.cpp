@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "wgs/dvec.h"
 #include "wgstool/join/ruledcrossing.h"
 #include "wgstool/join/wingcut.h"
 
@@ -12,15 +13,10 @@ namespace wgstool {
 
 namespace {
 
-struct vec3 {
-  double x = 0, y = 0, z = 0;
-};
-vec3 operator-(const vec3& a, const vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec3 operator+(const vec3& a, const vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-vec3 operator*(double k, const vec3& a) { return {k * a.x, k * a.y, k * a.z}; }
-double dot3(const vec3& a, const vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-vec3 cross3(const vec3& a, const vec3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-vec3 of(const wgs::point3& p) { return {p.x, p.y, p.z}; }
+using vec3 = wgs::dvec;
+double dot3(const vec3& a, const vec3& b) { return wgs::dotted(a, b); }
+vec3 cross3(const vec3& a, const vec3& b) { return wgs::crossed(a, b); }
+vec3 of(const wgs::point3& p) { return wgs::todouble(p); }
 
 // The quadratic through (0, a), (m, b), (1, c) at x, and its slope there.
 double quadratic(double a, double b, double c, double m, double x) {
