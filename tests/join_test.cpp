@@ -485,7 +485,7 @@ TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
       {"a T-tail", body + fin + panel("TAIL", "TCROOT 0.12\nTCTIP 0.1\nROOTLE 11.8\nROOTTE 13.6\nROOTY 0\nROOTZ 3\n"
                                              "TIPLE 13\nTIPTE 14.2\nTIPY 2.5\nTIPZ 3.2\n"),
        "    tip meets wing TAIL: curve of 7 points on TAIL-LOWER, ", "TAIL-LOWER re-made as 2 networks around FIN",
-       "FIN-LOWER", 1, "TAIL-LOWER", "    root beside FIN, in the plane of symmetry y = 0 (weld moves its points onto it)"},
+       "FIN-LOWER", 1, "TAIL-LOWER", "    root in the plane of symmetry y = 0 (weld moves its points onto it)"},
       {"a tailplane on the fin's side", body + fin + panel("TAIL", "TCROOT 0.1\nTCTIP 0.1\nROOTLE 11.6\nROOTTE 12.9\n"
                                                                    "ROOTY 0\nROOTZ 1.8\nTIPLE 12.6\nTIPTE 13.6\nTIPY 2.5\nTIPZ 2\n"),
        "    root meets wing FIN: curve of 14 points on FIN-LOWER, ", "FIN-LOWER re-made as 4 networks around TAIL",
@@ -712,6 +712,12 @@ TEST(join, CountsTheEndsItWritesOpen) {
         "written as it was\n"}},
       {"thin fin in the plane", tube + panel(0, 0.5, 0, 3),
        {"    tip open\n", "join: 1 junction found, 0 ends not joined; TUBE re-made as "}},
+      // A thick tailplane above the body given at y 0: gridloft tilts its root section with the
+      // dihedral (0.1 over 3), 0.005 off the plane, which weld settles.
+      {"thick root given in the plane", tube + "NAME PANEL\nSECT 1\nTCROOT 0.1\nTCTIP 0.1\nROOTLE 3\nROOTTE 6\n"
+                                               "ROOTY 0\nROOTZ 2\nTIPLE 4\nTIPTE 6\nTIPY 3\nTIPZ 2.1\nWING\n",
+       {"    root in the plane of symmetry y = 0 (weld moves its points onto it)\n", "    tip open\n",
+        "join: nothing meets a body, 1 end open (PANEL tip); the model is written as it was\n"}},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.what);

@@ -492,6 +492,25 @@ void wholefins(joinmodel& m, double tol) {
   }
 }
 
+// How far off the plane y = 0 an end given in it may stand, as a fraction of its chord: gridloft
+// tilts the section with the panel's dihedral, half its thickness times the sine of it.
+constexpr double tiltedoffplane = 0.05;
+
+// Whether the end of `c`, of a model imaged in y = 0, stands in that plane as gridloft tilts a
+// section given there.
+bool nearplane(const wingcomponent& c, int end) {
+  if (c.surfaces.front().globalsymmetry != wgs::mirrory) return false;
+  for (const wingsurface& s : c.surfaces) {
+    const std::vector<wgs::point3>& line = endline(s, end);
+    double chord = 0;
+    for (const wgs::point3& p : line) chord = std::max(chord, wgs::distance(p, line.front()));
+    for (const wgs::point3& p : line) {
+      if (std::fabs(double{p.y}) > tiltedoffplane * chord) return false;
+    }
+  }
+  return true;
+}
+
 // An end that meets no body, judged by its cap: the words for it and, when it is written open
 // by the script's choice or short of a body beyond the reach, a record of it in `tally` with how
 // far it stands off the body it faces (nearer it than the other end is).
@@ -499,6 +518,9 @@ std::string capend(const joinmodel& m, const wingcomponent& c, int end, mending&
   const capjudgement cap = judgecap(c, end);
   std::string words = mend.record(cap, end);
   if (cap.verdict != capverdict::open || cap.inplane) return words;
+  // Given in the plane of symmetry, where gridloft tilts the section with its dihedral: the
+  // image closes it once weld has moved it onto the plane.
+  if (nearplane(c, end)) return std::string(endword(end)) + " in the plane of symmetry y = 0 (weld moves its points onto it)";
   std::string what = c.name + " " + endword(end);
   const std::optional<standoff> near = nearestbody(c, end, m.bodies);
   const std::optional<standoff> far = nearestbody(c, 1 - end, m.bodies);
@@ -557,25 +579,6 @@ std::string surfacename(const wingcomponent& c, std::size_t s) {
   return wgs::suffixedas(c.name, c.surfaces.size() == 2 && s == 0 ? wgs::namepart::upper : wgs::namepart::lower);
 }
 
-// How far off the plane y = 0 an end given in it may stand, as a fraction of its chord: gridloft
-// tilts the section with the panel's dihedral, half its thickness times the sine of it.
-constexpr double tiltedoffplane = 0.05;
-
-// Whether the end of `c`, of a model imaged in y = 0, stands in that plane as gridloft tilts a
-// section given there.
-bool nearplane(const wingcomponent& c, int end) {
-  if (c.surfaces.front().globalsymmetry != wgs::mirrory) return false;
-  for (const wingsurface& s : c.surfaces) {
-    const std::vector<wgs::point3>& line = endline(s, end);
-    double chord = 0;
-    for (const wgs::point3& p : line) chord = std::max(chord, wgs::distance(p, line.front()));
-    for (const wgs::point3& p : line) {
-      if (std::fabs(double{p.y}) > tiltedoffplane * chord) return false;
-    }
-  }
-  return true;
-}
-
 // One end of component `ci` judged and said: at a crank, joined to a body or to another
 // component's surface (into tally.junctions), at another wing, refused, or judged by its cap.
 void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci, int end, double tol,
@@ -607,20 +610,15 @@ void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci
     reportline(out, "    " + word + " meets wing " + host.name + ": curve of " +
                         counted(j.curve.size(), "point", "points") + " on " + surfacename(host, met.met.surface) +
                         ", length " + shortreal(static_cast<float>(j.length)) + ", chordwise lines cut by up to " +
-                        shortreal(static_cast<float>(j.cut)));
+                        shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
+                        shortreal(static_cast<float>(j.carried)));
     tally.junctions.push_back({.component = &c, .end = end, .where = std::move(met.met.joined), .host = met.met.host,
                                .hostsurface = met.met.surface, .u = std::move(met.met.u), .v = std::move(met.met.v)});
   } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
     const std::size_t di = static_cast<std::size_t>(d - m.components.data());
     if (wings.partners.contains({std::min(ci, di), std::max(ci, di)})) {
       // The other's end meets this component's surface (a T-tail's tailplane, whose root in
-      // the plane of symmetry stands on the fin's tip): this end is its own, judged by its cap,
-      // and where it has none but stands in the plane as gridloft tilts a section given there,
-      // it is closed by the image once weld has moved it onto the plane.
-      if (c.closing[end].empty() && nearplane(c, end)) {
-        reportline(out, "    " + word + " beside " + d->name + ", in the plane of symmetry y = 0 (weld moves its points onto it)");
-        return;
-      }
+      // the plane of symmetry stands on the fin's tip): this end is its own, judged by its cap.
       reportline(out, "    " + capend(m, c, end, mend, tally));
       return;
     }

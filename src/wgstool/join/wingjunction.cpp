@@ -6,6 +6,7 @@
 #include <string>
 
 #include "wgs/dvec.h"
+#include "wgstool/join/join.h"
 #include "wgstool/join/ruledcrossing.h"
 #include "wgstool/join/wingcut.h"
 
@@ -75,6 +76,20 @@ double lineat(const std::vector<double>& stations, double eta) {
   return static_cast<double>(j) + (j == 0 ? std::min(f, 1.0) : std::clamp(f, 0.0, 1.0));
 }
 
+// How far the points of a section line stand off its chord line at most: half a thick wing's
+// thickness there, a central fin's whole half.
+double sectionoff(const std::vector<wgs::point3>& line) {
+  std::size_t far = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (wgs::distance(line[k], line[0]) > wgs::distance(line[far], line[0])) far = k;
+  }
+  const double chord = wgs::distance(line[far], line[0]);
+  if (!(chord > 0)) return 0;
+  double off = 0;
+  for (const wgs::point3& p : line) off = std::max(off, double{wgs::length(wgs::cross(p - line[0], line[far] - line[0]))} / chord);
+  return off;
+}
+
 // The most a surface is taken on inboard of its root line, as a fraction of its span, whatever
 // its section: a tenth, far more than any tilt of a section gridloft makes.
 constexpr double mostinboard = 0.1;
@@ -83,17 +98,9 @@ constexpr double mostinboard = 0.1;
 // its root section stands off its chord line (gridloft tilts a section with its dihedral, so a
 // root given in the plane of symmetry stands off it by up to that much).
 double inboardreach(const wingsurface& s) {
-  const std::vector<wgs::point3>& root = s.root;
-  std::size_t far = 0;
-  for (std::size_t k = 0; k < root.size(); ++k) {
-    if (wgs::distance(root[k], root[0]) > wgs::distance(root[far], root[0])) far = k;
-  }
-  const double chord = wgs::distance(root[far], root[0]);
   const double span = wgs::distance(s.root[0], s.tip[0]);
-  if (!(chord > 0) || !(span > 0)) return 0;
-  double off = 0;
-  for (const wgs::point3& p : root) off = std::max(off, double{wgs::length(wgs::cross(p - root[0], root[far] - root[0]))} / chord);
-  return std::min(off / span, mostinboard);
+  if (!(span > 0)) return 0;
+  return std::min(sectionoff(s.root) / span, mostinboard);
 }
 
 // Whether the line from `from` toward `to`, crossing surface `s` at `x`, passes there from
@@ -151,17 +158,36 @@ struct leaving {
   ruledcrossing at;
 };
 std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& from, const wgs::point3& to) {
-  std::optional<leaving> first;
+  std::optional<leaving> first, behind;
+  // A line stopping short of the host is carried on to it by as much as joinreach times the
+  // host's thickness at its root, as a fraction of the line.
+  double thickness = 0;
+  for (const wingsurface& s : d.surfaces) thickness = std::max(thickness, sectionoff(s.root));
+  thickness *= 2;  // the whole section: both surfaces, or a central fin and its image
+  const double length = wgs::distance(from, to);
+  const double reach = length > 0 ? joinreach * thickness / length : 0;
   for (std::size_t s = 0; s < d.surfaces.size(); ++s) {
     const wingsurface& surface = d.surfaces[s];
     for (const ruledcrossing& x : crossruled(surface.root, surface.tip, from, to, inboardreach(surface))) {
-      if (x.t < -onsurface || x.t >= 1) continue;
-      if (!first || x.t < first->at.t) first = leaving{s, x};
+      if (x.t >= 1) continue;
+      if (x.t >= -onsurface) {
+        if (!first || x.t < first->at.t) first = leaving{s, x};
+      } else if (x.t >= -reach) {
+        if (!behind || x.t > behind->at.t) behind = leaving{s, x};
+      }
     }
   }
-  if (!first || !outward(d.surfaces[first->surface], first->at, from, to)) return std::nullopt;
-  first->at = refined(d.surfaces[first->surface], first->at, from, to);
-  return first;
+  // Outward at the crossing ahead: the end lies inside; failing that, the line carried on past
+  // the end enters the host at the crossing behind it (the same test, the way reversed).
+  std::optional<leaving> met;
+  if (first && outward(d.surfaces[first->surface], first->at, from, to)) {
+    met = first;
+  } else if (!first && behind && outward(d.surfaces[behind->surface], behind->at, from, to)) {
+    met = behind;
+  }
+  if (!met) return std::nullopt;
+  met->at = refined(d.surfaces[met->surface], met->at, from, to);
+  return met;
 }
 
 }  // namespace
@@ -252,6 +278,7 @@ wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingc
         j.curve.push_back(meets);
         j.lineat.push_back(out->at.t);
         j.cut = std::max(j.cut, std::max(out->at.t, 0.0) * len);
+        j.carried = std::max(j.carried, std::max(-out->at.t, 0.0) * len);
         met.u.push_back(out->at.u);
         met.v.push_back(lineat(d.surfaces[out->surface].stations, out->at.eta));
       }
