@@ -490,6 +490,20 @@ TEST(join, JoinsAWingEndInsideAnotherWingToTheSurfaceItLeavesThrough) {
                                                                    "ROOTY 0\nROOTZ 1.8\nTIPLE 12.6\nTIPTE 13.6\nTIPY 2.5\nTIPZ 2\n"),
        "    root meets wing FIN: curve of 14 points on FIN-LOWER, ", "FIN-LOWER re-made as 4 networks around TAIL",
        "TAIL-LOWER", 0, "FIN-LOWER", "    tip cap rebuilt: "},
+      // Stopping short: a fin's tip 0.15 under the tailplane's root chord, whose lower surface
+      // stands 0.045 below it where the fin's leading edge meets it (11 % of its chord back):
+      // carried some 0.105 up, 0.12 along the swept line; a tailplane's root at y 0.1, off the
+      // fin's side (0.08 of a chord of about 2.2, halved, at most): carried less than 0.1.
+      {"a fin's tip short of its tailplane", body + panel("FIN", "TCROOT 0.08\nTCTIP 0.08\nROOTLE 10.5\nROOTTE 12.8\n"
+                                                               "ROOTY 0\nROOTZ 0.3\nTIPLE 12\nTIPTE 13.4\nTIPY 0\nTIPZ 2.85\n") +
+                                                   panel("TAIL", "TCROOT 0.12\nTCTIP 0.1\nROOTLE 11.8\nROOTTE 13.6\nROOTY 0\n"
+                                                                 "ROOTZ 3\nTIPLE 13\nTIPTE 14.2\nTIPY 2.5\nTIPZ 3.2\n"),
+       "    tip meets wing TAIL: curve of 7 points on TAIL-LOWER, length 1.3", "TAIL-LOWER re-made as 2 networks around FIN",
+       "FIN-LOWER", 1, "TAIL-LOWER", "chordwise lines cut by up to 0, carried on by up to 0.1"},
+      {"a tailplane's root off the fin's side", body + fin + panel("TAIL", "TCROOT 0.1\nTCTIP 0.1\nROOTLE 11.6\nROOTTE 12.9\n"
+                                                                         "ROOTY 0.1\nROOTZ 1.8\nTIPLE 12.6\nTIPTE 13.6\nTIPY 2.5\nTIPZ 2\n"),
+       "    root meets wing FIN: curve of 14 points on FIN-LOWER, ", "FIN-LOWER re-made as 4 networks around TAIL",
+       "TAIL-LOWER", 0, "FIN-LOWER", "chordwise lines cut by up to 0, carried on by up to 0.0"},
       {"a pylon under a wing", body + wing +
            "NAME POD\nXNOSE 2.5\nLBODY 4\nLNOSE 1\nLTAIL 1\nRADIUS 0.3\nRBASE 0.1\nSHAPE 1\nYAXIS 2.5\nZAXIS -1.2\n"
            "NFS 13\nNTHETA 8\nASYM\nBODY\n" +

@@ -97,6 +97,13 @@ NAMED = [
           cols=6) +
      wing(name="TAIL", le=12.3, te=14.1, z=3, tle=13.8, tte=14.6, ty=2.5, tz=2.8, tc=0.14, rows=8,
           cols=5)),
+    # Short of the wing met, carried on to it: a fin's tip 0.15 under its tailplane, a
+    # tailplane's root 0.1 off the fin's plane.
+    ("ttailshort", body(L=14, ltail=4, rbase=0.3) + wing() +
+     wing(name="FIN", le=10.5, te=12.8, y=0, z=0.3, tle=12, tte=13.4, ty=0, tz=2.85, tc=0.08) +
+     wing(name="TAIL", le=11.8, te=13.6, z=3, tle=13, tte=14.2, ty=2.5, tz=3.2, tc=0.12)),
+    ("tailbeside", body(L=14, ltail=4, rbase=0.3) + wing() + CENTRALFIN +
+     wing(name="TAIL", le=11.6, te=12.9, y=0.1, z=1.8, tle=12.6, tte=13.6, ty=2.5, tz=2.0)),
     ("htail", body(L=14, ltail=4, rbase=0.3) + wing() +
      wing(name="TAIL", le=11, te=12.8, z=0.3, tle=12, tte=13.4, ty=3, tz=0.5, tc=0.12) +
      wing(name="FINR", le=12.1, te=13.3, y=2.7, z=0.48, tle=12.8, tte=13.6, ty=2.7, tz=2.0,
