@@ -736,7 +736,8 @@ verdict planhosts(const joinmodel& m, const std::vector<joined>& junctions, std:
         curve.push_back({.at = j.where.curve[at], .u = j.u[at], .v = j.v[at]});
       }
     }
-    surfaceplan plan = plansurface(curves, s.stations.size(), s.root.size(), name, thinsheet(*j.component));
+    surfaceplan plan =
+        plansurface(curves, s.stations.size(), s.root.size(), name, thinsheet(*j.component), tiltlines(s));
     if (!plan.outcome.done()) return verdict::refused("the surface " + name + " is not re-made: " + plan.outcome.why());
     if (!hosts.contains(s.network)) {
       order.push_back(s.network);

@@ -17,10 +17,11 @@ namespace {
 // piece is a sliver along the line.
 constexpr double lineslack = 0.1;
 
-// How far off the root line (in lines) a notch's ends may lie: a central fin's leading and
-// trailing edges stand in the plane of symmetry, which the root line meets at its leading and
-// trailing edges and between them stands off, inboard with dihedral and outboard with
-// anhedral, by as much as gridloft tilts its section: a few hundredths of a line.
+// How far off the root line (in lines) a notch's ends may lie at the least: a central fin's
+// leading and trailing edges stand in the plane of symmetry, which the root line meets at its
+// leading and trailing edges and between them stands off, inboard with dihedral and outboard
+// with anhedral, by as much as gridloft tilts its section (the caller's `rootslack`, more on a
+// surface of lines close together).
 constexpr double onrootline = 0.1;
 
 // How far apart in u a curve's points must lie, and how far inside the surface's edges, in
@@ -159,7 +160,8 @@ int lower(const std::vector<surfacepoint>& a, const std::vector<surfacepoint>& b
 }  // namespace
 
 surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, std::size_t lines,
-                        std::size_t perline, const std::string& name, bool thin) {
+                        std::size_t perline, const std::string& name, bool thin, double rootslack) {
+  const double slack = std::max(onrootline, rootslack);
   surfaceplan plan;
   const auto refuse = [&](const std::string& why) {
     plan.outcome = verdict::refused(why);
@@ -208,9 +210,12 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
   if (ordered.size() == 1) {
     // A central fin's one surface: its leading and trailing edges on the root line.
     const std::vector<surfacepoint>& c = ordered.front();
+    // Between its ends the curve runs outboard of the root line, but for the fin's thin edges,
+    // which may meet the surface taken on inboard of it by as much as the tilt.
+    const bool ends = std::fabs(c.front().v) <= slack && std::fabs(c.back().v) <= slack;
     const double endv = std::max(c.front().v, c.back().v);
-    const bool ends = std::fabs(c.front().v) <= onrootline && std::fabs(c.back().v) <= onrootline;
-    const bool between = std::all_of(c.begin() + 1, c.end() - 1, [&](const surfacepoint& p) { return p.v > endv; });
+    const bool between = std::all_of(c.begin() + 1, c.end() - 1, [&](const surfacepoint& p) { return p.v >= -slack; }) &&
+                         std::any_of(c.begin() + 1, c.end() - 1, [&](const surfacepoint& p) { return p.v > endv; });
     if (!ends || !between || c.size() < 3) return refuse("the end of a single surface on " + name + " is joined only as a central fin standing on its root line, or as a flat sheet");
     plan.notch = true;
     plan.j1 = above(vmax);

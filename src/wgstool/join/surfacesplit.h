@@ -64,9 +64,10 @@ struct surfaceplan {
 // said. One curve of a `thin` component (one flat sheet, a thin pylon) is a slit: the two pieces
 // about it meet along it, as the sheet's root edge meets both. Refused when a curve turns back along the surface's chord, the two do not begin and
 // end at one point, one crosses the other, or the curve comes within a line of the surface's root
-// or tip, or reaches its leading or trailing edge (but a notch in the root line).
+// or tip, or reaches its leading or trailing edge (but a notch in the root line, whose ends may
+// stand off it by `rootslack` lines or a tenth of one, whichever is more).
 surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, std::size_t lines,
-                        std::size_t perline, const std::string& name, bool thin = false);
+                        std::size_t perline, const std::string& name, bool thin = false, double rootslack = 0);
 
 // Several components' plans on one surface (two pylons under a wing) put in order from the root:
 // refused, naming the two by `names` (in the plans' order as given), when the lines of one part

@@ -192,6 +192,18 @@ std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& fro
 
 }  // namespace
 
+double tiltlines(const wingsurface& s) {
+  if (s.stations.size() < 2 || !(s.stations[1] > s.stations[0])) return 0;
+  // How far the root points stand off the plane y = 0 of their first point, against how far the
+  // surface's first line step goes in y: a section set across the span, which its dihedral
+  // leans out of that plane.
+  const double reach = std::fabs(double{s.tip.front().y} - s.root.front().y) * (s.stations[1] - s.stations[0]);
+  if (!(reach > 0)) return 0;
+  double lean = 0;
+  for (const wgs::point3& p : s.root) lean = std::max(lean, std::fabs(double{p.y} - s.root.front().y));
+  return lean / reach;
+}
+
 bool thinsheet(const wingcomponent& c) { return c.surfaces.size() == 1 && flatline(c.surfaces.front().root); }
 
 wgs::point3 columnat(const wingsurface& s, std::size_t k, double eta) {

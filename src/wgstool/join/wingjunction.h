@@ -65,6 +65,11 @@ struct surfacestations {
 std::optional<surfacestations> stationsof(const std::vector<wgs::point3>& points, std::size_t lines,
                                           std::size_t perline, double tolerance);
 
+// How many of its lines (at its root) the root section of surface `s` leans out of the plane
+// y = 0 through its first point: how far gridloft's tilt of a section given in the plane of
+// symmetry may leave the root line off it, in the lines of the surface. Pure.
+double tiltlines(const wingsurface& s);
+
 // Column `k` of surface `s` at the fraction `eta` from its root line to its tip line: the
 // quadratic through its root, middle and tip points. Pure.
 wgs::point3 columnat(const wingsurface& s, std::size_t k, double eta);

@@ -61,13 +61,17 @@ std::vector<planemove> edgesoffplane(const weldmodel& m, const wgs::modeljudgeme
       return touches;
     };
     float largest = 0;
-    if (e.globalplane <= alongplane * reach && nearplane(0, e.points.size() - 1, largest)) {
-      found.push_back({i, axis, e.globalplane, {}});
+    // An edge that abuts others along a stretch keeps that stretch where it is: only its open
+    // stretches may move (a T-tail's tailplane root, whose notch abuts the fin's tip).
+    const wgs::edgejudgement& j = judged.edges[e.network - 1][static_cast<std::size_t>(e.where)];
+    const bool abutting = j.status == wgs::edgestate::partial && !j.abutting.empty();
+    if (!abutting) {
+      if (e.globalplane <= alongplane * reach && nearplane(0, e.points.size() - 1, largest)) {
+        found.push_back({i, axis, e.globalplane, {}});
+      }
       continue;
     }
-    // A partial edge closed but for stretches near the plane: those alone.
-    const wgs::edgejudgement& j = judged.edges[e.network - 1][static_cast<std::size_t>(e.where)];
-    if (j.status != wgs::edgestate::partial || j.open.empty() || j.abutting.empty()) continue;
+    if (j.open.empty()) continue;
     largest = 0;
     const bool all = std::all_of(j.open.begin(), j.open.end(), [&](const wgs::stretch& s) {
       return s.first >= 1 && s.second <= e.points.size() && nearplane(s.first - 1, s.second - 1, largest);
