@@ -20,7 +20,9 @@
 // Every fifth model stands 100 aft of the origin. Known and counted apart, not judged here: a tip
 // near a body taken for an end that meets it (refused), an end that meets another wing (left as
 // it is, crossing it), and a gap that gridloft's own grid has 100 aft (a pointed tail's last
-// ring, in six digits). The counts are printed at the end.
+// ring, in six digits); in the models with a wing on a wing, where every end is to be joined, an
+// end left as it is at another wing is counted and its model not judged further. The counts are
+// printed at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,7 +112,7 @@ std::string model(drawing drawer, std::uint64_t seed, std::string& what) {
 // A body drawn: its script, and the lengths the components are placed by.
 struct bodyplan {
   std::string script;
-  double length, radius, nose, tail, zbase;
+  double length, radius, nose, tail;
 };
 
 bodyplan drawnbody(draws& d, bool whole) {
@@ -128,7 +130,7 @@ bodyplan drawnbody(draws& d, bool whole) {
                   "\nRBASE " + number(base) + "\nSHAPE " + std::to_string(shape) + "\nZBASE " + number(zbase) +
                   "\nNFS " + std::to_string(stations) + "\nNTHETA " + std::to_string(around) + "\n" +
                   (base > 0 ? "BASENET\n" : "") + "BODY\nRIGHTTIP\n";
-  return {s, length, radius, nose, tail, zbase};
+  return {s, length, radius, nose, tail};
 }
 
 // A panel drawn: its root at y = 0 from `le`, of `chord`, at `height`, reaching `span`.
@@ -162,9 +164,6 @@ std::string drawn(std::uint64_t seed, std::string& what) {
   const double length = b.length, radius = b.radius;
   std::string s = b.script;
   const double mid0 = b.nose, mid1 = length - b.tail;  // the cylinder
-  const auto wing = [&](const std::string& name, double le, double chord, double height, double span) {
-    return drawnpanel(d, name, le, chord, height, span);
-  };
   if (whole && d.chance(0.5)) {
     what = "four fins on a whole body";
     const double chord = d.uniform(0.1, 0.2) * length, le = mid1 - chord * d.uniform(0.2, 0.9);
@@ -182,7 +181,7 @@ std::string drawn(std::uint64_t seed, std::string& what) {
   const double height = d.uniform(-0.55, 0.55) * radius;
   const double chord = d.uniform(0.15, 0.3) * length;
   const double le = mid0 + d.uniform(0.05, 0.6) * (mid1 - mid0 - chord);
-  s += panelscript(wing("WING", le, chord, height, radius * d.uniform(3, 7)));
+  s += panelscript(drawnpanel(d, "WING", le, chord, height, radius * d.uniform(3, 7)));
   what = whole ? "a wing through a whole body" : "a wing";
   if (d.chance(0.5)) {
     const double tchord = d.uniform(0.06, 0.12) * length;
@@ -190,7 +189,7 @@ std::string drawn(std::uint64_t seed, std::string& what) {
     if (tle > le + chord + 0.05 * length) {
       const double theight = d.uniform(-0.3, 0.4) * radius;
       const double tspan = radius * d.uniform(2, 3.5);
-      panelplan p = wing("TAILPLANE", tle, tchord, theight, tspan);
+      panelplan p = drawnpanel(d, "TAILPLANE", tle, tchord, theight, tspan);
       p.rootz = std::min(p.rootz, 0.5 * radius);
       s += panelscript(p);
       what += ", a tailplane";
