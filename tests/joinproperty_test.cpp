@@ -75,6 +75,7 @@ struct panelplan {
   std::string name;
   double rootle, rootte, rooty, rootz, tiple, tipte, tipy, tipz, tc;
   int sect, rows, cols;
+  double tctip = -1;  // the tip's thickness ratio, when not the root's
 };
 
 std::string panelscript(const panelplan& p) {
@@ -82,7 +83,7 @@ std::string panelscript(const panelplan& p) {
          "\nCOLS " + std::to_string(p.cols) + "\nROOTLE " + number(p.rootle) + "\nROOTTE " +
          number(p.rootte) + "\nROOTY " + number(p.rooty) + "\nROOTZ " + number(p.rootz) + "\nTIPLE " +
          number(p.tiple) + "\nTIPTE " + number(p.tipte) + "\nTIPY " + number(p.tipy) + "\nTIPZ " +
-         number(p.tipz) + "\nTCROOT " + number(p.tc) + "\nTCTIP " + number(p.tc) + "\nWING\n";
+         number(p.tipz) + "\nTCROOT " + number(p.tc) + "\nTCTIP " + number(p.tctip < 0 ? p.tc : p.tctip) + "\nWING\n";
 }
 
 // The script moved `aft` along x: the body's nose and every panel's leading and trailing edges.
@@ -218,7 +219,7 @@ std::string drawnwingonwing(std::uint64_t seed, std::string& what) {
   const panelplan wing = drawnpanel(d, "WING", le, chord, height, radius * d.uniform(3, 7));
   const bool ttail = d.chance(0.5);
   // A tailplane on the side of the fin stands high enough that its root clears the tail cone.
-  const panelplan fin = ttail ? drawnfin(d, length, radius, 1.5, 3) : drawnfin(d, length, radius, 2.5, 3.5);
+  panelplan fin = ttail ? drawnfin(d, length, radius, 1.5, 3) : drawnfin(d, length, radius, 2.5, 3.5);
   const double finroot = fin.rootz, finspan = fin.tipz - fin.rootz;
   // Where the tailplane's root stands on the fin: a fraction of the way up, its chord there and
   // the margins from its edges.
@@ -233,6 +234,10 @@ std::string drawnwingonwing(std::uint64_t seed, std::string& what) {
   // gridloft tilts a section with its panel's dihedral, so a root given in the plane of
   // symmetry with dihedral stands off it and is open there already: a T-tail's has none.
   if (ttail) tail.tipz = tail.rootz;
+  // Thinner toward the tip, as the example transport's fin and tailplane are: the surfaces met
+  // then bow a little between their root and tip lines.
+  fin.tctip = fin.tc * d.uniform(0.7, 1);
+  tail.tctip = tail.tc * d.uniform(0.7, 1);
   what = ttail ? "a wing, a fin and a T-tail" : "a wing, a fin and a tailplane on its side";
   return b.script + panelscript(wing) + panelscript(fin) + panelscript(tail);
 }
