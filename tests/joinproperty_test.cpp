@@ -231,9 +231,6 @@ std::string drawnwingonwing(std::uint64_t seed, std::string& what) {
   panelplan tail = ttail ? drawnpanel(d, "TAILPLANE", finle - ahead, local + ahead + behind, fin.tipz, tspan)
                          : drawnpanel(d, "TAILPLANE", finle + ahead, local - ahead - behind, finroot + up * finspan,
                                       tspan);
-  // gridloft tilts a section with its panel's dihedral, so a root given in the plane of
-  // symmetry with dihedral stands off it and is open there already: a T-tail's has none.
-  if (ttail) tail.tipz = tail.rootz;
   // Thinner toward the tip, as the example transport's fin and tailplane are: the surfaces met
   // then bow a little between their root and tip lines.
   fin.tctip = fin.tc * d.uniform(0.7, 1);
@@ -837,7 +834,7 @@ TEST(joinproperty, GeneratedWingBodiesJoinWholeOrSayWhyNot) {
 TEST(joinproperty, GeneratedWingsOnWingsJoinWholeOrSayWhyNot) {
   tally t;
   t.everyendmeets = true;
-  const std::uint64_t models = 60;
+  const std::uint64_t models = 120;
   for (std::uint64_t seed = 1; seed <= models; ++seed) {
     runmodel(drawnwingonwing, seed, t);
     if (HasFatalFailure()) return;
@@ -852,12 +849,7 @@ TEST(joinproperty, GeneratedWingsOnWingsJoinWholeOrSayWhyNot) {
   for (const auto& [reason, count] : t.reasons) std::printf("  refused %d: %s\n", count, reason.c_str());
   for (const std::string& fault : t.faults) std::printf("  %s\n", fault.c_str());
   EXPECT_GT(t.written, static_cast<int>(models) / 2);
-  // Known and not yet mended: join takes a surface to host another wing's end only when its
-  // points lie on the straight columns between its root and tip points to within 2e-6 of its
-  // largest coordinate, closer than gridloft's six digits keep them (up to some 1.7e-5), so
-  // most of these fins and tailplanes are not taken, and the end that meets them is left as it
-  // is. No more than here.
-  EXPECT_LE(t.leftatwing, 50);
+  EXPECT_EQ(t.leftatwing, 0);
   EXPECT_EQ(t.openedges, 0);
   EXPECT_EQ(t.crossedpanels, 0);
   EXPECT_EQ(t.offsurface, 0);
