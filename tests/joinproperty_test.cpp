@@ -17,9 +17,9 @@
 //   body as its panels and with the body as its circles: the body's volume integrated exactly
 //   from its rings, each wing's outside the body and the wings before it by Monte Carlo in the
 //   wing's box.
-// Every fifth model stands 100 aft of the origin. Known and counted apart, not judged here: a tip
-// near a body taken for an end that meets it (refused), an end that meets another wing (left as
-// it is, crossing it), and a gap that gridloft's own grid has 100 aft (a pointed tail's last
+// Every fifth model stands 100 aft of the origin. Counted apart: a tip near a body taken for an
+// end that meets it (refused), an end that meets another wing in part (left as it is, crossing
+// it: none may be), and a gap that gridloft's own grid has 100 aft (a pointed tail's last
 // ring, in six digits); in the models with a wing on a wing, where every end is to be joined, an
 // end left as it is at another wing is counted and its model not judged further. The counts are
 // printed at the end.
@@ -827,6 +827,9 @@ TEST(joinproperty, GeneratedWingBodiesJoinWholeOrSayWhyNot) {
   EXPECT_EQ(t.offsurface, 0);
   EXPECT_EQ(t.volume, 0);
   EXPECT_EQ(t.crossings, 0);
+  // A root partly in a narrow tail cone and by a wing's box (models 46 and 106) is refused for
+  // the body it reaches, never left crossing the wing.
+  EXPECT_EQ(t.atwing, 0);
 }
 
 // The same judgements over models with a wing on a wing: a T-tail, or a tailplane on the side of

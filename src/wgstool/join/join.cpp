@@ -614,6 +614,10 @@ void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci
                         shortreal(static_cast<float>(j.carried)));
     tally.junctions.push_back({.component = &c, .end = end, .where = std::move(met.met.joined), .host = met.met.host,
                                .hostsurface = met.met.surface, .u = std::move(met.met.u), .v = std::move(met.met.v)});
+  } else if (judged.reach) {
+    // It reaches a body but cannot be joined to it: said so, whatever wing stands near.
+    ++tally.refused;
+    reportline(out, "    " + word + " not joined: " + judged.reach->why());
   } else if (const wingcomponent* d = meetswing(m, c, end, tol)) {
     const std::size_t di = static_cast<std::size_t>(d - m.components.data());
     if (wings.partners.contains({std::min(ci, di), std::max(ci, di)})) {
@@ -626,9 +630,6 @@ void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci
     // written as it is, and the rest of the model joined.
     ++tally.atwings;
     reportline(out, "    " + word + " not joined: it meets the wing " + d->name + "; left as it is");
-  } else if (judged.reach) {
-    ++tally.refused;
-    reportline(out, "    " + word + " not joined: " + judged.reach->why());
   } else {
     reportline(out, "    " + capend(m, c, end, mend, tally));
   }
