@@ -8,8 +8,8 @@ side, no crossed panel.
   times masked; REGENERATE=1 writes them anew): a high, a low and a mid wing on a body with a
   tail cone behind the wing, a swept wing, a wing whose root stands outside the body, fins
   ending just ahead of a base, a wing and a tailplane, a cruciform on a full body, a T-tail, a
-  tailplane on the side of a fin, a swept T-tail with anhedral, an H-tail, a pylon under a wing
-  to a pod, thick and flat, and two under one wing.
+  tailplane on the side of a fin, a swept T-tail with anhedral, an H-tail, the example transport
+  as a T-tail, a pylon under a wing to a pod, thick and flat, and two under one wing.
 - Generated wing-bodies (a fixed seed; WINGBODIES=N for more): random height, sweep, taper,
   span, body profile, tail cone or base. Every deck panair writes passes the check; every
   refusal names its reason (an `error:` line for each error it counts). The counts are printed.
@@ -69,6 +69,16 @@ def pod(name, y):
 PODDED = (body(L=14, ltail=4, rbase=0.3) +
           wing(le=3, te=6.5, z=-0.3, tle=4.5, tte=6.5, ty=5, tz=0, tc=0.12, rows=8) + pod("POD", 2.5))
 
+def transportttail():
+    """The example transport with its tailplane set on the fin's tip as a T-tail."""
+    with open(os.path.join(TESTS, "..", "examples", "wingbody.dat")) as f:
+        script = f.read()
+    start, end = script.index("NAME TAILPLANE"), script.index("! ---- fin")
+    return (script[:start] + "NAME TAILPLANE\nROWS 10\nCOLS 6\nROOTLE 35.5\nROOTTE 38.6\nROOTY 0.0\n"
+            "ROOTZ 8.5\nTIPLE 37.5\nTIPTE 39.2\nTIPY 5.0\nTIPZ 8.7\nTCROOT 0.10\nTCTIP 0.09\nRIGHTTIP\n"
+            "WING\n" + script[end:])
+
+
 # Name, script; the tube's wing root at y = 0 runs inside the body, where join ends it.
 NAMED = [
     ("high", body() + wing(z=0.6, tz=0.8)),
@@ -108,6 +118,7 @@ NAMED = [
      wing(name="TAIL", le=11, te=12.8, z=0.3, tle=12, tte=13.4, ty=3, tz=0.5, tc=0.12) +
      wing(name="FINR", le=12.1, te=13.3, y=2.7, z=0.48, tle=12.8, tte=13.6, ty=2.7, tz=2.0,
           tc=0.08)),
+    ("transportttail", transportttail()),
     ("pylon", PODDED + wing(name="PYLON", le=4, te=5.8, y=2.5, z=-0.15, tle=4, tte=5.8, ty=2.5,
                             tz=-1.2, rows=4, cols=3)),
     ("twopylons", body(L=14, ltail=4, rbase=0.3) +
