@@ -124,6 +124,7 @@ bool outward(const wingsurface& s, const ruledcrossing& x, const wgs::point3& fr
 // whose columns are quadratics through the middle line (the same where they are straight): a
 // few Newton steps on (w, eta, t) from where it was found.
 ruledcrossing refined(const wingsurface& s, ruledcrossing x, const wgs::point3& from, const wgs::point3& to) {
+  const ruledcrossing found = x;
   const std::size_t last = s.root.size() - 1;
   const vec3 a = of(from), d = of(to) - of(from);
   for (int step = 0; step < 12; ++step) {
@@ -146,7 +147,10 @@ ruledcrossing refined(const wingsurface& s, ruledcrossing x, const wgs::point3& 
     x.t += dt;
     if (std::fabs(dw) + std::fabs(de) + std::fabs(dt) < 1e-14) break;
   }
-  return x;
+  // The bow is a small correction: steps that wander off (a line grazing the surface) leave the
+  // crossing as the ruled surface gives it.
+  const bool near = std::fabs(x.t - found.t) <= 0.1 && std::fabs(x.eta - found.eta) <= 0.1 && std::isfinite(x.u);
+  return near ? x : found;
 }
 
 // The first crossing of one chordwise line, from its end point `from` toward `to`, with host
