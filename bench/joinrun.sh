@@ -4,7 +4,7 @@
 # lies in the body, so that join works out its junction and writes the joined model (reading the
 # file twice). check and join run in turn, RUNS times each, on one file; prints each time, the median and least of each, and the ratio join / check
 # of the medians (of the least in brackets). Not run by CI.
-#   bench/joinrun.sh [RUNS]
+#   [MODEL=ttail] bench/joinrun.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 gridloft=${GRIDLOFT:-$root/build/gridloft}
@@ -16,8 +16,19 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-eval "$(sed -n '/^writescript()/,/^}/p' "$root/bench/bigrun.sh")"
-writescript 500 700 >"$work/script"
+# MODEL=ttail: a T-tail instead, a body with a central fin whose tip stands in the tailplane
+# (401 lines of 601 points each), so that join re-makes the tailplane's lower surface around the
+# fin's tip as well as the body around the fin.
+if [[ ${MODEL:-} == ttail ]]; then
+  printf '%s\n' "NAME TUBE" "LBODY 10" "LNOSE 2" "LTAIL 3" "RADIUS 1" "RBASE 0.3" "SHAPE 1" "NFS 401" \
+    "NTHETA 200" "BODY" "NAME FIN" "SECT 1" "ROWS 600" "COLS 400" "TCROOT 0.08" "TCTIP 0.08" \
+    "ROOTLE 7.5" "ROOTTE 9.5" "ROOTY 0" "ROOTZ 0.3" "TIPLE 8.5" "TIPTE 9.8" "TIPY 0" "TIPZ 2.5" "WING" \
+    "NAME TAIL" "TCROOT 0.12" "TCTIP 0.1" "ROOTLE 8.3" "ROOTTE 10" "ROOTY 0" "ROOTZ 2.5" "TIPLE 9.3" \
+    "TIPTE 10.4" "TIPY 2" "TIPZ 2.6" "ROWS 600" "RIGHTTIP" "WING" >"$work/script"
+else
+  eval "$(sed -n '/^writescript()/,/^}/p' "$root/bench/bigrun.sh")"
+  writescript 500 700 >"$work/script"
+fi
 (cd "$work" && echo script | "$gridloft" >/dev/null)
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
@@ -34,9 +45,9 @@ for ((i = 0; i < runs; ++i)); do
 done
 least() { printf '%s\n' "$@" | sort -n | head -1; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-points=$(awk 'BEGIN { print 2 * 501 * 501 + 701 * 701 + 2 * 3 * 501 + 2 * 701 }')
+points=$(awk '/^ *[0-9]+ +[0-9]+ +[0-9]+ / { n += $2 * $3 } END { print n }' "$work/gridloft.wgs")
 echo "file: $(stat -c %s "$work/gridloft.wgs") bytes, $points points, $runs runs each"
-grep -E 'meets body|^join' "$work/join.txt"
+grep -E 'meets body|meets wing|^join' "$work/join.txt"
 for what in checks joins; do
   declare -n times=$what
   printf '%-6s least %s  median %s  s: %s\n' "${what%s}" "$(least "${times[@]}")" "$(median "${times[@]}")" "${times[*]}"
