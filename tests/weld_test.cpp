@@ -391,6 +391,29 @@ TEST(weld, MovesTheStretchesOfAPartlyAbuttingEdgeOntoThePlane) {
   EXPECT_NE(after.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << after.out;
 }
 
+// A body re-made around a fin reaching its pointed tail, 100 aft of the origin: the last line of
+// two of its pieces closes partly by the other piece and partly by the plane of symmetry, and
+// stands some 8e-5 off the plane (gridloft's six digits there). Both pieces' lines are moved
+// onto the plane together, so that they still meet; a piece abutting only its own body's pieces
+// moves whole.
+TEST(weld, MovesTheLinesOfABodysPiecesOntoThePlaneTogether) {
+  testrun::tempfolder dir;
+  dir.write("tail.dat",
+            "NAME BODY\nXNOSE 100\nLBODY 8.7718\nLNOSE 1.9301\nLTAIL 1.6169\nRADIUS 1.1686\nRBASE 0\nSHAPE 2\nZBASE 0\n"
+            "NFS 23\nNTHETA 8\nBODY\nRIGHTTIP\nNAME WING\nSECT 2\nROWS 6\nCOLS 7\nROOTLE 103.7736\nROOTTE 105.0925\n"
+            "ROOTY 0\nROOTZ 0.5479\nTIPLE 106.0702\nTIPTE 107.2035\nTIPY 6.1265\nTIPZ 1.0442\nTCROOT 0.1397\n"
+            "TCTIP 0.1397\nWING\nNAME FIN\nSECT 2\nROWS 6\nCOLS 4\nROOTLE 107.4367\nROOTTE 108.2497\nROOTY 0\n"
+            "ROOTZ 0.3506\nTIPLE 108.4912\nTIPTE 108.7945\nTIPY 0\nTIPZ 3.1056\nTCROOT 0.08\nTCTIP 0.08\nWING\n");
+  ASSERT_EQ(dir.rungridloft("tail\n").status, 0);
+  ASSERT_EQ(dir.run(WGSTOOL_BINARY, "join gridloft.wgs joined.wgs").status, 0);
+  const auto weld = dir.run(WGSTOOL_BINARY, "weld joined.wgs welded.wgs");
+  ASSERT_EQ(weld.status, 0) << weld.err;
+  EXPECT_NE(weld.out.find("  moved network 9 'BODY-5A' line 3 onto the plane of symmetry y = 0"), std::string::npos) << weld.out;
+  EXPECT_NE(weld.out.find("  moved network 10 'BODY-5B' line 3 onto the plane of symmetry y = 0"), std::string::npos) << weld.out;
+  const auto after = dir.run(WGSTOOL_BINARY, "check welded.wgs");
+  EXPECT_NE(after.out.find(" 0 partial, 0 with a gap, 0 free, "), std::string::npos) << after.out;
+}
+
 TEST(weld, TheExampleAircraft) {
   for (const char* example : {"wingbody", "fighter", "missile"}) {
     testrun::tempfolder dir;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "wgs/gridloftnames.h"
 #include "wgs/weldplan.h"
 
 namespace wgstool {
@@ -27,6 +30,15 @@ bool fullspanacross(const weldmodel& m, int axis) {
   return std::min(-low, high) > fullspan * (high - low);
 }
 
+// The component a network's name makes it part of: a wing surface's or cap's stem, a re-made
+// body's stem, or the name itself.
+std::string componentstem(std::string name) {
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (const std::optional<wgs::suffixedname> s = wgs::suffixof(name)) return s->stem;
+  if (const std::optional<wgs::piecename> p = wgs::readpiece(name)) return p->stem;
+  return name;
+}
+
 bool open(wgs::edgestate s) {
   return s == wgs::edgestate::free || s == wgs::edgestate::gap || s == wgs::edgestate::partial;
 }
@@ -43,7 +55,10 @@ std::vector<planemove> edgesoffplane(const weldmodel& m, const wgs::modeljudgeme
     const int axis = wgs::mirroraxis(n.head.globalsymmetry);
     bool local = false;
     if (fullspanacross(m, axis) || wgs::ownplane(n, tolerance, local) >= 0) continue;
-    if (!open(judged.edges[e.network - 1][static_cast<std::size_t>(e.where)].status)) continue;
+    // Open, or closed only with the plane's help (abutting where it is off the plane), which a
+    // stretch a little off the plane still needs moved onto it to stay closed.
+    const wgs::edgejudgement& judgement = judged.edges[e.network - 1][static_cast<std::size_t>(e.where)];
+    if (!open(judgement.status) && !(judgement.status == wgs::edgestate::abuts && !judgement.onplane.empty())) continue;
     if (!(e.globalplane > tolerance)) continue;  // on the plane already, or not finite
     const double reach = std::max(std::fabs(double{n.box.low[axis]}), std::fabs(double{n.box.high[axis]}));
     // The side the network stands on: that of its box's middle.
@@ -61,10 +76,15 @@ std::vector<planemove> edgesoffplane(const weldmodel& m, const wgs::modeljudgeme
       return touches;
     };
     float largest = 0;
-    // An edge that abuts others along a stretch keeps that stretch where it is: only its open
-    // stretches may move (a T-tail's tailplane root, whose notch abuts the fin's tip).
+    // An edge that abuts another component's edge along a stretch keeps that stretch where it
+    // is: only its open stretches may move (a T-tail's tailplane root, whose notch abuts the
+    // fin's tip, which is not moved with it). Pieces of one component move together.
     const wgs::edgejudgement& j = judged.edges[e.network - 1][static_cast<std::size_t>(e.where)];
-    const bool abutting = j.status == wgs::edgestate::partial && !j.abutting.empty();
+    const std::string own = componentstem(m.names[e.network - 1]);
+    const bool abutting = (j.status == wgs::edgestate::partial || j.status == wgs::edgestate::abuts) && !j.abutting.empty() &&
+                          std::any_of(j.with.begin(), j.with.end(), [&](const wgs::edgeref& w) {
+                            return componentstem(m.names[w.network - 1]) != own;
+                          });
     if (!abutting) {
       if (e.globalplane <= alongplane * reach && nearplane(0, e.points.size() - 1, largest)) {
         found.push_back({i, axis, e.globalplane, {}});

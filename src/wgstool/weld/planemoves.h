@@ -10,9 +10,10 @@
 // distance of it (without --distance, within a tenth of the panel size at the point, as check
 // measures a gap), and it runs along the plane while its network stands away from it: the edge
 // stands off it by at most a tenth of the network's reach from it (the tip of a thin fin that
-// stands on the plane is no such edge). Of a partial edge that abuts other edges and lies on the
-// plane elsewhere, the open stretches alone are moved when each is such a stretch (a tailplane's
-// root ahead of and behind the fin whose tip join set into it). Nothing here throws but
+// stands on the plane is no such edge). Of a partial edge that abuts another component's edges
+// (by gridloft's names and join's: a re-made body's pieces are one component), the open
+// stretches alone are moved when each is such a stretch (a tailplane's root ahead of and behind
+// the fin whose tip join set into it). Nothing here throws but
 // std::bad_alloc.
 #pragma once
 
