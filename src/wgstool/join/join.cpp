@@ -6,6 +6,7 @@
 #include "wgstool/join/join.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -533,24 +534,29 @@ std::string capend(const joinmodel& m, const wingcomponent& c, int end, mending&
   return words;
 }
 
-// What the ends are judged against besides the bodies: the components as they stand once every
-// end that meets a body is cut to it, and the pairs of components (lower index first) one of
-// whose ends meets the other's surface.
+// Every end judged once against the bodies and, where it is at no crank and meets no body,
+// against the other components' surfaces as they stand once every end that meets a body is cut
+// to it; and the pairs of components (lower index first) one of whose ends meets the other's
+// surface. An end at a crank, or of a component with no surface, is judged against neither.
 struct wingends {
   std::vector<wingcomponent> ascut;
   std::set<std::pair<std::size_t, std::size_t>> partners;
+  std::vector<std::array<endjudgement, 2>> body;     ///< [component][end]
+  std::vector<std::array<wingendjudgement, 2>> wing;  ///< [component][end]
 };
 
 wingends wingendsof(const joinmodel& m) {
-  wingends w{.ascut = m.components, .partners = {}};
-  const auto tobody = [&](std::size_t c, int end) {
+  const std::size_t count = m.components.size();
+  wingends w{.ascut = m.components, .partners = {}, .body = std::vector<std::array<endjudgement, 2>>(count),
+             .wing = std::vector<std::array<wingendjudgement, 2>>(count)};
+  const auto judgeable = [&](std::size_t c, int end) {
     const wingcomponent& comp = m.components[c];
-    if (comp.surfaces.empty() || continues(m, comp, end)) return endjudgement{};
-    return judgeend(comp, end, m.bodies);
+    return !comp.surfaces.empty() && !continues(m, comp, end);
   };
-  for (std::size_t c = 0; c < m.components.size(); ++c) {
+  for (std::size_t c = 0; c < count; ++c) {
     for (int end = 0; end < 2; ++end) {
-      const endjudgement judged = tobody(c, end);
+      if (judgeable(c, end)) w.body[c][end] = judgeend(m.components[c], end, m.bodies);
+      const endjudgement& judged = w.body[c][end];
       if (!judged.isjoined()) continue;
       std::size_t from = 0;
       for (wingsurface& s : w.ascut[c].surfaces) {
@@ -564,10 +570,10 @@ wingends wingendsof(const joinmodel& m) {
       }
     }
   }
-  for (std::size_t c = 0; c < m.components.size(); ++c) {
+  for (std::size_t c = 0; c < count; ++c) {
     for (int end = 0; end < 2; ++end) {
-      if (m.components[c].surfaces.empty() || continues(m, m.components[c], end) || tobody(c, end).isjoined()) continue;
-      const wingendjudgement met = judgewingend(m.components[c], w.ascut, c, end);
+      if (!judgeable(c, end) || w.body[c][end].isjoined()) continue;
+      const wingendjudgement& met = w.wing[c][end] = judgewingend(m.components[c], w.ascut, c, end);
       if (met.isjoined()) w.partners.insert({std::min(c, met.met.host), std::max(c, met.met.host)});
     }
   }
@@ -581,7 +587,7 @@ std::string surfacename(const wingcomponent& c, std::size_t s) {
 
 // One end of component `ci` judged and said: at a crank, joined to a body or to another
 // component's surface (into tally.junctions), at another wing, refused, or judged by its cap.
-void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci, int end, double tol,
+void judgecomponentend(const joinmodel& m, wingends& wings, std::size_t ci, int end, double tol,
                        mending& mend, endtally& tally, outputsink& out) {
   const wingcomponent& c = m.components[ci];
   const std::string word = endword(end);
@@ -590,7 +596,7 @@ void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci
     reportline(out, "    " + mend.record(judgecrankcap(c, end, d->name), end, d->name));
     return;
   }
-  endjudgement judged = judgeend(c, end, m.bodies);
+  endjudgement& judged = wings.body[ci][end];
   if (judged.isjoined()) {
     const junction& j = judged.joined;
     reportline(out, "    " + word + " meets body " + m.bodies[j.body].name + ": curve of " +
@@ -599,7 +605,7 @@ void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci
                         shortreal(static_cast<float>(j.cut)) + ", carried on by up to " +
                         shortreal(static_cast<float>(j.carried)));
     tally.junctions.push_back({.component = &c, .end = end, .where = std::move(judged.joined)});
-  } else if (wingendjudgement met = judgewingend(c, wings.ascut, ci, end); met.reach) {
+  } else if (wingendjudgement& met = wings.wing[ci][end]; met.reach) {
     if (!met.reach->done()) {
       ++tally.refused;
       reportline(out, "    " + word + " not joined: " + met.reach->why());
@@ -639,7 +645,7 @@ void judgecomponentend(const joinmodel& m, const wingends& wings, std::size_t ci
 // body refused whole. The tally's junctions point into m.components.
 endtally judgecomponents(const joinmodel& m, double tol, mending& mend, outputsink& out) {
   endtally tally;
-  const wingends wings = wingendsof(m);
+  wingends wings = wingendsof(m);
   for (std::size_t ci = 0; ci < m.components.size(); ++ci) {
     const wingcomponent& c = m.components[ci];
     reportline(out, "  component " + c.name + " (networks " + networks(c) + ")");

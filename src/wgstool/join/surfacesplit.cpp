@@ -102,9 +102,16 @@ madenetwork piece(const side& low, const side& high, std::size_t count, const gr
   madenetwork made{.name = std::move(name), .lines = static_cast<int>(count), .perline = static_cast<int>(us.size()), .xyz = {}};
   made.xyz.reserve(3 * count * us.size());
   const double last = static_cast<double>(count - 1);
+  std::vector<vertex> lows, highs;  // the sides at each u, for every line across
+  for (const double u : us) {
+    lows.push_back(sideat(low, u));
+    highs.push_back(sideat(high, u));
+  }
   for (std::size_t i = 0; i < count; ++i) {
-    for (const double u : us) {
-      const vertex a = sideat(low, u), b = sideat(high, u);
+    for (std::size_t n = 0; n < us.size(); ++n) {
+      const double u = us[n];
+      const vertex& a = lows[n];
+      const vertex& b = highs[n];
       wgs::point3 p;
       if (i == 0 && a.oncurve) {
         p = a.at;
@@ -191,7 +198,7 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
     // The nearest lines below and above the curve by the slack, widened to leave a line between.
     if (!(vmin - lineslack >= 0)) return refuse("its curve on " + name + " comes within a line of the surface's root");
     std::size_t j0 = static_cast<std::size_t>(std::floor(vmin - lineslack));
-    std::size_t j1 = static_cast<std::size_t>(std::ceil(vmax + lineslack));
+    std::size_t j1 = above(vmax);
     if (j1 - j0 < 2 && j0 > 0) --j0;
     if (j1 - j0 < 2) ++j1;
     if (j1 > lines - 1) return refuse("its curve on " + name + " comes within a line of the surface's tip");
@@ -220,7 +227,7 @@ surfaceplan plansurface(const std::vector<std::vector<surfacepoint>>& curves, st
     plan.notch = true;
     plan.j1 = above(vmax);
     if (plan.j1 > lines - 1) return refuse("its curve on " + name + " comes within a line of the surface's tip");
-    plan.low = plan.high = c;
+    plan.low = c;
     plan.low.front().v = plan.low.back().v = 0;
     plan.high = plan.low;
     return plan;

@@ -42,18 +42,29 @@ constexpr double onsurface = 1e-6;
 // chord line; the thinnest section gridloft makes thick stands off it by far more.
 constexpr double thinsection = 1e-4;
 
-bool flatline(const std::vector<wgs::point3>& line) {
+// A section line's chord (from its first point to the point farthest from it) and how far its
+// points stand off that chord line at most: half a thick wing's thickness there, a central fin's
+// whole half.
+struct chordoff {
+  double chord = 0;
+  double off = 0;
+};
+chordoff chordof(const std::vector<wgs::point3>& line) {
   std::size_t far = 0;
   for (std::size_t k = 0; k < line.size(); ++k) {
     if (wgs::distance(line[k], line[0]) > wgs::distance(line[far], line[0])) far = k;
   }
-  const double chord = wgs::distance(line[far], line[0]);
-  if (!(chord > 0)) return true;
-  const wgs::point3 along = line[far] - line[0];
+  chordoff c{.chord = wgs::distance(line[far], line[0]), .off = 0};
+  if (!(c.chord > 0)) return c;
   for (const wgs::point3& p : line) {
-    if (wgs::length(wgs::cross(p - line[0], along)) / chord > thinsection * chord) return false;
+    c.off = std::max(c.off, double{wgs::length(wgs::cross(p - line[0], line[far] - line[0]))} / c.chord);
   }
-  return true;
+  return c;
+}
+
+bool flatline(const std::vector<wgs::point3>& line) {
+  const chordoff c = chordof(line);
+  return c.off <= thinsection * c.chord;
 }
 
 // Whether `d` can take another wing's end: every surface ruled, and thick.
@@ -76,20 +87,6 @@ double lineat(const std::vector<double>& stations, double eta) {
   return static_cast<double>(j) + (j == 0 ? std::min(f, 1.0) : std::clamp(f, 0.0, 1.0));
 }
 
-// How far the points of a section line stand off its chord line at most: half a thick wing's
-// thickness there, a central fin's whole half.
-double sectionoff(const std::vector<wgs::point3>& line) {
-  std::size_t far = 0;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (wgs::distance(line[k], line[0]) > wgs::distance(line[far], line[0])) far = k;
-  }
-  const double chord = wgs::distance(line[far], line[0]);
-  if (!(chord > 0)) return 0;
-  double off = 0;
-  for (const wgs::point3& p : line) off = std::max(off, double{wgs::length(wgs::cross(p - line[0], line[far] - line[0]))} / chord);
-  return off;
-}
-
 // The most a surface is taken on inboard of its root line, as a fraction of its span, whatever
 // its section: a tenth, far more than any tilt of a section gridloft makes.
 constexpr double mostinboard = 0.1;
@@ -100,7 +97,7 @@ constexpr double mostinboard = 0.1;
 double inboardreach(const wingsurface& s) {
   const double span = wgs::distance(s.root[0], s.tip[0]);
   if (!(span > 0)) return 0;
-  return std::min(sectionoff(s.root) / span, mostinboard);
+  return std::min(chordof(s.root).off / span, mostinboard);
 }
 
 // Whether the line from `from` toward `to`, crossing surface `s` at `x`, passes there from
@@ -161,18 +158,31 @@ struct leaving {
   std::size_t surface = 0;
   ruledcrossing at;
 };
-std::optional<leaving> leaveswing(const wingcomponent& d, const wgs::point3& from, const wgs::point3& to) {
+// What of a host every line met with it needs: its thickness at its root (the whole section:
+// both surfaces, or a central fin and its image) and how far inboard each surface is taken on.
+struct hostreach {
+  double thickness = 0;
+  std::vector<double> inboard;
+};
+hostreach reachof(const wingcomponent& d) {
+  hostreach r;
+  for (const wingsurface& s : d.surfaces) {
+    r.thickness = std::max(r.thickness, 2 * chordof(s.root).off);
+    r.inboard.push_back(inboardreach(s));
+  }
+  return r;
+}
+
+std::optional<leaving> leaveswing(const wingcomponent& d, const hostreach& host, const wgs::point3& from,
+                                  const wgs::point3& to) {
   std::optional<leaving> first, behind;
   // A line stopping short of the host is carried on to it by as much as joinreach times the
   // host's thickness at its root, as a fraction of the line.
-  double thickness = 0;
-  for (const wingsurface& s : d.surfaces) thickness = std::max(thickness, sectionoff(s.root));
-  thickness *= 2;  // the whole section: both surfaces, or a central fin and its image
   const double length = wgs::distance(from, to);
-  const double reach = length > 0 ? joinreach * thickness / length : 0;
+  const double reach = length > 0 ? joinreach * host.thickness / length : 0;
   for (std::size_t s = 0; s < d.surfaces.size(); ++s) {
     const wingsurface& surface = d.surfaces[s];
-    for (const ruledcrossing& x : crossruled(surface.root, surface.tip, from, to, inboardreach(surface))) {
+    for (const ruledcrossing& x : crossruled(surface.root, surface.tip, from, to, host.inboard[s])) {
       if (x.t >= 1) continue;
       if (x.t >= -onsurface) {
         if (!first || x.t < first->at.t) first = leaving{s, x};
@@ -272,6 +282,7 @@ wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingc
   for (std::size_t h = 0; h < components.size(); ++h) {
     const wingcomponent& d = components[h];
     if (h == c || !canhost(d)) continue;
+    const hostreach reach = reachof(d);
     wingmeeting met;
     met.host = h;
     std::optional<std::size_t> surface;
@@ -280,7 +291,7 @@ wingendjudgement judgewingend(const wingcomponent& mine, const std::vector<wingc
       const std::vector<wgs::point3>& from = endline(s, end);
       const std::vector<wgs::point3>& to = endline(s, 1 - end);
       for (std::size_t k = 0; k < from.size() && all; ++k) {
-        const std::optional<leaving> out = leaveswing(d, from[k], to[k]);
+        const std::optional<leaving> out = leaveswing(d, reach, from[k], to[k]);
         if (!out) {
           all = false;
           break;

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
+#include <string_view>
 
-#include "wgs/gridloftnames.h"
 #include "wgs/weldplan.h"
+#include "wgstool/measure/measurenames.h"
 
 namespace wgstool {
 
@@ -30,13 +30,12 @@ bool fullspanacross(const weldmodel& m, int axis) {
   return std::min(-low, high) > fullspan * (high - low);
 }
 
-// The component a network's name makes it part of: a wing surface's or cap's stem, a re-made
-// body's stem, or the name itself.
-std::string componentstem(std::string name) {
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  if (const std::optional<wgs::suffixedname> s = wgs::suffixof(name)) return s->stem;
-  if (const std::optional<wgs::piecename> p = wgs::readpiece(name)) return p->stem;
-  return name;
+// The component a network's name makes it part of (measure's reading of names), a re-made
+// body's pieces taken as their body's.
+std::string componentstem(std::string_view name) {
+  std::string component = componentof(name).component;
+  std::string body = piecestem(component);
+  return body.empty() ? component : body;
 }
 
 bool open(wgs::edgestate s) {
